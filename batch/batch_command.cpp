@@ -1,0 +1,127 @@
+#include "batch/batch_command.h"
+
+#include <chrono>
+#include <iterator>
+#include <optional>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/file_bytes.h"
+#include "engine/statistics.h"
+#include "engine/translation_run.h"
+#include "text/cp1252.h"
+#include "text/decoding.h"
+#include "text/utf8.h"
+
+namespace parlavo {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: parlavo-translate [--index FILE] [--direction es-en|en-es] [--stats] [FILE]\n"
+    "Translates FILE (or standard input when FILE is absent or -) word by word\n"
+    "and writes the translation to standard output.\n"
+    "  --index FILE      the dictionary (default: index in the working directory)\n"
+    "  --direction DIR   es-en, Spanish to English (default), or en-es\n"
+    "  --stats           write the word count, accuracy, unknown words and time to standard error\n"
+    "  --help            show this text\n";
+
+struct Options {
+  std::string index = Dictionary::kFileName;
+  Direction direction = Direction::SpanishToEnglish;
+  bool stats = false;
+  std::string input = "-";
+};
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
+  Options options;
+  bool have_input = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    const bool has_value = i + 1 < arguments.size();
+    if (a == "--index" && has_value) {
+      options.index = arguments[++i];
+    } else if (a == "--direction" && has_value) {
+      const std::string& d = arguments[++i];
+      if (d == "es-en")
+        options.direction = Direction::SpanishToEnglish;
+      else if (d == "en-es")
+        options.direction = Direction::EnglishToSpanish;
+      else
+        return std::nullopt;
+    } else if (a == "--stats") {
+      options.stats = true;
+    } else if ((a == "-" || !a.starts_with("-")) && !have_input) {
+      options.input = a;
+      have_input = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string TimeOnOneLine(std::string text) {
+  const auto at = text.find("\r\n");
+  if (at != std::string::npos) text.replace(at, 2, at == 0 ? "" : " ");
+  return text;
+}
+
+}  // namespace
+
+int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  for (const std::string& a : arguments) {
+    if (a == "--help") {
+      out << kUsage;
+      return 0;
+    }
+  }
+  const auto options = ParseArguments(arguments);
+  if (!options) {
+    err << kUsage;
+    return 2;
+  }
+
+  std::string bytes;
+  if (options->input == "-") {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (Status read = ReadFileBytes(options->input, bytes); !read.ok()) {
+    err << read.message() << "\n";
+    return 1;
+  }
+  DecodedText source = DecodeAuto(bytes);
+  bytes = {};
+  if (source.text.empty()) {
+    err << "There is nothing here to translate.\n";
+    return 1;
+  }
+
+  Dictionary dictionary;
+  if (Status load = dictionary.LoadIndex(options->index); !load.ok()) {
+    err << "Cannot load the dictionary: " << load.message() << "\n";
+    return 1;
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  TranslationRun run;
+  run.Start(source.text, options->direction);
+  source.text = {};
+  run.TranslateAll(dictionary);
+
+  if (source.encoding == TextEncoding::Utf8)
+    out << utf8::Encode(run.Output());
+  else
+    out << cp1252::Encode(run.Output()).bytes;  // output holds only input and dictionary characters
+  out.flush();
+
+  if (options->stats) {
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::size_t words = WordCount(run.pieces());
+    err << "Word count: " << words << "\n"
+        << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
+        << "Unknown words: " << run.UnknownCount() << "\n"
+        << "Translation time: " << TimeOnOneLine(ShowTime(elapsed)) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace parlavo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/status.h"
+#include "dictionary/word_index.h"
+
+namespace parlavo {
+
+// The word-pair store read from the file `index`: its raw lines, and two word
+// columns split at each line's first colon. Slots are numbered from 1; cells
+// past LineCount() read as empty strings. Every character is one
+// Windows-1252 byte.
+class Dictionary {
+ public:
+  static constexpr int kCapacity = 500000;
+  static constexpr std::size_t kSpanishWordLimit = 99;
+  static constexpr const char* kFileName = "index";
+
+  // ReadLines, Unzip, StripAccents, then the lookup indexes. On failure the
+  // store keeps what it held.
+  Status LoadIndex(const std::filesystem::path& file = kFileName);
+  // The same from bytes already in memory (`name` only for messages).
+  Status LoadBytes(std::string bytes, const std::string& name = kFileName);
+
+  Status ReadLines(const std::filesystem::path& file = kFileName);
+  Status ReadLinesFromBytes(std::string bytes, const std::string& name = kFileName);
+  void Unzip();
+  void StripAccents();
+  void BuildIndexes();
+
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+  std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
+  std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
+  std::string_view SpanishWords(int k) const { return View(spanish_text_, spanish_, k); }
+
+  // Indexes over the folded English and Spanish columns; slot k is entry k - 1.
+  const WordIndex& EnglishIndex() const { return english_index_; }
+  const WordIndex& SpanishIndex() const { return spanish_index_; }
+
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  static std::string_view View(const std::string& buffer, const std::vector<Span>& spans, int k) {
+    if (k < 1 || k > static_cast<int>(spans.size())) return {};
+    const Span& s = spans[k - 1];
+    return std::string_view(buffer).substr(s.offset, s.length);
+  }
+  static void BuildIndex(WordIndex& index, const std::string& buffer, const std::vector<Span>& column);
+
+  std::string raw_;
+  std::vector<Span> lines_;
+  std::vector<Span> english_;  // into raw_
+  std::string spanish_text_;
+  std::vector<Span> spanish_;  // into spanish_text_
+  WordIndex english_index_;
+  WordIndex spanish_index_;
+};
+
+}  // namespace parlavo

@@ -1,0 +1,35 @@
+#include "dictionary/word_key.h"
+
+#include <array>
+
+#include "text/cp1252.h"
+#include "text/letter_case.h"
+
+namespace parlavo {
+namespace {
+
+constexpr char32_t kGreekSmallMu = 0x3BC;  // the fold of the micro sign
+
+unsigned char FoldedByte(char32_t c) {
+  const char32_t folded = FoldCase(c);
+  if (const auto byte = cp1252::FromUnicode(folded)) return *byte;
+  if (folded == kGreekSmallMu) return 0xB5;
+  return kNoMatchByte;
+}
+
+const std::array<unsigned char, 256> kCp1252Keys = [] {
+  std::array<unsigned char, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = FoldedByte(cp1252::ToUnicode(static_cast<unsigned char>(b)));
+  return table;
+}();
+
+}  // namespace
+
+unsigned char KeyByteOfCp1252(unsigned char byte) { return kCp1252Keys[byte]; }
+
+unsigned char KeyByte(char32_t c) {
+  if (c < 0x80) return kCp1252Keys[c];
+  return FoldedByte(c);
+}
+
+}  // namespace parlavo

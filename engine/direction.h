@@ -1,0 +1,7 @@
+#pragma once
+
+namespace parlavo {
+
+enum class Direction { SpanishToEnglish, EnglishToSpanish };
+
+}  // namespace parlavo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary.h"
+#include "engine/direction.h"
+
+namespace parlavo {
+
+struct Lookup {
+  std::u32string text;   // what to emit in place of the word
+  bool unknown = false;  // no step found the word; it is emitted unchanged
+};
+
+// The lookup cascade: exact, plural, ever shorter beginnings (exact, then
+// plural, down to four letters), a common beginning of at least five letters,
+// else the word itself. The first slot in dictionary order wins at each step.
+Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction);
+
+}  // namespace parlavo

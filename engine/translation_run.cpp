@@ -1,0 +1,61 @@
+#include "engine/translation_run.h"
+
+#include "engine/clean_text.h"
+#include "engine/lookup.h"
+
+namespace parlavo {
+
+void TranslationRun::Reset() { *this = TranslationRun(); }
+
+void TranslationRun::Start(std::u32string_view source, Direction direction) {
+  Reset();
+  direction_ = direction;
+  text_.reserve(source.size() + kPadding.size());
+  text_.append(source);
+  text_.append(kPadding);
+  CleanText(text_);
+  output_.reserve(text_.size() + text_.size() / 4);
+}
+
+bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
+  if (complete_) return true;
+  // A word ends at a space or a line feed; a line feed in first place belongs
+  // to the first word.
+  std::size_t end = position_;
+  while (end < text_.size()) {
+    const char32_t c = text_[end];
+    if (c == U' ' || (c == U'\n' && end != 0)) break;
+    ++end;
+  }
+  if (end >= text_.size()) {  // cannot happen with the padding; end the run rather than read past it
+    complete_ = true;
+    return true;
+  }
+  const bool line_end = text_[end] == U'\n';
+  const std::size_t consumed = end - position_;
+  std::u32string_view word(text_.data() + position_, consumed);
+  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
+
+  if (!word.empty()) {
+    Lookup result = LookupWord(dictionary, word, direction_);
+    if (result.unknown) ++unknown_count_;
+    output_.append(result.text);
+  }
+  output_.append(line_end ? U"\r\n" : U" ");
+
+  chars_done_ += consumed + 1;
+  ++pieces_;
+  position_ = end + 1;
+  complete_ = chars_done_ >= text_.size();
+  return complete_;
+}
+
+void TranslationRun::TranslateAll(const Dictionary& dictionary,
+                                  const std::function<void(std::size_t, std::size_t)>& progress) {
+  while (!complete_) {
+    TranslateNextWord(dictionary);
+    if (progress) progress(chars_done_, text_.size());
+  }
+}
+
+}  // namespace parlavo

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "batch/batch_command.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+class BatchCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("parlavo-batch-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    index_ = (dir_ / "index").string();
+    Write(index_, test::Cp1252("hello:hola\r\nsong:canción\r\nworld:mundo\r\n"));
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  static void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  int Run(std::vector<std::string> arguments, const std::string& input = "") {
+    std::istringstream in(input);
+    out_.str("");
+    err_.str("");
+    return RunBatchCommand(arguments, in, out_, err_);
+  }
+
+  std::filesystem::path dir_;
+  std::string index_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(BatchCommandTest, AnswersInTheEncodingOfItsInput) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> extra;
+    std::string input, output;
+  };
+  const std::vector<Case> cases = {
+      {"utf-8", {}, "Hola mundo\n", "Hello world\r\n   "},
+      {"utf-8 with byte-order mark", {}, "\xEF\xBB\xBF" "canci\xC3\xB3n", "song   "},
+      {"windows-1252", {}, "canci\xF3n caf\xE9", "song cafe   "},
+      {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Cancion   "},
+      {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "cancion nu   "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--index", index_};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    EXPECT_EQ(Run(arguments, c.input), 0) << c.name << err_.str();
+    EXPECT_EQ(out_.str(), c.output) << c.name;
+  }
+}
+
+TEST_F(BatchCommandTest, ReadsAFileAndTheIndexOfTheWorkingDirectoryByDefault) {
+  Write(dir_ / "text.txt", "hola");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  const int status = Run({"text.txt"});
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(status, 0) << err_.str();
+  EXPECT_EQ(out_.str(), "hello   ");
+}
+
+TEST_F(BatchCommandTest, StatsGoToStandardError) {
+  ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "hola xyz mundo"), 0);
+  const std::string err = err_.str();
+  EXPECT_NE(err.find("Word count: 3\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("Accuracy: 66%\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("Unknown words: 1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("Translation time: 0 seconds\n"), std::string::npos) << err;
+}
+
+TEST_F(BatchCommandTest, FailuresAndUsage) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"empty text", {"--index", index_}, "", 1, "There is nothing here to translate."},
+      {"missing dictionary", {"--index", (dir_ / "none").string()}, "hola", 1, (dir_ / "none").string()},
+      {"missing text file", {"--index", index_, (dir_ / "none.txt").string()}, "", 1, "none.txt"},
+      {"bad direction", {"--direction", "fr-es"}, "hola", 2, "Usage:"},
+      {"unknown option", {"--fast"}, "hola", 2, "Usage:"},
+      {"two files", {"a", "b"}, "hola", 2, "Usage:"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.arguments, c.input), c.status) << c.name;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.name << ": " << err_.str();
+    EXPECT_EQ(out_.str(), "") << c.name;
+  }
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("Usage:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::Cp1252;
+using test::DictionaryOf;
+
+std::vector<std::string> LinesOf(const Dictionary& d) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= d.LineCount(); ++k) lines.emplace_back(d.IndexLines(k));
+  return lines;
+}
+
+TEST(DictionaryReading, LineEndsFollowTheFileRules) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty file", "", {}},
+      {"one line without end", "a:b", {"a:b"}},
+      {"CR LF after the last line adds nothing", "a:b\r\nc:d\r\n", {"a:b", "c:d"}},
+      {"lone CR ends a line", "a:b\rc:d", {"a:b", "c:d"}},
+      {"lone LF stays inside", "a:b\nc:d\r\n", {"a:b\nc:d"}},
+      {"empty last line counts", "a:b\r\n\r\n", {"a:b", ""}},
+      {"only CR LF", "\r\n", {""}},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    Dictionary d;
+    ASSERT_TRUE(d.LoadBytes(c.bytes).ok()) << c.name;
+    EXPECT_EQ(LinesOf(d), c.lines) << c.name;
+  }
+}
+
+TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndFoldsTheSpanishSide) {
+  const std::string long_spanish(120, 'x');
+  const Dictionary d =
+      DictionaryOf("a:b:c\r\ntree:Árbol\r\nÁrbol:tree\r\ndog : perro\r\nhello:\r\n:vacío\r\nbig:" + long_spanish +
+                   "\r\nfly:ÝÑÚ\r\n");
+  struct Slot {
+    int k;
+    std::string english, spanish;
+  };
+  const Slot slots[] = {
+      {1, "a", "b:c"},       {2, "tree", "arbol"},        {3, Cp1252("Árbol"), "tree"},
+      {4, "dog ", " perro"}, {5, "hello", ""},            {6, "", "vacio"},
+      {7, "big", std::string(99, 'x')},                   {8, "fly", "ynu"},
+  };
+  for (const Slot& s : slots) {
+    EXPECT_EQ(d.EnglishWords(s.k), s.english) << s.k;
+    EXPECT_EQ(d.SpanishWords(s.k), s.spanish) << s.k;
+  }
+  EXPECT_EQ(d.IndexLines(2), Cp1252("tree:Árbol"));  // raw lines keep their accents
+}
+
+TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {
+  for (const std::string stopper : {"", "no colon here"}) {
+    std::string content = "a:1\r\nb:2\r\nc:3\r\n" + stopper + "\r\n";
+    for (int i = 5; i <= 10; ++i) content += "w" + std::to_string(i) + ":x\r\n";
+    const Dictionary d = DictionaryOf(content);
+    EXPECT_EQ(d.LineCount(), 10);
+    EXPECT_EQ(d.EnglishWords(3), "c");
+    for (int k = 4; k <= 10; ++k) {
+      EXPECT_EQ(d.EnglishWords(k), "") << k;
+      EXPECT_EQ(d.SpanishWords(k), "") << k;
+    }
+    EXPECT_EQ(d.IndexLines(10), "w10:x");
+  }
+}
+
+TEST(DictionaryReading, CellsPastTheLastLineAreEmpty) {
+  const Dictionary d = DictionaryOf("a:b\r\n");
+  EXPECT_EQ(d.IndexLines(2), "");
+  EXPECT_EQ(d.EnglishWords(Dictionary::kCapacity), "");
+  EXPECT_EQ(d.SpanishWords(0), "");
+}
+
+TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
+  std::string content;
+  content.reserve(Dictionary::kCapacity * 5);
+  for (int i = 0; i < Dictionary::kCapacity; ++i) content += "a:b\r\n";
+  Dictionary d;
+  ASSERT_TRUE(d.LoadBytes(content).ok());
+  EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);
+
+  const Status refused = d.LoadBytes(content + "c:d", "index");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("500,000"), std::string::npos);
+  EXPECT_NE(refused.message().find("index"), std::string::npos);
+  EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);  // the store keeps what it held
+}
+
+class DictionaryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("parlavo-dictionary-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DictionaryFileTest, LoadsAFile) {
+  std::ofstream(dir_ / "index", std::ios::binary) << "hello:hola\r\n";
+  Dictionary d;
+  ASSERT_TRUE(d.LoadIndex(dir_ / "index").ok());
+  EXPECT_EQ(d.SpanishWords(1), "hola");
+}
+
+TEST_F(DictionaryFileTest, FailuresNameTheFileAndTheReason) {
+  std::ofstream(dir_ / "plain", std::ios::binary) << "x";
+  std::filesystem::create_directory(dir_ / "folder");
+  std::filesystem::create_symlink(dir_ / "loop", dir_ / "loop");
+  struct Case {
+    std::filesystem::path file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {dir_ / "missing", "No such file"},
+      {dir_ / "plain" / "index", "Not a directory"},
+      {dir_ / "folder", "Is a directory"},
+      {dir_ / "loop", "symbolic links"},
+  };
+  for (const Case& c : cases) {
+    Dictionary d;
+    const Status status = d.LoadIndex(c.file);
+    ASSERT_FALSE(status.ok()) << c.file;
+    EXPECT_NE(status.message().find(c.file.string()), std::string::npos) << status.message();
+    EXPECT_NE(status.message().find(c.reason), std::string::npos) << status.message();
+  }
+}
+
+}  // namespace
+}  // namespace parlavo

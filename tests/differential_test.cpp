@@ -1,0 +1,141 @@
+// Checks the indexed cascade against the plain scans on generated
+// dictionaries and words. Seeds are fixed, so a failure replays exactly.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "engine/linear_cascade.h"
+#include "engine/lookup.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+// Few letters, so keys collide, share beginnings and end in s.
+const std::u32string kLetters = U"aAbBsSeEoOnñÑáÁéàý";
+const std::u32string kOddCharacters = U"\u0436\u212A\u039C\u00B5\u017F\r:\n ";
+
+class Generator {
+ public:
+  explicit Generator(unsigned seed) : random_(seed) {}
+
+  std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  bool OneIn(std::size_t n) { return Below(n) == 0; }
+
+  std::u32string Word(std::size_t max_length) {
+    std::u32string word;
+    const std::size_t length = Below(max_length + 1);
+    for (std::size_t i = 0; i < length; ++i)
+      word.push_back(OneIn(12) ? kOddCharacters[Below(kOddCharacters.size())] : kLetters[Below(kLetters.size())]);
+    return word;
+  }
+
+  // Dictionary lines as characters; those outside Windows-1252 are dropped
+  // when the file is written.
+  std::vector<std::u32string> Lines() {
+    std::vector<std::u32string> lines;
+    const std::size_t count = 1 + Below(30);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (OneIn(25)) {
+        lines.emplace_back();  // ends the split part
+      } else if (OneIn(25)) {
+        lines.push_back(Word(8));  // likely without a colon
+      } else {
+        std::u32string spanish = OneIn(20) ? std::u32string(100 + Below(10), U'a') + Word(5) : Word(10);
+        lines.push_back(Word(10) + U':' + spanish + (OneIn(10) ? U":" + Word(3) : U""));
+      }
+    }
+    return lines;
+  }
+
+  // Words near the keys: the key, its plural, longer, shorter, other case.
+  std::u32string WordNear(const std::vector<std::u32string>& lines) {
+    if (lines.empty() || OneIn(4)) return Word(20);
+    std::u32string base = lines[Below(lines.size())];
+    const auto colon = base.find(U':');
+    if (colon != std::u32string::npos) base = OneIn(2) ? base.substr(0, colon) : base.substr(colon + 1);
+    switch (Below(5)) {
+      case 0: return base + U"s";
+      case 1: return base + Word(6);
+      case 2: return base.substr(0, Below(base.size() + 1));
+      case 3: {
+        for (char32_t& c : base)
+          if (OneIn(2)) c = (c >= U'a' && c <= U'z') ? c - 32 : c;
+        return base;
+      }
+      default: return base;
+    }
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+std::string FileOf(const std::vector<std::u32string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    for (char32_t c : line)
+      if (const auto b = cp1252::FromUnicode(c); b && c != U'\r') bytes.push_back(static_cast<char>(*b));
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool Agree(const std::string& file, const std::u32string& word, Direction direction) {
+  Dictionary d;
+  if (!d.LoadBytes(file).ok()) return true;
+  const Lookup fast = LookupWord(d, word, direction);
+  const Lookup slow = LinearLookupWord(d, word, direction);
+  return fast.text == slow.text && fast.unknown == slow.unknown;
+}
+
+// Drops lines and characters while the two still disagree.
+std::string Shrink(std::vector<std::u32string> lines, std::u32string& word, Direction direction) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      auto fewer = lines;
+      fewer.erase(fewer.begin() + i);
+      if (!Agree(FileOf(fewer), word, direction)) lines = fewer, changed = true;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      auto shorter = word;
+      shorter.erase(i, 1);
+      if (!Agree(FileOf(lines), shorter, direction)) word = shorter, changed = true;
+    }
+  }
+  std::ostringstream out;
+  for (const auto& line : lines) out << "  line \"" << test::U8(line) << "\"\n";
+  out << "  word \"" << test::U8(word) << "\" " << (direction == Direction::SpanishToEnglish ? "es-en" : "en-es");
+  return out.str();
+}
+
+TEST(Differential, IndexedCascadeEqualsTheLinearScans) {
+  constexpr unsigned kSeeds = 1500;
+  constexpr int kWordsPerDirection = 40;
+  std::size_t checked = 0;
+  for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    Generator generate(seed);
+    const auto lines = generate.Lines();
+    const std::string file = FileOf(lines);
+    Dictionary d;
+    ASSERT_TRUE(d.LoadBytes(file).ok());
+    for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
+      for (int i = 0; i < kWordsPerDirection; ++i, ++checked) {
+        std::u32string word = generate.WordNear(lines);
+        const Lookup fast = LookupWord(d, word, direction);
+        const Lookup slow = LinearLookupWord(d, word, direction);
+        if (fast.text != slow.text || fast.unknown != slow.unknown) {
+          const std::string smallest = Shrink(lines, word, direction);
+          FAIL() << "seed " << seed << ": indexed \"" << test::U8(fast.text) << "\", linear \""
+                 << test::U8(slow.text) << "\"\nsmallest failing case:\n" << smallest;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, kSeeds * 2u * kWordsPerDirection);
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/linear_cascade.h"
+#include "engine/lookup.h"
+#include "engine/match_case.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::DictionaryOf;
+using test::U32;
+using test::U8;
+
+using LookupFunction = Lookup (*)(const Dictionary&, std::u32string_view, Direction);
+
+struct CascadeCase {
+  const char* name;
+  const char* dictionary;
+  const char* word;
+  Direction direction;
+  const char* expected;
+  bool unknown;
+};
+
+constexpr const char* kBasic = "hello:hola\r\ncat:gato\r\nhouse:casa\r\n";
+constexpr auto kEs = Direction::SpanishToEnglish;
+constexpr auto kEn = Direction::EnglishToSpanish;
+
+const CascadeCase kCascadeCases[] = {
+    {"exact keeps the capital", kBasic, "Hola", kEs, "Hello", false},
+    {"plural", kBasic, "gatos", kEs, "cats", false},
+    {"plural before shortening", kBasic, "casas", kEs, "houses", false},
+    {"plural of hola", kBasic, "holas", kEs, "hellos", false},
+    {"shortening by one", kBasic, "holaa", kEs, "hello", false},
+    {"three letters are unknown", kBasic, "hol", kEs, "hol", true},
+    {"shortening by three", kBasic, "holanda", kEs, "hello", false},
+    {"shortening to four letters", kBasic, "casamiento", kEs, "house", false},
+    {"shortening runs before common beginning", "marry:casamento\r\nhouse:casa\r\n", "casamiento", kEs, "house",
+     false},
+    {"common beginning", "cat:gatitos\r\n", "gatito", kEs, "cat", false},
+    {"common beginning keeps the dictionary case", "cat:gatitos\r\n", "Gatito", kEs, "cat", false},
+    {"matching ignores case", "hello:HOLA\r\n", "Hola", kEs, "Hello", false},
+    {"english to spanish plural", "cat:gato\r\n", "Cats", kEn, "Gatos", false},
+    {"digits keep their code", "3:tres\r\n", "tres", kEs, "3", false},
+    {"capital source lowers nothing that is no letter", "{x}:llave\r\n", "Llave", kEs, "{x}", false},
+    {"capital source raises a windows-1252 letter", "š:letra\r\n", "Letra", kEs, "Š", false},
+    {"first match in file order", "dog:can\r\ndog:perro\r\n", "dog", kEn, "can", false},
+    {"accent folded dictionary side", "tree:Árbol\r\n", "arbol", kEs, "tree", false},
+    {"english side keeps its accent", "Árbol:tree\r\n", "Árbol", kEn, "Tree", false},
+    {"spaced sides never match exactly", "dog : perro\r\n", "perro", kEs, "perro", true},
+    {"longest common beginning wins over an earlier shorter one",
+     "first:abcdexyz\r\nsecond:abcdefzz\r\n", "abcdefgh", kEs, "second", false},
+    {"characters outside windows-1252 pass through", kBasic, "Жук", kEs, "Жук", true},
+    {"unicode simple folding beyond windows-1252", "kilo:kilo\r\n", "\u212Ailo", kEs, "Kilo", false},
+    {"empty word matches a blank slot", "hello:\r\n", "", kEs, "hello", false},
+    {"empty word with no blank slot", kBasic, "", kEs, "", false},
+    {"plural through a blank slot", "\r\nx:y\r\n", "s", kEs, "s", false},
+};
+
+class CascadeTest : public ::testing::TestWithParam<LookupFunction> {};
+
+TEST_P(CascadeTest, FollowsTheCascade) {
+  for (const CascadeCase& c : kCascadeCases) {
+    const Dictionary d = DictionaryOf(c.dictionary);
+    const Lookup result = GetParam()(d, U32(c.word), c.direction);
+    EXPECT_EQ(U8(result.text), c.expected) << c.name;
+    EXPECT_EQ(result.unknown, c.unknown) << c.name;
+  }
+}
+
+const auto kNoParamName = [](const auto&) { return std::string("cascade"); };
+INSTANTIATE_TEST_SUITE_P(Indexed, CascadeTest, ::testing::Values(&LookupWord), kNoParamName);
+INSTANTIATE_TEST_SUITE_P(Linear, CascadeTest, ::testing::Values(&LinearLookupWord), kNoParamName);
+
+TEST(MatchCase, ChangesTheCaseOfLettersOnly) {
+  struct Case {
+    const char* result;
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},   {"Ñu", "ñandú", "ñu"},
+      {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},   {"ÿes", "Yes", "Ÿes"},
+      {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"}, {"ßa", "Sa", "ßa"},
+      {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(U8(MatchCase(U32(c.result), U32(c.source))), c.expected) << c.source;
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+#include "text/accent_fold.h"
+#include "text/decoding.h"
+#include "text/letter_case.h"
+
+namespace parlavo {
+namespace {
+
+TEST(Cp1252, EveryByteSurvivesDecodeAndEncode) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  const auto encoded = cp1252::Encode(cp1252::Decode(all));
+  EXPECT_FALSE(encoded.unrepresentable);
+  EXPECT_EQ(encoded.bytes, all);
+  EXPECT_EQ(cp1252::ToUnicode(0x80), U'€');
+  EXPECT_EQ(cp1252::ToUnicode(0x9F), U'Ÿ');
+  EXPECT_EQ(cp1252::ToUnicode(0x81), U'\u0081');
+}
+
+TEST(Cp1252, EncodeNamesTheFirstCharacterItCannotWrite) {
+  const auto encoded = cp1252::Encode(U"caf\u00e9 \u0436 \u4e2d");
+  ASSERT_TRUE(encoded.unrepresentable);
+  EXPECT_EQ(*encoded.unrepresentable, U'\u0436');
+  EXPECT_TRUE(encoded.bytes.empty());
+}
+
+TEST(Utf8, ValidityFollowsTheStrictRules) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"ascii", "hola", true},
+      {"two-byte", "canci\xC3\xB3n", true},
+      {"four-byte", "\xF0\x9F\x98\x80", true},
+      {"lone continuation", "\x80", false},
+      {"truncated", "\xC3", false},
+      {"overlong slash", "\xC0\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"windows-1252 text", "canci\xF3n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8::IsValid(c.bytes), c.valid) << c.name;
+}
+
+TEST(Utf8, EncodeAndDecodeAreInverse) {
+  const std::u32string text = U"a\u00f1\u20ac\U0001F600";
+  EXPECT_EQ(utf8::Decode(utf8::Encode(text)), text);
+}
+
+TEST(DecodeAuto, ChoosesUtf8OnlyForValidUtf8) {
+  auto d = DecodeAuto("\xEF\xBB\xBF" "canci\xC3\xB3n");
+  EXPECT_EQ(d.encoding, TextEncoding::Utf8);
+  EXPECT_EQ(d.text, U"canción");
+  d = DecodeAuto("canci\xF3n");
+  EXPECT_EQ(d.encoding, TextEncoding::Cp1252);
+  EXPECT_EQ(d.text, U"canción");
+  d = DecodeAuto("plain");
+  EXPECT_EQ(d.encoding, TextEncoding::Utf8);
+}
+
+TEST(LetterCase, FoldsWindows1252PairsAndUnicodeBeyond) {
+  const std::pair<char32_t, char32_t> folds[] = {
+      {U'A', U'a'}, {U'Z', U'z'}, {U'À', U'à'}, {U'Þ', U'þ'}, {U'×', U'×'}, {U'Š', U'š'},
+      {U'Œ', U'œ'}, {U'Ž', U'ž'}, {U'Ÿ', U'ÿ'}, {U'ß', U'ß'}, {U'Ж', U'ж'}, {U'3', U'3'},
+  };
+  for (auto [from, to] : folds) EXPECT_EQ(FoldCase(from), to) << static_cast<unsigned>(from);
+  EXPECT_TRUE(IsCapitalLetter(U'Ñ'));
+  EXPECT_TRUE(IsSmallLetter(U'ñ'));
+  EXPECT_FALSE(IsCapitalLetter(U'3'));
+  EXPECT_FALSE(IsSmallLetter(U'{'));
+  EXPECT_EQ(Cp1252Capital(U'š'), U'Š');
+  EXPECT_EQ(Cp1252Capital(U'ÿ'), U'Ÿ');
+  EXPECT_EQ(Cp1252Capital(U'÷'), U'÷');
+  EXPECT_EQ(Cp1252Small(U'×'), U'×');
+}
+
+TEST(AccentFold, FoldsTheTableWithoutRegardToCase) {
+  const std::u32string from = U"áàãéíóõñúýÁÀÃÉÍÓÕÑÚÝäüç";
+  const std::u32string to = U"aaaeioonuyaaaeioonuyäüç";
+  for (std::size_t i = 0; i < from.size(); ++i) EXPECT_EQ(FoldAccent(from[i]), to[i]) << i;
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/clean_text.h"
+#include "engine/translation_run.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::DictionaryOf;
+using test::U32;
+using test::U8;
+
+TEST(CleanText, RemovesPunctuationAndFoldsAccents) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"Hola, mundo.", "Hola mundo"},
+      {"well-known", "wellknown"},
+      {"¿Dónde? ¡Allí!", "Donde Alli"},
+      {"\"Canción\" ÑANDÚ", "Cancion nANDu"},
+      {"it's\ta\r\nb", "it's\ta\r\nb"},
+      {"Ýo ýo", "yo yo"},
+  };
+  for (const Case& c : cases) {
+    std::u32string text = U32(c.in);
+    CleanText(text);
+    EXPECT_EQ(U8(text), c.out) << c.in;
+  }
+}
+
+struct RunCase {
+  const char* name;
+  const char* source;
+  Direction direction;
+  const char* output;
+  std::size_t pieces;
+  std::size_t unknown;
+};
+
+constexpr const char* kDictionary = "hello:hola\r\nworld:mundo\r\nsun:sol\r\nwell known:bien\r\n";
+
+const RunCase kRunCases[] = {
+    {"punctuation and padding", "Hola, mundo.", Direction::SpanishToEnglish, "Hello world   ", 4, 0},
+    {"hyphen joins", "well-known", Direction::EnglishToSpanish, "wellknown   ", 3, 1},
+    {"line break", "hola\r\nmundo", Direction::SpanishToEnglish, "hello\r\nworld   ", 4, 0},
+    {"short line-final word is found", "sol\r\nsol", Direction::SpanishToEnglish, "sun\r\nsun   ", 4, 0},
+    {"unknown line-final word keeps no CR", "xyz\r\nhola", Direction::SpanishToEnglish, "xyz\r\nhello   ", 4, 1},
+    {"two spaces give an empty word", "hola  mundo", Direction::SpanishToEnglish, "hello  world   ", 5, 0},
+    {"leading space gives an empty first word", " hola", Direction::SpanishToEnglish, " hello   ", 4, 0},
+    {"only punctuation", "?!", Direction::SpanishToEnglish, "   ", 3, 0},
+    {"inverted marks removed", "¿Hola?", Direction::SpanishToEnglish, "Hello   ", 3, 0},
+    {"line feed in first place belongs to the first word", "\nhola", Direction::SpanishToEnglish, "\nhola   ", 3, 1},
+    {"characters outside windows-1252 pass through", "hola 世界 Ωmega", Direction::SpanishToEnglish,
+     "hello 世界 Ωmega   ", 5, 2},
+    {"english to spanish", "Hello World", Direction::EnglishToSpanish, "Hola Mundo   ", 4, 0},
+};
+
+TEST(TranslationRun, TranslatesWordByWord) {
+  const Dictionary d = DictionaryOf(kDictionary);
+  for (const RunCase& c : kRunCases) {
+    TranslationRun run;
+    run.Start(U32(c.source), c.direction);
+    run.TranslateAll(d);
+    EXPECT_TRUE(run.complete()) << c.name;
+    EXPECT_EQ(U8(run.Output()), c.output) << c.name;
+    EXPECT_EQ(run.pieces(), c.pieces) << c.name;
+    EXPECT_EQ(run.UnknownCount(), c.unknown) << c.name;
+    EXPECT_EQ(run.CharsDone(), run.Text().size()) << c.name;
+  }
+}
+
+TEST(TranslationRun, EmptyWordsNeverPickUpABlankSlot) {
+  const Dictionary d = DictionaryOf("hello:\r\nworld:mundo\r\n\r\n");
+  TranslationRun run;
+  run.Start(U"mundo  mundo", Direction::SpanishToEnglish);
+  run.TranslateAll(d);
+  EXPECT_EQ(U8(run.Output()), "world  world   ");
+  EXPECT_EQ(run.UnknownCount(), 0u);
+}
+
+TEST(TranslationRun, ReportsProgressAfterEveryWord) {
+  const Dictionary d = DictionaryOf(kDictionary);
+  TranslationRun run;
+  run.Start(U"hola mundo", Direction::SpanishToEnglish);
+  std::vector<std::size_t> done;
+  run.TranslateAll(d, [&](std::size_t chars_done, std::size_t length) {
+    EXPECT_EQ(length, 13u);
+    done.push_back(chars_done);
+  });
+  EXPECT_EQ(done, (std::vector<std::size_t>{5, 11, 12, 13}));
+}
+
+TEST(TranslationRun, CountsBeyondSixteenBits) {
+  const Dictionary d = DictionaryOf(kDictionary);
+  std::u32string source;
+  for (int i = 0; i < 40000; ++i) source += U"zzz ";
+  TranslationRun run;
+  run.Start(source, Direction::EnglishToSpanish);
+  run.TranslateAll(d);
+  EXPECT_EQ(run.pieces(), 40003u);
+  EXPECT_EQ(run.UnknownCount(), 40000u);
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,88 @@
+#include "text/utf8.h"
+
+namespace parlavo::utf8 {
+namespace {
+
+// Length of the sequence that starts at bytes[i] and its code point, or 0.
+std::size_t NextSequence(std::string_view bytes, std::size_t i, char32_t& out) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char lead = at(i);
+  if (lead < 0x80) {
+    out = lead;
+    return 1;
+  }
+  std::size_t length;
+  char32_t c;
+  char32_t minimum;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, c = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, c = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, c = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (bytes.size() - i < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((at(i + k) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (at(i + k) & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  out = c;
+  return length;
+}
+
+}  // namespace
+
+bool IsValid(std::string_view bytes) {
+  char32_t c;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = NextSequence(bytes, i, c);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::u32string Decode(std::string_view bytes) {
+  std::u32string text;
+  text.reserve(bytes.size());
+  char32_t c;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = NextSequence(bytes, i, c);
+    if (length == 0) {  // not expected after IsValid; keep going rather than stop
+      text.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    text.push_back(c);
+    i += length;
+  }
+  return text;
+}
+
+std::string Encode(std::u32string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      bytes.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      bytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return bytes;
+}
+
+}  // namespace parlavo::utf8
