@@ -30,13 +30,18 @@ class WordIndex {
   int FirstExact(std::string_view folded_key, std::uint64_t hash) const;
   int FirstExact(std::string_view folded_key) const { return FirstExact(folded_key, Hash(folded_key)); }
 
-  struct Beginning {
-    int slot = kNone;
-    std::size_t length = 0;  // characters shared with the word
+  // Where a word sorts among the keys of three characters or more, and the
+  // longest beginning it shares with any of them. No key shorter than three
+  // characters can equal a beginning that is longer than that.
+  struct Neighbourhood {
+    std::size_t position = 0;
+    std::size_t shared = 0;
   };
-  // The longest n >= min_length such that some key starts with the first n
-  // characters of the word, and the first slot whose key does.
-  Beginning FirstWithLongestBeginning(std::string_view folded_word, std::size_t min_length) const;
+  Neighbourhood Locate(std::string_view folded_word) const;
+
+  // The first slot whose key starts with the `shared` characters of the
+  // word that Locate found.
+  int FirstWithBeginning(std::string_view folded_word, const Neighbourhood& near) const;
 
   std::size_t MemoryBytes() const;
 
@@ -45,16 +50,37 @@ class WordIndex {
     return std::string_view(keys_).substr(offsets_[slot], offsets_[slot + 1] - offsets_[slot]);
   }
   int MinSlotInRange(std::size_t first, std::size_t last) const;
+  std::uint64_t Position(std::uint64_t hash) const { return (hash * 0x9E3779B97F4A7C15ull) >> table_shift_; }
+  // Orders sorted entry i against a word, by the inline beginning first so
+  // that most steps of a search touch only sorted_.
+  int Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const;
 
+  // The key's place is kept in the entry so that checking a candidate
+  // touches one cache line of keys_ and nothing else.
   struct Entry {
     std::uint32_t hash_tag = 0;
     std::uint32_t slot_plus_one = 0;  // 0: empty entry
+    std::uint32_t key_offset = 0;
+    std::uint32_t key_length = 0;
   };
+  bool Holds(const Entry& entry, std::uint32_t tag, std::string_view key) const {
+    return entry.hash_tag == tag && entry.key_length == key.size() &&
+           std::string_view(keys_).substr(entry.key_offset, entry.key_length) == key;
+  }
   std::string keys_;
   std::vector<std::uint32_t> offsets_;
   std::vector<Entry> table_;
   std::uint64_t table_mask_ = 0;
-  std::vector<std::uint32_t> sorted_;    // slots of the keys long enough for a common beginning, by key
+  int table_shift_ = 64;
+  struct SortedKey {
+    std::uint64_t beginning;  // the first eight bytes, big-endian, zero-padded
+    std::uint32_t slot;
+  };
+  std::vector<SortedKey> sorted_;        // the keys of three characters or more, by key
+  // Every kDirectoryStride-th beginning of sorted_: small enough to stay in
+  // the cache, it narrows a search to one stride before sorted_ is touched.
+  static constexpr std::size_t kDirectoryStride = 32;
+  std::vector<std::uint64_t> directory_;
   std::vector<std::uint32_t> min_tree_;  // segment tree of the lowest slot over sorted_
 };
 

@@ -1,7 +1,6 @@
 #include "engine/lookup.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "dictionary/word_key.h"
@@ -16,11 +15,17 @@ constexpr std::size_t kShortestBeginning = 5;
 
 }  // namespace
 
-Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction) {
+bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction,
+                  std::u32string& output) {
   const bool from_spanish = direction == Direction::SpanishToEnglish;
   const WordIndex& index = from_spanish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
-  const auto value = [&](int slot) {
-    return cp1252::Decode(from_spanish ? dictionary.EnglishWords(slot + 1) : dictionary.SpanishWords(slot + 1));
+  const auto append_value = [&](int slot, bool plural, bool match_case) {
+    const std::string_view value = from_spanish ? dictionary.EnglishWords(slot + 1) : dictionary.SpanishWords(slot + 1);
+    const std::size_t start = output.size();
+    for (char c : value) output.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+    if (plural) output.push_back(U's');
+    if (match_case && output.size() > start) output[start] = MatchCase(output[start], word);
+    return false;
   };
 
   // Folded bytes and the hash of every beginning of the word, in one pass.
@@ -36,21 +41,34 @@ Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direct
   }
   const auto exact = [&](std::size_t n) { return index.FirstExact(std::string_view(folded).substr(0, n), hashes[n]); };
 
-  // Exact, then plural, for the first n characters of the word.
-  const auto exact_or_plural = [&](std::size_t n) -> std::optional<std::u32string> {
-    if (const int slot = exact(n); slot != WordIndex::kNone) return MatchCase(value(slot), word);
+  // Exact, then plural, for the first n characters of the word; appends on a match.
+  const auto exact_or_plural = [&](std::size_t n) {
+    if (const int slot = exact(n); slot != WordIndex::kNone) return append_value(slot, false, true), true;
     if (n >= 1 && folded[n - 1] == 's')
-      if (const int slot = exact(n - 1); slot != WordIndex::kNone) return MatchCase(value(slot) + U's', word);
-    return std::nullopt;
+      if (const int slot = exact(n - 1); slot != WordIndex::kNone) return append_value(slot, true, true), true;
+    return false;
+  };
+  const auto unknown = [&] {
+    output.append(word);
+    return !word.empty();  // an empty word is never counted unknown
   };
 
-  if (auto found = exact_or_plural(length)) return {std::move(*found), false};
-  for (std::size_t n = length; n-- > kShortestShortening;)
-    if (auto found = exact_or_plural(n)) return {std::move(*found), false};
-  if (const auto beginning = index.FirstWithLongestBeginning(folded, kShortestBeginning);
-      beginning.slot != WordIndex::kNone)
-    return {value(beginning.slot), false};
-  return {std::u32string(word), !word.empty()};  // an empty word is never counted unknown
+  if (exact_or_plural(length)) return false;
+  if (length <= kShortestShortening) return unknown();
+
+  // No beginning longer than the one shared with the nearest key can equal a
+  // key (or a key followed by s), so shortening starts there.
+  const WordIndex::Neighbourhood near = index.Locate(folded);
+  for (std::size_t n = std::min(length, near.shared + 2); n-- > kShortestShortening;)
+    if (exact_or_plural(n)) return false;
+  if (near.shared >= kShortestBeginning) return append_value(index.FirstWithBeginning(folded, near), false, false);
+  return unknown();
+}
+
+Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction) {
+  Lookup result;
+  result.unknown = AppendLookup(dictionary, word, direction, result.text);
+  return result;
 }
 
 }  // namespace parlavo

@@ -18,4 +18,8 @@ struct Lookup {
 // else the word itself. The first slot in dictionary order wins at each step.
 Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction);
 
+// The same, appending the result to `output`; returns whether the word was unknown.
+bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction,
+                  std::u32string& output);
+
 }  // namespace parlavo

@@ -36,11 +36,7 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   std::u32string_view word(text_.data() + position_, consumed);
   if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
 
-  if (!word.empty()) {
-    Lookup result = LookupWord(dictionary, word, direction_);
-    if (result.unknown) ++unknown_count_;
-    output_.append(result.text);
-  }
+  if (!word.empty() && AppendLookup(dictionary, word, direction_, output_)) ++unknown_count_;
   output_.append(line_end ? U"\r\n" : U" ");
 
   chars_done_ += consumed + 1;

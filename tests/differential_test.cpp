@@ -33,13 +33,13 @@ class Generator {
 
   // Dictionary lines as characters; those outside Windows-1252 are dropped
   // when the file is written.
-  std::vector<std::u32string> Lines() {
+  std::vector<std::u32string> Lines(std::size_t max_count = 30) {
     std::vector<std::u32string> lines;
-    const std::size_t count = 1 + Below(30);
+    const std::size_t count = 1 + Below(max_count);
     for (std::size_t i = 0; i < count; ++i) {
-      if (OneIn(25)) {
+      if (OneIn(25 * max_count / 30)) {
         lines.emplace_back();  // ends the split part
-      } else if (OneIn(25)) {
+      } else if (OneIn(25 * max_count / 30)) {
         lines.push_back(Word(8));  // likely without a colon
       } else {
         std::u32string spanish = OneIn(20) ? std::u32string(100 + Below(10), U'a') + Word(5) : Word(10);
@@ -111,18 +111,16 @@ std::string Shrink(std::vector<std::u32string> lines, std::u32string& word, Dire
   return out.str();
 }
 
-TEST(Differential, IndexedCascadeEqualsTheLinearScans) {
-  constexpr unsigned kSeeds = 1500;
-  constexpr int kWordsPerDirection = 40;
+void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int words_per_direction) {
   std::size_t checked = 0;
-  for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+  for (unsigned seed = first_seed; seed < first_seed + seeds; ++seed) {
     Generator generate(seed);
-    const auto lines = generate.Lines();
+    const auto lines = generate.Lines(max_lines);
     const std::string file = FileOf(lines);
     Dictionary d;
     ASSERT_TRUE(d.LoadBytes(file).ok());
     for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
-      for (int i = 0; i < kWordsPerDirection; ++i, ++checked) {
+      for (int i = 0; i < words_per_direction; ++i, ++checked) {
         std::u32string word = generate.WordNear(lines);
         const Lookup fast = LookupWord(d, word, direction);
         const Lookup slow = LinearLookupWord(d, word, direction);
@@ -134,8 +132,13 @@ TEST(Differential, IndexedCascadeEqualsTheLinearScans) {
       }
     }
   }
-  EXPECT_EQ(checked, kSeeds * 2u * kWordsPerDirection);
+  EXPECT_EQ(checked, seeds * 2u * words_per_direction);
 }
+
+TEST(Differential, IndexedCascadeEqualsTheLinearScans) { CheckSeeds(1, 1500, 30, 40); }
+
+// Enough keys that searches cross many strides of the sorted index.
+TEST(Differential, LargeDictionaries) { CheckSeeds(100001, 6, 3000, 300); }
 
 }  // namespace
 }  // namespace parlavo

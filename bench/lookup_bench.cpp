@@ -1,0 +1,118 @@
+// Load and translation speed on a 500,000-line dictionary, the batch
+// command end to end, and the indexed cascade against the plain scans.
+// Run by hand: build/bench/lookup_bench [--no-linear]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "bench_data.h"
+#include "dictionary/dictionary.h"
+#include "engine/linear_cascade.h"
+#include "engine/lookup.h"
+#include "engine/translation_run.h"
+#include "text/cp1252.h"
+
+namespace {
+
+using namespace parlavo;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+// Counts the words a run reads, the padding excluded.
+std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction direction) {
+  TranslationRun run;
+  run.Start(text, direction);
+  run.TranslateAll(d);
+  return run.pieces() - 2;
+}
+
+void RunBatchCommand(const std::filesystem::path& dir) {
+  const std::string out = (dir / "out.txt").string();
+  const auto start = Clock::now();
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!freopen(out.c_str(), "w", stdout)) _exit(127);
+    execl(PARLAVO_TRANSLATE, PARLAVO_TRANSLATE, "--index", (dir / "index").c_str(), (dir / "text.txt").c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("parlavo-translate end to end:  %.2f s, peak memory %.0f MB (exit %d)\n", seconds,
+              usage.ru_maxrss / 1024.0, WEXITSTATUS(status));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool skip_linear = argc > 1 && std::string(argv[1]) == "--no-linear";
+  constexpr std::size_t kLines = 500000, kWords = 1000000, kCutLines = 20000, kCutWords = 20000;
+  const bench::BenchData data = bench::MakeBenchData(kLines, kWords);
+  const auto dir = std::filesystem::temp_directory_path() / "parlavo-bench";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "index", std::ios::binary) << data.dictionary;
+  std::ofstream(dir / "text.txt", std::ios::binary) << data.text;
+  std::printf("data: %zu dictionary lines (%.1f MB), %zu words of text (%.1f MB) in %s\n", kLines,
+              data.dictionary.size() / 1e6, kWords, data.text.size() / 1e6, dir.c_str());
+
+  Dictionary d;
+  const double load = Seconds([&] { d.LoadIndex(dir / "index"); });
+  std::printf("load (read, split, fold, index):  %.3f s, store %.0f MB\n", load, d.MemoryBytes() / 1e6);
+
+  const std::u32string text = cp1252::Decode(data.text);
+  for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
+    std::size_t words = 0;
+    const double seconds = Seconds([&] { words = Translate(d, text, direction); });
+    std::printf("translate %s: %zu words in %.3f s = %.2f million words/s\n",
+                direction == Direction::SpanishToEnglish ? "es-en" : "en-es", words, seconds, words / seconds / 1e6);
+  }
+  std::printf("peak memory of this process: %.0f MB\n", PeakMegabytes());
+  RunBatchCommand(dir);
+
+  if (skip_linear) return 0;
+
+  // The same lookups, indexed and linear, on a 20,000-line cut.
+  std::size_t cut_at = 0;
+  for (std::size_t i = 0; i < kCutLines; ++i) cut_at = data.dictionary.find("\r\n", cut_at) + 2;
+  Dictionary small;
+  small.LoadBytes(data.dictionary.substr(0, cut_at));
+  std::vector<std::u32string> words;
+  for (std::size_t start = 0; words.size() < kCutWords;) {
+    const std::size_t end = text.find_first_of(U" \r\n", start);
+    std::u32string word = text.substr(start, end - start);
+    std::erase_if(word, [](char32_t c) { return c == U'.' || c == U','; });
+    if (!word.empty()) words.push_back(word);
+    start = end + 1;
+  }
+  std::size_t found_fast = 0, found_slow = 0;
+  const double fast = Seconds([&] {
+    for (const auto& w : words) found_fast += !LookupWord(small, w, Direction::SpanishToEnglish).unknown;
+  });
+  const double slow = Seconds([&] {
+    for (const auto& w : words) found_slow += !LinearLookupWord(small, w, Direction::SpanishToEnglish).unknown;
+  });
+  std::printf("20,000-line cut, %zu words: indexed %.4f s, linear %.2f s, speed-up %.0fx (found %zu / %zu)\n",
+              words.size(), fast, slow, slow / fast, found_fast, found_slow);
+  return 0;
+}
