@@ -1,0 +1,224 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "fake_platform.h"
+#include "ui/main/form1.h"
+
+namespace parlavo {
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString previous_dir_;
+  test::FakePlatform fake_;
+  std::unique_ptr<Form1> form_;
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = form_->findChild<T*>(QString::fromUtf8(name));
+    if (!child) qFatal("no child %s", name);
+    return child;
+  }
+  QPlainTextEdit* sptext() { return Child<QPlainTextEdit>("sptext"); }
+  QPlainTextEdit* entext() { return Child<QPlainTextEdit>("entext"); }
+  QString Label(const char* name) { return Child<QLabel>(name)->text(); }
+
+  void Translate(const QString& text) {
+    sptext()->setPlainText(text);
+    QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    previous_dir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    QFile index(QStringLiteral("index"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("hello:hola\r\nworld:mundo\r\ndog:perro\r\n");
+    index.close();
+    fake_ = {};
+    form_ = std::make_unique<Form1>(fake_.platform());
+    QVERIFY(form_->Form_Load());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    QDir::setCurrent(previous_dir_);
+    dir_.reset();
+  }
+
+  void opensAtItsLoadSizeWithTheDesignedGeometry() {
+    // 15 twips a pixel at 96 dots per inch; 667 pixels are 10005 twips.
+    QCOMPARE(form_->frameGeometry().size(), QSize(667, 600));
+    QCOMPARE(sptext()->geometry(), QRect(8, 48, 319, 407));
+    QCOMPARE(entext()->geometry(), QRect(335, 48, 317, 407));
+    QCOMPARE(Child<QPushButton>("cmdClear")->pos(), QPoint(564, 517));
+    QCOMPARE(Child<QPushButton>("cmdTranslate")->pos(), QPoint(460, 517));
+    QCOMPARE(Child<QPushButton>("cmdImp")->pos(), QPoint(610, 8));
+    QCOMPARE(Child<QToolBar>("Toolbar1")->geometry(), QRect(8, 5, 145, 25));
+    QCOMPARE(Child<QGroupBox>("Frame3")->pos(), QPoint(328, 502));
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) QVERIFY(Child<QGroupBox>(name)->isVisible());
+    QVERIFY(Child<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(Child<QPushButton>("cmdTranslate")->text(), QStringLiteral("&Translate"));
+    QCOMPARE(Child<QPushButton>("cmdClear")->text(), QStringLiteral("Clea&r"));
+    QCOMPARE(Child<QPushButton>("cmdImp")->toolTip(), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Parlavo"));
+  }
+
+  void narrowingHidesAndWideningRestores() {
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    const auto set_outer_width = [&](int twips) {
+      form_->resize(twips / 15 - frame.width(), form_->height());
+      QCoreApplication::processEvents();
+    };
+    set_outer_width(7500);  // below 7915 and 8995, above 6715
+    QVERIFY(!Child<QGroupBox>("Frame3")->isVisible());
+    QVERIFY(!Child<QGroupBox>("Frame2")->isVisible());
+    QVERIFY(Child<QGroupBox>("Frame4")->isVisible());
+    set_outer_width(4500);
+    QVERIFY(!Child<QGroupBox>("Frame1")->isVisible());
+    QVERIFY(!Child<QPushButton>("cmdImp")->isVisible());
+    QVERIFY(Child<QPushButton>("cmdTranslate")->isVisible());
+    set_outer_width(9000);
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) QVERIFY(Child<QGroupBox>(name)->isVisible());
+    QVERIFY(Child<QPushButton>("cmdImp")->isVisible());
+  }
+
+  void heightNeverStaysBelowItsMinimum() {
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    form_->resize(form_->width(), 2500 / 15 - frame.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->frameGeometry().height(), 200);
+    QCOMPARE(sptext()->height(), 7);  // 100 twips
+  }
+
+  void toolbarButtonsAndMenuItemsReachTheSameOperation() {
+    const std::pair<const char*, const char*> pairs[] = {{"Toolbar1_New", "new"},   {"Toolbar1_Open", "open"},
+                                                         {"Toolbar1_Save", "save"}, {"Toolbar1_Cut", "cut"},
+                                                         {"Toolbar1_Copy", "copy"}, {"Toolbar1_Paste", "paste"}};
+    const std::pair<const char*, void (Form1::*)()> signals_[] = {
+        {"new", &Form1::newRequested}, {"open", &Form1::openRequested}, {"save", &Form1::saveRequested},
+        {"cut", &Form1::cutRequested}, {"copy", &Form1::copyRequested}, {"paste", &Form1::pasteRequested}};
+    for (std::size_t i = 0; i < std::size(pairs); ++i) {
+      QSignalSpy spy(form_.get(), signals_[i].second);
+      Child<QAction>(pairs[i].first)->trigger();
+      Child<QAction>(pairs[i].second)->trigger();
+      QCOMPARE(spy.count(), 2);
+    }
+    QSignalSpy book(form_.get(), &Form1::improveDictionaryRequested);
+    QTest::mouseClick(Child<QPushButton>("cmdImp"), Qt::LeftButton);
+    QCOMPARE(book.count(), 1);
+  }
+
+  void focusStartsOnTranslateAndFollowsTheTabOrder() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("cmdTranslate"));
+    const char* order[] = {"cmdClear", "Option1", "cmdImp", "sptext", "entext", "cmdTranslate"};
+    for (const char* name : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
+    }
+  }
+
+  void translatesAndShowsTheFigures() {
+    fake_.now = 1000;
+    Translate(QStringLiteral("Hola, mundo.\nperro xyz"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world\ndog xyz   "));
+    QCOMPARE(Label("Label3"), QStringLiteral("4"));
+    QCOMPARE(Label("Label4"), QStringLiteral("75%"));
+    QCOMPARE(Label("Label5"), QStringLiteral("\n0 seconds"));
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    QCOMPARE(Child<QProgressBar>("ProgressBar1")->value(), Child<QProgressBar>("ProgressBar1")->maximum());
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+
+    Child<QRadioButton>("Option2")->setChecked(true);
+    Translate(QStringLiteral("Hello dogs"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hola perros   "));
+  }
+
+  void emptyTextIsReported() {
+    entext()->setPlainText(QStringLiteral("old"));
+    Translate(QString());
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].prompt, QStringLiteral("There is nothing here to translate."));
+    QCOMPARE(fake_.messages.shown[0].title, QStringLiteral("Ostrel Software"));
+    QCOMPARE(fake_.messages.shown[0].button_code, 64);
+    QCOMPARE(entext()->toPlainText(), QString());
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+  }
+
+  void largeTextAsksFirst_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("4996 characters: no question") << 4996 << false << false;
+    QTest::newRow("4997 characters, answered No") << 4997 << true << false;
+    QTest::newRow("4997 characters, answered Yes") << 4997 << true << true;
+  }
+  void largeTextAsksFirst() {
+    QFETCH(int, length);
+    QFETCH(bool, asked);
+    QFETCH(bool, answerYes);
+    fake_.messages.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
+    Translate(QString(length, QLatin1Char('a')));
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    if (asked) {
+      const auto& question = fake_.messages.shown[0];
+      QCOMPARE(question.title, QStringLiteral("Processor warning!"));
+      QCOMPARE(question.button_code, 308);
+      QCOMPARE(question.prompt,
+               QStringLiteral("This document is very large and will take a while to process. It is recommended "
+                              "that\r you translate no more than one page of text at a time. Do you wish to "
+                              "continue?"));
+    }
+    const bool translated = !asked || answerYes;
+    QCOMPARE(entext()->toPlainText().isEmpty(), !translated);
+    QCOMPARE(Label("Label3").isEmpty(), !translated);
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void clearEmptiesEverything() {
+    Translate(QStringLiteral("hola"));
+    Child<QRadioButton>("Option2")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(sptext()->toPlainText(), QString());
+    QCOMPARE(entext()->toPlainText(), QString());
+    for (const char* label : {"Label3", "Label4", "Label5"}) QCOMPARE(Label(label), QString());
+    QVERIFY(Child<QRadioButton>("Option2")->isChecked());
+  }
+
+  void missingDictionaryIsReported() {
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    test::FakePlatform fake;
+    Form1 form(fake.platform());
+    QVERIFY(!form.Form_Load());
+    QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+    const QString prompt = fake.messages.shown[0].prompt;
+    QVERIFY2(prompt.contains(QStringLiteral("\"index\" was not found")), qPrintable(prompt));
+    QVERIFY2(prompt.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(prompt));
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::Form1Test)
+#include "form1_test.moc"

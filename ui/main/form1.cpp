@@ -1,0 +1,410 @@
+#include "ui/main/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "engine/statistics.h"
+#include "ui/app_facts.h"
+#include "ui/main/twips.h"
+
+namespace parlavo {
+namespace {
+
+constexpr float kLoadWidth = 10000, kLoadHeight = 9000;
+constexpr std::size_t kLargeText = 5000;
+
+// The window's fonts; where "MS Sans Serif" is missing the nearest sans
+// serif stands in (see main.cpp).
+QFont SansSerif(double points) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  return font;
+}
+
+// A one-pixel line in a system colour, drawn far past the right edge.
+QWidget* SeparatorLine(QWidget* parent, const QString& name, QPalette::ColorGroup group, QPalette::ColorRole role) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(name);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, palette.color(group, role));
+  line->setPalette(palette);
+  return line;
+}
+
+}  // namespace
+
+Form1::Form1(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(app::kTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
+  setFont(SansSerif(8.25));
+  CreateMenus();
+  CreateControls();
+}
+
+void Form1::CreateMenus() {
+  struct Item {
+    const char* name;
+    const char* caption;
+    void (Form1::*request)();
+  };
+  struct Menu {
+    const char* name;
+    const char* caption;
+    std::initializer_list<Item> items;
+  };
+  const Menu menus[] = {
+      {"File", "&File",
+       {{"new", "&New", &Form1::newRequested},
+        {"open", "&Open...", &Form1::openRequested},
+        {"save", "&Save", &Form1::saveRequested},
+        {"exit", "E&xit", &Form1::exitRequested}}},
+      {"edit", "&Edit",
+       {{"cut", "C&ut", &Form1::cutRequested},
+        {"copy", "&Copy", &Form1::copyRequested},
+        {"paste", "&Paste", &Form1::pasteRequested}}},
+      {"help", "&Help", {{"help2", "He&lp", &Form1::helpRequested}, {"about", "&About", &Form1::aboutRequested}}},
+  };
+  for (const Menu& m : menus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+    menu->setObjectName(QString::fromUtf8(m.name));
+    for (const Item& item : m.items) {
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QString::fromUtf8(item.name));
+      connect(action, &QAction::triggered, this, item.request);
+    }
+  }
+}
+
+void Form1::CreateToolbar() {
+  Toolbar1_ = new QToolBar(client_);
+  Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1_->setIconSize(QSize(16, 15));
+  Toolbar1_->setMovable(false);
+  Toolbar1_->setFloatable(false);
+  Toolbar1_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; spacing: 0px; padding: 0px; }"));
+  struct Button {
+    const char* name;
+    const char* image;
+    void (Form1::*request)();
+  };
+  const Button buttons[] = {
+      {"New", "new", &Form1::newRequested},   {"Open", "open", &Form1::openRequested},
+      {"Save", "save", &Form1::saveRequested}, {"Cut", "cut", &Form1::cutRequested},
+      {"Copy", "copy", &Form1::copyRequested}, {"Paste", "paste", &Form1::pasteRequested},
+  };
+  for (const Button& b : buttons) {
+    QAction* action = Toolbar1_->addAction(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.image))),
+                                           QString::fromUtf8(b.name));
+    action->setObjectName(QStringLiteral("Toolbar1_") + QString::fromUtf8(b.name));
+    connect(action, &QAction::triggered, this, b.request);
+    // Clicking a toolbar button leaves the focus in the box the user was in.
+    Toolbar1_->widgetForAction(action)->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void Form1::CreateControls() {
+  const Twips twips = Twips::For(this);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("clientArea"));
+  setCentralWidget(client_);
+
+  auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(twips.ToPixels(left, top, width, height));
+  };
+
+  // Separator under the menu bar, far wider than any window.
+  place(SeparatorLine(client_, "Line1_1", QPalette::Inactive, QPalette::Mid), "Line1_1", -120, 0, 55564, 15);
+  place(SeparatorLine(client_, "Line1_0", QPalette::Active, QPalette::Midlight), "Line1_0", -120, 15, 55549, 15);
+
+  Label1_ = new QLabel(tr("Original text:"), client_);
+  place(Label1_, "Label1", 120, 480, 1455, 255);
+  Label2_ = new QLabel(tr("Translated text:"), client_);
+  place(Label2_, "Label2", layout_.Label2.left, 480, 1215, 255);
+
+  sptext_ = new QPlainTextEdit(client_);
+  entext_ = new QPlainTextEdit(client_);
+  for (QPlainTextEdit* box : {sptext_, entext_}) {
+    box->setFont(SansSerif(9.75));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+  }
+  place(sptext_, "sptext", 120, 720, layout_.sptext.width, layout_.sptext.height);
+  place(entext_, "entext", layout_.entext.left, 720, layout_.entext.width, layout_.entext.height);
+  entext_->setAcceptDrops(false);
+
+  CreateToolbar();
+  place(Toolbar1_, "Toolbar1", 120, 75, 2175, 375);
+
+  cmdImp_ = new QPushButton(client_);
+  cmdImp_->setIcon(QIcon(QStringLiteral(":/icons/book.png")));
+  cmdImp_->setIconSize(QSize(32, 32));
+  cmdImp_->setToolTip(tr("Improve Dictionary"));
+  place(cmdImp_, "cmdImp", layout_.cmdImp.left, 120, 615, 495);
+  connect(cmdImp_, &QPushButton::clicked, this, &Form1::improveDictionaryRequested);
+
+  auto frame = [&](const char* name, const QString& caption, const TwipsRect& r) {
+    auto* box = new QGroupBox(caption, client_);
+    place(box, name, r.left, r.top, r.width, r.height);
+    return box;
+  };
+  Frame1_ = frame("Frame1", tr("Translation type:"), layout_.Frame1);
+  Frame4_ = frame("Frame4", tr("Translation time:"), layout_.Frame4);
+  Frame2_ = frame("Frame2", tr("Word count:"), layout_.Frame2);
+  Frame3_ = frame("Frame3", tr("Accuracy:"), layout_.Frame3);
+  Option1_ = new QRadioButton(tr("Spanish to English"), Frame1_);
+  place(Option1_, "Option1", 120, 240, 1695, 255);
+  Option1_->setChecked(true);
+  Option2_ = new QRadioButton(tr("English to Spanish"), Frame1_);
+  place(Option2_, "Option2", 120, 500, 1695, 255);
+  Label5_ = new QLabel(Frame4_);
+  Label3_ = new QLabel(Frame2_);
+  Label4_ = new QLabel(Frame3_);
+  place(Label5_, "Label5", 300, 300, 0, 0);
+  place(Label3_, "Label3", 300, 300, 0, 0);
+  place(Label4_, "Label4", 300, 300, 0, 0);
+
+  ProgressBar1_ = new QProgressBar(client_);
+  place(ProgressBar1_, "ProgressBar1", 120, layout_.ProgressBar1.top, layout_.ProgressBar1.width, 255);
+  ProgressBar1_->setRange(0, 100);
+  ProgressBar1_->setTextVisible(false);
+  ProgressBar1_->hide();
+
+  cmdTranslate_ = new QPushButton(tr("&Translate"), client_);
+  place(cmdTranslate_, "cmdTranslate", layout_.cmdTranslate.left, layout_.cmdTranslate.top, 1455, 375);
+  connect(cmdTranslate_, &QPushButton::clicked, this, &Form1::cmdTranslate_Click);
+  cmdClear_ = new QPushButton(tr("Clea&r"), client_);
+  place(cmdClear_, "cmdClear", layout_.cmdClear.left, layout_.cmdClear.top, 1335, 375);
+  connect(cmdClear_, &QPushButton::clicked, this, &Form1::Clear);
+  for (QPushButton* button : {cmdTranslate_, cmdClear_, cmdImp_}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+
+  // An invisible strip along the left edge that only shows the contact address.
+  auto* image1 = new QWidget(client_);
+  place(image1, "Image1", -120, 720, 255, 8895);
+  image1->setToolTip(QString::fromUtf8(app::kContactEmail));
+  image1->lower();
+
+  // Docked along the bottom of the client area, over whatever lies there.
+  StatusBar1_ = new QStatusBar(client_);
+  StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1_->setSizeGripEnabled(true);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Label2_, Frame1_, Frame2_, Frame3_, Frame4_, Label3_,
+                                                    Label4_, Label5_, ProgressBar1_, Toolbar1_, StatusBar1_})
+    w->setFocusPolicy(Qt::NoFocus);
+  setTabOrder(cmdTranslate_, cmdClear_);
+  setTabOrder(cmdClear_, Option1_);
+  setTabOrder(Option1_, Option2_);
+  setTabOrder(Option2_, cmdImp_);
+  setTabOrder(cmdImp_, sptext_);
+  setTabOrder(sptext_, entext_);
+}
+
+bool Form1::Form_Load() {
+  SetOuterSizeTwips(kLoadWidth, 0);
+  SetOuterSizeTwips(kLoadWidth, kLoadHeight);
+  if (const QScreen* screen = this->screen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  cmdTranslate_->setFocus();
+
+  const Status load = dictionary_.LoadIndex(Dictionary::kFileName);
+  if (load.ok()) return true;
+  const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+  const QString first =
+      QFileInfo::exists(QString::fromUtf8(Dictionary::kFileName))
+          ? tr("The dictionary file \"index\" in the working directory %1 could not be read.").arg(folder)
+          : tr("The dictionary file \"index\" was not found in the working directory %1.").arg(folder);
+  platform_.messages->Show(this,
+                           first + QStringLiteral("\r\n\r\n") + QString::fromStdString(load.message()) +
+                               QStringLiteral("\r\n\r\n") + tr("Parlavo cannot work without it and will now end."),
+                           QString::fromUtf8(app::kTitle), MessageBoxes::kOkCritical);
+  return false;
+}
+
+void Form1::SetOuterSizeTwips(float width, float height) {
+  const Twips twips = Twips::For(this);
+  const QSize frame = frameGeometry().size() - size();
+  if (width > 0) wanted_outer_size_.setWidth(twips.ToPixels(width));
+  if (height > 0) wanted_outer_size_.setHeight(twips.ToPixels(height));
+  resize(std::max(1, wanted_outer_size_.width() - frame.width()),
+         std::max(1, (height > 0 ? wanted_outer_size_.height() : this->height()) - frame.height()));
+}
+
+bool Form1::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CorrectForFrame();
+  return handled;
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  CorrectForFrame();
+  ApplyLayout();
+}
+
+// A window manager tells the frame only once the window is up: correct the
+// size once then, so that the outer size is the one asked for.
+void Form1::CorrectForFrame() {
+  if (frame_corrected_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;
+  frame_corrected_ = true;
+  if (frameGeometry().size() != wanted_outer_size_) resize(wanted_outer_size_ - frame);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ApplyLayout();
+}
+
+void Form1::ApplyLayout() {
+  const Twips twips = Twips::For(this);
+  const QRect outer = frameGeometry();
+  const LayoutResult result =
+      LayoutWindow(twips.FromPixels(outer.width()), twips.FromPixels(outer.height()), layout_);
+  layout_ = result.layout;
+  const MainWindowLayout& l = layout_;
+  sptext_->setGeometry(twips.ToPixels(l.sptext));
+  entext_->setGeometry(twips.ToPixels(l.entext));
+  Label2_->move(twips.ToPixels(l.Label2.left), twips.ToPixels(l.Label2.top));
+  cmdClear_->move(twips.ToPixels(l.cmdClear.left), twips.ToPixels(l.cmdClear.top));
+  cmdTranslate_->move(twips.ToPixels(l.cmdTranslate.left), twips.ToPixels(l.cmdTranslate.top));
+  ProgressBar1_->setGeometry(twips.ToPixels(l.ProgressBar1));
+  for (auto [frame, rect] : {std::pair{Frame1_, l.Frame1}, {Frame2_, l.Frame2}, {Frame3_, l.Frame3},
+                             {Frame4_, l.Frame4}})
+    frame->move(twips.ToPixels(rect.left), twips.ToPixels(rect.top));
+  cmdImp_->move(twips.ToPixels(l.cmdImp.left), twips.ToPixels(l.cmdImp.top));
+
+  Frame1_->setVisible(l.Frame1Visible);
+  Frame2_->setVisible(l.Frame2Visible);
+  Frame3_->setVisible(l.Frame3Visible);
+  Frame4_->setVisible(l.Frame4Visible);
+  cmdTranslate_->setVisible(l.cmdTranslateVisible);
+  cmdClear_->setVisible(l.cmdClearVisible);
+  cmdImp_->setVisible(l.cmdImpVisible);
+  Toolbar1_->setVisible(l.Toolbar1Visible);
+  Label2_->setVisible(l.Label2Visible);
+  const int status_height = twips.ToPixels(255);
+  StatusBar1_->setGeometry(0, client_->height() - status_height, client_->width(), status_height);
+  StatusBar1_->raise();
+
+  if (result.new_height) {
+    const QSize frame = frameGeometry().size() - size();
+    resize(width(), twips.ToPixels(*result.new_height) - frame.height());
+  }
+}
+
+std::u32string Form1::BoxText(const QPlainTextEdit* box) {
+  QString text = box->toPlainText();
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return text.toStdU32String();
+}
+
+void Form1::SetBoxText(QPlainTextEdit* box, std::u32string_view text) {
+  QString shown = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  box->setPlainText(shown);
+}
+
+void Form1::SetBusy(bool busy) {
+  if (busy)
+    setCursor(Qt::WaitCursor);
+  else
+    setCursor(Qt::ArrowCursor);
+}
+
+void Form1::cmdTranslate_Click() {
+  SetBusy(true);
+  start_time_ = platform_.clock();
+  entext_->clear();
+  Label3_->clear();
+  Label4_->clear();
+  Label5_->clear();
+  run_.Reset();
+
+  const std::u32string source = BoxText(sptext_);
+  if (source.empty()) {
+    platform_.messages->Show(this, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
+                             MessageBoxes::kOkInformation);
+    SetBusy(false);
+    ProgressBar1_->hide();
+    return;
+  }
+  ProgressBar1_->show();
+  if (source.size() + TranslationRun::kPadding.size() >= kLargeText) {
+    const MessageAnswer answer = platform_.messages->Show(
+        this,
+        tr("This document is very large and will take a while to process. It is recommended that") +
+            QLatin1Char('\r') + tr(" you translate no more than one page of text at a time. Do you wish to continue?"),
+        tr("Processor warning!"), MessageBoxes::kYesNoExclamationDefaultNo);
+    if (answer == MessageAnswer::No) {
+      SetBusy(false);
+      ProgressBar1_->hide();
+      return;
+    }
+  }
+  run_.Start(source, Option1_->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
+  RunTranslation();
+}
+
+void Form1::RunTranslation() {
+  bool complete = false;
+  while (!complete) {
+    complete = run_.TranslateNextWord(dictionary_);
+    ShowProgress(run_.CharsDone(), run_.Text().size());
+  }
+  ShowCompletion();
+}
+
+void Form1::ShowProgress(std::size_t chars_done, std::size_t length) {
+  const auto clamp = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); };
+  ProgressBar1_->setRange(0, clamp(length));
+  ProgressBar1_->setValue(clamp(chars_done));  // repaints at once when the bar visibly moves
+}
+
+void Form1::ShowCompletion() {
+  SetBoxText(entext_, run_.Output());
+  ProgressBar1_->hide();
+  SetBusy(false);
+  const std::size_t words = WordCount(run_.pieces());
+  Label3_->setText(QString::number(words));
+  Label4_->setText(QString::fromStdString(AccuracyText(words, run_.UnknownCount())));
+  QString time = QString::fromStdString(ShowTime(platform_.clock() - start_time_));
+  Label5_->setText(time.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  for (QLabel* label : {Label3_, Label4_, Label5_}) label->adjustSize();
+}
+
+void Form1::Clear() {
+  sptext_->clear();
+  entext_->clear();
+  Label3_->clear();
+  Label4_->clear();
+  Label5_->clear();
+  ProgressBar1_->hide();
+  run_.Reset();
+}
+
+}  // namespace parlavo

@@ -1,0 +1,107 @@
+#pragma once
+
+// The main window. It owns the Dictionary and the TranslationRun; the
+// engine does the work and this window only feeds it the left box's text and
+// shows what comes back. Geometry comes from LayoutWindow (pure, in twips);
+// messages go through the Platform so tests can answer them.
+#include <QMainWindow>
+
+#include "dictionary/dictionary.h"
+#include "engine/translation_run.h"
+#include "ui/main/main_window_layout.h"
+#include "ui/platform/platform.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QToolBar;
+
+namespace parlavo {
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(Platform platform, QWidget* parent = nullptr);
+
+  // Sizes the window and reads the dictionary from the working directory.
+  // On failure the reason has been shown and the window must not be shown.
+  bool Form_Load();
+
+  void cmdTranslate_Click();
+  void Clear();
+
+  Dictionary& dictionary() { return dictionary_; }
+  const TranslationRun& run() const { return run_; }
+  const MainWindowLayout& layout() const { return layout_; }
+
+  // The text of a box as the engine sees it (CR LF line breaks), and back.
+  static std::u32string BoxText(const QPlainTextEdit* box);
+  static void SetBoxText(QPlainTextEdit* box, std::u32string_view text);
+
+ signals:
+  // Requests served by other windows and commands.
+  void newRequested();
+  void openRequested();
+  void saveRequested();
+  void exitRequested();
+  void cutRequested();
+  void copyRequested();
+  void pasteRequested();
+  void helpRequested();
+  void aboutRequested();
+  void improveDictionaryRequested();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateControls();
+  void CreateToolbar();
+  void SetOuterSizeTwips(float width, float height);
+  void CorrectForFrame();
+  void ApplyLayout();
+  void RunTranslation();
+  void ShowProgress(std::size_t chars_done, std::size_t length);
+  void ShowCompletion();
+  void SetBusy(bool busy);
+
+  Platform platform_;
+  Dictionary dictionary_;
+  TranslationRun run_;
+  double start_time_ = 0;
+  MainWindowLayout layout_ = InitialMainWindowLayout();
+  QSize wanted_outer_size_;  // pixels; corrected once the frame is known
+  bool frame_corrected_ = false;
+
+  QWidget* client_ = nullptr;
+  QLabel* Label1_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QPlainTextEdit* sptext_ = nullptr;
+  QPlainTextEdit* entext_ = nullptr;
+  QToolBar* Toolbar1_ = nullptr;
+  QPushButton* cmdImp_ = nullptr;
+  QGroupBox* Frame1_ = nullptr;
+  QGroupBox* Frame2_ = nullptr;
+  QGroupBox* Frame3_ = nullptr;
+  QGroupBox* Frame4_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QLabel* Label3_ = nullptr;
+  QLabel* Label4_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QProgressBar* ProgressBar1_ = nullptr;
+  QPushButton* cmdTranslate_ = nullptr;
+  QPushButton* cmdClear_ = nullptr;
+  QStatusBar* StatusBar1_ = nullptr;
+};
+
+}  // namespace parlavo

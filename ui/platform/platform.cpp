@@ -1,0 +1,17 @@
+#include "ui/platform/platform.h"
+
+#include <chrono>
+
+namespace parlavo {
+
+Platform SystemPlatform() {
+  static QtMessageBoxes messages;
+  Platform platform;
+  platform.messages = &messages;
+  platform.clock = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  return platform;
+}
+
+}  // namespace parlavo
