@@ -144,3 +144,46 @@ TEST_F(DictionaryFileTest, FailuresNameTheFileAndTheReason) {
 
 }  // namespace
 }  // namespace parlavo
+
+#include "dictionary/index_update.h"
+
+namespace parlavo {
+namespace {
+
+TEST(IndexUpdate, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
+  struct Case {
+    const char* name;
+    std::string before, pending;
+    int increase;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1, "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
+      {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
+       "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
+      {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
+      {"raw bytes as read", "tree:\xC1rbol\nraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\nraw\r\n"},
+      {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
+  };
+  for (const Case& c : cases) {
+    Dictionary d;
+    ASSERT_TRUE(d.LoadBytes(c.before).ok());
+    const IndexUpdate update = BuildIndexUpdate(d, c.pending, c.increase);
+    ASSERT_TRUE(update.status.ok()) << c.name;
+    EXPECT_EQ(update.content, c.after) << c.name;
+  }
+}
+
+TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
+  std::string content;
+  for (int i = 0; i < Dictionary::kCapacity - 1; ++i) content += "a:b\r\n";
+  Dictionary d;
+  ASSERT_TRUE(d.LoadBytes(content).ok());
+  EXPECT_TRUE(BuildIndexUpdate(d, "c:d\r\n", 0).status.ok());
+  const IndexUpdate refused = BuildIndexUpdate(d, "c:d\r\n", 1);
+  ASSERT_FALSE(refused.status.ok());
+  EXPECT_NE(refused.status.message().find("500,000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -17,7 +17,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dictionary/index_update.h"
 #include "engine/statistics.h"
+#include "text/cp1252.h"
+#include "ui/dictionary_editor/form2.h"
+#include "ui/platform/save_file.h"
 #include "ui/app_facts.h"
 #include "ui/main/twips.h"
 
@@ -56,6 +60,46 @@ Form1::Form1(Platform platform, QWidget* parent) : QMainWindow(parent), platform
   setFont(SansSerif(8.25));
   CreateMenus();
   CreateControls();
+  dictionary_editor_ = new DictionaryEditor(
+      platform_, [this](const QString& pending, int increase) { return SaveUpdate(pending, increase); }, this);
+  connect(this, &Form1::improveDictionaryRequested, dictionary_editor_, &DictionaryEditor::Show);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  dictionary_editor_->CloseWindow();  // its pending pairs are not written
+  QMainWindow::closeEvent(event);
+}
+
+bool Form1::SaveUpdate(const QString& pending_block, int increase) {
+  SetBusy(true);
+  const auto pending = cp1252::Encode(pending_block.toStdU32String());
+  IndexUpdate update = pending.unrepresentable
+                           ? IndexUpdate{Status::Error("a new pair holds a character the file cannot store"), {}}
+                           : BuildIndexUpdate(dictionary_, pending.bytes, increase);
+  Status status = update.status;
+  if (status.ok())
+    status = WriteFileAtomically(QString::fromUtf8(Dictionary::kFileName),
+                                 QByteArray::fromStdString(update.content));
+  if (!status.ok()) {
+    SetBusy(false);
+    platform_.messages->Show(this,
+                             tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "
+                                "written at the next Save and Exit.")
+                                 .arg(QString::fromStdString(status.message())),
+                             QStringLiteral("Parlavo."), MessageBoxes::kOkExclamation);
+    return false;
+  }
+  const Status reload = dictionary_.LoadIndex(Dictionary::kFileName);
+  SetBusy(false);
+  if (!reload.ok()) {
+    platform_.messages->Show(this,
+                             tr("The dictionary was updated but could not be read again: %1")
+                                 .arg(QString::fromStdString(reload.message())),
+                             QStringLiteral("Parlavo."), MessageBoxes::kOkExclamation);
+    return true;  // the pairs are in the file
+  }
+  platform_.messages->Show(this, tr("Update complete!"), QStringLiteral("Parlavo."), MessageBoxes::kOkInformation);
+  return true;
 }
 
 void Form1::CreateMenus() {

@@ -23,6 +23,8 @@ class QToolBar;
 
 namespace parlavo {
 
+class DictionaryEditor;
+
 class Form1 : public QMainWindow {
   Q_OBJECT
 
@@ -35,6 +37,11 @@ class Form1 : public QMainWindow {
 
   void cmdTranslate_Click();
   void Clear();
+
+  // Writes the pending dictionary lines at the top of `index` and reloads it.
+  // On failure `index` is as it was and the reason has been shown.
+  bool SaveUpdate(const QString& pending_block, int increase);
+  DictionaryEditor* dictionaryEditor() const { return dictionary_editor_; }
 
   Dictionary& dictionary() { return dictionary_; }
   const TranslationRun& run() const { return run_; }
@@ -59,6 +66,7 @@ class Form1 : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -82,6 +90,7 @@ class Form1 : public QMainWindow {
   QSize wanted_outer_size_;  // pixels; corrected once the frame is known
   bool frame_corrected_ = false;
 
+  DictionaryEditor* dictionary_editor_ = nullptr;
   QWidget* client_ = nullptr;
   QLabel* Label1_ = nullptr;
   QLabel* Label2_ = nullptr;

@@ -1,0 +1,199 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/lookup.h"
+#include "fake_platform.h"
+#include "ui/dictionary_editor/form2.h"
+#include "ui/main/form1.h"
+
+namespace parlavo {
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private:
+  const QByteArray kBefore = "dog:perro\r\ncat:gato\r\n";
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString previous_dir_;
+  test::FakePlatform fake_;
+  std::unique_ptr<Form1> form_;
+
+  DictionaryEditor* editor() { return form_->dictionaryEditor(); }
+  Form2* window() { return editor()->window(); }
+  static QByteArray IndexBytes() {
+    QFile file(QStringLiteral("index"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  void Type(const QString& english, const QString& spanish) {
+    window()->EW->setText(english);
+    window()->SW->setText(spanish);
+  }
+  void Add(const QString& english, const QString& spanish) {
+    Type(english, spanish);
+    QTest::mouseClick(window()->cmdAdd, Qt::LeftButton);
+  }
+  void SaveAndExit() { QTest::mouseClick(window()->cmdSave, Qt::LeftButton); }
+  QString Translate(const char* word, Direction direction) {
+    const auto result = LookupWord(form_->dictionary(), QString::fromUtf8(word).toStdU32String(), direction);
+    return QString::fromStdU32String(result.text);
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const auto& m : fake_.messages.shown) titles << m.title + QLatin1Char('|') + m.prompt;
+    return titles;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    previous_dir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    QFile index(QStringLiteral("index"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(kBefore);
+    index.close();
+    fake_ = {};
+    form_ = std::make_unique<Form1>(fake_.platform());
+    QVERIFY(form_->Form_Load());
+    form_->show();
+    emit form_->improveDictionaryRequested();
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+  void cleanup() {
+    form_.reset();
+    QDir::setCurrent(previous_dir_);
+    dir_.reset();
+  }
+
+  void opensWithItsControlsAndFocusInTheEnglishBox() {
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(window()->size(), QSize(186, 144));
+    QCOMPARE(window()->cmdAdd->text(), QStringLiteral("&Add"));
+    QCOMPARE(window()->cmdSave->text(), QStringLiteral("&Save &and Exit"));
+    QVERIFY(!window()->cmdAdd->autoDefault() && !window()->cmdSave->autoDefault());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), window()->EW);
+  }
+
+  void addCollectsPairsWithoutWriting() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    QCOMPARE(editor()->dict, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->increase, 1);
+    QVERIFY(window()->EW->text().isEmpty() && window()->SW->text().isEmpty());
+    QCOMPARE(IndexBytes(), kBefore);
+  }
+
+  void addRefusesEmptyAndMultiWordPairs_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("boxesKept");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("spanish empty") << "dog" << "" << "Empty Field Warning." << true << false;
+    QTest::newRow("english empty") << "" << "perro" << "Empty Field Warning." << true << false;
+    QTest::newRow("both with spaces") << "ice cream" << "crema helada" << "Parlavo." << false << false;
+    QTest::newRow("one side with spaces") << "ice cream" << "helado" << "" << false << true;
+    QTest::newRow("a single space") << " " << "x" << "" << false << true;
+    QTest::newRow("unstorable character") << "zh" << QString::fromUtf8("жук") << "Parlavo." << true << false;
+  }
+  void addRefusesEmptyAndMultiWordPairs() {
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QFETCH(QString, message);
+    QFETCH(bool, boxesKept);
+    QFETCH(bool, accepted);
+    Add(english, spanish);
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+      QCOMPARE(fake_.messages.shown[0].title, message);
+      QCOMPARE(fake_.messages.shown[0].button_code, 48);
+    }
+    QCOMPARE(window()->EW->text(), boxesKept ? english : QString());
+    QCOMPARE(editor()->dict2, accepted ? english + ":" + spanish + "\r\n" : QString());
+  }
+
+  void saveAndExitWritesPendingLinesFirst() {
+    Add(QStringLiteral("big"), QStringLiteral("grande"));
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"));
+    QVERIFY(!window());
+    QCOMPARE(Titles(), QStringList{QStringLiteral("Parlavo.|Update complete!")});
+    QCOMPARE(editor()->dict2, QString());
+    QCOMPARE(editor()->increase, 0);
+    QCOMPARE(form_->dictionary().LineCount(), 4);
+    QCOMPARE(Translate("grande", Direction::SpanishToEnglish), QStringLiteral("big"));
+
+    // A second update: the empty lines collect at the end.
+    editor()->Show();
+    Add(QStringLiteral("dog"), QStringLiteral("can"));
+    Type(QStringLiteral("tree"), QString::fromUtf8("Árbol"));
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("dog:can\r\ntree:\xC1rbol\r\nbig:grande\r\ndog:perro\r\ncat:gato\r\n\r\n\r\n"));
+    QCOMPARE(Translate("dog", Direction::EnglishToSpanish), QStringLiteral("can"));
+    QCOMPARE(Translate("can", Direction::SpanishToEnglish), QStringLiteral("dog"));
+    QCOMPARE(Translate("arbol", Direction::SpanishToEnglish), QStringLiteral("tree"));
+  }
+
+  void saveAndExitWithNothingToSaveOnlyCloses() {
+    SaveAndExit();
+    QVERIFY(!window());
+    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(IndexBytes(), kBefore);
+  }
+
+  void saveAndExitWithOneBoxEmptyWarnsAndStays() {
+    Type(QStringLiteral("dog"), QString());
+    SaveAndExit();
+    QVERIFY(window());
+    QCOMPARE(window()->EW->text(), QStringLiteral("dog"));
+    QCOMPARE(Titles(), QStringList{QStringLiteral("Empty Field Warning.|Please make sure both fields are filled in "
+                                                  "properly.")});
+  }
+
+  void pendingPairsSurviveTheCloseBox() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    window()->close();
+    QVERIFY(!window());
+    QCOMPARE(IndexBytes(), kBefore);
+    editor()->Show();
+    QVERIFY(window()->EW->text().isEmpty());
+    QCOMPARE(editor()->increase, 1);
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore + "\r\n");
+  }
+
+  void closingTheMainWindowClosesTheDialogAndWritesNothing() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    form_->close();
+    QVERIFY(!window());
+    QCOMPARE(IndexBytes(), kBefore);
+    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+  }
+
+  void aFailedUpdateKeepsThePairsAndSaysWhy() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    QVERIFY(QFile::remove(QStringLiteral("index")));
+    QVERIFY(QDir().mkdir(QStringLiteral("index")));  // nothing can replace a folder
+    SaveAndExit();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.startsWith(QStringLiteral("The dictionary could not be updated")));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("kept")));
+    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->increase, 1);
+    QVERIFY(QFileInfo(QStringLiteral("index")).isDir());
+    QCOMPARE(form_->dictionary().LineCount(), 2);  // not reloaded
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::Form2Test)
+#include "form2_test.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/platform/platform.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace parlavo {
+
+class Form2;
+
+// The Improve Dictionary dialog object. Its pending pairs outlive the
+// window, which is created afresh at every opening and destroyed on close;
+// they are emptied only by a successful update.
+class DictionaryEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  // `update` writes the pending lines into the dictionary; true on success.
+  using Updater = std::function<bool(const QString& pending_block, int increase)>;
+  DictionaryEditor(Platform platform, Updater update, QObject* parent = nullptr);
+
+  void Show();  // opens the window, or brings it to the front as it is
+  void CloseWindow();
+  Form2* window() const { return window_; }
+
+  void cmdAdd_Click();
+  void SaveAndExit();
+
+  QString dict;   // the entry line added last
+  QString dict2;  // the pending block, oldest first, each line ending in CR LF
+  int increase = 0;
+
+ private:
+  bool BothFilled();
+  bool OneWordAtATime();
+  bool Writable(const QString& line);
+  QString EntryLine() const;
+  void Update();
+
+  Platform platform_;
+  Updater update_;
+  QPointer<Form2> window_;
+};
+
+class Form2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form2(QWidget* parent = nullptr);
+
+  QLineEdit* EW = nullptr;
+  QLineEdit* SW = nullptr;
+  QPushButton* cmdAdd = nullptr;
+  QPushButton* cmdSave = nullptr;
+
+ signals:
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace parlavo
