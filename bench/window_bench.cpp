@@ -1,0 +1,55 @@
+// A 100,000-word text translated through the main window with a 500,000-line
+// dictionary, from the click to the statistics. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/window_bench
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench_data.h"
+#include "text/cp1252.h"
+#include "ui/main/form1.h"
+
+namespace {
+
+class AnswerYes : public parlavo::MessageBoxes {
+ public:
+  parlavo::MessageAnswer Show(QWidget*, const QString&, const QString&, int) override {
+    return parlavo::MessageAnswer::Yes;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const parlavo::bench::BenchData data = parlavo::bench::MakeBenchData(500000, 100000);
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  QFile index(QStringLiteral("index"));
+  if (!index.open(QIODevice::WriteOnly)) return 1;
+  index.write(data.dictionary.data(), static_cast<qint64>(data.dictionary.size()));
+  index.close();
+
+  AnswerYes yes;
+  parlavo::Platform platform = parlavo::SystemPlatform();
+  platform.messages = &yes;
+  parlavo::Form1 form(platform);
+  QElapsedTimer load;
+  load.start();
+  if (!form.Form_Load()) return 1;
+  std::printf("window load with the dictionary: %.3f s\n", load.elapsed() / 1000.0);
+  form.show();
+  const std::u32string text = parlavo::cp1252::Decode(data.text);
+  form.findChild<QPlainTextEdit*>(QStringLiteral("sptext"))
+      ->setPlainText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+
+  QElapsedTimer run;
+  run.start();
+  form.cmdTranslate_Click();
+  std::printf("100,000 words through the window, click to statistics: %.3f s\n", run.elapsed() / 1000.0);
+  return 0;
+}
