@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "ui/platform/platform.h"
@@ -26,12 +27,34 @@ class FakeMessageBoxes : public MessageBoxes {
   std::deque<MessageAnswer> answers;
 };
 
+// Answers each dialog from a queue (cancel when empty) and records the
+// settings it was shown with.
+class FakeFileDialogs : public FileDialogs {
+ public:
+  std::optional<QString> ShowOpen(QWidget*, const CommonDialog& dialog) override { return Answer(dialog); }
+  std::optional<QString> ShowSave(QWidget*, const CommonDialog& dialog) override { return Answer(dialog); }
+  std::deque<QString> answers;  // an empty one cancels
+  std::vector<CommonDialog> shown;
+
+ private:
+  std::optional<QString> Answer(const CommonDialog& dialog) {
+    shown.push_back(dialog);
+    if (answers.empty()) return std::nullopt;
+    const QString answer = answers.front();
+    answers.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+  }
+};
+
 struct FakePlatform {
   FakeMessageBoxes messages;
+  FakeFileDialogs files;
   double now = 1000;
   Platform platform() {
     Platform p;
     p.messages = &messages;
+    p.files = &files;
     p.clock = [this] { return now; };
     return p;
   }

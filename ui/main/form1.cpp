@@ -63,6 +63,12 @@ Form1::Form1(Platform platform, QWidget* parent) : QMainWindow(parent), platform
   dictionary_editor_ = new DictionaryEditor(
       platform_, [this](const QString& pending, int increase) { return SaveUpdate(pending, increase); }, this);
   connect(this, &Form1::improveDictionaryRequested, dictionary_editor_, &DictionaryEditor::Show);
+  connect(this, &Form1::newRequested, this, &Form1::NewDocument);
+  connect(this, &Form1::openRequested, this, &Form1::OpenDocument);
+  connect(this, &Form1::saveRequested, this, &Form1::SaveDocument);
+  connect(this, &Form1::cutRequested, this, &Form1::CutToClipboard);
+  connect(this, &Form1::copyRequested, this, &Form1::CopyToClipboard);
+  connect(this, &Form1::pasteRequested, this, &Form1::PasteFromClipboard);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

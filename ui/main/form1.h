@@ -38,6 +38,14 @@ class Form1 : public QMainWindow {
   void cmdTranslate_Click();
   void Clear();
 
+  void NewDocument();
+  void OpenDocument();
+  void SaveDocument();
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  CommonDialog& CommonDialog1() { return CommonDialog1_; }
+
   // Writes the pending dictionary lines at the top of `index` and reloads it.
   // On failure `index` is as it was and the reason has been shown.
   bool SaveUpdate(const QString& pending_block, int increase);
@@ -82,7 +90,11 @@ class Form1 : public QMainWindow {
   void ShowCompletion();
   void SetBusy(bool busy);
 
+  bool SaveDocumentFile();
+  void ShowFileError(const QString& message);
+
   Platform platform_;
+  CommonDialog CommonDialog1_;
   Dictionary dictionary_;
   TranslationRun run_;
   double start_time_ = 0;

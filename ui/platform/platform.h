@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 
 namespace parlavo {
@@ -9,6 +10,7 @@ namespace parlavo {
 // What the windows need from the system and tests must control.
 struct Platform {
   MessageBoxes* messages = nullptr;
+  FileDialogs* files = nullptr;
   std::function<double()> clock;  // monotonic seconds
 };
 

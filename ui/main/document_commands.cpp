@@ -1,0 +1,106 @@
+// New, Open and Save of the main window, and its clipboard commands.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "text/cp1252.h"
+#include "text/document.h"
+#include "ui/main/form1.h"
+#include "ui/platform/save_file.h"
+
+namespace parlavo {
+namespace {
+
+const QString kTextFilter = QStringLiteral("Text file (*.txt)|*.txt");
+
+}  // namespace
+
+void Form1::ShowFileError(const QString& message) {
+  platform_.messages->Show(this, message, QString::fromUtf8("Parlavo"), MessageBoxes::kOkExclamation);
+}
+
+void Form1::NewDocument() {
+  if (!entext_->toPlainText().isEmpty() &&
+      platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"),
+                               QStringLiteral("Parlavo"), MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes)
+    SaveDocument();
+  Clear();
+}
+
+void Form1::OpenDocument() {
+  CommonDialog1_.Filter = kTextFilter;
+  const std::optional<QString> path = platform_.files->ShowOpen(this, CommonDialog1_);
+  if (!path) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowFileError(tr("The file \"%1\" could not be opened: %2").arg(*path, file.errorString()));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    ShowFileError(tr("The file \"%1\" could not be read: %2").arg(*path, file.errorString()));
+    return;
+  }
+  SetBoxText(sptext_, OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  CommonDialog1_.FileName.clear();
+}
+
+void Form1::SaveDocument() {
+  if (sptext_->toPlainText().isEmpty() && entext_->toPlainText().isEmpty()) {
+    platform_.messages->Show(this, tr("There is no original text or translation to save."), QStringLiteral("Parlavo"),
+                             MessageBoxes::kOkInformation);
+    return;
+  }
+  CommonDialog1_.DefaultExt = QStringLiteral("txt");
+  CommonDialog1_.Filter = kTextFilter + QLatin1Char('|');
+  CommonDialog1_.Flags = 258;
+  if (SaveDocumentFile()) CommonDialog1_.FileName.clear();
+}
+
+bool Form1::SaveDocumentFile() {
+  const std::optional<QString> path = platform_.files->ShowSave(this, CommonDialog1_);
+  if (!path) return false;
+  const auto encoded = cp1252::Encode(SavedDocument(BoxText(sptext_), BoxText(entext_)));
+  if (encoded.unrepresentable) {
+    const char32_t c = *encoded.unrepresentable;
+    ShowFileError(tr("The document was not saved: the character \"%1\" (U+%2) cannot be written in a "
+                     "Windows-1252 text file.")
+                      .arg(QString::fromUcs4(&c, 1))
+                      .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')));
+    return false;
+  }
+  const Status written = WriteFileAtomically(*path, QByteArray::fromStdString(encoded.bytes));
+  if (!written.ok()) {
+    ShowFileError(tr("The document was not saved: %1").arg(QString::fromStdString(written.message())));
+    return false;
+  }
+  return true;
+}
+
+// The clipboard commands act on the box the user was working in; menu items
+// and toolbar buttons never take the focus from it.
+void Form1::CopyToClipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+    QString selected = box->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    clipboard->setText(selected);
+  }
+}
+
+void Form1::CutToClipboard() {
+  CopyToClipboard();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->textCursor().removeSelectedText();
+}
+
+void Form1::PasteFromClipboard() {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(QGuiApplication::clipboard()->text());
+    box->setTextCursor(cursor);
+  }
+}
+
+}  // namespace parlavo
