@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fake_platform.h"
+#include "working_directory.h"
 #include "ui/main/form1.h"
 
 namespace parlavo {
@@ -15,8 +16,7 @@ class DocumentCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString previous_dir_;
+  std::unique_ptr<test::WorkingDirectory> dir_;
   test::FakePlatform fake_;
   std::unique_ptr<Form1> form_;
 
@@ -35,10 +35,7 @@ class DocumentCommandsTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    previous_dir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    Write(QStringLiteral("index"), "hello:hola\r\n");
+    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
     fake_ = {};
     form_ = std::make_unique<Form1>(fake_.platform());
     QVERIFY(form_->Form_Load());
@@ -46,7 +43,6 @@ class DocumentCommandsTest : public QObject {
   }
   void cleanup() {
     form_.reset();
-    QDir::setCurrent(previous_dir_);
     dir_.reset();
   }
 

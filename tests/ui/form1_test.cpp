@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fake_platform.h"
+#include "working_directory.h"
 #include "ui/main/form1.h"
 
 namespace parlavo {
@@ -21,8 +22,7 @@ class Form1Test : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString previous_dir_;
+  std::unique_ptr<test::WorkingDirectory> dir_;
   test::FakePlatform fake_;
   std::unique_ptr<Form1> form_;
 
@@ -43,13 +43,7 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    previous_dir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    QFile index(QStringLiteral("index"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("hello:hola\r\nworld:mundo\r\ndog:perro\r\n");
-    index.close();
+    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\nworld:mundo\r\ndog:perro\r\n");
     fake_ = {};
     form_ = std::make_unique<Form1>(fake_.platform());
     QVERIFY(form_->Form_Load());
@@ -58,7 +52,6 @@ class Form1Test : public QObject {
   }
   void cleanup() {
     form_.reset();
-    QDir::setCurrent(previous_dir_);
     dir_.reset();
   }
 

@@ -7,6 +7,7 @@
 
 #include "engine/lookup.h"
 #include "fake_platform.h"
+#include "working_directory.h"
 #include "ui/dictionary_editor/form2.h"
 #include "ui/main/form1.h"
 
@@ -17,8 +18,7 @@ class Form2Test : public QObject {
 
  private:
   const QByteArray kBefore = "dog:perro\r\ncat:gato\r\n";
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString previous_dir_;
+  std::unique_ptr<test::WorkingDirectory> dir_;
   test::FakePlatform fake_;
   std::unique_ptr<Form1> form_;
 
@@ -49,13 +49,7 @@ class Form2Test : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    previous_dir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    QFile index(QStringLiteral("index"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write(kBefore);
-    index.close();
+    dir_ = std::make_unique<test::WorkingDirectory>(kBefore);
     fake_ = {};
     form_ = std::make_unique<Form1>(fake_.platform());
     QVERIFY(form_->Form_Load());
@@ -66,7 +60,6 @@ class Form2Test : public QObject {
   }
   void cleanup() {
     form_.reset();
-    QDir::setCurrent(previous_dir_);
     dir_.reset();
   }
 
