@@ -51,11 +51,13 @@ struct FakePlatform {
   FakeMessageBoxes messages;
   FakeFileDialogs files;
   double now = 1000;
+  std::vector<int> ended;  // the exit code of each request to end the program
   Platform platform() {
     Platform p;
     p.messages = &messages;
     p.files = &files;
     p.clock = [this] { return now; };
+    p.end_program = [this](int code) { ended.push_back(code); };
     return p;
   }
 };

@@ -66,6 +66,8 @@ void Form2::closeEvent(QCloseEvent* event) {
 DictionaryEditor::DictionaryEditor(Platform platform, Updater update, QObject* parent)
     : QObject(parent), platform_(std::move(platform)), update_(std::move(update)) {}
 
+DictionaryEditor::~DictionaryEditor() { delete window_.data(); }
+
 void DictionaryEditor::Show() {
   if (window_) {
     window_->show();

@@ -22,6 +22,7 @@ class DictionaryEditor : public QObject {
   // `update` writes the pending lines into the dictionary; true on success.
   using Updater = std::function<bool(const QString& pending_block, int increase)>;
   DictionaryEditor(Platform platform, Updater update, QObject* parent = nullptr);
+  ~DictionaryEditor() override;  // an open window goes without closing
 
   void Show();  // opens the window, or brings it to the front as it is
   void CloseWindow();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,7 +74,18 @@ Form1::Form1(Platform platform, QWidget* parent) : QMainWindow(parent), platform
 
 void Form1::closeEvent(QCloseEvent* event) {
   dictionary_editor_->CloseWindow();  // its pending pairs are not written
+  emit unloading();
   QMainWindow::closeEvent(event);
+}
+
+// Controls that ignore a double-click pass it on to the client area, so the
+// place decides, not the receiver.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!client_->childAt(mouse->position().toPoint())) emit bareSurfaceDoubleClicked();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool Form1::SaveUpdate(const QString& pending_block, int increase) {
@@ -174,6 +186,7 @@ void Form1::CreateControls() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("clientArea"));
   setCentralWidget(client_);
+  client_->installEventFilter(this);
 
   auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
     w->setObjectName(QString::fromUtf8(name));

@@ -71,12 +71,17 @@ class Form1 : public QMainWindow {
   void helpRequested();
   void aboutRequested();
   void improveDictionaryRequested();
+  // The window is closing (after the Improve Dictionary dialog was closed).
+  void unloading();
+  // A double-click on the client area where no control lies.
+  void bareSurfaceDoubleClicked();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();

@@ -1,5 +1,6 @@
 #include "ui/platform/platform.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace parlavo {
@@ -13,6 +14,8 @@ Platform SystemPlatform() {
   platform.clock = [] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   };
+  // Leaves every event loop; the windows are then destroyed without closing.
+  platform.end_program = [](int exit_code) { QCoreApplication::exit(exit_code); };
   return platform;
 }
 

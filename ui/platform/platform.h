@@ -12,9 +12,11 @@ struct Platform {
   MessageBoxes* messages = nullptr;
   FileDialogs* files = nullptr;
   std::function<double()> clock;  // monotonic seconds
+  // Ends the program at once: no window runs a closing step, nothing is saved.
+  std::function<void(int exit_code)> end_program;
 };
 
-// The real message boxes and the steady clock.
+// The real message boxes, the steady clock and the application's end.
 Platform SystemPlatform();
 
 }  // namespace parlavo

@@ -1,14 +1,11 @@
-// Draws the program's icons with QPainter and writes them as PNG files.
-// Usage: build/tools/draw_artwork assets
-// The files are committed; run this again only to change the artwork.
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
+// The program's small pictures: the toolbar buttons, the book icon and
+// the Help window's icon.
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "artwork.h"
 
+namespace parlavo::artwork {
 
 QImage Canvas(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -16,10 +13,7 @@ QImage Canvas(int width, int height) {
   return image;
 }
 
-void Save(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).path());
-  if (!image.save(path)) qFatal("cannot write %s", qPrintable(path));
-}
+namespace {
 
 void DrawPage(QPainter& p, QRectF r) {
   p.setPen(QPen(Qt::black, 1));
@@ -31,6 +25,8 @@ void DrawPage(QPainter& p, QRectF r) {
   p.drawLine(QPointF(r.right() - 3, r.top()), QPointF(r.right() - 3, r.top() + 3));
   p.drawLine(QPointF(r.right() - 3, r.top() + 3), QPointF(r.right(), r.top() + 3));
 }
+
+}  // namespace
 
 QImage NewPage() {
   QImage image = Canvas(16, 15);
@@ -132,18 +128,45 @@ QImage OpenBook(int size) {
   return image;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
-  Save(NewPage(), out + "/toolbar/new.png");
-  Save(OpenFolder(), out + "/toolbar/open.png");
-  Save(FloppyDisk(), out + "/toolbar/save.png");
-  Save(Scissors(), out + "/toolbar/cut.png");
-  Save(TwoPages(), out + "/toolbar/copy.png");
-  Save(Clipboard(), out + "/toolbar/paste.png");
-  Save(OpenBook(32), out + "/icons/book.png");
-  Save(OpenBook(64), out + "/icons/book-64.png");
-  return 0;
+// A white question mark on a blue disc.
+QImage HelpIcon(int size) {
+  QImage image = Canvas(size, size);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 32.0, size / 32.0);
+  QRadialGradient shade(QPointF(12, 10), 20);
+  shade.setColorAt(0, QColor(90, 150, 240));
+  shade.setColorAt(1, QColor(20, 60, 160));
+  p.setPen(QPen(QColor(10, 30, 90), 1));
+  p.setBrush(shade);
+  p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(24);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+  return image;
 }
+
+// The sixteen colours of the oldest colour displays, and a transparent one.
+QImage InSixteenColours(const QImage& image) {
+  QList<QRgb> table;
+  for (QRgb c : {0x000000u, 0x800000u, 0x008000u, 0x808000u, 0x000080u, 0x800080u, 0x008080u, 0xc0c0c0u,
+                 0x808080u, 0xff0000u, 0x00ff00u, 0xffff00u, 0x0000ffu, 0xff00ffu, 0x00ffffu, 0xffffffu})
+    table.append(qRgb(qRed(c), qGreen(c), qBlue(c)));
+  QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+  table.append(qRgba(0, 0, 0, 0));
+  indexed.setColorTable(table);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) < 128) indexed.setPixel(x, y, 16);
+  return indexed;
+}
+
+QImage InTwoHundredFiftySixColours(const QImage& image) {
+  return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+}
+
+}  // namespace parlavo::artwork
+

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's artwork, drawn with QPainter. See main.cpp for the files.
+#include <QImage>
+
+namespace parlavo::artwork {
+
+QImage Canvas(int width, int height);  // transparent
+
+// Toolbar buttons, 16 x 15.
+QImage NewPage();
+QImage OpenFolder();
+QImage FloppyDisk();
+QImage Scissors();
+QImage TwoPages();
+QImage Clipboard();
+
+QImage OpenBook(int size);  // the program's icon
+QImage HelpIcon(int size);
+QImage InSixteenColours(const QImage& image);
+QImage InTwoHundredFiftySixColours(const QImage& image);
+
+// The picture windows' pictures.
+QImage StartUpPicture();  // 429 x 263
+QImage ExitPicture();     // 371 x 381
+QImage HiddenPicture();   // 393 x 385, greyscale
+
+// The main window and the Improve Dictionary dialog, rendered from the real
+// widgets with arrows to the parts the Help window's labels name: 540 x 716.
+// `starter_index` is the dictionary the pictured window translates with.
+QImage HelpPicture(const QString& starter_index);
+
+}  // namespace parlavo::artwork

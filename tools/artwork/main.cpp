@@ -1,0 +1,46 @@
+// Draws the program's artwork and writes it into the assets folder.
+// Usage: QT_QPA_PLATFORM=offscreen build/ui/draw_artwork assets
+// The files are committed; run this again only to change the artwork.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+
+#include "artwork.h"
+
+namespace {
+
+void Save(const QImage& image, const QString& path, int quality = -1) {
+  QDir().mkpath(QFileInfo(path).path());
+  if (!image.save(path, nullptr, quality)) qFatal("cannot write %s", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Q_INIT_RESOURCE(assets);
+  // The same stand-ins as the program, so the pictured windows look like it.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  using namespace parlavo::artwork;
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
+  Save(NewPage(), out + "/toolbar/new.png");
+  Save(OpenFolder(), out + "/toolbar/open.png");
+  Save(FloppyDisk(), out + "/toolbar/save.png");
+  Save(Scissors(), out + "/toolbar/cut.png");
+  Save(TwoPages(), out + "/toolbar/copy.png");
+  Save(Clipboard(), out + "/toolbar/paste.png");
+  Save(OpenBook(32), out + "/icons/book.png");
+  Save(OpenBook(64), out + "/icons/book-64.png");
+  for (int size : {16, 32, 48}) {
+    const QImage icon = HelpIcon(size);
+    Save(InSixteenColours(icon), out + QStringLiteral("/icons/help-%1-16.png").arg(size));
+    Save(InTwoHundredFiftySixColours(icon), out + QStringLiteral("/icons/help-%1-256.png").arg(size));
+  }
+  Save(StartUpPicture(), out + "/pictures/splash.jpg", 90);
+  Save(ExitPicture(), out + "/pictures/exit.jpg", 90);
+  Save(HiddenPicture(), out + "/pictures/egg.jpg", 90);
+  Save(HelpPicture(out + "/dictionary/starter-index"), out + "/pictures/help.jpg", 90);
+  return 0;
+}

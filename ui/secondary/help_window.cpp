@@ -1,0 +1,116 @@
+#include "ui/secondary/help_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/main/twips.h"
+#include "ui/secondary/help_texts.h"
+
+namespace parlavo {
+namespace {
+
+// Labels over the picture; a zero width means sized to its text.
+struct Annotation {
+  const char* name;
+  const char* text;
+  float left, top, width, height;
+};
+
+constexpr Annotation kAnnotations[] = {
+    {"Label1", "Toolbar menu", 120, 120, 0, 0},
+    {"Label2", "Menu", 1680, 0, 0, 0},
+    {"Label3", "Translated text", 3000, 240, 0, 0},
+    {"Label4", "Opens dictionary pop-up", 4320, 120, 2640, 315},
+    {"Label5",
+     "Text Box where original text is placed in order for a translation to occur. This text can be either opened "
+     "from the toolbar, menu bar, typed in or pasted in",
+     645, 7680, 3855, 855},
+    {"Label6", "Select here to choose translation type", 360, 6960, 1335, 435},
+    {"Label7", "Displays the length of time for the translation", 1440, 6480, 1215, 615},
+    {"Label8", "Displays word count", 3000, 6480, 1575, 375},
+    {"Label9", "Displays percentage of translated words", 2280, 7080, 1575, 495},
+    {"Label10", "Begins the translation program", 3840, 7080, 2295, 255},
+    {"Label11", "Clears all fields", 5040, 6480, 1095, 255},
+    {"Label12", "Displays the current progress of the translation", 4800, 7560, 1455, 975},
+};
+
+QFont SansSerif(bool heading) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  font.setBold(heading);
+  font.setUnderline(heading);
+  return font;
+}
+
+QString Shown(std::string_view text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+}  // namespace
+
+Form3::Form3(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("Form3"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(tr("Parlavo Help"));
+  QIcon icon;
+  for (const char* colours : {"16", "256"})
+    for (int size : {16, 32, 48})
+      icon.addFile(QStringLiteral(":/icons/help-%1-%2.png").arg(size).arg(QLatin1String(colours)));
+  setWindowIcon(icon);
+  setFont(SansSerif(false));
+  const Twips twips = Twips::For(this);
+  setFixedSize(twips.ToPixels(10755), twips.ToPixels(8610));
+  auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(twips.ToPixels(left, top, width, height));
+  };
+
+  Picture1 = new QWidget(this);
+  place(Picture1, "Picture1", 80, 120, 6375, 8415);
+  Image1 = new QLabel(Picture1);
+  Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Image1->setLineWidth(1);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
+  // The top of the stretched picture lies hidden above the box's edge.
+  place(Image1, "Image1", 0, -240, 6360, 8595);
+  for (const Annotation& a : kAnnotations) {
+    auto* label = new QLabel(QString::fromUtf8(a.text), Picture1);
+    place(label, a.name, a.left, a.top, a.width, a.height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (a.width == 0)
+      label->adjustSize();
+    else
+      label->setWordWrap(true);
+  }
+
+  const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+  for (const HelpSection& section : kHelpSections) {
+    auto* heading = new QLabel(Shown(section.heading), this);
+    heading->setFont(SansSerif(true));
+    place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
+    heading->adjustSize();
+
+    auto* box = new QPlainTextEdit(this);
+    place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
+    box->setReadOnly(true);  // the text can still be selected and copied
+    box->setPlainText(Shown(section.text));
+    box->setVerticalScrollBarPolicy(section.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, menu);
+    box->setPalette(palette);
+  }
+
+  Command1 = new QPushButton(tr("&Close"), this);
+  place(Command1, "Command1", 9480, 8160, 1215, 375);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+}  // namespace parlavo
