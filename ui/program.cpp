@@ -1,8 +1,8 @@
 #include "ui/program.h"
 
+#include <QScreen>
+
 #include "ui/main/form1.h"
-#include "ui/secondary/about_box.h"
-#include "ui/secondary/help_window.h"
 
 namespace parlavo {
 namespace {
@@ -10,6 +10,14 @@ namespace {
 template <typename Window>
 void Destroy(QPointer<Window>& window) {
   delete window.data();
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (const QScreen* screen = window->screen()) {
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(screen->geometry().center());
+    window->move(frame.topLeft());
+  }
 }
 
 void BringToFront(QWidget* window) {
@@ -84,12 +92,18 @@ void Program::ShowEgg() {
 }
 
 void Program::ShowAbout() {
-  if (!about_) about_ = new frmAbout(main_window_.get());
+  if (!about_) {
+    about_ = new frmAbout(main_window_.get());
+    CentreOnScreen(about_);
+  }
   BringToFront(about_);
 }
 
 void Program::ShowHelp() {
-  if (!help_) help_ = new Form3(main_window_.get());
+  if (!help_) {
+    help_ = new Form3(main_window_.get());
+    CentreOnScreen(help_);
+  }
   BringToFront(help_);
 }
 

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "ui/platform/platform.h"
+#include "ui/secondary/about_box.h"
+#include "ui/secondary/help_window.h"
 #include "ui/secondary/picture_windows.h"
 
 namespace parlavo {
 
 class Form1;
-class Form3;
-class frmAbout;
 
 class Program : public QObject {
   Q_OBJECT

@@ -27,6 +27,7 @@ PictureWindow::PictureWindow(const QString& name, float client_width_twips, floa
   timer_->setObjectName(QStringLiteral("Timer1"));
   // Each tick closes or hides its window, so one tick is all a window has.
   timer_->setSingleShot(true);
+  timer_->setTimerType(Qt::PreciseTimer);
   timer_->setInterval(interval_ms);
   connect(timer_, &QTimer::timeout, this, &PictureWindow::Timer1Tick);
   timer_->start();

@@ -1,0 +1,193 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/app_facts.h"
+#include "ui/secondary/about_box.h"
+#include "ui/secondary/help_texts.h"
+#include "ui/secondary/help_window.h"
+#include "ui/secondary/picture_windows.h"
+
+// The pictures live in the windows library's resources.
+static void InitAssets() { Q_INIT_RESOURCE(assets); }
+
+namespace parlavo {
+namespace {
+
+QString CrLfLines(std::initializer_list<const char*> lines) {
+  QString text;
+  for (const char* line : lines) text += QString::fromUtf8(line) + QStringLiteral("\r\n");
+  return text;
+}
+
+// The Help window's documentation, line by line as it must read.
+const QString kExpectedTexts[] = {
+    CrLfLines({"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
+               "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
+               "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
+               "the correct type of translation from the bottom-left corner of the screen. Large files will take a "
+               "great deal of time to translate. It is recommended that you translate small portions of text, "
+               "rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and "
+               "(Ctrl+V) for Paste."}),
+    CrLfLines({"Only text files (txt), can be opened and saved. When ",
+               "saving a file, you must be sure to include the ",
+               "extension in the name or else you will not be able to ",
+               "open it next time. If this happens, all you need to do is ",
+               "rename the saved file and put the extension at the ",
+               "end of it. All files saved will contain both the original text and the translated text and will be "
+               "clearly marked ",
+               "within the file. Text can be dragged into the left text box for translation."}),
+    CrLfLines({"The translation process is a comparative one. That is, ",
+               "an english and spanish dictionary are loaded when ",
+               "the program first starts. If an identical match cannot ",
+               "be found, the Parlavo makes an educated ",
+               "guess, but may not always guess correctly. Therefore, ",
+               "it is in your best interest to add to the dictionary as ",
+               "often as possible. Words that cannot be translated will ",
+               "be left in their original form. All special charactes such ",
+               "as the tilde and accent mark are easily dealt with. No ",
+               "special editing is required. The 'Word Count' feature ",
+               "also counts double-hard returns and may be slightly ",
+               "off from time to time."}),
+    CrLfLines({"The 'Book' button in the upper right-hand corner ",
+               "activates the pop-up menu which allows you to add to ",
+               "the dictionary. Definitions you provide override any ",
+               "previously stored definitions, for example: If 'bonita' ",
+               "translates as 'highly,' you can go to the dictionary and ",
+               "change this by typing in, 'bonita' and 'pretty.' 'Bonita' ",
+               "will now translate as 'pretty.' The latest definition of a ",
+               "word always takes precedence over pre-defined ",
+               "words. When you press, 'Save and Exit,' the ",
+               "dictionary is updated immediately, but you must wait ",
+               "until a box pops up and tells you that the update is ",
+               "complete before continuing."}),
+    CrLfLines({"Please be advised that the 'Index' file that comes with ",
+               "this program has no extension and MUST be included ",
+               "with the Parlavo.exe file in the same folder ",
+               "or the program will no longer work."}),
+};
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+class SecondaryWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InitAssets(); }
+
+  void versionLineHasNoSpacesAmongTheNumbers() {
+    QCOMPARE(VersionLine(1, 0, 0), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(VersionLine(12, 3, 405), QStringLiteral("Version 12.3.405"));
+  }
+
+  void aboutBoxShowsTheProgramsFacts() {
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Parlavo"));
+    QCOMPARE(about.lblTitle->text(), QStringLiteral("Parlavo"));
+    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(about.lblDescription->text(),
+             QStringLiteral("This is a fully functional translation program designed to translate documents from "
+                            "Spanish to English and back. ") +
+                 QString::fromUtf8(app::kContactSentence));
+    QCOMPARE(about.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright));
+    QCOMPARE(about.size(), QSize(385, 237));
+    QCOMPARE(about.cmdOK->geometry(), QRect(296, 208, 84, 23));
+    QVERIFY(about.cmdOK->isDefault());
+  }
+
+  void enterAndEscapeBothCloseTheAboutBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+  void enterAndEscapeBothCloseTheAboutBox() {
+    QFETCH(int, key);
+    QPointer<frmAbout> about = new frmAbout;
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about, Qt::Key(key));
+    QTRY_VERIFY(!about);  // closed and destroyed
+  }
+
+  void helpTextsAreExactlyTheDocumentation() {
+    for (std::size_t i = 0; i < kHelpSections.size(); ++i)
+      QCOMPARE(FromView(kHelpSections[i].text), kExpectedTexts[i]);
+  }
+
+  void helpWindowShowsEachSection() {
+    Form3 help;
+    QCOMPARE(help.windowTitle(), QStringLiteral("Parlavo Help"));
+    QCOMPARE(help.size(), QSize(717, 574));
+    const char* headings[][2] = {{"Label14", "General Usage:"},
+                                 {"Label16", "Opening and Saving:"},
+                                 {"Label20", "Translating:"},
+                                 {"Label18", "Adding to the dictionary:"},
+                                 {"Label22", "Technical note:"}};
+    for (int i = 0; i < 5; ++i) {
+      auto* heading = help.findChild<QLabel*>(QString::fromUtf8(headings[i][0]));
+      QVERIFY(heading);
+      QCOMPARE(heading->text(), QString::fromUtf8(headings[i][1]));
+      QVERIFY(heading->font().bold() && heading->font().underline());
+      auto* box = help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i + 1));
+      QVERIFY(box);
+      QString shown = box->toPlainText();
+      QCOMPARE(shown.replace(QLatin1Char('\n'), QLatin1String("\r\n")), kExpectedTexts[i]);
+      QCOMPARE(box->verticalScrollBarPolicy(), i < 4 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      QCOMPARE(box->size(), QSize(273, 89));
+    }
+    QCOMPARE(help.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Opens dictionary pop-up"));
+    QCOMPARE(help.Image1->geometry(), QRect(0, -16, 424, 573));
+    QVERIFY(!help.Image1->pixmap().isNull());
+    QCOMPARE(help.Image1->pixmap().size(), QSize(540, 716));
+  }
+
+  void helpTextCanBeCopiedButNotChanged() {
+    Form3 help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* box = help.findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+    const QString before = box->toPlainText();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->toPlainText(), before);
+    box->selectAll();
+    box->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), before);
+  }
+
+  void helpCloseButtonDestroysTheWindow() {
+    QPointer<Form3> help = new Form3;
+    help->show();
+    QTest::mouseClick(help->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!help);
+  }
+
+  void pictureWindowsHaveTheirSizesAndPictures() {
+    frmSplash start;
+    QCOMPARE(start.size(), QSize(495, 280));
+    QCOMPARE(start.Image1->geometry(), QRect(0, 0, 497, 279));
+    QCOMPARE(start.Image1->pixmap().size(), QSize(429, 263));
+    QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
+    splash exit;
+    QCOMPARE(exit.size(), QSize(369, 380));
+    Egg egg;
+    QCOMPARE(egg.size(), QSize(400, 384));
+    // The hidden picture leaves a black strip at the right.
+    const QImage shown = egg.grab().toImage();
+    QCOMPARE(shown.pixelColor(396, 100), QColor(Qt::black));
+    QVERIFY(shown.pixelColor(200, 200) != QColor(Qt::black));
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::SecondaryWindowsTest)
+#include "secondary_windows_test.moc"
