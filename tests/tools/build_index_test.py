@@ -1,0 +1,102 @@
+"""Tests of the default dictionary builder's own logic (no Debian data needed)."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "dictionary"))
+import build_index as b  # noqa: E402
+
+
+def first_lines(ordered):
+    """What the program would find first for each key of each column."""
+    spanish, english = {}, {}
+    for line in ordered:
+        spanish.setdefault(b.fold_spanish(line[1]), line)
+        english.setdefault(b.fold_english(line[0]), line)
+    return spanish, english
+
+
+class OrderLinesTest(unittest.TestCase):
+    def order(self, chosen_spanish, chosen_english):
+        lines = sorted(set(chosen_spanish.values()) | set(chosen_english.values()))
+        return b.order_lines(lines, chosen_spanish, chosen_english, rank=lambda line: line)
+
+    def test_a_line_chosen_for_one_column_does_not_spoil_the_other(self):
+        # Alphabetically run:carrera would come first and make English "run" give "carrera".
+        chosen_spanish = {"carrera": ("run", "carrera"), "correr": ("run", "correr")}
+        chosen_english = {"run": ("run", "correr"), "race": ("race", "carrera")}
+        ordered, missed_spanish, missed_english = self.order(chosen_spanish, chosen_english)
+        spanish, english = first_lines(ordered)
+        self.assertEqual(english["run"], ("run", "correr"))
+        self.assertEqual(spanish["carrera"], ("run", "carrera"))
+        self.assertEqual((missed_spanish, missed_english), ([], []))
+
+    def test_accented_spellings_share_a_key(self):
+        chosen_spanish = {"el": ("the", "el")}
+        chosen_english = {"he": ("he", "él"), "the": ("the", "el")}
+        ordered, missed_spanish, missed_english = self.order(chosen_spanish, chosen_english)
+        self.assertEqual(ordered.index(("the", "el")), 0)
+        self.assertEqual((missed_spanish, missed_english), ([], []))
+
+    def test_a_cycle_is_broken_and_reported(self):
+        # Each chosen line must precede another chosen line: no order serves all four.
+        chosen_spanish = {"a": ("x", "a"), "b": ("y", "b")}
+        chosen_english = {"x": ("x", "b"), "y": ("y", "a")}
+        ordered, missed_spanish, missed_english = self.order(chosen_spanish, chosen_english)
+        self.assertEqual(sorted(ordered), sorted(set(chosen_spanish.values()) | set(chosen_english.values())))
+        spanish, english = first_lines(ordered)
+        served = sum(spanish[k] == v for k, v in chosen_spanish.items()) + sum(
+            english[k] == v for k, v in chosen_english.items())
+        self.assertEqual(len(missed_spanish) + len(missed_english), 4 - served)
+        self.assertGreater(len(missed_spanish) + len(missed_english), 0)
+
+
+class ChooseLinesTest(unittest.TestCase):
+    def test_our_table_decides_and_lines_differing_in_case_or_accents_merge(self):
+        chosen_spanish, chosen_english = b.choose_lines(
+            {"el": "the", "él": "he", "para": "it stops", "Más": "More", "más": "more"},
+            {"more": "más", "run": "correr"})
+        self.assertEqual(chosen_spanish["para"], ("for", "para"))
+        self.assertEqual(chosen_spanish["el"], ("the", "el"))
+        # One line serves Spanish "mas" and English "more".
+        self.assertIs(chosen_spanish["mas"], chosen_english["more"])
+        self.assertEqual(chosen_english["the"], ("the", "el"))
+        self.assertEqual(chosen_english["i"], ("I", "yo"))
+
+    def test_pairs_the_file_cannot_serve_are_left_out(self):
+        chosen_spanish, chosen_english = b.choose_lines({"largo": "x" * 10, "larga": "a:b"},
+                                                        {"lengthy": "l" * 100, "snow": "\u2603"})
+        self.assertIn("largo", chosen_spanish)
+        self.assertNotIn("lengthy", chosen_english)  # Spanish side over 99 characters
+        self.assertNotIn("snow", chosen_english)  # not in Windows-1252
+        self.assertNotIn("larga", chosen_spanish)  # a colon in the English side
+
+
+class WordsAndTranslationsTest(unittest.TestCase):
+    def test_usable_words(self):
+        for word, usable in [("casa", True), ("niño", True), ("don't", True), ("well-known", False),
+                             ("abanico/S", False), ("", False), ("two words", False), ("a:b", False)]:
+            self.assertEqual(b.usable_word(word), usable, word)
+
+    def test_tidy_translation(self):
+        cases = [
+            ("es", "It is", True, "is"),
+            ("hablamos", "We speak", True, "speak"),
+            ("él", "He", True, "he"),
+            ("yo", "I", True, "I"),
+            ("dámelo", "Give it to me", True, "give it to me"),
+            ("Madrid", "Madrid", True, "Madrid"),
+            ("the", "El", False, "el"),
+            ("fool", "*fool", False, None),
+            ("will", "", False, None),
+            ("go", "#ir", False, None),
+        ]
+        for source, translation, drop_subject, expected in cases:
+            self.assertEqual(b.tidy_translation(source, translation, drop_subject), expected, source)
+
+    def test_index_is_windows_1252_with_cr_lf(self):
+        self.assertEqual(b.encode_index([("the", "el"), ("year", "año")]), b"the:el\r\nyear:a\xf1o\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Builds Parlavo's default dictionary `index` from Debian's open data.
+
+Word lists give the surface forms of each language (hunspell-es expanded by
+unmunch, wspanish, wamerican); the English-Spanish pair of the Apertium
+platform translates each form on its own, in each direction; a short table
+of our own settles the function words and contractions. (The FreeDict
+dictionaries are left out: they are under GPL 3 or later, which cannot be
+combined with the pair's GPL 2.) The lines are then ordered so that, for
+as many words as possible, the first line holding a word in either column
+gives the translation chosen for it (the program takes the first match).
+
+Usage: tools/dictionary/build_index.py [--output index]
+Needs the packages apertium apertium-eng-spa hunspell-es hunspell-tools
+wspanish wamerican; prints what it made and what it could not serve.
+"""
+
+import argparse
+import heapq
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+APERTIUM_DATA = "/usr/share/apertium/apertium-eng-spa"
+HUNSPELL_ES = "/usr/share/hunspell/es_ES"
+SPANISH_WORDS = "/usr/share/dict/spanish"
+ENGLISH_WORDS = "/usr/share/dict/american-english"
+CAPACITY = 500_000
+MAX_SPANISH = 99
+
+# Our choices where a word alone is ambiguous or the translator's guess for a
+# lone word is poor. Spanish keys are written as they fold (no accents).
+SPANISH_TO_ENGLISH = {
+    "el": "the", "la": "the", "los": "the", "las": "the", "lo": "it", "un": "a", "una": "a",
+    "de": "of", "del": "of the", "al": "to the", "a": "to", "en": "in", "que": "that", "por": "for",
+    "para": "for", "y": "and", "e": "and", "o": "or", "u": "or", "con": "with", "como": "as", "se": "itself",
+    "este": "this", "esta": "this", "estos": "these", "estas": "these", "eso": "that", "esto": "this",
+    "ese": "that", "si": "if", "mi": "my", "tu": "your", "te": "you", "mas": "more", "entre": "between",
+    "nada": "nothing", "cual": "which", "cuales": "which", "solo": "only", "sobre": "about",
+    "aun": "still", "no": "not", "hay": "there is", "es": "is", "son": "are", "fue": "was", "era": "was",
+    "ha": "has", "han": "have", "he": "have", "hemos": "have", "esta": "this", "estan": "are",
+    "dijo": "said", "hace": "does", "puede": "can", "pueden": "can", "tiene": "has", "tienen": "have",
+    "sus": "their", "su": "its", "le": "him", "les": "them", "nos": "us", "vez": "time",
+    "ni": "nor", "mucho": "much", "bien": "well", "asi": "so", "donde": "where", "cuando": "when",
+}
+ENGLISH_TO_SPANISH = {
+    "the": "el", "of": "de", "in": "en", "that": "que", "is": "es", "and": "y", "to": "a", "a": "un",
+    "an": "un", "it": "lo", "for": "para", "on": "en", "are": "son", "was": "era", "were": "eran",
+    "I": "yo", "have": "tienen", "has": "ha", "had": "había", "be": "ser", "been": "sido",
+    "which": "que", "who": "quien", "your": "tu", "how": "cómo", "each": "cada", "will": "va a",
+    "would": "sería", "make": "hacer", "see": "ver", "look": "mirar", "come": "venir", "go": "ir",
+    "no": "no", "know": "saber", "call": "llamar", "find": "encontrar", "write": "escribir",
+    "like": "como", "use": "usar", "most": "más", "may": "puede", "about": "sobre", "long": "largo",
+    "said": "dijo", "do": "hacer", "does": "hace", "did": "hizo", "them": "ellos", "her": "su",
+    "him": "él", "so": "así", "at": "en", "by": "por", "with": "con", "from": "de", "or": "o",
+    "not": "no", "but": "pero", "this": "este", "these": "estos", "those": "esos", "there": "allí",
+    "all": "todo", "if": "si", "than": "que", "what": "qué", "when": "cuando", "out": "fuera",
+    "shall": "deberá", "ought": "debería", "oneself": "uno mismo",
+    # Contractions, which the word lists leave out.
+    "it's": "es", "I'm": "soy", "you're": "eres", "we're": "somos", "they're": "son", "he's": "él es",
+    "she's": "ella es", "that's": "eso es", "what's": "qué es", "there's": "hay", "here's": "aquí está",
+    "let's": "vamos", "don't": "no", "doesn't": "no", "didn't": "no", "can't": "no puede", "won't": "no",
+    "isn't": "no es", "aren't": "no son", "wasn't": "no era", "weren't": "no eran", "haven't": "no han",
+    "hasn't": "no ha", "hadn't": "no había", "couldn't": "no podía", "wouldn't": "no sería",
+    "shouldn't": "no debería", "I've": "he", "you've": "has", "we've": "hemos", "they've": "han",
+    "I'll": "yo", "you'll": "tú", "he'll": "él", "she'll": "ella", "we'll": "nosotros", "they'll": "ellos",
+    "I'd": "yo", "you'd": "tú", "he'd": "él", "she'd": "ella", "we'd": "nosotros", "they'd": "ellos",
+    "who's": "quién es", "where's": "dónde está", "how's": "cómo está",
+}
+
+ACCENTS = str.maketrans("áàãéíóõñúýÁÀÃÉÍÓÕÑÚÝ", "aaaeioonuyaaaeioonuy")
+# Characters the program removes from a text before it looks words up: a
+# word holding one can never match.
+REMOVED = set('"?!.,-¿¡')
+SUBJECT_PRONOUNS = {"i", "you", "he", "she", "it", "we", "they"}
+
+
+def fold_spanish(word):
+    return word.lower().translate(ACCENTS)
+
+
+def fold_english(word):
+    return word.lower()
+
+
+def usable_word(word):
+    """A single word of letters (and apostrophes) that a text can hold as it is."""
+    return bool(word) and word[0].isalpha() and all(c.isalpha() or c == "'" for c in word) and not (set(word) & REMOVED)
+
+
+def encodable(text):
+    try:
+        text.encode("cp1252")
+    except UnicodeEncodeError:
+        return False
+    return True
+
+
+def servable(english, spanish):
+    """Whether the file format and the program can serve the pair."""
+    return (bool(english) and bool(spanish) and ":" not in english and not any(c in "\r\n" for c in english + spanish)
+            and len(spanish) <= MAX_SPANISH and encodable(english) and encodable(spanish))
+
+
+def tidy_translation(source, translation, drop_subject):
+    """A lone word's translation as a dictionary value: no sentence capital,
+    and (for Spanish verbs) no subject pronoun the translator supplied."""
+    if not translation or any(mark in translation for mark in "*#@"):
+        return None
+    if source[:1].islower() and translation[:1].isupper() and translation.split()[0] != "I":
+        translation = translation[0].lower() + translation[1:]
+    words = translation.split()
+    if drop_subject and len(words) > 1 and words[0].lower() in SUBJECT_PRONOUNS:
+        translation = " ".join(words[1:])
+    return translation.strip() or None
+
+
+def order_lines(lines, chosen_spanish, chosen_english, rank):
+    """Orders the lines so that each chosen line comes before every other line
+    holding its word in the same column. `chosen_spanish` maps a folded
+    Spanish key to its line, `chosen_english` an English key to its line;
+    `rank(line)` breaks ties and cycles (lowest first). Returns the ordered
+    lines and the keys of each column whose first line is not the chosen one."""
+    by_spanish, by_english = {}, {}
+    for line in lines:
+        by_spanish.setdefault(fold_spanish(line[1]), []).append(line)
+        by_english.setdefault(fold_english(line[0]), []).append(line)
+    after = {line: [] for line in lines}
+    waiting = {line: 0 for line in lines}
+    for chosen, groups, key_of in ((chosen_spanish, by_spanish, lambda l: fold_spanish(l[1])),
+                                   (chosen_english, by_english, lambda l: fold_english(l[0]))):
+        for key, first in chosen.items():
+            for other in groups.get(key, ()):
+                if other != first:
+                    after[first].append(other)
+                    waiting[other] += 1
+    ready = [(rank(line), line) for line in lines if waiting[line] == 0]
+    heapq.heapify(ready)
+    placed, ordered = set(), []
+    remaining = sorted(lines, key=rank)
+    next_forced = 0
+    while len(ordered) < len(lines):
+        if not ready:  # a cycle: the most important line left goes first
+            while remaining[next_forced] in placed:
+                next_forced += 1
+            line = remaining[next_forced]
+            heapq.heappush(ready, (rank(line), line))
+            waiting[line] = 0
+        _, line = heapq.heappop(ready)
+        if line in placed:
+            continue
+        placed.add(line)
+        ordered.append(line)
+        for other in after[line]:
+            waiting[other] -= 1
+            if waiting[other] == 0 and other not in placed:
+                heapq.heappush(ready, (rank(other), other))
+    first_spanish, first_english = {}, {}
+    for line in ordered:
+        first_spanish.setdefault(fold_spanish(line[1]), line)
+        first_english.setdefault(fold_english(line[0]), line)
+    missed_spanish = sorted(k for k, line in chosen_spanish.items() if first_spanish.get(k) != line)
+    missed_english = sorted(k for k, line in chosen_english.items() if first_english.get(k) != line)
+    return ordered, missed_spanish, missed_english
+
+
+def choose_lines(spanish_translations, english_translations):
+    """The line chosen for each folded Spanish key and each English key, from
+    the translations of each form and our own table."""
+    chosen_spanish = {}
+    # Where forms fold together (él, el), our table decides, else the plain spelling.
+    for form in sorted(spanish_translations, key=lambda f: (fold_spanish(f), f != f.lower(), f != fold_spanish(f), f)):
+        key = fold_spanish(form)
+        if key not in chosen_spanish:
+            chosen_spanish[key] = (spanish_translations[form], form)
+    for key, english in SPANISH_TO_ENGLISH.items():
+        chosen_spanish[key] = (english, key)
+    chosen_english = {}
+    for form in sorted(english_translations, key=lambda f: (fold_english(f), f != f.lower(), f)):
+        chosen_english.setdefault(fold_english(form), (form, english_translations[form]))
+    for english, spanish in ENGLISH_TO_SPANISH.items():
+        chosen_english[fold_english(english)] = (english, spanish)
+    # Lines that differ only in case or accents are one line to the program.
+    same = {}
+    for table in (chosen_english, chosen_spanish):
+        for key, line in list(table.items()):
+            if not servable(*line):
+                del table[key]
+                continue
+            table[key] = same.setdefault((fold_english(line[0]), fold_spanish(line[1])), line)
+    return chosen_spanish, chosen_english
+
+
+def encode_index(lines):
+    return b"".join((english + ":" + spanish + "\r\n").encode("cp1252") for english, spanish in lines)
+
+
+# --- Reading Debian's data ---------------------------------------------------
+
+def read_words(path, encoding="utf-8"):
+    with open(path, encoding=encoding, errors="replace") as f:
+        return [w.strip() for w in f if w.strip()]
+
+
+def spanish_forms():
+    forms = set(read_words(SPANISH_WORDS, "latin-1" if not is_utf8(SPANISH_WORDS) else "utf-8"))
+    unmunched = subprocess.run(["unmunch", HUNSPELL_ES + ".dic", HUNSPELL_ES + ".aff"], capture_output=True,
+                               check=True).stdout.decode("utf-8", "replace")
+    forms.update(w.strip() for w in unmunched.splitlines())
+    return sorted(w for w in forms if usable_word(w) and encodable(w))
+
+
+def english_forms():
+    return sorted(w for w in read_words(ENGLISH_WORDS) if usable_word(w) and w.isascii() and not w.endswith("'s"))
+
+
+def is_utf8(path):
+    with open(path, "rb") as f:
+        try:
+            f.read().decode("utf-8")
+        except UnicodeDecodeError:
+            return False
+    return True
+
+
+def known_forms(words, analyser):
+    """The forms the translator's analyser knows."""
+    result = subprocess.run(["lt-proc", analyser], input="\n".join(words) + "\n", capture_output=True, text=True,
+                            check=True).stdout
+    known = set()
+    for unit in result.split("^")[1:]:
+        surface, _, analyses = unit.partition("/")
+        if analyses and not analyses.startswith("*"):
+            known.add(surface)
+    return [w for w in words if w in known]
+
+
+def translate_each(words, pair):
+    """Each word translated on its own: one sentence a line, so that no
+    rule joins neighbours."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("".join(w + ".\n" for w in words))
+        path = f.name
+    try:
+        out = subprocess.run(["apertium", pair, path], capture_output=True, text=True, check=True).stdout
+    finally:
+        os.unlink(path)
+    translated = out.split("\n")
+    if len(translated) < len(words):
+        raise RuntimeError(f"{pair}: {len(words)} words in, {len(translated)} lines out")
+    return {w: t.strip().removesuffix(".").strip() for w, t in zip(words, translated)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", default="index")
+    args = parser.parse_args()
+    start = time.monotonic()
+
+    spanish = known_forms(spanish_forms(), f"{APERTIUM_DATA}/spa-eng.automorf.bin")
+    english = known_forms(english_forms(), f"{APERTIUM_DATA}/eng-spa.automorf.bin")
+    print(f"forms the translator knows: {len(spanish)} Spanish, {len(english)} English", file=sys.stderr)
+    spanish_translations = {}
+    for form, text in translate_each(spanish, "spa-eng").items():
+        value = tidy_translation(form, text, drop_subject=True)
+        if value:
+            spanish_translations[form] = value
+    english_translations = {}
+    for form, text in translate_each(english, "eng-spa").items():
+        value = tidy_translation(form, text, drop_subject=False)
+        if value:
+            english_translations[form] = value
+
+    chosen_spanish, chosen_english = choose_lines(spanish_translations, english_translations)
+    lines = sorted(set(chosen_spanish.values()) | set(chosen_english.values()))
+    table_lines = set(SPANISH_TO_ENGLISH.items()) | {(e, s) for e, s in ENGLISH_TO_SPANISH.items()}
+
+    def rank(line):
+        # Our table first, then short words (common ones are short), then by spelling.
+        return (line not in table_lines and (line[1], line[0]) not in table_lines, len(line[0]) + len(line[1]), line)
+
+    ordered, missed_spanish, missed_english = order_lines(lines, chosen_spanish, chosen_english, rank)
+    if len(ordered) > CAPACITY:
+        raise SystemExit(f"{len(ordered)} lines: more than the program reads ({CAPACITY})")
+    content = encode_index(ordered)
+    with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(os.path.abspath(args.output)), delete=False) as f:
+        f.write(content)
+        temporary = f.name
+    os.replace(temporary, args.output)
+    print(f"{args.output}: {len(ordered)} lines, {len(content)} bytes, in {time.monotonic() - start:.0f} s\n"
+          f"Spanish words whose first line is not their chosen translation: {len(missed_spanish)} "
+          f"of {len(chosen_spanish)}\n"
+          f"English words whose first line is not their chosen translation: {len(missed_english)} "
+          f"of {len(chosen_english)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
