@@ -288,6 +288,9 @@ def main():
     with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(os.path.abspath(args.output)), delete=False) as f:
         f.write(content)
         temporary = f.name
+    umask = os.umask(0)
+    os.umask(umask)
+    os.chmod(temporary, 0o666 & ~umask)  # a temporary file is private; the dictionary is not
     os.replace(temporary, args.output)
     print(f"{args.output}: {len(ordered)} lines, {len(content)} bytes, in {time.monotonic() - start:.0f} s\n"
           f"Spanish words whose first line is not their chosen translation: {len(missed_spanish)} "
