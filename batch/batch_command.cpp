@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "batch/default_index.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/file_bytes.h"
 #include "engine/statistics.h"
@@ -19,13 +20,14 @@ constexpr const char* kUsage =
     "Usage: parlavo-translate [--index FILE] [--direction es-en|en-es] [--stats] [FILE]\n"
     "Translates FILE (or standard input when FILE is absent or -) word by word\n"
     "and writes the translation to standard output.\n"
-    "  --index FILE      the dictionary (default: index in the working directory)\n"
+    "  --index FILE      the dictionary (default: index in the working directory, else\n"
+    "                    $XDG_DATA_HOME/parlavo/index, else the installed default)\n"
     "  --direction DIR   es-en, Spanish to English (default), or en-es\n"
     "  --stats           write the word count, accuracy, unknown words and time to standard error\n"
     "  --help            show this text\n";
 
 struct Options {
-  std::string index = Dictionary::kFileName;
+  std::optional<std::string> index;
   Direction direction = Direction::SpanishToEnglish;
   bool stats = false;
   std::string input = "-";
@@ -68,7 +70,7 @@ std::string TimeOnOneLine(std::string text) {
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const std::vector<std::filesystem::path>& default_indexes) {
   for (const std::string& a : arguments) {
     if (a == "--help") {
       out << kUsage;
@@ -95,8 +97,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return 1;
   }
 
+  const std::filesystem::path index =
+      options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes);
   Dictionary dictionary;
-  if (Status load = dictionary.LoadIndex(options->index); !load.ok()) {
+  if (Status load = dictionary.LoadIndex(index); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
     return 1;
   }
@@ -116,7 +120,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const std::size_t words = WordCount(run.pieces());
-    err << "Word count: " << words << "\n"
+    err << "Dictionary: " << index.string() << "\n"
+        << "Word count: " << words << "\n"
         << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
         << "Unknown words: " << run.UnknownCount() << "\n"
         << "Translation time: " << TimeOnOneLine(ShowTime(elapsed)) << "\n";

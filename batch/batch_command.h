@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -8,8 +9,10 @@
 namespace parlavo {
 
 // parlavo-translate: translates a text file or standard input exactly as the
-// Translate button does. Returns the exit status: 0 done, 1 failed, 2 usage.
+// Translate button does. Without --index, the first of `default_indexes`
+// that exists is the dictionary. Returns the exit status: 0 done, 1 failed,
+// 2 usage.
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, const std::vector<std::filesystem::path>& default_indexes = {"index"});
 
 }  // namespace parlavo

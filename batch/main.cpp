@@ -1,11 +1,33 @@
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_command.h"
+#include "batch/default_index.h"
+
+namespace {
+
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The default dictionary installed beside this program (see the install rules).
+std::filesystem::path InstalledDefault() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return program.parent_path() / PARLAVO_DATA_FROM_BIN / "index";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr);
+  const parlavo::IndexSearch search{Environment("XDG_DATA_HOME"), Environment("HOME"), InstalledDefault()};
+  return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr,
+                                  parlavo::DefaultIndexCandidates(search));
 }

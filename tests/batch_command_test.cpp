@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "batch/batch_command.h"
+#include "batch/default_index.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -26,11 +27,12 @@ class BatchCommandTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  int Run(std::vector<std::string> arguments, const std::string& input = "") {
+  int Run(std::vector<std::string> arguments, const std::string& input = "",
+          const std::vector<std::filesystem::path>& default_indexes = {"index"}) {
     std::istringstream in(input);
     out_.str("");
     err_.str("");
-    return RunBatchCommand(arguments, in, out_, err_);
+    return RunBatchCommand(arguments, in, out_, err_, default_indexes);
   }
 
   std::filesystem::path dir_;
@@ -67,6 +69,47 @@ TEST_F(BatchCommandTest, ReadsAFileAndTheIndexOfTheWorkingDirectoryByDefault) {
   std::filesystem::current_path(previous);
   EXPECT_EQ(status, 0) << err_.str();
   EXPECT_EQ(out_.str(), "hello   ");
+}
+
+TEST_F(BatchCommandTest, WithoutIndexFallsBackToTheUsersCopyThenTheInstalledDefault) {
+  const auto user = dir_ / "user-index";
+  const auto installed = dir_ / "installed-index";
+  Write(user, "hello:hola\r\n");
+  Write(installed, "hi:hola\r\n");
+  const std::vector<std::filesystem::path> candidates = {dir_ / "none", user, installed};
+  ASSERT_EQ(Run({"--stats"}, "hola", candidates), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "hello   ");
+  EXPECT_NE(err_.str().find("Dictionary: " + user.string() + "\n"), std::string::npos) << err_.str();
+
+  std::filesystem::remove(user);
+  ASSERT_EQ(Run({"--stats"}, "hola", candidates), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "hi   ");
+  EXPECT_NE(err_.str().find("Dictionary: " + installed.string() + "\n"), std::string::npos);
+
+  // --index wins over all of them; with none found, the first is reported.
+  ASSERT_EQ(Run({"--index", index_}, "hola", candidates), 0);
+  EXPECT_EQ(out_.str(), "hello   ");
+  std::filesystem::remove(installed);
+  EXPECT_EQ(Run({}, "hola", candidates), 1);
+  EXPECT_NE(err_.str().find((dir_ / "none").string()), std::string::npos) << err_.str();
+}
+
+TEST(DefaultIndexCandidatesTest, FollowsTheDataFolderRules) {
+  struct Case {
+    const char* name;
+    IndexSearch search;
+    std::vector<std::filesystem::path> expected;
+  };
+  const std::vector<Case> cases = {
+      {"XDG_DATA_HOME set", {"/data", "/home/ana", "/usr/share/parlavo/index"},
+       {"index", "/data/parlavo/index", "/usr/share/parlavo/index"}},
+      {"XDG_DATA_HOME unset", {std::nullopt, "/home/ana", "/usr/share/parlavo/index"},
+       {"index", "/home/ana/.local/share/parlavo/index", "/usr/share/parlavo/index"}},
+      {"XDG_DATA_HOME empty", {"", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
+      {"XDG_DATA_HOME relative", {"data", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
+      {"nothing known", {std::nullopt, std::nullopt, ""}, {"index"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DefaultIndexCandidates(c.search), c.expected) << c.name;
 }
 
 TEST_F(BatchCommandTest, StatsGoToStandardError) {
