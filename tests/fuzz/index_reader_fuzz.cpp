@@ -1,0 +1,29 @@
+// Any bytes as an `index` file: the store either loads them or says why,
+// and every cell it holds can be read.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "dictionary/dictionary.h"
+#include "engine/lookup.h"
+#include "text/cp1252.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  parlavo::Dictionary dictionary;
+  const parlavo::Status status = dictionary.LoadBytes(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+  if (!status.ok()) {
+    if (status.message().empty()) __builtin_trap();  // a refusal always says why
+    return 0;
+  }
+  const int lines = dictionary.LineCount();
+  std::size_t total = 0;
+  for (int k = 1; k <= lines + 1; ++k)
+    total += dictionary.IndexLines(k).size() + dictionary.EnglishWords(k).size() + dictionary.SpanishWords(k).size();
+  // Each stored English word, looked up, is found.
+  for (int k = 1; k <= lines && k <= 64; ++k) {
+    const auto english = parlavo::cp1252::Decode(dictionary.EnglishWords(k));
+    if (!english.empty() && parlavo::LookupWord(dictionary, english, parlavo::Direction::EnglishToSpanish).unknown)
+      __builtin_trap();
+  }
+  return total == static_cast<std::size_t>(-1);
+}
