@@ -37,9 +37,18 @@ void Form1::OpenDocument() {
     ShowFileError(tr("The file \"%1\" could not be opened: %2").arg(*path, file.errorString()));
     return;
   }
-  const QByteArray bytes = file.readAll();
+  // One byte past the limit tells a file too large from one that just fits,
+  // and a device that never ends is not read forever.
+  const QByteArray bytes = file.read(kLargestOpenedFile + 1);
   if (file.error() != QFileDevice::NoError) {
     ShowFileError(tr("The file \"%1\" could not be read: %2").arg(*path, file.errorString()));
+    return;
+  }
+  if (bytes.size() > kLargestOpenedFile) {
+    ShowFileError(tr("The file \"%1\" is too large to open: Parlavo opens files of up to %2 MB. The batch "
+                     "command parlavo-translate can translate it.")
+                      .arg(*path)
+                      .arg(kLargestOpenedFile / (1024 * 1024)));
     return;
   }
   SetBoxText(sptext_, OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));

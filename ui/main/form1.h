@@ -38,6 +38,9 @@ class Form1 : public QMainWindow {
   void cmdTranslate_Click();
   void Clear();
 
+  // Larger files are refused: the boxes would hold them too slowly to be of use.
+  static constexpr qint64 kLargestOpenedFile = 32 * 1024 * 1024;
+
   void NewDocument();
   void OpenDocument();
   void SaveDocument();

@@ -1,0 +1,99 @@
+// Inputs built to hurt: huge lines and words, NUL bytes, broken encodings,
+// files that cannot be read. Nothing may crash, hang or go quadratic (the
+// test timeout stands guard over the long word).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "batch/batch_command.h"
+#include "engine/lookup.h"
+#include "engine/translation_run.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+std::u32string Translate(const Dictionary& dictionary, std::u32string_view text, Direction direction) {
+  TranslationRun run;
+  run.Start(text, direction);
+  run.TranslateAll(dictionary);
+  return run.Output();
+}
+
+TEST(HostileInputs, ADictionaryLineOfOneMegabyte) {
+  const std::string english(1 << 20, 'e');
+  const std::string spanish(1 << 20, 'n');
+  Dictionary d;
+  ASSERT_TRUE(d.LoadBytes(english + ":" + spanish + "\r\nhello:hola\r\n").ok());
+  ASSERT_EQ(d.LineCount(), 2);
+  EXPECT_EQ(d.EnglishWords(1).size(), english.size());
+  EXPECT_EQ(Translate(d, U"hola", Direction::SpanishToEnglish), U"hello   ");
+  const Lookup found = LookupWord(d, std::u32string(english.begin(), english.end()), Direction::EnglishToSpanish);
+  EXPECT_FALSE(found.unknown);
+  EXPECT_EQ(found.text.size(), Dictionary::kSpanishWordLimit);  // Spanish words are cut there
+}
+
+TEST(HostileInputs, AWordOfAHundredThousandLetters) {
+  const Dictionary d = test::DictionaryOf("house:casa\r\nhouses:casas\r\nhello:hola\r\n");
+  const std::u32string shortened = U"casa" + std::u32string(100000, U'x');  // found by its beginning
+  const std::u32string unknown(100000, U'q');
+  EXPECT_EQ(Translate(d, shortened, Direction::SpanishToEnglish), U"house   ");
+  EXPECT_EQ(Translate(d, unknown, Direction::SpanishToEnglish), unknown + U"   ");
+  EXPECT_EQ(Translate(d, U"hous" + std::u32string(100000, U'e'), Direction::EnglishToSpanish), U"casa   ");
+}
+
+TEST(HostileInputs, NulBytesAndBrokenUtf8AmongWindows1252) {
+  std::ofstream("hostile-index", std::ios::binary) << "hello:hola\r\n";
+  const std::string input("hola\0hola \xC3( caf\xE9 \xFF hola", 25);
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  ASSERT_EQ(RunBatchCommand({"--index", "hostile-index"}, in, out, err), 0) << err.str();
+  std::filesystem::remove("hostile-index");
+  // Read as Windows-1252: the NUL stays inside its word (found by its
+  // beginning), accents fold as always, and the rest comes back as it was.
+  EXPECT_EQ(out.str(), "hello a( cafe \xFF hello   ");
+}
+
+TEST(HostileInputs, AHundredMegabyteTextThroughTheBatchCommand) {
+  if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers";
+  std::ofstream("hostile-index", std::ios::binary) << "hello:hola\r\nworld:mundo\r\n";
+  std::string text;
+  text.reserve(100 << 20);
+  while (text.size() < (100u << 20)) text += "hola mundo\r\n";
+  std::istringstream in(std::move(text));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunBatchCommand({"--index", "hostile-index", "--stats"}, in, out, err), 0) << err.str();
+  std::filesystem::remove("hostile-index");
+  EXPECT_EQ(out.str().substr(0, 24), "hello world\r\nhello world");
+  EXPECT_NE(err.str().find("Accuracy: 100%"), std::string::npos) << err.str();
+}
+
+TEST(HostileInputs, ADictionaryWithoutReadPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "parlavo-unreadable-index";
+  std::ofstream(file, std::ios::binary) << "hello:hola\r\n";
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  Dictionary d;
+  const Status status = d.LoadIndex(file);
+  std::filesystem::remove(file);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("Permission denied"), std::string::npos) << status.message();
+}
+
+}  // namespace
+}  // namespace parlavo

@@ -1,0 +1,32 @@
+// Helper of the fault tests: performs one of the two rewrites and is killed
+// by its parent somewhere along the way.
+//   atomic_write_child document FILE   writes a large saved document to FILE
+//   atomic_write_child index FILE      adds a pair at the top of the dictionary FILE
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/index_update.h"
+#include "fault_contents.h"
+#include "ui/platform/save_file.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) return 2;
+  const QString mode = QString::fromLocal8Bit(argv[1]);
+  const QString file = QString::fromLocal8Bit(argv[2]);
+  QByteArray bytes;
+  if (mode == QLatin1String("document")) {
+    bytes = parlavo::test::NewDocumentBytes();
+  } else {
+    parlavo::Dictionary dictionary;
+    if (!dictionary.LoadIndex(file.toStdString()).ok()) return 1;
+    const parlavo::IndexUpdate update =
+        parlavo::BuildIndexUpdate(dictionary, parlavo::test::kNewPairs, parlavo::test::kNewPairCount);
+    if (!update.status.ok()) return 1;
+    bytes = QByteArray::fromStdString(update.content);
+  }
+  std::puts("writing");
+  std::fflush(stdout);
+  return parlavo::WriteFileAtomically(file, bytes).ok() ? 0 : 1;
+}

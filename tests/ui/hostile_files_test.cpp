@@ -1,0 +1,110 @@
+// Files no one should open, opened: too large, endless, one long line, NUL
+// bytes, broken UTF-8 among Windows-1252. The window survives each and stays
+// usable, or says why not.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "fake_platform.h"
+#include "ui/main/form1.h"
+#include "working_directory.h"
+
+namespace parlavo {
+
+class HostileFilesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::WorkingDirectory> dir_;
+  test::FakePlatform fake_;
+  std::unique_ptr<Form1> form_;
+
+  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
+  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+  void Open(const QString& path) {
+    fake_.files.answers = {path};
+    form_->OpenDocument();
+  }
+  QString Translate() {
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate")), Qt::LeftButton);
+    return Box("entext")->toPlainText();
+  }
+  void ExpectStillUsable() {
+    Box("sptext")->setPlainText(QStringLiteral("hola"));
+    QCOMPARE(Translate().trimmed(), QStringLiteral("hello"));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\nworld:mundo\r\n");
+    fake_ = {};
+    form_ = std::make_unique<Form1>(fake_.platform());
+    QVERIFY(form_->Form_Load());
+    form_->show();
+  }
+  void cleanup() {
+    form_.reset();
+    dir_.reset();
+  }
+
+  void aFileTooLargeToOpenIsRefusedWithTheReason_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("100 MB") << QStringLiteral("large");
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
+  }
+  void aFileTooLargeToOpenIsRefusedWithTheReason() {
+    QFETCH(QString, file);
+    if (file == QLatin1String("large")) {
+      file = Path("large.txt");
+      QFile large(file);
+      QVERIFY(large.open(QIODevice::WriteOnly));
+      QVERIFY(large.resize(100 << 20));  // sparse: cheap to make
+    }
+    Box("sptext")->setPlainText(QStringLiteral("kept"));
+    Open(file);
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("too large")));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("32 MB")));
+    QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("kept"));
+    ExpectStillUsable();
+  }
+
+  void aOneMegabyteLineOpensAndTranslates() {
+    QByteArray line;
+    while (line.size() < (1 << 20)) line += "hola mundo ";
+    QFile file(Path("line.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(line);
+    file.close();
+    Open(Path("line.txt"));
+    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(Box("sptext")->toPlainText().size(), line.size());
+    const QString translated = Translate();  // after the large-text question, answered Yes
+    QVERIFY(translated.startsWith(QStringLiteral("hello world hello world")));
+    QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("100%"));
+  }
+
+  void nulBytesAndBrokenUtf8AmongWindows1252AreReadAsWindows1252() {
+    QFile file(Path("odd.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("hola\0mundo caf\xe9 \xc3( \xff\xfe\r\nhola", 29));
+    file.close();
+    Open(Path("odd.txt"));
+    QVERIFY(fake_.messages.shown.empty());
+    const QString text = Box("sptext")->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("hola")));
+    QVERIFY(text.contains(QStringLiteral("caf\u00e9 \u00c3( \u00ff\u00fe\nhola")));
+    const QString translated = Translate();
+    QVERIFY2(translated.contains(QStringLiteral("hello")), qPrintable(translated));
+    ExpectStillUsable();
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::HostileFilesTest)
+#include "hostile_files_test.moc"

@@ -1,0 +1,223 @@
+// The two writers, the saved document and the dictionary rewrite, under
+// failure: a disk that fills up part-way, a folder that cannot be written,
+// and a process killed in the middle. Afterwards the old file is intact or
+// the new one complete, and the user was told.
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/index_update.h"
+#include "fake_platform.h"
+#include "fault_contents.h"
+#include "ui/dictionary_editor/form2.h"
+#include "ui/main/form1.h"
+#include "ui/platform/save_file.h"
+#include "working_directory.h"
+
+namespace parlavo {
+namespace {
+
+const QString kDiskFull = QStringLiteral("No space left on device");
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+// What the folder holds besides the given files: leftovers of a failed write.
+QStringList Others(const QString& folder, const QStringList& expected) {
+  QStringList others = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  for (const QString& name : expected) others.removeAll(name);
+  return others;
+}
+
+}  // namespace
+
+class SaveFaultsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::WorkingDirectory> dir_;
+  test::FakePlatform fake_;
+  std::unique_ptr<Form1> form_;
+
+  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+  template <typename T>
+  T* Child(const char* name) {
+    return form_->findChild<T*>(QString::fromUtf8(name));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
+    fake_ = {};
+    form_ = std::make_unique<Form1>(fake_.platform());
+    QVERIFY(form_->Form_Load());
+    form_->show();
+  }
+  void cleanup() {
+    SetWriteFaultForTesting(std::nullopt);
+    form_.reset();
+    dir_.reset();
+  }
+
+  void aWriteThatFailsPartWayLeavesTheOldFile_data() {
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("before the first byte") << qint64(0);
+    QTest::newRow("in the first chunk") << qint64(10);
+    QTest::newRow("past the first chunk") << qint64((1 << 20) + 5);
+  }
+  void aWriteThatFailsPartWayLeavesTheOldFile() {
+    QFETCH(qint64, after);
+    Write(Path("doc.txt"), "old");
+    SetWriteFaultForTesting(WriteFault{after, kDiskFull});
+    const Status status = WriteFileAtomically(Path("doc.txt"), QByteArray(3 << 20, 'x'));
+    QVERIFY(!status.ok());
+    QVERIFY(QString::fromStdString(status.message()).contains(kDiskFull));
+    QCOMPARE(Read(Path("doc.txt")), QByteArray("old"));
+    QCOMPARE(Others(dir_->filePath(QString()), {"doc.txt", "index"}), QStringList());
+  }
+
+  void aDocumentSaveThatFailsPartWayTellsTheUser() {
+    Child<QPlainTextEdit>("sptext")->setPlainText(QStringLiteral("hola"));
+    Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
+    Write(Path("doc.txt"), test::OldDocumentBytes());
+    fake_.files.answers = {Path("doc.txt")};
+    SetWriteFaultForTesting(WriteFault{20, kDiskFull});
+    form_->SaveDocument();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
+    QCOMPARE(Read(Path("doc.txt")), test::OldDocumentBytes());
+  }
+
+  void aDictionaryUpdateThatFailsPartWayKeepsTheIndexAndThePairs() {
+    const QByteArray before = Read(Path("index"));
+    form_->dictionaryEditor()->Show();
+    Form2* dialog = form_->dictionaryEditor()->window();
+    dialog->EW->setText(QStringLiteral("new"));
+    dialog->SW->setText(QStringLiteral("nuevo"));
+    SetWriteFaultForTesting(WriteFault{5, kDiskFull});
+    form_->dictionaryEditor()->SaveAndExit();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
+    QCOMPARE(Read(Path("index")), before);
+    QCOMPARE(form_->dictionaryEditor()->dict2, QStringLiteral("new:nuevo\r\n"));
+
+    // With room again, the kept pairs are written at the next Save and Exit.
+    SetWriteFaultForTesting(std::nullopt);
+    form_->dictionaryEditor()->Show();
+    form_->dictionaryEditor()->SaveAndExit();
+    QCOMPARE(Read(Path("index")), QByteArray("new:nuevo\r\n") + before);
+  }
+
+  void aFolderThatCannotBeWrittenIsReported_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a regular file") << QStringLiteral("plain");
+    QTest::newRow("a missing folder") << QStringLiteral("missing");
+    QTest::newRow("read-only (skipped as root, whom it does not stop)") << QStringLiteral("read-only");
+  }
+  void aFolderThatCannotBeWrittenIsReported() {
+    QFETCH(QString, folder);
+    const QString path = dir_->filePath(folder);
+    if (folder == QLatin1String("plain")) Write(path, "plain");
+    if (folder == QLatin1String("read-only")) {
+      if (geteuid() == 0) QSKIP("permission bits do not stop root");
+      QVERIFY(QDir().mkdir(path));
+      Write(path + "/doc.txt", "old");
+      QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
+    fake_.files.answers = {path + QStringLiteral("/doc.txt")};
+    form_->SaveDocument();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
+    if (folder == QLatin1String("read-only")) {
+      QCOMPARE(Read(path + "/doc.txt"), QByteArray("old"));
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+
+  // Needs PARLAVO_TINY_DISK, a small file system of its own (the test runner
+  // mounts one where the system allows it).
+  void aDiskThatFillsUpLeavesTheOldFile() {
+    const QString disk = qEnvironmentVariable("PARLAVO_TINY_DISK");
+    if (disk.isEmpty()) QSKIP("no small file system could be mounted here");
+    const QString file = disk + QStringLiteral("/doc.txt");
+    Write(file, "old");
+    const Status status = WriteFileAtomically(file, QByteArray(4 << 20, 'x'));
+    QVERIFY(!status.ok());
+    QVERIFY2(QString::fromStdString(status.message()).contains(kDiskFull), status.message().c_str());
+    QCOMPARE(Read(file), QByteArray("old"));
+    QCOMPARE(Others(disk, {"doc.txt"}), QStringList());
+    QFile::remove(file);
+  }
+
+  void aRewriteKilledAnywhereLeavesTheOldFileOrTheNew_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("saved document") << QStringLiteral("document");
+    QTest::newRow("dictionary update") << QStringLiteral("index");
+  }
+  void aRewriteKilledAnywhereLeavesTheOldFileOrTheNew() {
+    QFETCH(QString, mode);
+    const bool document = mode == QLatin1String("document");
+    const QString file = Path(document ? "doc.txt" : "rewritten-index");
+    const QByteArray old_bytes = document ? test::OldDocumentBytes() : test::OldIndexBytes();
+    QByteArray new_bytes;
+    if (document) {
+      new_bytes = test::NewDocumentBytes();
+    } else {
+      Dictionary dictionary;
+      QVERIFY(dictionary.LoadBytes(old_bytes.toStdString()).ok());
+      new_bytes = QByteArray::fromStdString(
+          BuildIndexUpdate(dictionary, test::kNewPairs, test::kNewPairCount).content);
+    }
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/atomic_write_child");
+
+    // One whole run tells how long the write takes.
+    auto start = [&] {
+      Write(file, old_bytes);
+      auto process = std::make_unique<QProcess>();
+      process->start(child, {mode, file});
+      if (!process->waitForReadyRead(20000)) qFatal("the child did not start writing");
+      return process;
+    };
+    QElapsedTimer timer;
+    auto whole = start();
+    timer.start();
+    QVERIFY(whole->waitForFinished(20000));
+    QCOMPARE(whole->exitCode(), 0);
+    const qint64 duration = std::max<qint64>(timer.elapsed(), 5);
+    QCOMPARE(Read(file), new_bytes);
+
+    int old_seen = 0, new_seen = 0;
+    QRandomGenerator random(2026);
+    for (int i = 0; i < 12; ++i) {
+      auto process = start();
+      QTest::qSleep(random.bounded(int(duration + duration / 4) + 1));
+      process->kill();
+      QVERIFY(process->waitForFinished(20000));
+      const QByteArray after = Read(file);
+      QVERIFY2(after == old_bytes || after == new_bytes, qPrintable(QStringLiteral("run %1: %2 bytes").arg(i).arg(after.size())));
+      (after == old_bytes ? old_seen : new_seen)++;
+    }
+    qInfo("killed %d times while writing (%lld ms a write): old file %d times, new file %d times", 12, duration,
+          old_seen, new_seen);
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::SaveFaultsTest)
+#include "save_faults_test.moc"
