@@ -1,26 +1,18 @@
 #include "ui/program.h"
 
-#include <QScreen>
-
 #include "ui/main/form1.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 namespace {
 
+// Creates the window the first time, centred; then only brings it to the front.
 template <typename Window>
-void Destroy(QPointer<Window>& window) {
-  delete window.data();
-}
-
-void CentreOnScreen(QWidget* window) {
-  if (const QScreen* screen = window->screen()) {
-    QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(screen->geometry().center());
-    window->move(frame.topLeft());
+void ShowOnce(QPointer<Window>& window, QWidget* parent) {
+  if (!window) {
+    window = new Window(parent);
+    CentreOnScreen(window);
   }
-}
-
-void BringToFront(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
@@ -33,9 +25,9 @@ Program::Program(Platform platform, PictureIntervals intervals)
 
 // Whatever is still open goes without running a closing step of its own.
 Program::~Program() {
-  Destroy(start_up_splash_);
-  Destroy(exit_screen_);
-  Destroy(egg_);
+  delete start_up_splash_.data();
+  delete exit_screen_.data();
+  delete egg_.data();
   main_window_.reset();  // takes the About box and the Help window with it
 }
 
@@ -91,20 +83,8 @@ void Program::ShowEgg() {
   egg_->ShowCentred();
 }
 
-void Program::ShowAbout() {
-  if (!about_) {
-    about_ = new frmAbout(main_window_.get());
-    CentreOnScreen(about_);
-  }
-  BringToFront(about_);
-}
+void Program::ShowAbout() { ShowOnce(about_, main_window_.get()); }
 
-void Program::ShowHelp() {
-  if (!help_) {
-    help_ = new Form3(main_window_.get());
-    CentreOnScreen(help_);
-  }
-  BringToFront(help_);
-}
+void Program::ShowHelp() { ShowOnce(help_, main_window_.get()); }
 
 }  // namespace parlavo

@@ -1,14 +1,13 @@
 #include "ui/dictionary_editor/form2.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "text/cp1252.h"
-#include "ui/main/twips.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 namespace {
@@ -32,25 +31,21 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
   QFont arial(QStringLiteral("Arial"));
   arial.setStyleHint(QFont::SansSerif);
   arial.setPointSizeF(9.75);
-  auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(twips.ToPixels(left, top, width, height));
-  };
   EW = new QLineEdit(this);
   SW = new QLineEdit(this);
   EW->setFont(arial);
   SW->setFont(arial);
-  place(EW, "EW", 120, 480, 2535, 315);
-  place(SW, "SW", 120, 1200, 2535, 315);
+  twips.Place(EW, "EW", 120, 480, 2535, 315);
+  twips.Place(SW, "SW", 120, 1200, 2535, 315);
   cmdAdd = new QPushButton(tr("&Add"), this);
   cmdSave = new QPushButton(tr("&Save &and Exit"), this);
-  place(cmdAdd, "cmdAdd", 120, 1680, 1215, 375);
-  place(cmdSave, "cmdSave", 1440, 1680, 1215, 375);
+  twips.Place(cmdAdd, "cmdAdd", 120, 1680, 1215, 375);
+  twips.Place(cmdSave, "cmdSave", 1440, 1680, 1215, 375);
   for (QPushButton* b : {cmdAdd, cmdSave}) b->setAutoDefault(false);
   auto* label1 = new QLabel(tr("English word:"), this);
   auto* label2 = new QLabel(tr("Spanish word:"), this);
-  place(label1, "Label1", 120, 240, 945, 195);
-  place(label2, "Label2", 120, 960, 1005, 195);
+  twips.Place(label1, "Label1", 120, 240, 945, 195);
+  twips.Place(label2, "Label2", 120, 960, 1005, 195);
   label1->adjustSize();
   label2->adjustSize();
   setTabOrder(EW, SW);
@@ -80,11 +75,7 @@ void DictionaryEditor::Show() {
   connect(window_->cmdSave, &QPushButton::clicked, this, &DictionaryEditor::SaveAndExit);
   // The window is deleted later; from its closing on, the next opening makes a new one.
   connect(window_, &Form2::closing, this, [this] { window_ = nullptr; });
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), window_->size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window_->move(frame.topLeft());
-  }
+  CentreOnScreen(window_);
   window_->show();
   window_->EW->setFocus();
   window_->activateWindow();

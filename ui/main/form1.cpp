@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,33 +23,14 @@
 #include "ui/dictionary_editor/form2.h"
 #include "ui/platform/save_file.h"
 #include "ui/app_facts.h"
-#include "ui/main/twips.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 namespace {
 
 constexpr float kLoadWidth = 10000, kLoadHeight = 9000;
 constexpr std::size_t kLargeText = 5000;
-
-// The window's fonts; where "MS Sans Serif" is missing the nearest sans
-// serif stands in (see main.cpp).
-QFont SansSerif(double points) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  return font;
-}
-
-// A one-pixel line in a system colour, drawn far past the right edge.
-QWidget* SeparatorLine(QWidget* parent, const QString& name, QPalette::ColorGroup group, QPalette::ColorRole role) {
-  auto* line = new QWidget(parent);
-  line->setObjectName(name);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, palette.color(group, role));
-  line->setPalette(palette);
-  return line;
-}
 
 }  // namespace
 
@@ -188,19 +168,18 @@ void Form1::CreateControls() {
   setCentralWidget(client_);
   client_->installEventFilter(this);
 
-  auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(twips.ToPixels(left, top, width, height));
-  };
 
   // Separator under the menu bar, far wider than any window.
-  place(SeparatorLine(client_, "Line1_1", QPalette::Inactive, QPalette::Mid), "Line1_1", -120, 0, 55564, 15);
-  place(SeparatorLine(client_, "Line1_0", QPalette::Active, QPalette::Midlight), "Line1_0", -120, 15, 55549, 15);
+  // One-pixel lines in system colours, drawn far past the right edge.
+  const QPalette system = palette();
+  twips.Place(ColouredLine(client_, system.color(QPalette::Inactive, QPalette::Mid)), "Line1_1", -120, 0, 55564, 15);
+  twips.Place(ColouredLine(client_, system.color(QPalette::Active, QPalette::Midlight)), "Line1_0", -120, 15, 55549,
+              15);
 
   Label1_ = new QLabel(tr("Original text:"), client_);
-  place(Label1_, "Label1", 120, 480, 1455, 255);
+  twips.Place(Label1_, "Label1", 120, 480, 1455, 255);
   Label2_ = new QLabel(tr("Translated text:"), client_);
-  place(Label2_, "Label2", layout_.Label2.left, 480, 1215, 255);
+  twips.Place(Label2_, "Label2", layout_.Label2.left, 480, 1215, 255);
 
   sptext_ = new QPlainTextEdit(client_);
   entext_ = new QPlainTextEdit(client_);
@@ -209,23 +188,23 @@ void Form1::CreateControls() {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
   }
-  place(sptext_, "sptext", 120, 720, layout_.sptext.width, layout_.sptext.height);
-  place(entext_, "entext", layout_.entext.left, 720, layout_.entext.width, layout_.entext.height);
+  twips.Place(sptext_, "sptext", 120, 720, layout_.sptext.width, layout_.sptext.height);
+  twips.Place(entext_, "entext", layout_.entext.left, 720, layout_.entext.width, layout_.entext.height);
   entext_->setAcceptDrops(false);
 
   CreateToolbar();
-  place(Toolbar1_, "Toolbar1", 120, 75, 2175, 375);
+  twips.Place(Toolbar1_, "Toolbar1", 120, 75, 2175, 375);
 
   cmdImp_ = new QPushButton(client_);
   cmdImp_->setIcon(QIcon(QStringLiteral(":/icons/book.png")));
   cmdImp_->setIconSize(QSize(32, 32));
   cmdImp_->setToolTip(tr("Improve Dictionary"));
-  place(cmdImp_, "cmdImp", layout_.cmdImp.left, 120, 615, 495);
+  twips.Place(cmdImp_, "cmdImp", layout_.cmdImp.left, 120, 615, 495);
   connect(cmdImp_, &QPushButton::clicked, this, &Form1::improveDictionaryRequested);
 
   auto frame = [&](const char* name, const QString& caption, const TwipsRect& r) {
     auto* box = new QGroupBox(caption, client_);
-    place(box, name, r.left, r.top, r.width, r.height);
+    twips.Place(box, name, r.left, r.top, r.width, r.height);
     return box;
   };
   Frame1_ = frame("Frame1", tr("Translation type:"), layout_.Frame1);
@@ -233,28 +212,28 @@ void Form1::CreateControls() {
   Frame2_ = frame("Frame2", tr("Word count:"), layout_.Frame2);
   Frame3_ = frame("Frame3", tr("Accuracy:"), layout_.Frame3);
   Option1_ = new QRadioButton(tr("Spanish to English"), Frame1_);
-  place(Option1_, "Option1", 120, 240, 1695, 255);
+  twips.Place(Option1_, "Option1", 120, 240, 1695, 255);
   Option1_->setChecked(true);
   Option2_ = new QRadioButton(tr("English to Spanish"), Frame1_);
-  place(Option2_, "Option2", 120, 500, 1695, 255);
+  twips.Place(Option2_, "Option2", 120, 500, 1695, 255);
   Label5_ = new QLabel(Frame4_);
   Label3_ = new QLabel(Frame2_);
   Label4_ = new QLabel(Frame3_);
-  place(Label5_, "Label5", 300, 300, 0, 0);
-  place(Label3_, "Label3", 300, 300, 0, 0);
-  place(Label4_, "Label4", 300, 300, 0, 0);
+  twips.Place(Label5_, "Label5", 300, 300, 0, 0);
+  twips.Place(Label3_, "Label3", 300, 300, 0, 0);
+  twips.Place(Label4_, "Label4", 300, 300, 0, 0);
 
   ProgressBar1_ = new QProgressBar(client_);
-  place(ProgressBar1_, "ProgressBar1", 120, layout_.ProgressBar1.top, layout_.ProgressBar1.width, 255);
+  twips.Place(ProgressBar1_, "ProgressBar1", 120, layout_.ProgressBar1.top, layout_.ProgressBar1.width, 255);
   ProgressBar1_->setRange(0, 100);
   ProgressBar1_->setTextVisible(false);
   ProgressBar1_->hide();
 
   cmdTranslate_ = new QPushButton(tr("&Translate"), client_);
-  place(cmdTranslate_, "cmdTranslate", layout_.cmdTranslate.left, layout_.cmdTranslate.top, 1455, 375);
+  twips.Place(cmdTranslate_, "cmdTranslate", layout_.cmdTranslate.left, layout_.cmdTranslate.top, 1455, 375);
   connect(cmdTranslate_, &QPushButton::clicked, this, &Form1::cmdTranslate_Click);
   cmdClear_ = new QPushButton(tr("Clea&r"), client_);
-  place(cmdClear_, "cmdClear", layout_.cmdClear.left, layout_.cmdClear.top, 1335, 375);
+  twips.Place(cmdClear_, "cmdClear", layout_.cmdClear.left, layout_.cmdClear.top, 1335, 375);
   connect(cmdClear_, &QPushButton::clicked, this, &Form1::Clear);
   for (QPushButton* button : {cmdTranslate_, cmdClear_, cmdImp_}) {
     button->setAutoDefault(false);
@@ -263,7 +242,7 @@ void Form1::CreateControls() {
 
   // An invisible strip along the left edge that only shows the contact address.
   auto* image1 = new QWidget(client_);
-  place(image1, "Image1", -120, 720, 255, 8895);
+  twips.Place(image1, "Image1", -120, 720, 255, 8895);
   image1->setToolTip(QString::fromUtf8(app::kContactEmail));
   image1->lower();
 
@@ -286,11 +265,7 @@ void Form1::CreateControls() {
 bool Form1::Form_Load() {
   SetOuterSizeTwips(kLoadWidth, 0);
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
-  if (const QScreen* screen = this->screen()) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
   cmdTranslate_->setFocus();
 
   const Status load = dictionary_.LoadIndex(Dictionary::kFileName);

@@ -5,7 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/main/twips.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
 #include "ui/secondary/help_texts.h"
 
 namespace parlavo {
@@ -36,12 +37,10 @@ constexpr Annotation kAnnotations[] = {
     {"Label12", "Displays the current progress of the translation", 4800, 7560, 1455, 975},
 };
 
-QFont SansSerif(bool heading) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setBold(heading);
-  font.setUnderline(heading);
+QFont HeadingFont() {
+  QFont font = SansSerif(8.25);
+  font.setBold(true);
+  font.setUnderline(true);
   return font;
 }
 
@@ -63,26 +62,22 @@ Form3::Form3(QWidget* parent)
     for (int size : {16, 32, 48})
       icon.addFile(QStringLiteral(":/icons/help-%1-%2.png").arg(size).arg(QLatin1String(colours)));
   setWindowIcon(icon);
-  setFont(SansSerif(false));
+  setFont(SansSerif(8.25));
   const Twips twips = Twips::For(this);
   setFixedSize(twips.ToPixels(10755), twips.ToPixels(8610));
-  auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(twips.ToPixels(left, top, width, height));
-  };
 
   Picture1 = new QWidget(this);
-  place(Picture1, "Picture1", 80, 120, 6375, 8415);
+  twips.Place(Picture1, "Picture1", 80, 120, 6375, 8415);
   Image1 = new QLabel(Picture1);
   Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Image1->setLineWidth(1);
   Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
   // The top of the stretched picture lies hidden above the box's edge.
-  place(Image1, "Image1", 0, -240, 6360, 8595);
+  twips.Place(Image1, "Image1", 0, -240, 6360, 8595);
   for (const Annotation& a : kAnnotations) {
     auto* label = new QLabel(QString::fromUtf8(a.text), Picture1);
-    place(label, a.name, a.left, a.top, a.width, a.height);
+    twips.Place(label, a.name, a.left, a.top, a.width, a.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (a.width == 0)
       label->adjustSize();
@@ -93,12 +88,12 @@ Form3::Form3(QWidget* parent)
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
   for (const HelpSection& section : kHelpSections) {
     auto* heading = new QLabel(Shown(section.heading), this);
-    heading->setFont(SansSerif(true));
-    place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
+    heading->setFont(HeadingFont());
+    twips.Place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
     heading->adjustSize();
 
     auto* box = new QPlainTextEdit(this);
-    place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
+    twips.Place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
     box->setReadOnly(true);  // the text can still be selected and copied
     box->setPlainText(Shown(section.text));
     box->setVerticalScrollBarPolicy(section.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -109,7 +104,7 @@ Form3::Form3(QWidget* parent)
   }
 
   Command1 = new QPushButton(tr("&Close"), this);
-  place(Command1, "Command1", 9480, 8160, 1215, 375);
+  twips.Place(Command1, "Command1", 9480, 8160, 1215, 375);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -4,11 +4,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/main/twips.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 
@@ -34,13 +34,7 @@ PictureWindow::PictureWindow(const QString& name, float client_width_twips, floa
 }
 
 void PictureWindow::ShowCentred() {
-  if (!isVisible()) {
-    if (const QScreen* screen = this->screen()) {
-      QRect frame(QPoint(0, 0), size());
-      frame.moveCenter(screen->geometry().center());
-      move(frame.topLeft());
-    }
-  }
+  if (!isVisible()) CentreOnScreen(this);
   show();
   raise();
 }

@@ -21,6 +21,11 @@ class Twips {
   QRect ToPixels(double left, double top, double width, double height) const {
     return ToPixels(TwipsRect{float(left), float(top), float(width), float(height)});
   }
+  // Names a control and sets its geometry, given in twips.
+  void Place(QWidget* widget, const char* name, double left, double top, double width, double height) const {
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(ToPixels(left, top, width, height));
+  }
 
  private:
   double pixels_per_twip_;
