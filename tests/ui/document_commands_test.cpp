@@ -6,52 +6,32 @@
 #include <QTest>
 #include <memory>
 
-#include "fake_platform.h"
+#include "main_window_test.h"
 #include "working_directory.h"
 #include "ui/main/form1.h"
 
 namespace parlavo {
 
-class DocumentCommandsTest : public QObject {
+class DocumentCommandsTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::WorkingDirectory> dir_;
-  test::FakePlatform fake_;
-  std::unique_ptr<Form1> form_;
 
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Trigger(const char* action) { form_->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
-  static void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
 
  private slots:
   void init() {
-    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
-    fake_ = {};
-    form_ = std::make_unique<Form1>(fake_.platform());
-    QVERIFY(form_->Form_Load());
-    form_->show();
+    QVERIFY(OpenMainWindow("hello:hola\r\n"));
   }
-  void cleanup() {
-    form_.reset();
-    dir_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void saveWritesTheDocumentAndForgetsTheName() {
     Box("sptext")->setPlainText(QStringLiteral("Hola"));
     Box("entext")->setPlainText(QStringLiteral("Hello"));
     fake_.files.answers = {Path("doc.txt")};
     Trigger("save");
-    QCOMPARE(Read(Path("doc.txt")),
+    QCOMPARE(test::ReadFile(Path("doc.txt")),
              QByteArray("(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\n"
                         "Hello\r\n"));
     QCOMPARE(fake_.files.shown.at(0).FileName, QStringLiteral("Original and Translation.txt"));
@@ -64,22 +44,22 @@ class DocumentCommandsTest : public QObject {
     Trigger("Toolbar1_Save");  // cancelled
     QCOMPARE(form_->CommonDialog1().FileName, QStringLiteral("Original and Translation.txt"));
 
-    Write(Path("plain"), "old");
+    test::WriteFile(Path("plain"), "old");
     fake_.files.answers = {Path("plain") + QStringLiteral("/doc.txt")};  // a path under a regular file
     Trigger("save");
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
-    QCOMPARE(Read(Path("plain")), QByteArray("old"));
+    QCOMPARE(test::ReadFile(Path("plain")), QByteArray("old"));
     QCOMPARE(form_->CommonDialog1().FileName, QStringLiteral("Original and Translation.txt"));
   }
 
   void saveRefusesCharactersTheFileCannotHold() {
-    Write(Path("doc.txt"), "old");
+    test::WriteFile(Path("doc.txt"), "old");
     Box("sptext")->setPlainText(QString::fromUtf8("жук"));
     fake_.files.answers = {Path("doc.txt")};
     Trigger("save");
     QVERIFY(fake_.messages.shown.at(0).prompt.contains(QString::fromUtf8("\"ж\"")));
-    QCOMPARE(Read(Path("doc.txt")), QByteArray("old"));
+    QCOMPARE(test::ReadFile(Path("doc.txt")), QByteArray("old"));
   }
 
   void saveWithBothBoxesEmptyOnlyTellsSo() {
@@ -103,7 +83,7 @@ class DocumentCommandsTest : public QObject {
   void openKeepsLinesAndReadsBothEncodings() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    Write(Path("in.txt"), bytes);
+    test::WriteFile(Path("in.txt"), bytes);
     Box("sptext")->setPlainText(QStringLiteral("before"));
     fake_.files.answers = {Path("in.txt")};
     Trigger("Toolbar1_Open");

@@ -12,19 +12,16 @@
 #include <QToolBar>
 #include <memory>
 
-#include "fake_platform.h"
+#include "main_window_test.h"
 #include "working_directory.h"
 #include "ui/main/form1.h"
 
 namespace parlavo {
 
-class Form1Test : public QObject {
+class Form1Test : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::WorkingDirectory> dir_;
-  test::FakePlatform fake_;
-  std::unique_ptr<Form1> form_;
 
   template <typename T>
   T* Child(const char* name) {
@@ -43,17 +40,10 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\nworld:mundo\r\ndog:perro\r\n");
-    fake_ = {};
-    form_ = std::make_unique<Form1>(fake_.platform());
-    QVERIFY(form_->Form_Load());
-    form_->show();
+    QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\ndog:perro\r\n"));
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
-  void cleanup() {
-    form_.reset();
-    dir_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensAtItsLoadSizeWithTheDesignedGeometry() {
     // 15 twips a pixel at 96 dots per inch; 667 pixels are 10005 twips.

@@ -6,21 +6,18 @@
 #include <memory>
 
 #include "engine/lookup.h"
-#include "fake_platform.h"
+#include "main_window_test.h"
 #include "working_directory.h"
 #include "ui/dictionary_editor/form2.h"
 #include "ui/main/form1.h"
 
 namespace parlavo {
 
-class Form2Test : public QObject {
+class Form2Test : public test::MainWindowTest {
   Q_OBJECT
 
  private:
   const QByteArray kBefore = "dog:perro\r\ncat:gato\r\n";
-  std::unique_ptr<test::WorkingDirectory> dir_;
-  test::FakePlatform fake_;
-  std::unique_ptr<Form1> form_;
 
   DictionaryEditor* editor() { return form_->dictionaryEditor(); }
   Form2* window() { return editor()->window(); }
@@ -49,19 +46,12 @@ class Form2Test : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<test::WorkingDirectory>(kBefore);
-    fake_ = {};
-    form_ = std::make_unique<Form1>(fake_.platform());
-    QVERIFY(form_->Form_Load());
-    form_->show();
+    QVERIFY(OpenMainWindow(kBefore));
     emit form_->improveDictionaryRequested();
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
   }
-  void cleanup() {
-    form_.reset();
-    dir_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensWithItsControlsAndFocusInTheEnglishBox() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("Improve Dictionary"));

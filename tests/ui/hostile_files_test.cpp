@@ -9,22 +9,18 @@
 #include <QTest>
 #include <memory>
 
-#include "fake_platform.h"
+#include "main_window_test.h"
 #include "ui/main/form1.h"
 #include "working_directory.h"
 
 namespace parlavo {
 
-class HostileFilesTest : public QObject {
+class HostileFilesTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::WorkingDirectory> dir_;
-  test::FakePlatform fake_;
-  std::unique_ptr<Form1> form_;
 
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
-  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
   void Open(const QString& path) {
     fake_.files.answers = {path};
     form_->OpenDocument();
@@ -40,16 +36,9 @@ class HostileFilesTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\nworld:mundo\r\n");
-    fake_ = {};
-    form_ = std::make_unique<Form1>(fake_.platform());
-    QVERIFY(form_->Form_Load());
-    form_->show();
+    QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\n"));
   }
-  void cleanup() {
-    form_.reset();
-    dir_.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void aFileTooLargeToOpenIsRefusedWithTheReason_data() {
     QTest::addColumn<QString>("file");

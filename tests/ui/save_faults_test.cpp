@@ -13,7 +13,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/index_update.h"
-#include "fake_platform.h"
+#include "main_window_test.h"
 #include "fault_contents.h"
 #include "ui/dictionary_editor/form2.h"
 #include "ui/main/form1.h"
@@ -25,16 +25,6 @@ namespace {
 
 const QString kDiskFull = QStringLiteral("No space left on device");
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-}
-
 // What the folder holds besides the given files: leftovers of a failed write.
 QStringList Others(const QString& folder, const QStringList& expected) {
   QStringList others = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -44,15 +34,11 @@ QStringList Others(const QString& folder, const QStringList& expected) {
 
 }  // namespace
 
-class SaveFaultsTest : public QObject {
+class SaveFaultsTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::WorkingDirectory> dir_;
-  test::FakePlatform fake_;
-  std::unique_ptr<Form1> form_;
 
-  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
   template <typename T>
   T* Child(const char* name) {
     return form_->findChild<T*>(QString::fromUtf8(name));
@@ -60,16 +46,11 @@ class SaveFaultsTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
-    fake_ = {};
-    form_ = std::make_unique<Form1>(fake_.platform());
-    QVERIFY(form_->Form_Load());
-    form_->show();
+    QVERIFY(OpenMainWindow("hello:hola\r\n"));
   }
   void cleanup() {
     SetWriteFaultForTesting(std::nullopt);
-    form_.reset();
-    dir_.reset();
+    CloseMainWindow();
   }
 
   void aWriteThatFailsPartWayLeavesTheOldFile_data() {
@@ -80,30 +61,30 @@ class SaveFaultsTest : public QObject {
   }
   void aWriteThatFailsPartWayLeavesTheOldFile() {
     QFETCH(qint64, after);
-    Write(Path("doc.txt"), "old");
+    test::WriteFile(Path("doc.txt"), "old");
     SetWriteFaultForTesting(WriteFault{after, kDiskFull});
     const Status status = WriteFileAtomically(Path("doc.txt"), QByteArray(3 << 20, 'x'));
     QVERIFY(!status.ok());
     QVERIFY(QString::fromStdString(status.message()).contains(kDiskFull));
-    QCOMPARE(Read(Path("doc.txt")), QByteArray("old"));
+    QCOMPARE(test::ReadFile(Path("doc.txt")), QByteArray("old"));
     QCOMPARE(Others(dir_->filePath(QString()), {"doc.txt", "index"}), QStringList());
   }
 
   void aDocumentSaveThatFailsPartWayTellsTheUser() {
     Child<QPlainTextEdit>("sptext")->setPlainText(QStringLiteral("hola"));
     Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
-    Write(Path("doc.txt"), test::OldDocumentBytes());
+    test::WriteFile(Path("doc.txt"), test::OldDocumentBytes());
     fake_.files.answers = {Path("doc.txt")};
     SetWriteFaultForTesting(WriteFault{20, kDiskFull});
     form_->SaveDocument();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
     QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
-    QCOMPARE(Read(Path("doc.txt")), test::OldDocumentBytes());
+    QCOMPARE(test::ReadFile(Path("doc.txt")), test::OldDocumentBytes());
   }
 
   void aDictionaryUpdateThatFailsPartWayKeepsTheIndexAndThePairs() {
-    const QByteArray before = Read(Path("index"));
+    const QByteArray before = test::ReadFile(Path("index"));
     form_->dictionaryEditor()->Show();
     Form2* dialog = form_->dictionaryEditor()->window();
     dialog->EW->setText(QStringLiteral("new"));
@@ -112,14 +93,14 @@ class SaveFaultsTest : public QObject {
     form_->dictionaryEditor()->SaveAndExit();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
-    QCOMPARE(Read(Path("index")), before);
+    QCOMPARE(test::ReadFile(Path("index")), before);
     QCOMPARE(form_->dictionaryEditor()->dict2, QStringLiteral("new:nuevo\r\n"));
 
     // With room again, the kept pairs are written at the next Save and Exit.
     SetWriteFaultForTesting(std::nullopt);
     form_->dictionaryEditor()->Show();
     form_->dictionaryEditor()->SaveAndExit();
-    QCOMPARE(Read(Path("index")), QByteArray("new:nuevo\r\n") + before);
+    QCOMPARE(test::ReadFile(Path("index")), QByteArray("new:nuevo\r\n") + before);
   }
 
   void aFolderThatCannotBeWrittenIsReported_data() {
@@ -131,11 +112,11 @@ class SaveFaultsTest : public QObject {
   void aFolderThatCannotBeWrittenIsReported() {
     QFETCH(QString, folder);
     const QString path = dir_->filePath(folder);
-    if (folder == QLatin1String("plain")) Write(path, "plain");
+    if (folder == QLatin1String("plain")) test::WriteFile(path, "plain");
     if (folder == QLatin1String("read-only")) {
       if (geteuid() == 0) QSKIP("permission bits do not stop root");
       QVERIFY(QDir().mkdir(path));
-      Write(path + "/doc.txt", "old");
+      test::WriteFile(path + "/doc.txt", "old");
       QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
     }
     Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
@@ -144,7 +125,7 @@ class SaveFaultsTest : public QObject {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
     if (folder == QLatin1String("read-only")) {
-      QCOMPARE(Read(path + "/doc.txt"), QByteArray("old"));
+      QCOMPARE(test::ReadFile(path + "/doc.txt"), QByteArray("old"));
       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
   }
@@ -155,11 +136,11 @@ class SaveFaultsTest : public QObject {
     const QString disk = qEnvironmentVariable("PARLAVO_TINY_DISK");
     if (disk.isEmpty()) QSKIP("no small file system could be mounted here");
     const QString file = disk + QStringLiteral("/doc.txt");
-    Write(file, "old");
+    test::WriteFile(file, "old");
     const Status status = WriteFileAtomically(file, QByteArray(4 << 20, 'x'));
     QVERIFY(!status.ok());
     QVERIFY2(QString::fromStdString(status.message()).contains(kDiskFull), status.message().c_str());
-    QCOMPARE(Read(file), QByteArray("old"));
+    QCOMPARE(test::ReadFile(file), QByteArray("old"));
     QCOMPARE(Others(disk, {"doc.txt"}), QStringList());
     QFile::remove(file);
   }
@@ -187,7 +168,7 @@ class SaveFaultsTest : public QObject {
 
     // One whole run tells how long the write takes.
     auto start = [&] {
-      Write(file, old_bytes);
+      test::WriteFile(file, old_bytes);
       auto process = std::make_unique<QProcess>();
       process->start(child, {mode, file});
       if (!process->waitForReadyRead(20000)) qFatal("the child did not start writing");
@@ -199,7 +180,7 @@ class SaveFaultsTest : public QObject {
     QVERIFY(whole->waitForFinished(20000));
     QCOMPARE(whole->exitCode(), 0);
     const qint64 duration = std::max<qint64>(timer.elapsed(), 5);
-    QCOMPARE(Read(file), new_bytes);
+    QCOMPARE(test::ReadFile(file), new_bytes);
 
     int old_seen = 0, new_seen = 0;
     QRandomGenerator random(2026);
@@ -208,7 +189,7 @@ class SaveFaultsTest : public QObject {
       QTest::qSleep(random.bounded(int(duration + duration / 4) + 1));
       process->kill();
       QVERIFY(process->waitForFinished(20000));
-      const QByteArray after = Read(file);
+      const QByteArray after = test::ReadFile(file);
       QVERIFY2(after == old_bytes || after == new_bytes, qPrintable(QStringLiteral("run %1: %2 bytes").arg(i).arg(after.size())));
       (after == old_bytes ? old_seen : new_seen)++;
     }
