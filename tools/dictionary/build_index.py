@@ -40,7 +40,7 @@ SPANISH_TO_ENGLISH = {
     "ese": "that", "si": "if", "mi": "my", "tu": "your", "te": "you", "mas": "more", "entre": "between",
     "nada": "nothing", "cual": "which", "cuales": "which", "solo": "only", "sobre": "about",
     "aun": "still", "no": "not", "hay": "there is", "es": "is", "son": "are", "fue": "was", "era": "was",
-    "ha": "has", "han": "have", "he": "have", "hemos": "have", "esta": "this", "estan": "are",
+    "ha": "has", "han": "have", "he": "have", "hemos": "have", "estan": "are",
     "dijo": "said", "hace": "does", "puede": "can", "pueden": "can", "tiene": "has", "tienen": "have",
     "sus": "their", "su": "its", "le": "him", "les": "them", "nos": "us", "vez": "time",
     "ni": "nor", "mucho": "much", "bien": "well", "asi": "so", "donde": "where", "cuando": "when",
@@ -199,13 +199,19 @@ def encode_index(lines):
 
 # --- Reading Debian's data ---------------------------------------------------
 
-def read_words(path, encoding="utf-8"):
-    with open(path, encoding=encoding, errors="replace") as f:
-        return [w.strip() for w in f if w.strip()]
+def read_words(path):
+    """The words of a list, one a line, in UTF-8 or else Latin-1."""
+    with open(path, "rb") as f:
+        data = f.read()
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        text = data.decode("latin-1")
+    return [w.strip() for w in text.splitlines() if w.strip()]
 
 
 def spanish_forms():
-    forms = set(read_words(SPANISH_WORDS, "latin-1" if not is_utf8(SPANISH_WORDS) else "utf-8"))
+    forms = set(read_words(SPANISH_WORDS))
     unmunched = subprocess.run(["unmunch", HUNSPELL_ES + ".dic", HUNSPELL_ES + ".aff"], capture_output=True,
                                check=True).stdout.decode("utf-8", "replace")
     forms.update(w.strip() for w in unmunched.splitlines())
@@ -214,15 +220,6 @@ def spanish_forms():
 
 def english_forms():
     return sorted(w for w in read_words(ENGLISH_WORDS) if usable_word(w) and w.isascii() and not w.endswith("'s"))
-
-
-def is_utf8(path):
-    with open(path, "rb") as f:
-        try:
-            f.read().decode("utf-8")
-        except UnicodeDecodeError:
-            return False
-    return True
 
 
 def known_forms(words, analyser):
