@@ -1,10 +1,10 @@
 #include "dictionary/dictionary.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "dictionary/file_bytes.h"
 #include "dictionary/word_key.h"
-#include "text/accent_fold.h"
 #include "text/cp1252.h"
 
 namespace parlavo {
@@ -18,7 +18,6 @@ Status Dictionary::LoadIndex(const std::filesystem::path& file) {
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   if (Status read = ReadLinesFromBytes(std::move(bytes), name); !read.ok()) return read;
   Unzip();
-  StripAccents();
   BuildIndexes();
   return Status::Ok();
 }
@@ -56,38 +55,30 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
   lines_ = std::move(lines);
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
-  spanish_text_.clear();
   return Status::Ok();
 }
 
 void Dictionary::Unzip() {
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
-  spanish_text_.clear();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string_view line = std::string_view(raw_).substr(lines_[i].offset, lines_[i].length);
     const std::size_t colon = line.find(':');
     if (line.empty() || colon == std::string_view::npos) break;  // this line and all after it stay blank
     english_[i] = {lines_[i].offset, static_cast<std::uint32_t>(colon)};
-    const std::string_view spanish = line.substr(colon + 1, kSpanishWordLimit);
-    spanish_[i] = {static_cast<std::uint32_t>(spanish_text_.size()), static_cast<std::uint32_t>(spanish.size())};
-    spanish_text_.append(spanish);
-  }
-}
-
-void Dictionary::StripAccents() {
-  for (char& c : spanish_text_) {
-    const char32_t folded = FoldAccent(cp1252::ToUnicode(static_cast<unsigned char>(c)));
-    c = static_cast<char>(*cp1252::FromUnicode(folded));  // the table folds to plain ASCII letters
+    const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
+    spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
   }
 }
 
 void Dictionary::BuildIndexes() {
-  BuildIndex(english_index_, raw_, english_);
-  BuildIndex(spanish_index_, spanish_text_, spanish_);
+  BuildIndex(english_index_, english_, KeyByteOfCp1252);
+  BuildIndex(spanish_index_, spanish_, FoldedKeyByteOfCp1252);
+  BuildAccentedIndex();
 }
 
-void Dictionary::BuildIndex(WordIndex& index, const std::string& buffer, const std::vector<Span>& column) {
+void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
+                            unsigned char (*key_byte)(unsigned char)) const {
   std::size_t total = 0;
   for (const Span& s : column) total += s.length;
   std::string keys;
@@ -97,16 +88,40 @@ void Dictionary::BuildIndex(WordIndex& index, const std::string& buffer, const s
   offsets.push_back(0);
   for (const Span& s : column) {
     for (std::uint32_t i = 0; i < s.length; ++i)
-      keys.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(buffer[s.offset + i]))));
+      keys.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(raw_[s.offset + i]))));
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
   }
   index.Build(std::move(keys), std::move(offsets));
 }
 
+// Only words that hold an accent can equal an accented word of a text, so
+// only they are indexed; the rest of the column costs nothing here.
+void Dictionary::BuildAccentedIndex() {
+  std::string keys;
+  std::vector<std::uint32_t> offsets{0};
+  accented_spanish_slots_.clear();
+  for (std::size_t slot = 0; slot < spanish_.size(); ++slot) {
+    const std::string_view word = std::string_view(raw_).substr(spanish_[slot].offset, spanish_[slot].length);
+    const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
+      return ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+    });
+    if (!accented) continue;
+    for (char c : word) keys.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
+    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+    accented_spanish_slots_.push_back(static_cast<std::uint32_t>(slot));
+  }
+  accented_spanish_index_.Build(std::move(keys), std::move(offsets), false);
+}
+
+int Dictionary::FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const {
+  const int entry = accented_spanish_index_.FirstExact(case_folded_key, hash);
+  return entry == WordIndex::kNone ? WordIndex::kNone : static_cast<int>(accented_spanish_slots_[entry]);
+}
+
 std::size_t Dictionary::MemoryBytes() const {
-  return raw_.capacity() + spanish_text_.capacity() +
-         (lines_.capacity() + english_.capacity() + spanish_.capacity()) * sizeof(Span) +
-         english_index_.MemoryBytes() + spanish_index_.MemoryBytes();
+  return raw_.capacity() + (lines_.capacity() + english_.capacity() + spanish_.capacity()) * sizeof(Span) +
+         english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes() +
+         accented_spanish_slots_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace parlavo

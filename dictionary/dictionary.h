@@ -12,17 +12,17 @@
 namespace parlavo {
 
 // The word-pair store read from the file `index`: its raw lines, and two word
-// columns split at each line's first colon. Slots are numbered from 1; cells
-// past LineCount() read as empty strings. Every character is one
-// Windows-1252 byte.
+// columns split at each line's first colon, both as written in the file.
+// Slots are numbered from 1; cells past LineCount() read as empty strings.
+// Every character is one Windows-1252 byte.
 class Dictionary {
  public:
   static constexpr int kCapacity = 500000;
   static constexpr std::size_t kSpanishWordLimit = 99;
   static constexpr const char* kFileName = "index";
 
-  // ReadLines, Unzip, StripAccents, then the lookup indexes. On failure the
-  // store keeps what it held.
+  // ReadLines, Unzip, then the lookup indexes. On failure the store keeps
+  // what it held.
   Status LoadIndex(const std::filesystem::path& file = kFileName);
   // The same from bytes already in memory (`name` only for messages).
   Status LoadBytes(std::string bytes, const std::string& name = kFileName);
@@ -30,17 +30,22 @@ class Dictionary {
   Status ReadLines(const std::filesystem::path& file = kFileName);
   Status ReadLinesFromBytes(std::string bytes, const std::string& name = kFileName);
   void Unzip();
-  void StripAccents();
+  // Matching folds the Spanish column's accents; the words keep them, since
+  // without its accent a Spanish word is often another word (año, ano).
   void BuildIndexes();
 
   int LineCount() const { return static_cast<int>(lines_.size()); }
   std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
   std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
-  std::string_view SpanishWords(int k) const { return View(spanish_text_, spanish_, k); }
+  std::string_view SpanishWords(int k) const { return View(raw_, spanish_, k); }
 
-  // Indexes over the folded English and Spanish columns; slot k is entry k - 1.
+  // Indexes over the case-folded English column and the case- and
+  // accent-folded Spanish column; slot k is entry k - 1.
   const WordIndex& EnglishIndex() const { return english_index_; }
   const WordIndex& SpanishIndex() const { return spanish_index_; }
+  // The first slot (0-based) whose Spanish word equals a case-folded key
+  // with its accents, among the words that hold one; WordIndex::kNone if none.
+  int FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const;
 
   std::size_t MemoryBytes() const;
 
@@ -54,15 +59,17 @@ class Dictionary {
     const Span& s = spans[k - 1];
     return std::string_view(buffer).substr(s.offset, s.length);
   }
-  static void BuildIndex(WordIndex& index, const std::string& buffer, const std::vector<Span>& column);
+  void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
+  void BuildAccentedIndex();
 
   std::string raw_;
   std::vector<Span> lines_;
   std::vector<Span> english_;  // into raw_
-  std::string spanish_text_;
-  std::vector<Span> spanish_;  // into spanish_text_
+  std::vector<Span> spanish_;  // into raw_
   WordIndex english_index_;
   WordIndex spanish_index_;
+  WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
+  std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
 };
 
 }  // namespace parlavo

@@ -33,7 +33,7 @@ std::uint64_t WordIndex::Hash(std::string_view key) {
   return hash;
 }
 
-void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets) {
+void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets, bool with_beginnings) {
   keys_ = std::move(folded_keys);
   offsets_ = std::move(offsets);
   const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
@@ -58,6 +58,9 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
   }
 
   sorted_.clear();
+  directory_.clear();
+  min_tree_.clear();
+  if (!with_beginnings) return;
   for (std::uint32_t slot = 0; slot < count; ++slot)
     if (Key(slot).size() >= kShortestSortedKey) sorted_.push_back({Beginning(Key(slot)), slot});
   std::sort(sorted_.begin(), sorted_.end(), [this](const SortedKey& a, const SortedKey& b) {
@@ -65,7 +68,6 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
     const int order = Key(a.slot).compare(Key(b.slot));
     return order != 0 ? order < 0 : a.slot < b.slot;
   });
-  directory_.clear();
   for (std::size_t i = 0; i < sorted_.size(); i += kDirectoryStride) directory_.push_back(sorted_[i].beginning);
   const std::size_t n = sorted_.size();
   min_tree_.assign(2 * n, std::numeric_limits<std::uint32_t>::max());

@@ -25,7 +25,8 @@ class WordIndex {
   static std::uint64_t Hash(std::string_view key);
 
   // folded_keys holds every key back to back; key k is [offsets[k], offsets[k+1]).
-  void Build(std::string folded_keys, std::vector<std::uint32_t> offsets);
+  // Without beginnings, only FirstExact can be asked.
+  void Build(std::string folded_keys, std::vector<std::uint32_t> offsets, bool with_beginnings = true);
 
   int FirstExact(std::string_view folded_key, std::uint64_t hash) const;
   int FirstExact(std::string_view folded_key) const { return FirstExact(folded_key, Hash(folded_key)); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/accent_fold.h"
 #include "text/cp1252.h"
 #include "text/letter_case.h"
 
@@ -23,13 +24,27 @@ const std::array<unsigned char, 256> kCp1252Keys = [] {
   return table;
 }();
 
+const std::array<unsigned char, 256> kCp1252FoldedKeys = [] {
+  std::array<unsigned char, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = FoldedByte(FoldAccent(cp1252::ToUnicode(static_cast<unsigned char>(b))));
+  return table;
+}();
+
 }  // namespace
 
 unsigned char KeyByteOfCp1252(unsigned char byte) { return kCp1252Keys[byte]; }
+unsigned char FoldedKeyByteOfCp1252(unsigned char byte) { return kCp1252FoldedKeys[byte]; }
 
 unsigned char KeyByte(char32_t c) {
   if (c < 0x80) return kCp1252Keys[c];
   return FoldedByte(c);
 }
+
+unsigned char FoldedKeyByte(char32_t c) {
+  if (c < 0x80) return kCp1252Keys[c];
+  return FoldedByte(FoldAccent(c));
+}
+
+bool ChangesWhenFolded(char32_t c) { return c >= 0xC0 && FoldAccent(c) != c; }
 
 }  // namespace parlavo

@@ -11,4 +11,13 @@ constexpr unsigned char kNoMatchByte = '\r';
 unsigned char KeyByte(char32_t c);
 unsigned char KeyByteOfCp1252(unsigned char byte);
 
+// The same after the accent fold: the keys of the folded Spanish column, and
+// the form in which a text's words are matched against either column.
+unsigned char FoldedKeyByte(char32_t c);
+unsigned char FoldedKeyByteOfCp1252(unsigned char byte);
+
+// Whether the accent fold changes the character (á, Ñ, ý...): a word holding
+// one is first looked up as written.
+bool ChangesWhenFolded(char32_t c);
+
 }  // namespace parlavo

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "text/accent_fold.h"
-
 namespace parlavo {
 namespace {
 
@@ -28,7 +26,6 @@ bool IsRemoved(char32_t c) {
 void CleanText(std::u32string& text) {
   const auto end = std::remove_if(text.begin(), text.end(), IsRemoved);
   text.erase(end, text.end());
-  for (char32_t& c : text) c = FoldAccent(c);
 }
 
 }  // namespace parlavo

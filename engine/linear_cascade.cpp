@@ -1,18 +1,45 @@
 #include "engine/linear_cascade.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "dictionary/word_key.h"
 #include "engine/match_case.h"
+#include "text/accent_fold.h"
 #include "text/cp1252.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
 namespace {
 
+bool SameLetter(char key_byte, char32_t c) {
+  return FoldCase(cp1252::ToUnicode(static_cast<unsigned char>(key_byte))) == FoldCase(c);
+}
+
+// The word's characters are folded; so are the Spanish column's, the English
+// column's are not.
+bool SameFoldedLetter(char key_byte, char32_t c, bool fold_key) {
+  const char32_t key = cp1252::ToUnicode(static_cast<unsigned char>(key_byte));
+  return FoldCase(fold_key ? FoldAccent(key) : key) == FoldCase(FoldAccent(c));
+}
+
+bool KeyEqualsAsWritten(std::string_view key, std::u32string_view word) {
+  if (key.size() != word.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (!SameLetter(key[i], word[i])) return false;
+  return true;
+}
+
 struct Columns {
   const Dictionary& dictionary;
   bool from_spanish;
+  bool KeyEquals(std::string_view key, std::u32string_view word) const {
+    if (key.size() != word.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+      if (!SameFoldedLetter(key[i], word[i], from_spanish)) return false;
+    return true;
+  }
   std::string_view Key(int k) const {
     return from_spanish ? dictionary.SpanishWords(k) : dictionary.EnglishWords(k);
   }
@@ -21,30 +48,27 @@ struct Columns {
   }
 };
 
-bool SameLetter(char key_byte, char32_t c) {
-  return FoldCase(cp1252::ToUnicode(static_cast<unsigned char>(key_byte))) == FoldCase(c);
+bool KeyPluralEquals(const Columns& columns, std::string_view key, std::u32string_view word) {
+  return key.size() + 1 == word.size() && columns.KeyEquals(key, word.substr(0, key.size())) &&
+         SameLetter('s', word.back());
 }
 
-bool KeyEquals(std::string_view key, std::u32string_view word) {
-  if (key.size() != word.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i)
-    if (!SameLetter(key[i], word[i])) return false;
-  return true;
-}
-
-bool KeyPluralEquals(std::string_view key, std::u32string_view word) {
-  return key.size() + 1 == word.size() && KeyEquals(key, word.substr(0, key.size())) && SameLetter('s', word.back());
+std::optional<std::u32string> AsWritten(const Columns& columns, std::u32string_view w) {
+  if (std::none_of(w.begin(), w.end(), ChangesWhenFolded)) return std::nullopt;
+  for (int k = 1; k <= columns.dictionary.LineCount(); ++k)
+    if (KeyEqualsAsWritten(columns.Key(k), w)) return MatchCase(columns.Value(k), w);
+  return std::nullopt;
 }
 
 std::optional<std::u32string> Exact(const Columns& columns, std::u32string_view w) {
   for (int k = 1; k <= columns.dictionary.LineCount(); ++k)
-    if (KeyEquals(columns.Key(k), w)) return MatchCase(columns.Value(k), w);
+    if (columns.KeyEquals(columns.Key(k), w)) return MatchCase(columns.Value(k), w);
   return std::nullopt;
 }
 
 std::optional<std::u32string> Plural(const Columns& columns, std::u32string_view w) {
   for (int k = 1; k <= columns.dictionary.LineCount(); ++k)
-    if (KeyPluralEquals(columns.Key(k), w)) return MatchCase(columns.Value(k) + U's', w);
+    if (KeyPluralEquals(columns, columns.Key(k), w)) return MatchCase(columns.Value(k) + U's', w);
   return std::nullopt;
 }
 
@@ -54,6 +78,7 @@ Lookup LinearLookupWord(const Dictionary& dictionary, std::u32string_view w, Dir
   const Columns columns{dictionary, direction == Direction::SpanishToEnglish};
   const std::size_t length = w.size();
 
+  if (auto r = AsWritten(columns, w)) return {*r, false};
   if (auto r = Exact(columns, w)) return {*r, false};
   if (auto r = Plural(columns, w)) return {*r, false};
   for (std::size_t n = length - 1; length >= 1 && n >= 4; --n) {
@@ -64,7 +89,7 @@ Lookup LinearLookupWord(const Dictionary& dictionary, std::u32string_view w, Dir
   for (std::size_t n = length; n >= 5; --n) {
     for (int k = 1; k <= dictionary.LineCount(); ++k) {
       const std::string_view key = columns.Key(k);
-      if (key.size() >= n && KeyEquals(key.substr(0, n), w.substr(0, n))) return {columns.Value(k), false};
+      if (key.size() >= n && columns.KeyEquals(key.substr(0, n), w.substr(0, n))) return {columns.Value(k), false};
     }
   }
   return {std::u32string(w), !w.empty()};

@@ -19,12 +19,12 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
                   std::u32string& output) {
   const bool from_spanish = direction == Direction::SpanishToEnglish;
   const WordIndex& index = from_spanish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
-  const auto append_value = [&](int slot, bool plural, bool match_case) {
+  const auto append_value = [&](int slot, bool plural, bool match_case, std::size_t typed_length) {
     const std::string_view value = from_spanish ? dictionary.EnglishWords(slot + 1) : dictionary.SpanishWords(slot + 1);
     const std::size_t start = output.size();
     for (char c : value) output.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
     if (plural) output.push_back(U's');
-    if (match_case && output.size() > start) output[start] = MatchCase(output[start], word);
+    if (match_case) MatchCaseFrom(output, start, word.substr(0, typed_length));
     return false;
   };
 
@@ -35,17 +35,29 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   folded.resize(length);
   hashes.resize(length + 1);
   hashes[0] = WordIndex::kHashSeed;
+  bool accented = false;
   for (std::size_t i = 0; i < length; ++i) {
-    folded[i] = static_cast<char>(KeyByte(word[i]));
+    accented = accented || ChangesWhenFolded(word[i]);
+    folded[i] = static_cast<char>(FoldedKeyByte(word[i]));
     hashes[i + 1] = WordIndex::HashStep(hashes[i], static_cast<unsigned char>(folded[i]));
+  }
+
+  // An accented word is first looked up as written: él is not el.
+  if (accented) {
+    thread_local std::string written;
+    written.resize(length);
+    for (std::size_t i = 0; i < length; ++i) written[i] = static_cast<char>(KeyByte(word[i]));
+    const std::uint64_t hash = WordIndex::Hash(written);
+    const int slot = from_spanish ? dictionary.FirstAccentedSpanish(written, hash) : index.FirstExact(written, hash);
+    if (slot != WordIndex::kNone) return append_value(slot, false, true, length);
   }
   const auto exact = [&](std::size_t n) { return index.FirstExact(std::string_view(folded).substr(0, n), hashes[n]); };
 
   // Exact, then plural, for the first n characters of the word; appends on a match.
   const auto exact_or_plural = [&](std::size_t n) {
-    if (const int slot = exact(n); slot != WordIndex::kNone) return append_value(slot, false, true), true;
+    if (const int slot = exact(n); slot != WordIndex::kNone) return append_value(slot, false, true, n), true;
     if (n >= 1 && folded[n - 1] == 's')
-      if (const int slot = exact(n - 1); slot != WordIndex::kNone) return append_value(slot, true, true), true;
+      if (const int slot = exact(n - 1); slot != WordIndex::kNone) return append_value(slot, true, true, n), true;
     return false;
   };
   const auto unknown = [&] {
@@ -61,7 +73,7 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   const WordIndex::Neighbourhood near = index.Locate(folded);
   for (std::size_t n = std::min(length, near.shared + 2); n-- > kShortestShortening;)
     if (exact_or_plural(n)) return false;
-  if (near.shared >= kShortestBeginning) return append_value(index.FirstWithBeginning(folded, near), false, false);
+  if (near.shared >= kShortestBeginning) return append_value(index.FirstWithBeginning(folded, near), false, false, length);
   return unknown();
 }
 

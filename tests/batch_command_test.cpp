@@ -49,9 +49,9 @@ TEST_F(BatchCommandTest, AnswersInTheEncodingOfItsInput) {
   const std::vector<Case> cases = {
       {"utf-8", {}, "Hola mundo\n", "Hello world\r\n   "},
       {"utf-8 with byte-order mark", {}, "\xEF\xBB\xBF" "canci\xC3\xB3n", "song   "},
-      {"windows-1252", {}, "canci\xF3n caf\xE9", "song cafe   "},
-      {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Cancion   "},
-      {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "cancion nu   "},
+      {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9   "},
+      {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n   "},
+      {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u   "},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--index", index_};

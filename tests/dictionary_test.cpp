@@ -41,7 +41,7 @@ TEST(DictionaryReading, LineEndsFollowTheFileRules) {
   }
 }
 
-TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndFoldsTheSpanishSide) {
+TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndKeepsBothSidesAsWritten) {
   const std::string long_spanish(120, 'x');
   const Dictionary d =
       DictionaryOf("a:b:c\r\ntree:Árbol\r\nÁrbol:tree\r\ndog : perro\r\nhello:\r\n:vacío\r\nbig:" + long_spanish +
@@ -51,15 +51,15 @@ TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndFoldsTheSpanishSide) {
     std::string english, spanish;
   };
   const Slot slots[] = {
-      {1, "a", "b:c"},       {2, "tree", "arbol"},        {3, Cp1252("Árbol"), "tree"},
-      {4, "dog ", " perro"}, {5, "hello", ""},            {6, "", "vacio"},
-      {7, "big", std::string(99, 'x')},                   {8, "fly", "ynu"},
+      {1, "a", "b:c"},       {2, "tree", Cp1252("Árbol")}, {3, Cp1252("Árbol"), "tree"},
+      {4, "dog ", " perro"}, {5, "hello", ""},             {6, "", Cp1252("vacío")},
+      {7, "big", std::string(99, 'x')},                    {8, "fly", Cp1252("ÝÑÚ")},
   };
   for (const Slot& s : slots) {
     EXPECT_EQ(d.EnglishWords(s.k), s.english) << s.k;
     EXPECT_EQ(d.SpanishWords(s.k), s.spanish) << s.k;
   }
-  EXPECT_EQ(d.IndexLines(2), Cp1252("tree:Árbol"));  // raw lines keep their accents
+  EXPECT_EQ(d.IndexLines(2), Cp1252("tree:Árbol"));
 }
 
 TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {

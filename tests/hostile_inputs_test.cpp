@@ -65,8 +65,8 @@ TEST(HostileInputs, NulBytesAndBrokenUtf8AmongWindows1252) {
   ASSERT_EQ(RunBatchCommand({"--index", "hostile-index"}, in, out, err), 0) << err.str();
   std::filesystem::remove("hostile-index");
   // Read as Windows-1252: the NUL stays inside its word (found by its
-  // beginning), accents fold as always, and the rest comes back as it was.
-  EXPECT_EQ(out.str(), "hello a( cafe \xFF hello   ");
+  // beginning), and the rest comes back as it was, accents included.
+  EXPECT_EQ(out.str(), "hello \xC3( caf\xE9 \xFF hello   ");
 }
 
 TEST(HostileInputs, AHundredMegabyteTextThroughTheBatchCommand) {

@@ -47,6 +47,7 @@ const CascadeCase kCascadeCases[] = {
     {"capital source raises a windows-1252 letter", "š:letra\r\n", "Letra", kEs, "Š", false},
     {"first match in file order", "dog:can\r\ndog:perro\r\n", "dog", kEn, "can", false},
     {"accent folded dictionary side", "tree:Árbol\r\n", "arbol", kEs, "tree", false},
+    {"accent folded text", "tree:arbol\r\n", "Árbol", kEs, "Tree", false},
     {"english side keeps its accent", "Árbol:tree\r\n", "Árbol", kEn, "Tree", false},
     {"spaced sides never match exactly", "dog : perro\r\n", "perro", kEs, "perro", true},
     {"longest common beginning wins over an earlier shorter one",
@@ -56,6 +57,16 @@ const CascadeCase kCascadeCases[] = {
     {"empty word matches a blank slot", "hello:\r\n", "", kEs, "hello", false},
     {"empty word with no blank slot", kBasic, "", kEs, "", false},
     {"plural through a blank slot", "\r\nx:y\r\n", "s", kEs, "s", false},
+    {"accented word finds its own line first", "the:el\r\nhe:él\r\n", "él", kEs, "he", false},
+    {"plain word finds the first folded line", "he:él\r\nthe:el\r\n", "el", kEs, "he", false},
+    {"accented step ignores case", "the:el\r\nhe:Él\r\n", "éL", kEs, "he", false},
+    {"accented word without its line falls back to the fold", "the:el\r\n", "Él", kEs, "The", false},
+    {"accented step is exact only", "anus:ano\r\nyear:año\r\n", "años", kEs, "anuss", false},
+    {"accented english word finds its own line", "cafe:x\r\ncafé:café\r\n", "Café", kEn, "Café", false},
+    {"accented english word falls back to the fold", "cafe:x\r\n", "café", kEn, "x", false},
+    {"spanish value keeps its accents", "year:año\r\n", "Year", kEn, "Año", false},
+    {"plural value keeps its accents", "tree:árbol\r\n", "trees", kEn, "árbols", false},
+    {"unknown word keeps its accents", kBasic, "Canción", kEs, "Canción", true},
 };
 
 class CascadeTest : public ::testing::TestWithParam<LookupFunction> {};
@@ -83,7 +94,8 @@ TEST(MatchCase, ChangesTheCaseOfLettersOnly) {
       {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},   {"Ñu", "ñandú", "ñu"},
       {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},   {"ÿes", "Yes", "Ÿes"},
       {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"}, {"ßa", "Sa", "ßa"},
-      {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},
+      {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},     {"tree", "ÁRBOL", "TREE"},  {"ñu", "ÑU!", "ÑU"},
+      {"tree", "Árbol", "Tree"},  {"to", "A", "To"},           {"the cat", "EL-G", "THE CAT"},
   };
   for (const Case& c : cases) EXPECT_EQ(U8(MatchCase(U32(c.result), U32(c.source))), c.expected) << c.source;
 }

@@ -11,7 +11,7 @@ using test::DictionaryOf;
 using test::U32;
 using test::U8;
 
-TEST(CleanText, RemovesPunctuationAndFoldsAccents) {
+TEST(CleanText, RemovesPunctuationAndKeepsAccents) {
   struct Case {
     const char* in;
     const char* out;
@@ -19,10 +19,10 @@ TEST(CleanText, RemovesPunctuationAndFoldsAccents) {
   const Case cases[] = {
       {"Hola, mundo.", "Hola mundo"},
       {"well-known", "wellknown"},
-      {"¿Dónde? ¡Allí!", "Donde Alli"},
-      {"\"Canción\" ÑANDÚ", "Cancion nANDu"},
+      {"¿Dónde? ¡Allí!", "Dónde Allí"},
+      {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"},
       {"it's\ta\r\nb", "it's\ta\r\nb"},
-      {"Ýo ýo", "yo yo"},
+      {"Ýo ýo", "Ýo ýo"},
   };
   for (const Case& c : cases) {
     std::u32string text = U32(c.in);
@@ -57,6 +57,34 @@ const RunCase kRunCases[] = {
      "hello 世界 Ωmega   ", 5, 2},
     {"english to spanish", "Hello World", Direction::EnglishToSpanish, "Hola Mundo   ", 4, 0},
 };
+
+// Accents are information: values and copied words keep them, and the case
+// of a result comes from the word as typed.
+constexpr const char* kAccentDictionary =
+    "the:el\r\nhe:él\r\nanus:ano\r\nyear:año\r\nyes:sí\r\nif:si\r\ntree:Árbol\r\nmore:más\r\n";
+
+const RunCase kAccentCases[] = {
+    {"accented words first as written", "Él es el año", Direction::SpanishToEnglish, "He es the year   ", 6, 1},
+    {"plain words take the first folded line", "el ano si", Direction::SpanishToEnglish, "the anus yes   ", 5, 0},
+    {"capital from the typed word", "ÁRBOL Sí", Direction::SpanishToEnglish, "TREE Yes   ", 4, 0},
+    {"spanish values keep their accents", "Year more tree He", Direction::EnglishToSpanish, "Año más árbol Él   ", 6,
+     0},
+    {"unknown words keep their accents", "Canción ñandú", Direction::SpanishToEnglish, "Canción ñandú   ", 4, 2},
+    {"accented word without its own line falls back to the fold", "ÉL ANÓ", Direction::SpanishToEnglish,
+     "HE ANUS   ", 4, 0},
+};
+
+TEST(TranslationRun, WritesAccentsAsSpelled) {
+  const Dictionary d = DictionaryOf(kAccentDictionary);
+  for (const RunCase& c : kAccentCases) {
+    TranslationRun run;
+    run.Start(U32(c.source), c.direction);
+    run.TranslateAll(d);
+    EXPECT_EQ(U8(run.Output()), c.output) << c.name;
+    EXPECT_EQ(run.pieces(), c.pieces) << c.name;
+    EXPECT_EQ(run.UnknownCount(), c.unknown) << c.name;
+  }
+}
 
 TEST(TranslationRun, TranslatesWordByWord) {
   const Dictionary d = DictionaryOf(kDictionary);

@@ -136,6 +136,17 @@ class Form1Test : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("Hola perros   "));
   }
 
+  void accentsSurviveBothWays() {
+    CloseMainWindow();
+    // Windows-1252: é \xE9, ñ \xF1, á \xE1, í \xED.
+    QVERIFY(OpenMainWindow("the:el\r\nhe:\xE9l\r\nanus:ano\r\nyear:a\xF1o\r\ndad:pap\xE1\r\nmy:mi\r\n"));
+    Translate(QStringLiteral("Él es mi papá, año ánimo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("He es my dad year ánimo   "));
+    Child<QRadioButton>("Option2")->setChecked(true);
+    Translate(QStringLiteral("He year DAD"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Él año PAPÁ   "));
+  }
+
   void emptyTextIsReported() {
     entext()->setPlainText(QStringLiteral("old"));
     Translate(QString());
