@@ -6,18 +6,30 @@ unmunch, wspanish, wamerican); the English-Spanish pair of the Apertium
 platform translates each form on its own, in each direction; a short table
 of our own settles the function words and contractions. (The FreeDict
 dictionaries are left out: they are under GPL 3 or later, which cannot be
-combined with the pair's GPL 2.) The lines are then ordered so that, for
-as many words as possible, the first line holding a word in either column
-gives the translation chosen for it (the program takes the first match).
+combined with the pair's GPL 2.)
+
+Each reading of a form (noun, adjective, verb...) gives a candidate
+translation besides the translator's own choice; word frequencies measured
+on real prose that Debian packages (manual pages, the New Maintainers'
+Guide, fortunes) pick the candidate most used in the target language, and
+the sense of a folded Spanish key (ano, año) is that of its most frequent
+spelling. The lines are then ordered so that, for as many words as
+possible, the first line holding a word gives the translation chosen for
+it (the program takes the first match): for every folded Spanish key, every
+accented Spanish spelling and every English word.
 
 Usage: tools/dictionary/build_index.py [--output index]
 Needs the packages apertium apertium-eng-spa hunspell-es hunspell-tools
-wspanish wamerican; prints what it made and what it could not serve.
+wspanish wamerican manpages manpages-es maint-guide maint-guide-es fortunes
+fortunes-es; prints what it made and what it could not serve.
 """
 
 import argparse
+import collections
+import gzip
 import heapq
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,19 +43,24 @@ CAPACITY = 500_000
 MAX_SPANISH = 99
 
 # Our choices where a word alone is ambiguous or the translator's guess for a
-# lone word is poor. Spanish keys are written as they fold (no accents).
+# lone word is poor. Spanish words are spelled with their accents: él and el
+# are two words.
 SPANISH_TO_ENGLISH = {
-    "el": "the", "la": "the", "los": "the", "las": "the", "lo": "it", "un": "a", "una": "a",
-    "de": "of", "del": "of the", "al": "to the", "a": "to", "en": "in", "que": "that", "por": "for",
-    "para": "for", "y": "and", "e": "and", "o": "or", "u": "or", "con": "with", "como": "as", "se": "itself",
-    "este": "this", "esta": "this", "estos": "these", "estas": "these", "eso": "that", "esto": "this",
-    "ese": "that", "si": "if", "mi": "my", "tu": "your", "te": "you", "mas": "more", "entre": "between",
-    "nada": "nothing", "cual": "which", "cuales": "which", "solo": "only", "sobre": "about",
-    "aun": "still", "no": "not", "hay": "there is", "es": "is", "son": "are", "fue": "was", "era": "was",
-    "ha": "has", "han": "have", "he": "have", "hemos": "have", "estan": "are",
-    "dijo": "said", "hace": "does", "puede": "can", "pueden": "can", "tiene": "has", "tienen": "have",
-    "sus": "their", "su": "its", "le": "him", "les": "them", "nos": "us", "vez": "time",
-    "ni": "nor", "mucho": "much", "bien": "well", "asi": "so", "donde": "where", "cuando": "when",
+    "el": "the", "él": "he", "la": "the", "los": "the", "las": "the", "lo": "it", "un": "a", "una": "a",
+    "de": "of", "dé": "give", "del": "of the", "al": "to the", "a": "to", "en": "in", "que": "that",
+    "qué": "what", "por": "for", "para": "for", "y": "and", "e": "and", "o": "or", "u": "or", "con": "with",
+    "como": "as", "cómo": "how", "se": "itself", "sé": "know", "este": "this", "esta": "this", "está": "is",
+    "estos": "these", "estas": "these", "eso": "that", "esto": "this", "ese": "that", "si": "if", "sí": "yes",
+    "mi": "my", "mí": "me", "tu": "your", "tú": "you", "te": "you", "té": "tea", "más": "more", "mas": "but",
+    "entre": "between", "nada": "nothing", "cual": "which", "cuál": "which", "cuales": "which",
+    "cuáles": "which", "solo": "only", "sólo": "only", "sobre": "about", "aún": "still", "aun": "even",
+    "no": "not", "hay": "there is", "es": "is", "son": "are", "fue": "was", "era": "was", "ha": "has",
+    "han": "have", "he": "have", "hemos": "have", "están": "are", "estás": "are", "dijo": "said",
+    "hace": "does", "puede": "can", "pueden": "can", "tiene": "has", "tienen": "have", "tengo": "have",
+    "sus": "their", "su": "its", "le": "him", "les": "them", "nos": "us", "vez": "time", "ni": "nor",
+    "mucho": "much", "bien": "well", "así": "so", "donde": "where", "dónde": "where", "cuando": "when",
+    "cuándo": "when", "año": "year", "años": "years", "ano": "anus", "papá": "dad", "papa": "pope",
+    "mamá": "mom", "amigo": "friend", "amigos": "friends", "amiga": "friend", "amigas": "friends",
 }
 ENGLISH_TO_SPANISH = {
     "the": "el", "of": "de", "in": "en", "that": "que", "is": "es", "and": "y", "to": "a", "a": "un",
@@ -54,9 +71,9 @@ ENGLISH_TO_SPANISH = {
     "no": "no", "know": "saber", "call": "llamar", "find": "encontrar", "write": "escribir",
     "like": "como", "use": "usar", "most": "más", "may": "puede", "about": "sobre", "long": "largo",
     "said": "dijo", "do": "hacer", "does": "hace", "did": "hizo", "them": "ellos", "her": "su",
-    "him": "él", "so": "así", "at": "en", "by": "por", "with": "con", "from": "de", "or": "o",
+    "him": "él", "he": "él", "she": "ella", "yes": "sí", "more": "más", "so": "así", "at": "en", "by": "por", "with": "con", "from": "de", "or": "o",
     "not": "no", "but": "pero", "this": "este", "these": "estos", "those": "esos", "there": "allí",
-    "all": "todo", "if": "si", "than": "que", "what": "qué", "when": "cuando", "out": "fuera",
+    "all": "todo", "if": "si", "than": "que", "what": "lo que", "you": "tú", "when": "cuando", "out": "fuera",
     "shall": "deberá", "ought": "debería", "oneself": "uno mismo",
     # Contractions, which the word lists leave out.
     "it's": "es", "I'm": "soy", "you're": "eres", "we're": "somos", "they're": "son", "he's": "él es",
@@ -117,20 +134,22 @@ def tidy_translation(source, translation, drop_subject):
     return translation.strip() or None
 
 
-def order_lines(lines, chosen_spanish, chosen_english, rank):
+def order_lines(lines, chosen_spanish, chosen_exact, chosen_english, rank):
     """Orders the lines so that each chosen line comes before every other line
     holding its word in the same column. `chosen_spanish` maps a folded
-    Spanish key to its line, `chosen_english` an English key to its line;
+    Spanish key to its line, `chosen_exact` an accented Spanish spelling (lower
+    case) to its line, `chosen_english` an English key to its line;
     `rank(line)` breaks ties and cycles (lowest first). Returns the ordered
-    lines and the keys of each column whose first line is not the chosen one."""
-    by_spanish, by_english = {}, {}
+    lines and the keys whose first line is not the chosen one: folded Spanish
+    and accented spellings together, then English."""
+    by_spanish, by_exact, by_english = {}, {}, {}
     for line in lines:
         by_spanish.setdefault(fold_spanish(line[1]), []).append(line)
+        by_exact.setdefault(line[1].lower(), []).append(line)
         by_english.setdefault(fold_english(line[0]), []).append(line)
     after = {line: [] for line in lines}
     waiting = {line: 0 for line in lines}
-    for chosen, groups, key_of in ((chosen_spanish, by_spanish, lambda l: fold_spanish(l[1])),
-                                   (chosen_english, by_english, lambda l: fold_english(l[0]))):
+    for chosen, groups in ((chosen_spanish, by_spanish), (chosen_exact, by_exact), (chosen_english, by_english)):
         for key, first in chosen.items():
             for other in groups.get(key, ()):
                 if other != first:
@@ -157,40 +176,63 @@ def order_lines(lines, chosen_spanish, chosen_english, rank):
             waiting[other] -= 1
             if waiting[other] == 0 and other not in placed:
                 heapq.heappush(ready, (rank(other), other))
-    first_spanish, first_english = {}, {}
+    first_spanish, first_exact, first_english = {}, {}, {}
     for line in ordered:
         first_spanish.setdefault(fold_spanish(line[1]), line)
+        first_exact.setdefault(line[1].lower(), line)
         first_english.setdefault(fold_english(line[0]), line)
     missed_spanish = sorted(k for k, line in chosen_spanish.items() if first_spanish.get(k) != line)
+    missed_spanish += sorted(k for k, line in chosen_exact.items() if first_exact.get(k) != line)
     missed_english = sorted(k for k, line in chosen_english.items() if first_english.get(k) != line)
     return ordered, missed_spanish, missed_english
 
 
-def choose_lines(spanish_translations, english_translations):
-    """The line chosen for each folded Spanish key and each English key, from
-    the translations of each form and our own table."""
-    chosen_spanish = {}
-    # Where forms fold together (él, el), our table decides, else the plain spelling.
-    for form in sorted(spanish_translations, key=lambda f: (fold_spanish(f), f != f.lower(), f != fold_spanish(f), f)):
-        key = fold_spanish(form)
-        if key not in chosen_spanish:
-            chosen_spanish[key] = (spanish_translations[form], form)
-    for key, english in SPANISH_TO_ENGLISH.items():
-        chosen_spanish[key] = (english, key)
+def preferred(candidates, frequency):
+    """Among a word's candidate translations (the translator's own first),
+    the one most used in the target language; the translator's own wins
+    ties and keeps a head start, since it renders the likelier reading."""
+    def score(index_and_candidate):
+        index, candidate = index_and_candidate
+        count = frequency.get(candidate.lower(), 0)
+        return (count * 2 + 1 if index == 0 else count, -index)
+    return max(enumerate(candidates), key=score)[1]
+
+
+def choose_lines(spanish_candidates, english_candidates, spanish_frequency, english_frequency):
+    """The line chosen for each folded Spanish key, each accented Spanish
+    spelling (lower case) and each English key. `*_candidates` map a form to
+    its candidate translations (the translator's own first); the frequencies
+    map lower-case words and phrases of each language to their counts."""
+    spanish_translations = {form: preferred(c, english_frequency) for form, c in spanish_candidates.items() if c}
+    english_translations = {form: preferred(c, spanish_frequency) for form, c in english_candidates.items() if c}
+    for form, english in SPANISH_TO_ENGLISH.items():
+        spanish_translations[form] = english
+    for english, spanish in ENGLISH_TO_SPANISH.items():
+        english_translations[english] = spanish
+
+    # A folded key takes the sense of its most frequent spelling (año, not
+    # ano, for "ano"); ties go to the plain spelling.
+    def spelling_rank(form):
+        return (-spanish_frequency.get(form.lower(), 0), form != form.lower(), form != fold_spanish(form), form)
+    chosen_spanish, chosen_exact = {}, {}
+    for form in sorted(spanish_translations, key=lambda f: (fold_spanish(f), spelling_rank(f))):
+        line = (spanish_translations[form], form)
+        chosen_spanish.setdefault(fold_spanish(form), line)
+        if form.lower() != fold_spanish(form):
+            chosen_exact.setdefault(form.lower(), line)
     chosen_english = {}
     for form in sorted(english_translations, key=lambda f: (fold_english(f), f != f.lower(), f)):
         chosen_english.setdefault(fold_english(form), (form, english_translations[form]))
-    for english, spanish in ENGLISH_TO_SPANISH.items():
-        chosen_english[fold_english(english)] = (english, spanish)
-    # Lines that differ only in case or accents are one line to the program.
+    # Lines that differ only in case are one line to the program; accents
+    # make another word.
     same = {}
-    for table in (chosen_english, chosen_spanish):
+    for table in (chosen_english, chosen_spanish, chosen_exact):
         for key, line in list(table.items()):
             if not servable(*line):
                 del table[key]
                 continue
-            table[key] = same.setdefault((fold_english(line[0]), fold_spanish(line[1])), line)
-    return chosen_spanish, chosen_english
+            table[key] = same.setdefault((line[0].lower(), line[1].lower()), line)
+    return chosen_spanish, chosen_exact, chosen_english
 
 
 def encode_index(lines):
@@ -222,16 +264,88 @@ def english_forms():
     return sorted(w for w in read_words(ENGLISH_WORDS) if usable_word(w) and w.isascii() and not w.endswith("'s"))
 
 
-def known_forms(words, analyser):
-    """The forms the translator's analyser knows."""
+def analyse(words, analyser):
+    """The readings of each form the translator's analyser knows (forms it
+    does not know are left out), as lemma<tags> strings."""
     result = subprocess.run(["lt-proc", analyser], input="\n".join(words) + "\n", capture_output=True, text=True,
                             check=True).stdout
-    known = set()
+    readings = {}
     for unit in result.split("^")[1:]:
         surface, _, analyses = unit.partition("/")
+        analyses = analyses.split("$")[0]
         if analyses and not analyses.startswith("*"):
-            known.add(surface)
-    return [w for w in words if w in known]
+            readings[surface] = [a for a in analyses.split("/") if "+" not in a and "<" in a]
+    return readings
+
+
+GENDER_TAGS = re.compile(r"<(m|f|mf|nt)>")
+
+
+def translate_readings(readings, pair):
+    """Each reading through the pair's bilingual dictionary and the target
+    generator: the translation of every reading (and of every translation the
+    dictionary offers for it) that generates cleanly. Returns form -> list."""
+    data = f"{APERTIUM_DATA}/{pair}"
+    keys = sorted({r for rs in readings.values() for r in rs})
+    bilingual = subprocess.run(["lt-proc", "-b", data + ".autobil.bin"], input="".join(f"^{r}$\n" for r in keys),
+                               capture_output=True, text=True, check=True).stdout.split("\n")
+    targets = {}
+    for reading, line in zip(keys, bilingual):
+        if not line.startswith(f"^{reading}/"):
+            continue
+        options = line.strip().strip("^$").split("/")[1:]
+        targets[reading] = [o for o in options if o and o[0] not in "@#*"]
+    to_generate = sorted({v for ts in targets.values() for t in ts for v in (t, GENDER_TAGS.sub("", t))})
+    generated = subprocess.run(["lt-proc", "-g", data + ".autogen.bin"], input="".join(f"^{t}$\n" for t in to_generate),
+                               capture_output=True, text=True, check=True).stdout.split("\n")
+    surface = {}
+    for target, text in zip(to_generate, generated):
+        text = text.strip().replace("~", "")
+        if text and not any(mark in text for mark in "#@*\\/<>^$"):
+            surface[target] = text
+    result = {}
+    for form, rs in readings.items():
+        found = []
+        for r in rs:
+            for t in targets.get(r, ()):
+                text = surface.get(t) or surface.get(GENDER_TAGS.sub("", t))
+                if text and text not in found:
+                    found.append(text)
+        result[form] = found
+    return result
+
+
+WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+
+
+def word_frequencies(packages):
+    """Counts of the lower-case words, and of the phrases of two and three
+    words, in the prose of the given packages' manual pages, guides and
+    fortunes. Markup is dropped roughly: only relative counts matter."""
+    paths = []
+    for package in packages:
+        listing = subprocess.run(["dpkg", "-L", package], capture_output=True, text=True).stdout.split("\n")
+        paths += [p for p in listing if re.search(r"/man/.*\.gz$|\.txt\.gz$|/games/fortunes/(es/)?[a-z-]+(\.fortunes)?$", p)]
+    counts = collections.Counter()
+    for path in sorted(set(paths)):
+        if not os.path.isfile(path) or os.path.islink(path):
+            continue
+        opener = gzip.open if path.endswith(".gz") else open
+        with opener(path, "rb") as f:
+            data = f.read()
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError:
+            text = data.decode("latin-1")
+        if "/man/" in path:  # roff: drop requests and escapes
+            text = re.sub(r"^[.'].*$", " ", text, flags=re.M)
+            text = re.sub(r"\\(f[BIRP]|f\(..|\(..|\[[^]]*\]|.)", " ", text)
+        for sentence in re.split(r"[.!?;:()\n]+", text):
+            words = WORD.findall(sentence.lower())
+            counts.update(words)
+            counts.update(" ".join(words[i:i + 2]) for i in range(len(words) - 1))
+            counts.update(" ".join(words[i:i + 3]) for i in range(len(words) - 2))
+    return counts
 
 
 def translate_each(words, pair):
@@ -250,35 +364,48 @@ def translate_each(words, pair):
     return {w: t.strip().removesuffix(".").strip() for w, t in zip(words, translated)}
 
 
+def candidates(defaults, alternatives, drop_subject):
+    """The translator's own translation first, then those of the other readings."""
+    result = {}
+    for form in set(defaults) | set(alternatives):
+        found = []
+        for text in [defaults.get(form, "")] + alternatives.get(form, []):
+            value = tidy_translation(form, text, drop_subject)
+            if value and value not in found:
+                found.append(value)
+        result[form] = found
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default="index")
     args = parser.parse_args()
     start = time.monotonic()
 
-    spanish = known_forms(spanish_forms(), f"{APERTIUM_DATA}/spa-eng.automorf.bin")
-    english = known_forms(english_forms(), f"{APERTIUM_DATA}/eng-spa.automorf.bin")
+    spanish_frequency = word_frequencies(["manpages-es", "maint-guide-es", "fortunes-es"])
+    english_frequency = word_frequencies(["manpages", "maint-guide", "fortunes", "fortunes-min"])
+    print(f"prose measured: {sum(spanish_frequency.values())} Spanish and {sum(english_frequency.values())} "
+          f"English words and phrases", file=sys.stderr)
+    spanish_readings = analyse(spanish_forms(), f"{APERTIUM_DATA}/spa-eng.automorf.bin")
+    english_readings = analyse(english_forms(), f"{APERTIUM_DATA}/eng-spa.automorf.bin")
+    spanish, english = sorted(spanish_readings), sorted(english_readings)
     print(f"forms the translator knows: {len(spanish)} Spanish, {len(english)} English", file=sys.stderr)
-    spanish_translations = {}
-    for form, text in translate_each(spanish, "spa-eng").items():
-        value = tidy_translation(form, text, drop_subject=True)
-        if value:
-            spanish_translations[form] = value
-    english_translations = {}
-    for form, text in translate_each(english, "eng-spa").items():
-        value = tidy_translation(form, text, drop_subject=False)
-        if value:
-            english_translations[form] = value
+    spanish_candidates = candidates(translate_each(spanish, "spa-eng"),
+                                    translate_readings(spanish_readings, "spa-eng"), drop_subject=True)
+    english_candidates = candidates(translate_each(english, "eng-spa"),
+                                    translate_readings(english_readings, "eng-spa"), drop_subject=False)
 
-    chosen_spanish, chosen_english = choose_lines(spanish_translations, english_translations)
-    lines = sorted(set(chosen_spanish.values()) | set(chosen_english.values()))
+    chosen_spanish, chosen_exact, chosen_english = choose_lines(spanish_candidates, english_candidates,
+                                                                spanish_frequency, english_frequency)
+    lines = sorted(set(chosen_spanish.values()) | set(chosen_exact.values()) | set(chosen_english.values()))
     table_lines = set(SPANISH_TO_ENGLISH.items()) | {(e, s) for e, s in ENGLISH_TO_SPANISH.items()}
 
     def rank(line):
         # Our table first, then short words (common ones are short), then by spelling.
         return (line not in table_lines and (line[1], line[0]) not in table_lines, len(line[0]) + len(line[1]), line)
 
-    ordered, missed_spanish, missed_english = order_lines(lines, chosen_spanish, chosen_english, rank)
+    ordered, missed_spanish, missed_english = order_lines(lines, chosen_spanish, chosen_exact, chosen_english, rank)
     if len(ordered) > CAPACITY:
         raise SystemExit(f"{len(ordered)} lines: more than the program reads ({CAPACITY})")
     content = encode_index(ordered)
@@ -291,7 +418,7 @@ def main():
     os.replace(temporary, args.output)
     print(f"{args.output}: {len(ordered)} lines, {len(content)} bytes, in {time.monotonic() - start:.0f} s\n"
           f"Spanish words whose first line is not their chosen translation: {len(missed_spanish)} "
-          f"of {len(chosen_spanish)}\n"
+          f"of {len(chosen_spanish) + len(chosen_exact)}\n"
           f"English words whose first line is not their chosen translation: {len(missed_english)} "
           f"of {len(chosen_english)}", file=sys.stderr)
 

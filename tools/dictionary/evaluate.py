@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Measures how right a dictionary's translations are, not only how many words it finds.
+
+The reference is a parallel text that Debian packages: the Debian Reference
+in English and in Spanish (debian-reference-en, debian-reference-es), whose
+chapters are aligned paragraph by paragraph (the translation keeps the
+original's structure; paragraphs left untranslated are skipped). Each side is
+translated with parlavo-translate and compared with the other side:
+
+- accuracy: the share of words found, as parlavo-translate --stats reports it;
+- F1: word overlap between the output and the reference, over the whole
+  text (lower case, accents folded for this comparison only, punctuation
+  dropped, each word counted at most as often as the reference has it);
+- the 50 most frequent source words with the translation chosen for each.
+
+Usage: tools/dictionary/evaluate.py [--index build/default-index]
+                                    [--translate build/parlavo-translate] [--top 50]
+"""
+
+import argparse
+import collections
+import glob
+import html
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+
+REFERENCE = "/usr/share/debian-reference"
+WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+
+
+def fold(text):
+    decomposed = unicodedata.normalize("NFD", text.lower())
+    return "".join(c for c in decomposed if not unicodedata.combining(c))
+
+
+def words(text):
+    return WORD.findall(fold(text))
+
+
+def paragraphs(path):
+    with open(path, encoding="utf-8") as f:
+        page = f.read()
+    found = re.findall(r"<p>(.*?)</p>", page, re.S)
+    return [" ".join(html.unescape(re.sub(r"<[^>]+>", " ", p)).split()) for p in found]
+
+
+def aligned_pairs():
+    """(English, Spanish) paragraphs of every chapter whose two versions
+    have the same number of paragraphs."""
+    pairs = []
+    for english_page in sorted(glob.glob(f"{REFERENCE}/*.en.html")):
+        spanish_page = english_page[: -len(".en.html")] + ".es.html"
+        if not os.path.exists(spanish_page):
+            continue
+        english, spanish = paragraphs(english_page), paragraphs(spanish_page)
+        if len(english) != len(spanish):
+            continue
+        for e, s in zip(english, spanish):
+            if e != s and len(words(e)) >= 3 and len(words(s)) >= 3:
+                pairs.append((e, s))
+    return pairs
+
+
+def translate(lines, direction, args):
+    """Each line translated; returns the output lines and the accuracy figure."""
+    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"],
+                            input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
+    output = result.stdout.decode("utf-8", "replace").split("\r\n")
+    accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", result.stderr.decode("utf-8", "replace"), re.I)
+    return output[: len(lines)], accuracy.group(1) if accuracy else "?"
+
+
+def overlap_f1(outputs, references):
+    matched = produced = expected = 0
+    for output, reference in zip(outputs, references):
+        out_counts, ref_counts = collections.Counter(words(output)), collections.Counter(words(reference))
+        matched += sum(min(n, ref_counts[w]) for w, n in out_counts.items())
+        produced += sum(out_counts.values())
+        expected += sum(ref_counts.values())
+    precision = matched / produced if produced else 0.0
+    recall = matched / expected if expected else 0.0
+    return 2 * precision * recall / (precision + recall) if precision + recall else 0.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--index", default="build/default-index")
+    parser.add_argument("--translate", default="build/parlavo-translate")
+    parser.add_argument("--top", type=int, default=50)
+    args = parser.parse_args()
+    if not os.path.isdir(REFERENCE):
+        sys.exit(f"{REFERENCE} is missing: apt-get install debian-reference-en debian-reference-es")
+
+    pairs = aligned_pairs()
+    print(f"reference: {len(pairs)} aligned paragraphs of the Debian Reference")
+    for direction, source_side in (("es-en", 1), ("en-es", 0)):
+        sources = [pair[source_side] for pair in pairs]
+        references = [pair[1 - source_side] for pair in pairs]
+        outputs, accuracy = translate(sources, direction, args)
+        print(f"\n{direction}: accuracy {accuracy}, F1 {overlap_f1(outputs, references):.3f}")
+        if args.top > 0:
+            counts = collections.Counter(w for s in sources for w in WORD.findall(s.lower()))
+            top = [w for w, _ in counts.most_common(args.top)]
+            chosen, _ = translate(top, direction, args)
+            print("  " + ", ".join(f"{w} → {t.strip()}" for w, t in zip(top, chosen)))
+
+
+if __name__ == "__main__":
+    main()
