@@ -1,6 +1,9 @@
 #include "batch/batch_command.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <exception>
 #include <iterator>
 #include <optional>
 
@@ -61,6 +64,26 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
   return options;
 }
 
+// The system's reason for the last failed read or write, if it left one.
+std::string LastReason() {
+  const int error = errno;
+  return error != 0 ? std::strerror(error) : "unknown error";
+}
+
+bool ReadAll(std::istream& in, std::string& bytes, std::ostream& err) {
+  errno = 0;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    in.setstate(std::ios::badbit);
+  }
+  if (in.bad()) {
+    err << "cannot read the text: " << LastReason() << "\n";
+    return false;
+  }
+  return true;
+}
+
 std::string TimeOnOneLine(std::string text) {
   const auto at = text.find("\r\n");
   if (at != std::string::npos) text.replace(at, 2, at == 0 ? "" : " ");
@@ -85,7 +108,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
 
   std::string bytes;
   if (options->input == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ReadAll(in, bytes, err)) return 1;
   } else if (Status read = ReadFileBytes(options->input, bytes); !read.ok()) {
     err << read.message() << "\n";
     return 1;
@@ -111,11 +134,16 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   source.text = {};
   run.TranslateAll(dictionary);
 
+  errno = 0;
   if (source.encoding == TextEncoding::Utf8)
     out << utf8::Encode(run.Output());
   else
     out << cp1252::Encode(run.Output()).bytes;  // output holds only input and dictionary characters
   out.flush();
+  if (!out) {  // a full disk, a closed pipe: a cut translation must not pass for a whole one
+    err << "cannot write the translation: " << LastReason() << "\n";
+    return 1;
+  }
 
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -125,6 +153,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
         << "Unknown words: " << run.UnknownCount() << "\n"
         << "Translation time: " << TimeOnOneLine(ShowTime(elapsed)) << "\n";
+    err.flush();
+    if (!err) return 1;  // nowhere left to say why
   }
   return 0;
 }
