@@ -14,14 +14,10 @@ namespace {
 class BatchCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("parlavo-batch-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = folder_.path();
     index_ = (dir_ / "index").string();
     Write(index_, test::Cp1252("hello:hola\r\nsong:canción\r\nworld:mundo\r\n"));
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   static void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -35,6 +31,7 @@ class BatchCommandTest : public ::testing::Test {
     return RunBatchCommand(arguments, in, out_, err_, default_indexes);
   }
 
+  test::TemporaryFolder folder_;
   std::filesystem::path dir_;
   std::string index_;
   std::ostringstream out_, err_;

@@ -102,13 +102,9 @@ TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
 class DictionaryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("parlavo-dictionary-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = folder_.path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  test::TemporaryFolder folder_;
   std::filesystem::path dir_;
 };
 

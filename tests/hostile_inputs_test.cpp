@@ -58,12 +58,13 @@ TEST(HostileInputs, AWordOfAHundredThousandLetters) {
 }
 
 TEST(HostileInputs, NulBytesAndBrokenUtf8AmongWindows1252) {
-  std::ofstream("hostile-index", std::ios::binary) << "hello:hola\r\n";
+  const test::TemporaryFolder folder;
+  const std::string index = (folder / "index").string();
+  std::ofstream(index, std::ios::binary) << "hello:hola\r\n";
   const std::string input("hola\0hola \xC3( caf\xE9 \xFF hola", 25);
   std::istringstream in(input);
   std::ostringstream out, err;
-  ASSERT_EQ(RunBatchCommand({"--index", "hostile-index"}, in, out, err), 0) << err.str();
-  std::filesystem::remove("hostile-index");
+  ASSERT_EQ(RunBatchCommand({"--index", index}, in, out, err), 0) << err.str();
   // Read as Windows-1252: the NUL stays inside its word (found by its
   // beginning), and the rest comes back as it was, accents included.
   EXPECT_EQ(out.str(), "hello \xC3( caf\xE9 \xFF hello   ");
@@ -71,26 +72,27 @@ TEST(HostileInputs, NulBytesAndBrokenUtf8AmongWindows1252) {
 
 TEST(HostileInputs, AHundredMegabyteTextThroughTheBatchCommand) {
   if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers";
-  std::ofstream("hostile-index", std::ios::binary) << "hello:hola\r\nworld:mundo\r\n";
+  const test::TemporaryFolder folder;
+  const std::string index = (folder / "index").string();
+  std::ofstream(index, std::ios::binary) << "hello:hola\r\nworld:mundo\r\n";
   std::string text;
   text.reserve(100 << 20);
   while (text.size() < (100u << 20)) text += "hola mundo\r\n";
   std::istringstream in(std::move(text));
   std::ostringstream out, err;
-  ASSERT_EQ(RunBatchCommand({"--index", "hostile-index", "--stats"}, in, out, err), 0) << err.str();
-  std::filesystem::remove("hostile-index");
+  ASSERT_EQ(RunBatchCommand({"--index", index, "--stats"}, in, out, err), 0) << err.str();
   EXPECT_EQ(out.str().substr(0, 24), "hello world\r\nhello world");
   EXPECT_NE(err.str().find("Accuracy: 100%"), std::string::npos) << err.str();
 }
 
 TEST(HostileInputs, ADictionaryWithoutReadPermission) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "parlavo-unreadable-index";
+  const test::TemporaryFolder folder;
+  const std::filesystem::path file = folder / "index";
   std::ofstream(file, std::ios::binary) << "hello:hola\r\n";
   std::filesystem::permissions(file, std::filesystem::perms::none);
   Dictionary d;
   const Status status = d.LoadIndex(file);
-  std::filesystem::remove(file);
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.message().find("Permission denied"), std::string::npos) << status.message();
 }
