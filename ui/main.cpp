@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <optional>
 
 #include "ui/platform/platform.h"
 #include "ui/program.h"
@@ -13,7 +14,16 @@ int main(int argc, char** argv) {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
 
-  parlavo::Program program(parlavo::SystemPlatform());
+  // A failed start-up can end the program inside Start(), before the event
+  // loop runs, where QCoreApplication::exit would be lost.
+  std::optional<int> ended;
+  parlavo::Platform platform = parlavo::SystemPlatform();
+  platform.end_program = [&ended](int exit_code) {
+    ended = exit_code;
+    QCoreApplication::exit(exit_code);
+  };
+  parlavo::Program program(std::move(platform));
   program.Start();
+  if (ended) return *ended;
   return app.exec();
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The built program started in a folder without `index`, in a real X server:
+# after OK on its message it must end with status 1, not linger on its splash.
+set -uo pipefail
+program=$(realpath "$1")
+dir=$(mktemp -d)
+display=77
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2> /dev/null; kill "$app" 2> /dev/null; rm -rf "$dir"' EXIT
+export DISPLAY=":$display"
+for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.25; done
+
+(cd "$dir" && exec "$program") > /dev/null 2>&1 &
+app=$!
+for _ in $(seq 1 40); do xdotool search --onlyvisible --name . > /dev/null 2>&1 && break; sleep 0.25; done
+sleep 1
+xdotool key Return  # OK on the message
+for _ in $(seq 1 40); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+if kill -0 "$app" 2> /dev/null; then
+  echo "FAIL: the program is still running 10 s after its message"
+  exit 1
+fi
+wait "$app"
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: exit status $status, expected 1"; exit 1; }
+echo "ok: ended with status 1"
