@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <random>
 
 namespace parlavo {
 namespace {
@@ -27,8 +28,14 @@ std::uint64_t Beginning(std::string_view key) {
 
 }  // namespace
 
+const WordIndex::HashKey WordIndex::kHashKey = [] {
+  std::random_device random;
+  const auto draw = [&random] { return (std::uint64_t{random()} << 32) ^ random(); };
+  return HashKey{draw(), draw() | 1u, draw()};
+}();
+
 std::uint64_t WordIndex::Hash(std::string_view key) {
-  std::uint64_t hash = kHashSeed;
+  std::uint64_t hash = HashSeed();
   for (char c : key) hash = HashStep(hash, static_cast<unsigned char>(c));
   return hash;
 }
@@ -43,11 +50,14 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
   table_.assign(capacity, Entry{});
   table_mask_ = capacity - 1;
   table_shift_ = 64 - std::countr_zero(capacity);
+  longest_probe_ = 0;
   for (std::uint32_t slot = 0; slot < count; ++slot) {
     const std::string_view key = Key(slot);
     const std::uint64_t hash = Hash(key);
     const auto tag = static_cast<std::uint32_t>(hash);
+    std::size_t probe = 0;
     for (std::uint64_t i = Position(hash);; i = (i + 1) & table_mask_) {
+      longest_probe_ = std::max(longest_probe_, ++probe);
       Entry& entry = table_[i];
       if (entry.slot_plus_one == 0) {
         entry = {tag, slot + 1, offsets_[slot], static_cast<std::uint32_t>(key.size())};

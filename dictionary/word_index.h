@@ -17,10 +17,18 @@ class WordIndex {
   static constexpr int kNone = -1;
 
   // Polynomial hash of a folded key, one byte at a time, so a caller can
-  // hash every beginning of a word in one pass.
-  static constexpr std::uint64_t kHashSeed = 0x9E3779B97F4A7C15ull;
-  static constexpr std::uint64_t HashStep(std::uint64_t hash, unsigned char byte) {
-    return (hash ^ byte) * 0x100000001B3ull + 0x2545F4914F6CDD1Dull;
+  // hash every beginning of a word in one pass. Its seed and multiplier are
+  // drawn at random once per process: no file can be built to make keys
+  // collide and turn loading and lookups quadratic.
+  struct HashKey {
+    std::uint64_t seed;
+    std::uint64_t multiplier;  // odd
+    std::uint64_t increment;
+  };
+  static const HashKey kHashKey;
+  static std::uint64_t HashSeed() { return kHashKey.seed; }
+  static std::uint64_t HashStep(std::uint64_t hash, unsigned char byte) {
+    return (hash ^ byte) * kHashKey.multiplier + kHashKey.increment;
   }
   static std::uint64_t Hash(std::string_view key);
 
@@ -45,6 +53,8 @@ class WordIndex {
   int FirstWithBeginning(std::string_view folded_word, const Neighbourhood& near) const;
 
   std::size_t MemoryBytes() const;
+  // The most entries one search of the hash table has to look at.
+  std::size_t LongestProbe() const { return longest_probe_; }
 
  private:
   std::string_view Key(std::uint32_t slot) const {
@@ -71,6 +81,7 @@ class WordIndex {
   std::string keys_;
   std::vector<std::uint32_t> offsets_;
   std::vector<Entry> table_;
+  std::size_t longest_probe_ = 0;
   std::uint64_t table_mask_ = 0;
   int table_shift_ = 64;
   struct SortedKey {

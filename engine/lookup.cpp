@@ -34,7 +34,7 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   const std::size_t length = word.size();
   folded.resize(length);
   hashes.resize(length + 1);
-  hashes[0] = WordIndex::kHashSeed;
+  hashes[0] = WordIndex::HashSeed();
   bool accented = false;
   for (std::size_t i = 0; i < length; ++i) {
     accented = accented || ChangesWhenFolded(word[i]);

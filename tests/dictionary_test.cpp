@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include "test_support.h"
@@ -97,6 +98,40 @@ TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
   EXPECT_NE(refused.message().find("500,000"), std::string::npos);
   EXPECT_NE(refused.message().find("index"), std::string::npos);
   EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);  // the store keeps what it held
+}
+
+// Keys made to crowd one corner of the hash table, as they would under the
+// fixed hash earlier versions used; with the hash drawn at random per
+// process they spread, and loading stays linear.
+TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
+  constexpr std::uint64_t kFixedSeed = 0x9E3779B97F4A7C15ull;
+  const auto fixed_hash = [&](std::string_view key) {
+    std::uint64_t hash = kFixedSeed;
+    for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull + 0x2545F4914F6CDD1Dull;
+    return hash;
+  };
+  constexpr std::size_t kKeys = 50000;
+  constexpr int kTableBits = 17;  // the table for 50,000 keys
+  std::mt19937_64 random(7);
+  std::string keys;
+  std::vector<std::uint32_t> offsets{0};
+  std::string key(8, 'a');
+  while (offsets.size() <= kKeys) {
+    for (char& c : key) c = static_cast<char>('a' + random() % 26);
+    // The first 1/256 of the table under the fixed hash.
+    if (((fixed_hash(key) * 0x9E3779B97F4A7C15ull) >> (64 - kTableBits)) >= (1u << (kTableBits - 8))) continue;
+    keys += key;
+    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+  }
+  WordIndex index;
+  index.Build(keys, offsets);
+  EXPECT_LT(index.LongestProbe(), 100u);
+  const auto key_at = [&](std::size_t k) { return std::string_view(keys).substr(offsets[k], 8); };
+  for (std::size_t k = 0; k < kKeys; k += 997) {
+    std::size_t first = 0;
+    while (key_at(first) != key_at(k)) ++first;
+    EXPECT_EQ(index.FirstExact(key_at(k)), static_cast<int>(first)) << key_at(k);
+  }
 }
 
 class DictionaryFileTest : public ::testing::Test {
