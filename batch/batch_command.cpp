@@ -70,10 +70,21 @@ std::string LastReason() {
   return error != 0 ? std::strerror(error) : "unknown error";
 }
 
+// Texts are held whole in memory, several times over: this keeps any input,
+// /dev/zero included, from taking the machine's memory.
+constexpr std::size_t kTextLimit = std::size_t{128} * 1024 * 1024;
+
 bool ReadAll(std::istream& in, std::string& bytes, std::ostream& err) {
   errno = 0;
+  char buffer[1 << 16];
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+      if (static_cast<std::size_t>(in.gcount()) > kTextLimit - bytes.size()) {
+        err << "the text is larger than " << MegabytesText(kTextLimit) << ", more than Parlavo reads\n";
+        return false;
+      }
+      bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
   } catch (const std::exception&) {
     in.setstate(std::ios::badbit);
   }
@@ -109,7 +120,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   std::string bytes;
   if (options->input == "-") {
     if (!ReadAll(in, bytes, err)) return 1;
-  } else if (Status read = ReadFileBytes(options->input, bytes); !read.ok()) {
+  } else if (Status read = ReadFileBytes(options->input, bytes, kTextLimit); !read.ok()) {
     err << read.message() << "\n";
     return 1;
   }
@@ -125,6 +136,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   Dictionary dictionary;
   if (Status load = dictionary.LoadIndex(index); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
+    return 1;
+  }
+  if (dictionary.PairCount() == 0) {  // a text file or a device given as the dictionary, most likely
+    err << "Cannot use the dictionary \"" << index.string() << "\": no word pairs found.\n";
     return 1;
   }
 

@@ -11,7 +11,7 @@ namespace parlavo {
 
 Status Dictionary::LoadIndex(const std::filesystem::path& file) {
   std::string bytes;
-  if (Status read = ReadFileBytes(file, bytes); !read.ok()) return read;
+  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
   return LoadBytes(std::move(bytes), file.string());
 }
 
@@ -24,7 +24,7 @@ Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
 
 Status Dictionary::ReadLines(const std::filesystem::path& file) {
   std::string bytes;
-  if (Status read = ReadFileBytes(file, bytes); !read.ok()) return read;
+  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
   return ReadLinesFromBytes(std::move(bytes), file.string());
 }
 
@@ -55,12 +55,14 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
   lines_ = std::move(lines);
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
+  pair_count_ = 0;
   return Status::Ok();
 }
 
 void Dictionary::Unzip() {
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
+  pair_count_ = 0;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string_view line = std::string_view(raw_).substr(lines_[i].offset, lines_[i].length);
     const std::size_t colon = line.find(':');
@@ -68,6 +70,7 @@ void Dictionary::Unzip() {
     english_[i] = {lines_[i].offset, static_cast<std::uint32_t>(colon)};
     const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
     spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
+    ++pair_count_;
   }
 }
 

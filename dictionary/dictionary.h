@@ -20,6 +20,9 @@ class Dictionary {
   static constexpr int kCapacity = 500000;
   static constexpr std::size_t kSpanishWordLimit = 99;
   static constexpr const char* kFileName = "index";
+  // Far above any real dictionary of kCapacity lines; it keeps a device or a
+  // huge file from taking the memory.
+  static constexpr std::size_t kFileSizeLimit = std::size_t{256} * 1024 * 1024;
 
   // ReadLines, Unzip, then the lookup indexes. On failure the store keeps
   // what it held.
@@ -35,6 +38,9 @@ class Dictionary {
   void BuildIndexes();
 
   int LineCount() const { return static_cast<int>(lines_.size()); }
+  // Lines split into a pair: the lines before the first empty line or the
+  // first line without a colon.
+  int PairCount() const { return pair_count_; }
   std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
   std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
   std::string_view SpanishWords(int k) const { return View(raw_, spanish_, k); }
@@ -64,6 +70,7 @@ class Dictionary {
 
   std::string raw_;
   std::vector<Span> lines_;
+  int pair_count_ = 0;
   std::vector<Span> english_;  // into raw_
   std::vector<Span> spanish_;  // into raw_
   WordIndex english_index_;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "batch/batch_command.h"
+#include "dictionary/file_bytes.h"
 #include "engine/lookup.h"
 #include "engine/translation_run.h"
 #include "test_support.h"
@@ -83,6 +84,48 @@ TEST(HostileInputs, AHundredMegabyteTextThroughTheBatchCommand) {
   ASSERT_EQ(RunBatchCommand({"--index", index, "--stats"}, in, out, err), 0) << err.str();
   EXPECT_EQ(out.str().substr(0, 24), "hello world\r\nhello world");
   EXPECT_NE(err.str().find("Accuracy: 100%"), std::string::npos) << err.str();
+}
+
+// Inputs that never end, or are mostly holes, are refused once they pass
+// their limit, before they take the memory; a file of no pairs is named so.
+TEST(HostileInputs, EndlessAndEmptyInputsAreRefusedWithAReason) {
+  std::string bytes;
+  const Status endless = ReadFileBytes("/dev/zero", bytes, 1 << 20);
+  ASSERT_FALSE(endless.ok());
+  EXPECT_NE(endless.message().find("larger than 1 MB"), std::string::npos) << endless.message();
+  EXPECT_TRUE(bytes.empty());
+
+  const test::TemporaryFolder folder;
+  const std::filesystem::path sparse = folder / "sparse";
+  std::ofstream(sparse, std::ios::binary).close();
+  std::filesystem::resize_file(sparse, Dictionary::kFileSizeLimit + 1);  // holes: no disk space used
+  Dictionary d;
+  const Status huge = d.LoadIndex(sparse);
+  ASSERT_FALSE(huge.ok());
+  EXPECT_NE(huge.message().find("larger than 256 MB"), std::string::npos) << huge.message();
+
+  const std::string text = (folder / "text").string();
+  std::ofstream(text, std::ios::binary) << "hola";
+  for (const char* index : {"", "no colon anywhere"}) {
+    const std::string file = (folder / "index").string();
+    std::ofstream(file, std::ios::binary) << index;
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatchCommand({"--index", file, text}, in, out, err), 1) << index;
+    EXPECT_NE(err.str().find("no word pairs found"), std::string::npos) << err.str();
+  }
+}
+
+TEST(HostileInputs, AnEndlessStandardInputIsRefused) {
+  if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers";
+  const test::TemporaryFolder folder;
+  const std::string index = (folder / "index").string();
+  std::ofstream(index, std::ios::binary) << "hello:hola\r\n";
+  std::ifstream zeros("/dev/zero", std::ios::binary);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBatchCommand({"--index", index}, zeros, out, err), 1);
+  EXPECT_NE(err.str().find("larger than 128 MB"), std::string::npos) << err.str();
+  EXPECT_TRUE(out.str().empty());
 }
 
 TEST(HostileInputs, ADictionaryWithoutReadPermission) {
