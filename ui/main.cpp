@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <optional>
+#include <string_view>
 
+#include "ui/app_facts.h"
 #include "ui/platform/platform.h"
 #include "ui/program.h"
 
@@ -13,6 +15,14 @@ int main(int argc, char** argv) {
   // Arial's metrics are the closest to the small sans serif the layout was drawn for.
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+
+  // parlavo-launcher, started from the menu with no terminal to write to,
+  // shows why it could not start the program here.
+  if (argc == 3 && std::string_view(argv[1]) == "--error") {
+    parlavo::QtMessageBoxes().Show(nullptr, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(parlavo::app::kTitle),
+                                   parlavo::MessageBoxes::kOkCritical);
+    return 1;
+  }
 
   // A failed start-up can end the program inside Start(), before the event
   // loop runs, where QCoreApplication::exit would be lost.

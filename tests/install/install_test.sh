@@ -55,6 +55,31 @@ printf 'mine:mio\r\n' >"$XDG_DATA_HOME/parlavo/index"
 timeout 3 "$prefix/bin/parlavo-launcher" >/dev/null 2>&1 || true
 check "the launcher keeps the user's dictionary" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'mine:mio\r\n')"
 
+# The launcher's failures are shown by the program (here a stand-in that
+# records what it was asked to show), leave nothing behind and end with 1.
+fake=$work/fake
+mkdir -p "$fake/bin" "$fake/share/parlavo" "$fake/tools"
+cp "$prefix/bin/parlavo-launcher" "$fake/bin/"
+cp "$prefix/share/parlavo/index" "$fake/share/parlavo/index"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >"%s/shown"\n' "$work" >"$fake/bin/parlavo"
+printf '#!/bin/sh\n: >"$2"; chmod 444 "$2"\necho "cp: error writing %s: No space left on device" "$2" >&2\nexit 1\n' \
+  >"$fake/tools/cp"
+chmod +x "$fake/bin/parlavo" "$fake/tools/cp"
+touch "$work/a-file"
+launch_fails() {  # launch_fails DESCRIPTION EXPECTED-TEXT ENV-ASSIGNMENTS...
+  local what=$1 expected=$2
+  shift 2
+  rm -f "$work/shown"
+  local status=0
+  env "$@" "$fake/bin/parlavo-launcher" 2>/dev/null || status=$?
+  check "$what: status 1" test "$status" -eq 1
+  check "$what: shown" grep -q -- "^--error .*$expected" "$work/shown"
+}
+launch_fails "no HOME" "HOME is not set" -u HOME XDG_DATA_HOME=
+launch_fails "data folder under a file" "data folder $work/a-file/sub/parlavo: Not a directory" XDG_DATA_HOME="$work/a-file/sub"
+launch_fails "disk full at the first copy" "No space left on device" XDG_DATA_HOME="$work/full" PATH="$fake/tools:$PATH"
+check "no temporary file is left behind" test -z "$(ls -A "$work/full/parlavo")"
+
 # The Debian package.
 cd "$build"
 cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
