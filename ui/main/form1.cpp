@@ -23,6 +23,7 @@
 #include "ui/dictionary_editor/form2.h"
 #include "ui/platform/save_file.h"
 #include "ui/app_facts.h"
+#include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
@@ -181,8 +182,8 @@ void Form1::CreateControls() {
   Label2_ = new QLabel(tr("Translated text:"), client_);
   twips.Place(Label2_, "Label2", layout_.Label2.left, 480, 1215, 255);
 
-  sptext_ = new QPlainTextEdit(client_);
-  entext_ = new QPlainTextEdit(client_);
+  sptext_ = new TextBox(client_);
+  entext_ = new TextBox(client_);
   for (QPlainTextEdit* box : {sptext_, entext_}) {
     box->setFont(SansSerif(9.75));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

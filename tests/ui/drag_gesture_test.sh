@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The built program in a real X server with a window manager (Xvfb, jwm,
+# xdotool): select a word, press on it, let the first move land just outside
+# the box, release in the other box. The window must still answer the
+# keyboard: File > Exit by keys ends the program.
+set -uo pipefail
+program=$(realpath "$1")
+dir=$(mktemp -d)
+printf 'hello:hola\r\nworld:mundo\r\n' > "$dir/index"
+display=88
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+server=$!
+app= manager=
+trap 'kill $app $manager $server 2> /dev/null; rm -rf "$dir"' EXIT
+export DISPLAY=":$display"
+for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.25; done
+jwm > /dev/null 2>&1 &
+manager=$!
+sleep 0.5
+
+(cd "$dir" && exec "$program") > /dev/null 2>&1 &
+app=$!
+window=
+for _ in $(seq 1 40); do
+  window=$(xdotool search --onlyvisible --name '^Parlavo$' 2> /dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.25
+done
+[ -n "$window" ] || { echo "FAIL: the main window did not appear"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$((X + 8)) top=$((Y + 48))  # the source box, from the window's layout
+
+xdotool mousemove $((left + 100)) $((top + 100)) click 1
+sleep 0.3
+xdotool type "hola mundo"
+sleep 0.3
+xdotool mousemove $((left + 12)) $((top + 8)) click --repeat 2 1  # selects "hola"
+sleep 0.5
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove $((left - 4)) $((top + 8))  # just outside the box
+sleep 0.3
+xdotool mousemove $((left + 400)) $((top + 100))  # over the other box
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+
+xdotool key alt+f
+sleep 0.5
+xdotool key x  # Exit: the exit screen, then the end
+for _ in $(seq 1 40); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+if kill -0 "$app" 2> /dev/null; then
+  echo "FAIL: after the drag the window no longer answers the keyboard"
+  exit 1
+fi
+echo "ok: the window answered after the drag"

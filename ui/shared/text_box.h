@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace parlavo {
+
+// A multi-line text box whose drags cannot pile up. A press on selected text
+// that first moves outside the box starts the box's auto-scroll timer as well
+// as a drag; the timer then replays mouse moves, which start a second drag
+// inside the first, and after the drop in another window the box still
+// thinks the button is down and keeps starting drags: the window freezes.
+// Here no move is handled while one is (a drag runs inside it), and a drag
+// that ended with the button released ends the press as a release would.
+class TextBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool handling_move_ = false;
+};
+
+}  // namespace parlavo
