@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "dictionary/file_bytes.h"
+#include "dictionary/index_file.h"
 #include "dictionary/word_key.h"
 #include "text/cp1252.h"
 
@@ -28,28 +29,18 @@ Status Dictionary::ReadLines(const std::filesystem::path& file) {
   return ReadLinesFromBytes(std::move(bytes), file.string());
 }
 
-// A line ends at CR LF or at a lone CR; a lone LF stays inside the line. A
-// line end after the last line adds no empty line.
 Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name) {
+  encoding_ = DetectIndexEncoding(bytes);
+  if (encoding_ == IndexEncoding::Utf8) bytes = Utf8IndexToCp1252(bytes);
   if (bytes.size() >= std::numeric_limits<std::uint32_t>::max())
     return Status::Error("The dictionary \"" + name + "\" is too large to read (4 GB at most).");
-
+  const std::vector<std::string_view> found = IndexFileLines(bytes);
+  if (found.size() > kCapacity)
+    return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
   std::vector<Span> lines;
-  std::uint32_t start = 0;
-  const auto size = static_cast<std::uint32_t>(bytes.size());
-  for (std::uint32_t i = 0; i < size; ++i) {
-    if (bytes[i] != '\r') continue;
-    if (lines.size() == kCapacity)
-      return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
-    lines.push_back({start, i - start});
-    if (i + 1 < size && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < size) {
-    if (lines.size() == kCapacity)
-      return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
-    lines.push_back({start, size - start});
-  }
+  lines.reserve(found.size());
+  for (std::string_view line : found)
+    lines.push_back({static_cast<std::uint32_t>(line.data() - bytes.data()), static_cast<std::uint32_t>(line.size())});
 
   raw_ = std::move(bytes);
   lines_ = std::move(lines);

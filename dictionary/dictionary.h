@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/index_file.h"
 #include "dictionary/status.h"
 #include "dictionary/word_index.h"
 
@@ -41,6 +42,8 @@ class Dictionary {
   // Lines split into a pair: the lines before the first empty line or the
   // first line without a colon.
   int PairCount() const { return pair_count_; }
+  // How the file was written; the store holds Windows-1252 either way.
+  IndexEncoding encoding() const { return encoding_; }
   std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
   std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
   std::string_view SpanishWords(int k) const { return View(raw_, spanish_, k); }
@@ -71,6 +74,7 @@ class Dictionary {
   std::string raw_;
   std::vector<Span> lines_;
   int pair_count_ = 0;
+  IndexEncoding encoding_ = IndexEncoding::Cp1252;
   std::vector<Span> english_;  // into raw_
   std::vector<Span> spanish_;  // into raw_
   WordIndex english_index_;

@@ -30,7 +30,8 @@ TEST(DictionaryReading, LineEndsFollowTheFileRules) {
       {"one line without end", "a:b", {"a:b"}},
       {"CR LF after the last line adds nothing", "a:b\r\nc:d\r\n", {"a:b", "c:d"}},
       {"lone CR ends a line", "a:b\rc:d", {"a:b", "c:d"}},
-      {"lone LF stays inside", "a:b\nc:d\r\n", {"a:b\nc:d"}},
+      {"lone LF ends a line too", "a:b\nc:d\n", {"a:b", "c:d"}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
       {"empty last line counts", "a:b\r\n\r\n", {"a:b", ""}},
       {"only CR LF", "\r\n", {""}},
       {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
@@ -61,6 +62,20 @@ TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndKeepsBothSidesAsWritten) {
     EXPECT_EQ(d.SpanishWords(s.k), s.spanish) << s.k;
   }
   EXPECT_EQ(d.IndexLines(2), Cp1252("tree:Árbol"));
+}
+
+TEST(DictionaryReading, AUtf8FileIsReadAsUtf8) {
+  // á in UTF-8; the arrow has no Windows-1252 byte and reads as "?".
+  Dictionary utf8;
+  ASSERT_TRUE(utf8.LoadBytes("tree:\xC3\xA1rbol\nway \xE2\x86\x92:camino\n").ok());
+  EXPECT_EQ(utf8.encoding(), IndexEncoding::Utf8);
+  EXPECT_EQ(utf8.SpanishWords(1), Cp1252("árbol"));
+  EXPECT_EQ(utf8.EnglishWords(2), "way ?");
+  Dictionary windows;
+  ASSERT_TRUE(windows.LoadBytes(Cp1252("tree:árbol\r\n")).ok());
+  EXPECT_EQ(windows.encoding(), IndexEncoding::Cp1252);
+  ASSERT_TRUE(windows.LoadBytes("plain:ascii\r\n").ok());
+  EXPECT_EQ(windows.encoding(), IndexEncoding::Cp1252);
 }
 
 TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {
@@ -193,13 +208,14 @@ TEST(IndexUpdate, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
       {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
        "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
       {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
-      {"raw bytes as read", "tree:\xC1rbol\nraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\nraw\r\n"},
+      {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
       {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
+      {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
+      {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n",
+       "sun:sol\r\n", 0, "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
   };
   for (const Case& c : cases) {
-    Dictionary d;
-    ASSERT_TRUE(d.LoadBytes(c.before).ok());
-    const IndexUpdate update = BuildIndexUpdate(d, c.pending, c.increase);
+    const IndexUpdate update = BuildIndexUpdate(c.before, c.pending, c.increase);
     ASSERT_TRUE(update.status.ok()) << c.name;
     EXPECT_EQ(update.content, c.after) << c.name;
   }
@@ -208,10 +224,8 @@ TEST(IndexUpdate, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
 TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
   std::string content;
   for (int i = 0; i < Dictionary::kCapacity - 1; ++i) content += "a:b\r\n";
-  Dictionary d;
-  ASSERT_TRUE(d.LoadBytes(content).ok());
-  EXPECT_TRUE(BuildIndexUpdate(d, "c:d\r\n", 0).status.ok());
-  const IndexUpdate refused = BuildIndexUpdate(d, "c:d\r\n", 1);
+  EXPECT_TRUE(BuildIndexUpdate(content, "c:d\r\n", 0).status.ok());
+  const IndexUpdate refused = BuildIndexUpdate(content, "c:d\r\n", 1);
   ASSERT_FALSE(refused.status.ok());
   EXPECT_NE(refused.status.message().find("500,000"), std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "dictionary/dictionary.h"
+#include "dictionary/file_bytes.h"
 #include "dictionary/index_update.h"
 #include "fault_contents.h"
 #include "ui/platform/save_file.h"
@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
   if (mode == QLatin1String("document")) {
     bytes = parlavo::test::NewDocumentBytes();
   } else {
-    parlavo::Dictionary dictionary;
-    if (!dictionary.LoadIndex(file.toStdString()).ok()) return 1;
+    std::string current;
+    if (!parlavo::ReadFileBytes(file.toStdString(), current).ok()) return 1;
     const parlavo::IndexUpdate update =
-        parlavo::BuildIndexUpdate(dictionary, parlavo::test::kNewPairs, parlavo::test::kNewPairCount);
+        parlavo::BuildIndexUpdate(current, parlavo::test::kNewPairs, parlavo::test::kNewPairCount);
     if (!update.status.ok()) return 1;
     bytes = QByteArray::fromStdString(update.content);
   }

@@ -85,6 +85,9 @@ class Form2Test : public test::MainWindowTest {
     QTest::newRow("one side with spaces") << "ice cream" << "helado" << "" << false << true;
     QTest::newRow("a single space") << " " << "x" << "" << false << true;
     QTest::newRow("unstorable character") << "zh" << QString::fromUtf8("жук") << "Parlavo." << true << false;
+    QTest::newRow("pasted line break") << "sun\r\nmoon" << "sol" << "Parlavo." << true << false;
+    QTest::newRow("lone line feed") << "sun" << "sol\nluna" << "Parlavo." << true << false;
+    QTest::newRow("tab") << "sun\t" << "sol" << "Parlavo." << true << false;
   }
   void addRefusesEmptyAndMultiWordPairs() {
     QFETCH(QString, english);

@@ -159,10 +159,8 @@ class SaveFaultsTest : public test::MainWindowTest {
     if (document) {
       new_bytes = test::NewDocumentBytes();
     } else {
-      Dictionary dictionary;
-      QVERIFY(dictionary.LoadBytes(old_bytes.toStdString()).ok());
       new_bytes = QByteArray::fromStdString(
-          BuildIndexUpdate(dictionary, test::kNewPairs, test::kNewPairCount).content);
+          BuildIndexUpdate(old_bytes.toStdString(), test::kNewPairs, test::kNewPairCount).content);
     }
     const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/atomic_write_child");
 

@@ -1,6 +1,7 @@
 #include "ui/dictionary_editor/form2.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,9 +105,19 @@ bool DictionaryEditor::OneWordAtATime() {
   return false;
 }
 
-// The dictionary is a Windows-1252 file: a character it cannot hold is
-// refused rather than written as something else.
+// The dictionary is a Windows-1252 file of one pair a line: a character it
+// cannot hold is refused rather than written as something else, and a line
+// break (pasted with a word) would split the pair and break the file.
 bool DictionaryEditor::Writable(const QString& line) {
+  const QString words = line.chopped(2);  // without its CR LF
+  const bool control = std::any_of(words.begin(), words.end(), [](QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+  });
+  if (control) {
+    platform_.messages->Show(window_, tr("A word cannot hold a line break or another control character."), kTitle,
+                             MessageBoxes::kOkExclamation);
+    return false;
+  }
   const auto encoded = cp1252::Encode(line.toStdU32String());
   if (!encoded.unrepresentable) return true;
   const char32_t c = *encoded.unrepresentable;

@@ -17,11 +17,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "dictionary/index_update.h"
 #include "engine/statistics.h"
 #include "text/cp1252.h"
 #include "ui/dictionary_editor/form2.h"
-#include "ui/platform/save_file.h"
+#include "ui/platform/index_file_update.h"
 #include "ui/app_facts.h"
 #include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
@@ -71,14 +70,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 bool Form1::SaveUpdate(const QString& pending_block, int increase) {
   SetBusy(true);
-  const auto pending = cp1252::Encode(pending_block.toStdU32String());
-  IndexUpdate update = pending.unrepresentable
-                           ? IndexUpdate{Status::Error("a new pair holds a character the file cannot store"), {}}
-                           : BuildIndexUpdate(dictionary_, pending.bytes, increase);
-  Status status = update.status;
-  if (status.ok())
-    status = WriteFileAtomically(QString::fromUtf8(Dictionary::kFileName),
-                                 QByteArray::fromStdString(update.content));
+  std::string written;
+  const Status status = AddPairsToIndexFile(QString::fromUtf8(Dictionary::kFileName),
+                                            pending_block.toStdU32String(), increase, written);
   if (!status.ok()) {
     SetBusy(false);
     platform_.messages->Show(this,
@@ -88,7 +82,7 @@ bool Form1::SaveUpdate(const QString& pending_block, int increase) {
                              QStringLiteral("Parlavo."), MessageBoxes::kOkExclamation);
     return false;
   }
-  const Status reload = dictionary_.LoadIndex(Dictionary::kFileName);
+  const Status reload = dictionary_.LoadBytes(std::move(written));
   SetBusy(false);
   if (!reload.ok()) {
     platform_.messages->Show(this,

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace parlavo {
 namespace {
@@ -15,16 +17,28 @@ constexpr qint64 kChunk = 1 << 20;
 void SetWriteFaultForTesting(std::optional<WriteFault> fault) { write_fault = std::move(fault); }
 
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  const QFileInfo before(path);
-  const bool existed = before.exists();
-  const QFileDevice::Permissions permissions = existed ? before.permissions() : QFileDevice::Permissions();
+  struct stat before {};
+  const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
 
   QSaveFile file(path);
   const auto fail = [&](const QString& reason) {
     file.cancelWriting();  // the temporary file goes; the old file was never touched
     return Status::Error(("\"" + path + "\": " + reason).toStdString());
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) {
+    // The new file is made beside the old one: the folder, not the file, is what refuses.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+      return fail(QStringLiteral("the folder \"%1\" is not writable").arg(folder));
+    return fail(file.errorString());
+  }
+  if (existed) {
+    // The new file takes the old one's mode, owner and group, so a shared
+    // dictionary stays shared. Only root may give a file away; anyone may
+    // keep the group if they belong to it.
+    ::fchmod(file.handle(), before.st_mode & 07777);
+    if (::fchown(file.handle(), before.st_uid, before.st_gid) != 0) (void)::fchown(file.handle(), -1, before.st_gid);
+  }
   for (qint64 done = 0; done < bytes.size();) {
     qint64 chunk = std::min(kChunk, bytes.size() - done);
     if (write_fault) chunk = std::min(chunk, write_fault->after_bytes - done);
@@ -34,7 +48,6 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     done += written;
   }
   if (!file.commit()) return fail(file.errorString());
-  if (existed) QFile::setPermissions(path, permissions);
   return Status::Ok();
 }
 

@@ -1,0 +1,17 @@
+// Helper of the dictionary update tests: a second program adding one pair.
+//   add_pair_child FILE LINE   puts LINE (ending in CR LF) at the top of FILE
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "ui/platform/index_file_update.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) return 2;
+  std::string written;
+  const parlavo::Status status = parlavo::AddPairsToIndexFile(
+      QString::fromLocal8Bit(argv[1]), (QString::fromLocal8Bit(argv[2]) + QStringLiteral("\r\n")).toStdU32String(), 0,
+      written);
+  if (!status.ok()) std::fprintf(stderr, "%s\n", status.message().c_str());
+  return status.ok() ? 0 : 1;
+}
