@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <sys/stat.h>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -53,13 +55,26 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(form_->CommonDialog1().FileName, QStringLiteral("Original and Translation.txt"));
   }
 
-  void saveRefusesCharactersTheFileCannotHold() {
-    test::WriteFile(Path("doc.txt"), "old");
-    Box("sptext")->setPlainText(QString::fromUtf8("жук"));
+  // Windows-1252 where it holds every character, UTF-8 where it does not; Open
+  // reads either back unchanged.
+  void saveWritesWhatWindows1252CannotHoldAsUtf8_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("Windows-1252") << QString::fromUtf8("canción") << QByteArray("canci\xF3n");
+    QTest::newRow("an arrow") << QString::fromUtf8("a → b, año") << QByteArray("a \xE2\x86\x92 b, a\xC3\xB1o");
+    QTest::newRow("Cyrillic and an emoji") << QString::fromUtf8("жук 🐞") << QByteArray("\xD0\xB6\xD1\x83\xD0\xBA \xF0\x9F\x90\x9E");
+  }
+  void saveWritesWhatWindows1252CannotHoldAsUtf8() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, firstLine);
+    Box("sptext")->setPlainText(text);
     fake_.files.answers = {Path("doc.txt")};
     Trigger("save");
-    QVERIFY(fake_.messages.shown.at(0).prompt.contains(QString::fromUtf8("\"ж\"")));
-    QCOMPARE(test::ReadFile(Path("doc.txt")), QByteArray("old"));
+    QVERIFY(fake_.messages.shown.empty());
+    QVERIFY(test::ReadFile(Path("doc.txt")).contains("===============\r\n" + firstLine + "\r\n"));
+    fake_.files.answers = {Path("doc.txt")};
+    Trigger("open");
+    QVERIFY(Box("sptext")->toPlainText().contains(text));
   }
 
   void saveWithBothBoxesEmptyOnlyTellsSo() {
@@ -91,27 +106,91 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(form_->CommonDialog1().FileName, QString());
   }
 
-  void newAsksOnlyWhenThereIsATranslationAndAlwaysClears_data() {
+  // New asks when either box holds text not saved yet, and clears only
+  // when nothing would be lost.
+  void openOpensTheNameAsTypedAndOnlyRegularFiles_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");  // empty: refused with a message
+    QTest::newRow("a name without a dot, both files there") << "README" << "readme";
+    QTest::newRow("the same name with its extension") << "README.txt" << "readme with txt";
+    QTest::newRow("the extension completes a missing name") << "notes" << "notes";
+    QTest::newRow("a pipe") << "pipe" << QString();
+    QTest::newRow("a device") << "/dev/zero" << QString();
+    QTest::newRow("a folder") << "folder" << QString();
+  }
+  void openOpensTheNameAsTypedAndOnlyRegularFiles() {
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    test::WriteFile(Path("README"), "readme");
+    test::WriteFile(Path("README.txt"), "readme with txt");
+    test::WriteFile(Path("notes.txt"), "notes");
+    QVERIFY(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600) == 0);
+    QVERIFY(QDir().mkdir(Path("folder")));
+    Box("sptext")->setPlainText(QStringLiteral("before"));
+    fake_.files.answers = {typed.startsWith(QLatin1Char('/')) ? typed : Path(typed.toUtf8().constData())};
+    Trigger("open");
+    if (text.isEmpty()) {
+      QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+      QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("only regular files")));
+      QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("before"));
+    } else {
+      QVERIFY(fake_.messages.shown.empty());
+      QCOMPARE(Box("sptext")->toPlainText(), text);
+    }
+  }
+
+  void newAsksWhenTextIsUnsavedAndKeepsWhatItCouldNotSave_data() {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs");  // the file dialog's answer; empty cancels
     QTest::addColumn<bool>("asked");
-    QTest::newRow("no translation") << QString() << 0 << false;
-    QTest::newRow("answered No") << QStringLiteral("Hello") << int(MessageAnswer::No) << true;
-    QTest::newRow("answered Yes, save cancelled") << QStringLiteral("Hello") << int(MessageAnswer::Yes) << true;
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("empty boxes") << QString() << QString() << 0 << QString() << false << true;
+    QTest::newRow("typed text, answered No") << "Hola" << QString() << int(MessageAnswer::No) << QString() << true
+                                             << true;
+    QTest::newRow("translation, answered No") << "Hola" << "Hello" << int(MessageAnswer::No) << QString() << true
+                                              << true;
+    QTest::newRow("answered Yes, save cancelled") << "Hola" << "Hello" << int(MessageAnswer::Yes) << QString()
+                                                  << true << false;
+    QTest::newRow("answered Yes, save failed") << "Hola" << "Hello" << int(MessageAnswer::Yes)
+                                               << "plain/doc.txt" << true << false;
+    QTest::newRow("answered Yes, saved") << "Hola" << QString() << int(MessageAnswer::Yes) << "doc.txt" << true
+                                         << true;
   }
-  void newAsksOnlyWhenThereIsATranslationAndAlwaysClears() {
+  void newAsksWhenTextIsUnsavedAndKeepsWhatItCouldNotSave() {
+    QFETCH(QString, source);
     QFETCH(QString, translation);
     QFETCH(int, answer);
+    QFETCH(QString, saveAs);
     QFETCH(bool, asked);
-    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    QFETCH(bool, cleared);
+    test::WriteFile(Path("plain"), "a file, not a folder");
+    Box("sptext")->setPlainText(source);
     Box("entext")->setPlainText(translation);
     fake_.messages.answers = {MessageAnswer(answer)};
+    fake_.files.answers = {saveAs.isEmpty() ? QString() : Path(saveAs.toUtf8().constData())};
     Trigger("new");
-    QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    QCOMPARE(!fake_.messages.shown.empty(), asked);
     if (asked) QCOMPARE(fake_.messages.shown[0].button_code, 36);
-    QCOMPARE(fake_.files.shown.size(), std::size_t(answer == int(MessageAnswer::Yes) ? 1 : 0));
+    QCOMPARE(Box("sptext")->toPlainText(), cleared ? QString() : source);
+    QCOMPARE(Box("entext")->toPlainText(), cleared ? QString() : translation);
+    if (!cleared) QVERIFY(fake_.messages.shown.back().prompt.contains(QStringLiteral("kept")));
+    if (saveAs == QLatin1String("doc.txt")) QVERIFY(test::ReadFile(Path("doc.txt")).contains("Hola"));
+  }
+
+  void savedOrOpenedTextIsNotAskedAbout() {
+    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    fake_.files.answers = {Path("doc.txt")};
+    Trigger("save");
+    Trigger("new");
+    QVERIFY(fake_.messages.shown.empty());
+    test::WriteFile(Path("in.txt"), "uno");
+    fake_.files.answers = {Path("in.txt")};
+    Trigger("open");
+    Trigger("new");
+    QVERIFY(fake_.messages.shown.empty());
     QCOMPARE(Box("sptext")->toPlainText(), QString());
-    QCOMPARE(Box("entext")->toPlainText(), QString());
   }
 
   void clipboardCommandsActOnTheFocusedBox() {

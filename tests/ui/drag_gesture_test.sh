@@ -2,7 +2,7 @@
 # The built program in a real X server with a window manager (Xvfb, jwm,
 # xdotool): select a word, press on it, let the first move land just outside
 # the box, release in the other box. The window must still answer the
-# keyboard: File > Exit by keys ends the program.
+# keyboard: Clear and File > Exit by keys end the program.
 set -uo pipefail
 program=$(realpath "$1")
 dir=$(mktemp -d)
@@ -47,6 +47,8 @@ sleep 0.3
 xdotool mouseup 1
 sleep 1
 
+xdotool key alt+r  # Clear: nothing left unsaved to ask about
+sleep 0.5
 xdotool key alt+f
 sleep 0.5
 xdotool key x  # Exit: the exit screen, then the end

@@ -9,7 +9,8 @@
 
 namespace parlavo::test {
 
-// Records every message and answers from a queue (OK, or Yes when none is queued).
+// Records every message and answers from a queue (when none is queued: OK,
+// Yes to a Yes-or-No question, Cancel to Save, Discard or Cancel).
 class FakeMessageBoxes : public MessageBoxes {
  public:
   struct Shown {
@@ -18,7 +19,10 @@ class FakeMessageBoxes : public MessageBoxes {
   };
   MessageAnswer Show(QWidget*, const QString& prompt, const QString& title, int button_code) override {
     shown.push_back({prompt, title, button_code});
-    if (answers.empty()) return (button_code & 7) == 4 ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (answers.empty()) {
+      if ((button_code & 7) == 3) return MessageAnswer::Cancel;
+      return (button_code & 7) == 4 ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;

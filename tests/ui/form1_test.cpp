@@ -147,6 +147,44 @@ class Form1Test : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("Él año PAPÁ   "));
   }
 
+  // Leaving with unsaved text asks once: Save, Discard or Cancel; with
+  // nothing unsaved it leaves at once.
+  void leavingWithUnsavedTextAsks_data() {
+    QTest::addColumn<bool>("closeBox");  // else File > Exit
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("left");
+    for (bool close_box : {false, true}) {
+      const char* how = close_box ? "close box" : "Exit";
+      QTest::addRow("%s, nothing typed", how) << close_box << QString() << 0 << false << true;
+      QTest::addRow("%s, Cancel", how) << close_box << "hola" << int(MessageAnswer::Cancel) << true << false;
+      QTest::addRow("%s, Discard", how) << close_box << "hola" << int(MessageAnswer::No) << true << true;
+      QTest::addRow("%s, Save", how) << close_box << "hola" << int(MessageAnswer::Yes) << true << true;
+    }
+  }
+  void leavingWithUnsavedTextAsks() {
+    QFETCH(bool, closeBox);
+    QFETCH(QString, text);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, left);
+    sptext()->setPlainText(text);
+    fake_.messages.answers = {MessageAnswer(answer)};
+    fake_.files.answers = {Path("saved.txt")};
+    QSignalSpy exit_requested(form_.get(), &Form1::exitRequested);
+    QSignalSpy unloading(form_.get(), &Form1::unloading);
+    if (closeBox)
+      form_->close();
+    else
+      form_->findChild<QAction*>(QStringLiteral("exit"))->trigger();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    if (asked) QCOMPARE(fake_.messages.shown[0].button_code, MessageBoxes::kSaveDiscardCancel);
+    QCOMPARE((closeBox ? unloading : exit_requested).size(), left ? 1 : 0);
+    QCOMPARE(sptext()->toPlainText(), text);
+    QCOMPARE(QFile::exists(Path("saved.txt")), answer == int(MessageAnswer::Yes));
+  }
+
   void emptyTextIsReported() {
     entext()->setPlainText(QStringLiteral("old"));
     Translate(QString());

@@ -155,12 +155,29 @@ class Form2Test : public test::MainWindowTest {
     QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore + "\r\n");
   }
 
-  void closingTheMainWindowClosesTheDialogAndWritesNothing() {
+  // Closing the main window with pairs pending asks first: Save writes them,
+  // Discard closes the dialog and writes nothing, Cancel keeps all as it was.
+  void closingTheMainWindowAsksAboutPendingPairs_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("Discard") << int(MessageAnswer::No) << true << kBefore;
+    QTest::newRow("Cancel") << int(MessageAnswer::Cancel) << false << kBefore;
+    QTest::newRow("Save") << int(MessageAnswer::Yes) << true << QByteArray("dog:perro\r\n") + kBefore + "\r\n";
+  }
+  void closingTheMainWindowAsksAboutPendingPairs() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, index);
     Add(QStringLiteral("dog"), QStringLiteral("perro"));
-    form_->close();
-    QVERIFY(!window());
-    QCOMPARE(IndexBytes(), kBefore);
-    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    fake_.messages.answers = {MessageAnswer(answer)};
+    QCOMPARE(form_->close(), closed);
+    QCOMPARE(fake_.messages.shown.at(0).button_code, MessageBoxes::kSaveDiscardCancel);
+    QVERIFY(fake_.messages.shown.at(0).prompt.contains(QStringLiteral("word pairs")));
+    QCOMPARE(!window(), closed);
+    QCOMPARE(form_->isVisible(), !closed);
+    QCOMPARE(IndexBytes(), index);
+    QCOMPARE(editor()->dict2, answer == int(MessageAnswer::Yes) ? QString() : QStringLiteral("dog:perro\r\n"));
   }
 
   void aFailedUpdateKeepsThePairsAndSaysWhy() {

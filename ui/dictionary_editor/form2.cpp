@@ -156,11 +156,12 @@ void DictionaryEditor::SaveAndExit() {
   Update();
 }
 
-void DictionaryEditor::Update() {
-  if (!update_(dict2, increase)) return;  // the pairs stay pending
+bool DictionaryEditor::Update() {
+  if (!update_(dict2, increase)) return false;  // the pairs stay pending
   dict.clear();
   dict2.clear();
   increase = 0;
+  return true;
 }
 
 }  // namespace parlavo

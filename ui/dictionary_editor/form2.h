@@ -30,6 +30,9 @@ class DictionaryEditor : public QObject {
 
   void cmdAdd_Click();
   void SaveAndExit();
+  bool HasPendingPairs() const { return !dict2.isEmpty(); }
+  // Writes the pending pairs (the program is leaving); false if they stay pending.
+  bool WritePendingPairs() { return Update(); }
 
   QString dict;   // the entry line added last
   QString dict2;  // the pending block, oldest first, each line ending in CR LF
@@ -40,7 +43,7 @@ class DictionaryEditor : public QObject {
   bool OneWordAtATime();
   bool Writable(const QString& line);
   QString EntryLine() const;
-  void Update();
+  bool Update();
 
   Platform platform_;
   Updater update_;

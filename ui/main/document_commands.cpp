@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
+#include <filesystem>
 #include <QPlainTextEdit>
 
 #include "text/cp1252.h"
+#include "text/utf8.h"
 #include "text/document.h"
 #include "ui/main/form1.h"
 #include "ui/platform/save_file.h"
@@ -20,18 +23,46 @@ void Form1::ShowFileError(const QString& message) {
   platform_.messages->Show(this, message, QString::fromUtf8("Parlavo"), MessageBoxes::kOkExclamation);
 }
 
+bool Form1::HasUnsavedText() const {
+  return (source_changed_ && !sptext_->document()->isEmpty()) ||
+         (translation_changed_ && !entext_->document()->isEmpty());
+}
+
+void Form1::MarkSaved(bool source, bool translation) {
+  if (source) source_changed_ = false;
+  if (translation) translation_changed_ = false;
+}
+
+// Asked only when there is something to lose; a save that does not happen
+// keeps both boxes.
 void Form1::NewDocument() {
-  if (!entext_->toPlainText().isEmpty() &&
+  if (HasUnsavedText() &&
       platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"),
-                               QStringLiteral("Parlavo"), MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes)
-    SaveDocument();
+                               QStringLiteral("Parlavo"), MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes &&
+      !SaveDocument()) {
+    ShowFileError(tr("Nothing was saved, so your text is kept."));
+    return;
+  }
   Clear();
+  MarkSaved(true, true);
 }
 
 void Form1::OpenDocument() {
   CommonDialog1_.Filter = kTextFilter;
-  const std::optional<QString> path = platform_.files->ShowOpen(this, CommonDialog1_);
+  std::optional<QString> path = platform_.files->ShowOpen(this, CommonDialog1_);
   if (!path) return;
+  // The default extension completes a typed name only when no file has the
+  // name as typed: "README" opens README, "notes" may open notes.txt.
+  if (!QFileInfo::exists(*path) && QFileInfo(*path).suffix().isEmpty() && !CommonDialog1_.DefaultExt.isEmpty())
+    *path += QLatin1Char('.') + CommonDialog1_.DefaultExt;
+  std::error_code ignored;
+  if (QFileInfo::exists(*path) && !std::filesystem::is_regular_file(QFile::encodeName(*path).toStdString(), ignored)) {
+    // A pipe or a device would hold the window until it ends, if ever.
+    ShowFileError(tr("The file \"%1\" was not opened: Parlavo opens only regular files, not folders, pipes or "
+                     "devices.")
+                      .arg(*path));
+    return;
+  }
   QFile file(*path);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowFileError(tr("The file \"%1\" could not be opened: %2").arg(*path, file.errorString()));
@@ -52,33 +83,33 @@ void Form1::OpenDocument() {
     return;
   }
   SetBoxText(sptext_, OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  MarkSaved(true, false);
   CommonDialog1_.FileName.clear();
 }
 
-void Form1::SaveDocument() {
+bool Form1::SaveDocument() {
   if (sptext_->toPlainText().isEmpty() && entext_->toPlainText().isEmpty()) {
     platform_.messages->Show(this, tr("There is no original text or translation to save."), QStringLiteral("Parlavo"),
                              MessageBoxes::kOkInformation);
-    return;
+    return false;
   }
   CommonDialog1_.DefaultExt = QStringLiteral("txt");
   CommonDialog1_.Filter = kTextFilter + QLatin1Char('|');
   CommonDialog1_.Flags = 258;
-  if (SaveDocumentFile()) CommonDialog1_.FileName.clear();
+  if (!SaveDocumentFile()) return false;
+  CommonDialog1_.FileName.clear();
+  MarkSaved(true, true);
+  return true;
 }
 
 bool Form1::SaveDocumentFile() {
   const std::optional<QString> path = platform_.files->ShowSave(this, CommonDialog1_);
   if (!path) return false;
-  const auto encoded = cp1252::Encode(SavedDocument(BoxText(sptext_), BoxText(entext_)));
-  if (encoded.unrepresentable) {
-    const char32_t c = *encoded.unrepresentable;
-    ShowFileError(tr("The document was not saved: the character \"%1\" (U+%2) cannot be written in a "
-                     "Windows-1252 text file.")
-                      .arg(QString::fromUcs4(&c, 1))
-                      .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')));
-    return false;
-  }
+  // Windows-1252 as always where it holds every character; UTF-8, which Open
+  // recognises, where it does not ("→", "ő", emoji).
+  const std::u32string document = SavedDocument(BoxText(sptext_), BoxText(entext_));
+  auto encoded = cp1252::Encode(document);
+  if (encoded.unrepresentable) encoded.bytes = utf8::Encode(document);
   const Status written = WriteFileAtomically(*path, QByteArray::fromStdString(encoded.bytes));
   if (!written.ok()) {
     ShowFileError(tr("The document was not saved: %1").arg(QString::fromStdString(written.message())));

@@ -52,8 +52,36 @@ Form1::Form1(Platform platform, QWidget* parent) : QMainWindow(parent), platform
   connect(this, &Form1::pasteRequested, this, &Form1::PasteFromClipboard);
 }
 
+void Form1::ExitCommand() {
+  if (ConfirmLeaving()) emit exitRequested();
+}
+
+bool Form1::ConfirmLeaving() {
+  const bool texts = HasUnsavedText();
+  const bool pairs = dictionary_editor_->HasPendingPairs();
+  if (!texts && !pairs) return true;
+  QString prompt = texts && pairs ? tr("Your text has not been saved, and the new word pairs have not been added to "
+                                       "the dictionary.")
+                   : texts        ? tr("Your text has not been saved.")
+                                  : tr("The new word pairs have not been added to the dictionary.");
+  prompt += QStringLiteral("\r\n") + tr("Save them before leaving?");
+  switch (platform_.messages->Show(this, prompt, QStringLiteral("Parlavo"), MessageBoxes::kSaveDiscardCancel)) {
+    case MessageAnswer::Yes:
+      if (texts && !SaveDocument()) return false;
+      return !pairs || dictionary_editor_->WritePendingPairs();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
-  dictionary_editor_->CloseWindow();  // its pending pairs are not written
+  if (!ConfirmLeaving()) {
+    event->ignore();
+    return;
+  }
+  dictionary_editor_->CloseWindow();  // pending pairs were written or discarded just now
   emit unloading();
   QMainWindow::closeEvent(event);
 }
@@ -111,7 +139,7 @@ void Form1::CreateMenus() {
        {{"new", "&New", &Form1::newRequested},
         {"open", "&Open...", &Form1::openRequested},
         {"save", "&Save", &Form1::saveRequested},
-        {"exit", "E&xit", &Form1::exitRequested}}},
+        {"exit", "E&xit", &Form1::ExitCommand}}},
       {"edit", "&Edit",
        {{"cut", "C&ut", &Form1::cutRequested},
         {"copy", "&Copy", &Form1::copyRequested},
@@ -186,6 +214,9 @@ void Form1::CreateControls() {
   twips.Place(sptext_, "sptext", 120, 720, layout_.sptext.width, layout_.sptext.height);
   twips.Place(entext_, "entext", layout_.entext.left, 720, layout_.entext.width, layout_.entext.height);
   entext_->setAcceptDrops(false);
+  // What the user has not saved yet; New, Open and a successful Save reset it.
+  connect(sptext_, &QPlainTextEdit::textChanged, this, [this] { source_changed_ = true; });
+  connect(entext_, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
 
   CreateToolbar();
   twips.Place(Toolbar1_, "Toolbar1", 120, 75, 2175, 375);

@@ -43,7 +43,7 @@ class Form1 : public QMainWindow {
 
   void NewDocument();
   void OpenDocument();
-  void SaveDocument();
+  bool SaveDocument();  // true when the document was written
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
@@ -100,6 +100,12 @@ class Form1 : public QMainWindow {
 
   bool SaveDocumentFile();
   void ShowFileError(const QString& message);
+  // File > Exit and the close box: work not saved yet is saved, discarded or
+  // kept (the program then stays) as the user answers; false to stay.
+  void ExitCommand();
+  bool ConfirmLeaving();
+  bool HasUnsavedText() const;
+  void MarkSaved(bool source, bool translation);
 
   Platform platform_;
   CommonDialog CommonDialog1_;
@@ -111,6 +117,8 @@ class Form1 : public QMainWindow {
   bool frame_corrected_ = false;
 
   DictionaryEditor* dictionary_editor_ = nullptr;
+  bool source_changed_ = false;
+  bool translation_changed_ = false;
   QWidget* client_ = nullptr;
   QLabel* Label1_ = nullptr;
   QLabel* Label2_ = nullptr;

@@ -18,7 +18,8 @@ std::optional<QString> Run(QWidget* parent, const CommonDialog& settings, QFileD
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);  // any name is accepted; a bad one fails when opened
   dialog.setNameFilter(QtFilter(settings.Filter));
-  dialog.setDefaultSuffix(settings.DefaultExt);
+  // Open completes a typed name itself, only where no file has it as typed.
+  if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(settings.DefaultExt);
   dialog.selectFile(settings.FileName);
   // Flag 2: ask before replacing a file.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave && !(settings.Flags & 2));

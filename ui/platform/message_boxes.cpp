@@ -19,6 +19,14 @@ MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& prompt, const
     default: break;
   }
   const bool yes_no = (button_code & 0x7) == 4;
+  if ((button_code & 0x7) == 3) {
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Save) return MessageAnswer::Yes;
+    return answer == QMessageBox::Discard ? MessageAnswer::No : MessageAnswer::Cancel;
+  }
   if (yes_no) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton((button_code & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
