@@ -42,11 +42,13 @@ class HostileFilesTest : public test::MainWindowTest {
 
   void aFileTooLargeToOpenIsRefusedWithTheReason_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("100 MB") << QStringLiteral("large");
-    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("100 MB") << QStringLiteral("large") << QStringLiteral("too large to open: Parlavo opens files of up to 32 MB");
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero") << QStringLiteral("only regular files");
   }
   void aFileTooLargeToOpenIsRefusedWithTheReason() {
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     if (file == QLatin1String("large")) {
       file = Path("large.txt");
       QFile large(file);
@@ -56,8 +58,7 @@ class HostileFilesTest : public test::MainWindowTest {
     Box("sptext")->setPlainText(QStringLiteral("kept"));
     Open(file);
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
-    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("too large")));
-    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("32 MB")));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(reason));
     QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("kept"));
     ExpectStillUsable();
   }
