@@ -60,11 +60,11 @@ bool Form1::ConfirmLeaving() {
   const bool texts = HasUnsavedText();
   const bool pairs = dictionary_editor_->HasPendingPairs();
   if (!texts && !pairs) return true;
-  QString prompt = texts && pairs ? tr("Your text has not been saved, and the new word pairs have not been added to "
-                                       "the dictionary.")
-                   : texts        ? tr("Your text has not been saved.")
-                                  : tr("The new word pairs have not been added to the dictionary.");
-  prompt += QStringLiteral("\r\n") + tr("Save them before leaving?");
+  const QString prompt =
+      texts && pairs ? tr("Your text has not been saved, and the new word pairs have not been added to the "
+                          "dictionary.\r\nSave them before leaving?")
+      : texts        ? tr("Your text has not been saved.\r\nSave it before leaving?")
+                     : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
   switch (platform_.messages->Show(this, prompt, QStringLiteral("Parlavo"), MessageBoxes::kSaveDiscardCancel)) {
     case MessageAnswer::Yes:
       if (texts && !SaveDocument()) return false;
