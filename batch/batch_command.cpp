@@ -1,5 +1,8 @@
 #include "batch/batch_command.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -19,48 +22,92 @@
 namespace parlavo {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: parlavo-translate [--index FILE] [--direction es-en|en-es] [--stats] [FILE]\n"
-    "Translates FILE (or standard input when FILE is absent or -) word by word\n"
+constexpr const char* kUsage = "Usage: parlavo-translate [OPTION]... [FILE]\n";
+constexpr const char* kHelp =
+    "Translates FILE (or standard input when FILE is absent or -) between Spanish\n"
+    "and English word by word, exactly as the Translate button of Parlavo does,\n"
     "and writes the translation to standard output.\n"
-    "  --index FILE      the dictionary (default: index in the working directory, else\n"
-    "                    $XDG_DATA_HOME/parlavo/index, else the installed default)\n"
-    "  --direction DIR   es-en, Spanish to English (default), or en-es\n"
-    "  --stats           write the word count, accuracy, unknown words and time to standard error\n"
-    "  --help            show this text\n";
+    "\n"
+    "  -i, --index=FILE       the dictionary: one english:spanish pair a line\n"
+    "                         (default: index in the working directory, else\n"
+    "                         $XDG_DATA_HOME/parlavo/index, else the installed one)\n"
+    "  -d, --direction=DIR    es-en, Spanish to English (the default), or en-es\n"
+    "  -s, --stats            write the dictionary used, the word count, the share\n"
+    "                         of words found, the unknown words and the time to\n"
+    "                         standard error\n"
+    "  -h, --help             show this text and exit\n"
+    "  -V, --version          show the version and exit\n"
+    "  --                     end of options: the next argument is the FILE\n"
+    "\n"
+    "The text is read as UTF-8 when it is valid UTF-8 (a byte-order mark is\n"
+    "dropped), as Windows-1252 otherwise, and the translation is written in the\n"
+    "same encoding. When every line break of the text is a lone LF, the\n"
+    "translation's line breaks are LF; otherwise they are CR LF. An empty text\n"
+    "gives an empty translation.\n"
+    "\n"
+    "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
 struct Options {
   std::optional<std::string> index;
   Direction direction = Direction::SpanishToEnglish;
   bool stats = false;
+  bool help = false;
+  bool version = false;
   std::string input = "-";
 };
 
-std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
+// getopt_long's rules (--index=FILE, --index FILE, -i FILE, -- ends the
+// options); the error names what was wrong.
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
+  std::vector<std::string> copies = arguments;
+  std::vector<char*> argv;
+  static char program_name[] = "parlavo-translate";
+  argv.push_back(program_name);
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size()) - 1;
+
+  static const option kLongOptions[] = {
+      {"index", required_argument, nullptr, 'i'}, {"direction", required_argument, nullptr, 'd'},
+      {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+  };
   Options options;
-  bool have_input = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    const bool has_value = i + 1 < arguments.size();
-    if (a == "--index" && has_value) {
-      options.index = arguments[++i];
-    } else if (a == "--direction" && has_value) {
-      const std::string& d = arguments[++i];
-      if (d == "es-en")
-        options.direction = Direction::SpanishToEnglish;
-      else if (d == "en-es")
-        options.direction = Direction::EnglishToSpanish;
-      else
+  optind = 0;  // a fresh scan on every call
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv.data(), "+:i:d:shV", kLongOptions, nullptr)) != -1;) {
+    const std::string given = argv[optind - 1];
+    switch (c) {
+      case 'i': options.index = optarg; break;
+      case 'd':
+        if (std::string_view(optarg) == "es-en") {
+          options.direction = Direction::SpanishToEnglish;
+        } else if (std::string_view(optarg) == "en-es") {
+          options.direction = Direction::EnglishToSpanish;
+        } else {
+          err << "parlavo-translate: unknown direction '" << optarg << "' (es-en or en-es); try --help\n";
+          return std::nullopt;
+        }
+        break;
+      case 's': options.stats = true; break;
+      case 'h': options.help = true; break;
+      case 'V': options.version = true; break;
+      case ':':
+        err << "parlavo-translate: option '" << given << "' needs a value; try --help\n";
         return std::nullopt;
-    } else if (a == "--stats") {
-      options.stats = true;
-    } else if ((a == "-" || !a.starts_with("-")) && !have_input) {
-      options.input = a;
-      have_input = true;
-    } else {
-      return std::nullopt;
+      default: {
+        const std::string wrong = optopt != 0 ? std::string("-") + static_cast<char>(optopt) : given.substr(0, given.find('='));
+        err << "parlavo-translate: unknown option '" << wrong << "'; try --help\n";
+        return std::nullopt;
+      }
     }
   }
+  if (argc - optind > 1) {
+    err << "parlavo-translate: one text at a time, not '" << argv[optind] << "' and '" << argv[optind + 1]
+        << "'; try --help\n";
+    return std::nullopt;
+  }
+  if (optind < argc) options.input = argv[optind];
   return options;
 }
 
@@ -105,16 +152,15 @@ std::string TimeOnOneLine(std::string text) {
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                     std::ostream& err, const std::vector<std::filesystem::path>& default_indexes) {
-  for (const std::string& a : arguments) {
-    if (a == "--help") {
-      out << kUsage;
-      return 0;
-    }
-  }
-  const auto options = ParseArguments(arguments);
+  const auto options = ParseArguments(arguments, err);
   if (!options) {
     err << kUsage;
     return 2;
+  }
+  if (options->help || options->version) {
+    out << (options->help ? std::string(kUsage) + kHelp : std::string("parlavo-translate ") + PARLAVO_VERSION + "\n");
+    out.flush();
+    return out ? 0 : 1;
   }
 
   std::string bytes;
@@ -124,15 +170,13 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     err << read.message() << "\n";
     return 1;
   }
+  // Line breaks that are all lone LFs (a Unix text) stay LFs.
+  const bool unix_lines = bytes.find('\n') != std::string::npos && bytes.find('\r') == std::string::npos;
   DecodedText source = DecodeAuto(bytes);
-  bytes = {};
-  if (source.text.empty()) {
-    err << "There is nothing here to translate.\n";
-    return 1;
-  }
+  std::string().swap(bytes);
 
   const std::filesystem::path index =
-      options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes);
+      (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes)).lexically_normal();
   Dictionary dictionary;
   if (Status load = dictionary.LoadIndex(index); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
@@ -145,15 +189,19 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
 
   const auto started = std::chrono::steady_clock::now();
   TranslationRun run;
-  run.Start(source.text, options->direction);
-  source.text = {};
-  run.TranslateAll(dictionary);
+  const bool empty = source.text.empty();  // a filter passes an empty text through
+  if (!empty) {
+    run.Start(source.text, options->direction);
+    std::u32string().swap(source.text);
+    run.TranslateAll(dictionary);
+  }
 
   errno = 0;
-  if (source.encoding == TextEncoding::Utf8)
-    out << utf8::Encode(run.Output());
-  else
-    out << cp1252::Encode(run.Output()).bytes;  // output holds only input and dictionary characters
+  std::string translation = source.encoding == TextEncoding::Utf8
+                                ? utf8::Encode(run.Output())
+                                : cp1252::Encode(run.Output()).bytes;  // only input and dictionary characters
+  if (unix_lines) translation.erase(std::remove(translation.begin(), translation.end(), '\r'), translation.end());
+  out << translation;
   out.flush();
   if (!out) {  // a full disk, a closed pipe: a cut translation must not pass for a whole one
     err << "cannot write the translation: " << LastReason() << "\n";

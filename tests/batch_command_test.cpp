@@ -44,7 +44,7 @@ TEST_F(BatchCommandTest, AnswersInTheEncodingOfItsInput) {
     std::string input, output;
   };
   const std::vector<Case> cases = {
-      {"utf-8", {}, "Hola mundo\n", "Hello world\r\n   "},
+      {"utf-8", {}, "Hola mundo\n", "Hello world\n   "},
       {"utf-8 with byte-order mark", {}, "\xEF\xBB\xBF" "canci\xC3\xB3n", "song   "},
       {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9   "},
       {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n   "},
@@ -127,20 +127,73 @@ TEST_F(BatchCommandTest, FailuresAndUsage) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"empty text", {"--index", index_}, "", 1, "There is nothing here to translate."},
       {"missing dictionary", {"--index", (dir_ / "none").string()}, "hola", 1, (dir_ / "none").string()},
       {"missing text file", {"--index", index_, (dir_ / "none.txt").string()}, "", 1, "none.txt"},
-      {"bad direction", {"--direction", "fr-es"}, "hola", 2, "Usage:"},
-      {"unknown option", {"--fast"}, "hola", 2, "Usage:"},
-      {"two files", {"a", "b"}, "hola", 2, "Usage:"},
+      {"bad direction", {"--direction", "fr-es"}, "hola", 2, "unknown direction 'fr-es'"},
+      {"unknown long option", {"--fast"}, "hola", 2, "unknown option '--fast'; try --help"},
+      {"unknown long option with a value", {"--fast=yes"}, "hola", 2, "unknown option '--fast'; try --help"},
+      {"unknown short option", {"-x"}, "hola", 2, "unknown option '-x'; try --help"},
+      {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
+      {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.arguments, c.input), c.status) << c.name;
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.name << ": " << err_.str();
     EXPECT_EQ(out_.str(), "") << c.name;
   }
-  EXPECT_EQ(Run({"--help"}), 0);
-  EXPECT_NE(out_.str().find("Usage:"), std::string::npos);
+  for (const char* help : {"--help", "-h"}) {
+    EXPECT_EQ(Run({help}), 0);
+    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "UTF-8",
+                             "Windows-1252", "lone LF", "empty text", "Exit status"})
+      EXPECT_NE(out_.str().find(part), std::string::npos) << part;
+  }
+  for (const char* version : {"--version", "-V"}) {
+    EXPECT_EQ(Run({version}), 0);
+    EXPECT_EQ(out_.str(), "parlavo-translate 1.0.0\n");
+  }
+}
+
+TEST_F(BatchCommandTest, OptionsTakeEveryUsualForm) {
+  Write(dir_ / "-dash.txt", "hola");
+  const std::string text = (dir_ / "-dash.txt").string();
+  const std::vector<std::vector<std::string>> forms = {
+      {"--index", index_, text},
+      {"--index=" + index_, text},
+      {"-i", index_, text},
+      {"-i" + index_, text},
+      {"-s", "-i", index_, "--direction=es-en", text},
+      {"-d", "es-en", "--index", index_, "--", text},
+      {"--index", index_, "-"},
+  };
+  for (const auto& arguments : forms) {
+    EXPECT_EQ(Run(arguments, "hola"), 0) << arguments.front() << " " << err_.str();
+    EXPECT_EQ(out_.str(), "hello   ") << arguments.front();
+  }
+}
+
+TEST_F(BatchCommandTest, BehavesAsAFilter) {
+  struct Case {
+    const char* name;
+    std::string input, output;
+  };
+  const std::vector<Case> cases = {
+      {"empty text passes through", "", ""},
+      {"LF lines stay LF", "hola\nmundo\n", "hello\nworld\n   "},
+      {"CR LF lines stay CR LF", "hola\r\nmundo", "hello\r\nworld   "},
+      {"mixed line ends give CR LF", "hola\r\nmundo\nhola", "hello\r\nworld\r\nhello   "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({"--index", index_}, c.input), 0) << c.name << err_.str();
+    EXPECT_EQ(out_.str(), c.output) << c.name;
+  }
+  EXPECT_EQ(Run({"--index", index_, "--stats"}, ""), 0);
+  EXPECT_NE(err_.str().find("Word count: 0\n"), std::string::npos) << err_.str();
+}
+
+TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {
+  std::filesystem::create_directory(dir_ / "bin");
+  ASSERT_EQ(Run({"--index", (dir_ / "bin" / ".." / "." / "index").string(), "--stats"}, "hola"), 0);
+  EXPECT_NE(err_.str().find("Dictionary: " + (dir_ / "index").string() + "\n"), std::string::npos) << err_.str();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ def translate(lines, direction, args):
     """Each line translated; returns the output lines and the accuracy figure."""
     result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"],
                             input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
-    output = result.stdout.decode("utf-8", "replace").split("\r\n")
+    output = result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
     accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", result.stderr.decode("utf-8", "replace"), re.I)
     return output[: len(lines)], accuracy.group(1) if accuracy else "?"
 
