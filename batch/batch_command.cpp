@@ -216,6 +216,14 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
         << "Unknown words: " << run.UnknownCount() << "\n"
         << "Translation time: " << TimeOnOneLine(ShowTime(elapsed)) << "\n";
+    // What parlavo-launcher left to say about this dictionary, said once.
+    const std::filesystem::path note = index.parent_path() / Dictionary::kKeptNoteFileName;
+    if (std::string text; ReadFileBytes(note, text, 1000).ok()) {
+      err << "Note: " << text;
+      if (!text.ends_with('\n')) err << "\n";
+      std::error_code ignored;
+      std::filesystem::remove(note, ignored);
+    }
     err.flush();
     if (!err) return 1;  // nowhere left to say why
   }

@@ -21,6 +21,9 @@ class Dictionary {
   static constexpr int kCapacity = 500000;
   static constexpr std::size_t kSpanishWordLimit = 99;
   static constexpr const char* kFileName = "index";
+  // Left beside a user's `index` by parlavo-launcher when a newer default
+  // dictionary was not copied over the user's own changes; shown once.
+  static constexpr const char* kKeptNoteFileName = ".index-kept";
   // Far above any real dictionary of kCapacity lines; it keeps a device or a
   // huge file from taking the memory.
   static constexpr std::size_t kFileSizeLimit = std::size_t{256} * 1024 * 1024;

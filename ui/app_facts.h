@@ -13,6 +13,8 @@ inline constexpr const char* kMakerName = "Ostrel Software";
 inline constexpr const char* kContactEmail = "parlavo@example.org";
 inline constexpr const char* kContactSentence =
     "For more of our software, write to us at parlavo@example.org.";
-inline constexpr const char* kCopyright = "Copyright \u00A9 2026 the Parlavo developers. All rights reserved.";
+inline constexpr const char* kCopyright =
+    "Copyright \u00A9 2026 the Parlavo developers. Free software under the GNU GPL, version 2 or later; "
+    "it comes with no warranty.";
 
 }  // namespace parlavo::app

@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Parlavo"));
+  // Docks and task bars match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Parlavo"));
   // The exit screen ends the program; closing the last window does not.
   QApplication::setQuitOnLastWindowClosed(false);
   Q_INIT_RESOURCE(assets);

@@ -18,11 +18,22 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 app=org.example.Parlavo
 for f in bin/parlavo bin/parlavo-translate bin/parlavo-launcher share/parlavo/index \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
-         share/icons/hicolor/32x32/apps/$app.png share/icons/hicolor/64x64/apps/$app.png; do
+         share/icons/hicolor/scalable/apps/$app.svg share/doc/parlavo/copyright \
+         share/doc/parlavo/changelog.Debian.gz; do
   check "installed $f" test -s "$prefix/$f"
 done
+for size in 16 24 32 48 64 128 256; do
+  check "installed the ${size}-pixel icon" test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+done
+for page in parlavo parlavo-translate parlavo-launcher; do
+  check "the manual page of $page" sh -c "gzip -dc '$prefix/share/man/man1/$page.1.gz' | grep -q '^.SH NAME'"
+done
+if command -v man >/dev/null; then
+  check "man parlavo-translate" sh -c "MANPATH='$prefix/share/man' man parlavo-translate 2>/dev/null | grep -q -- '--version'"
+fi
+check "the batch command says its version" test "$("$prefix/bin/parlavo-translate" --version)" = "parlavo-translate 1.0.0"
 check "the launcher is executable" test -x "$prefix/bin/parlavo-launcher"
-check "the default dictionary is read-only" test "$(stat -c %a "$prefix/share/parlavo/index")" = 444
+check "the default dictionary is not writable but by root" test "$(stat -c %a "$prefix/share/parlavo/index")" = 644
 check "the desktop entry names the launcher" grep -qx "Exec=parlavo-launcher" "$prefix/share/applications/$app.desktop"
 if command -v desktop-file-validate >/dev/null; then
   check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$app.desktop"
@@ -54,6 +65,31 @@ check "the user's dictionary is writable" test -w "$XDG_DATA_HOME/parlavo/index"
 printf 'mine:mio\r\n' >"$XDG_DATA_HOME/parlavo/index"
 timeout 3 "$prefix/bin/parlavo-launcher" >/dev/null 2>&1 || true
 check "the launcher keeps the user's dictionary" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'mine:mio\r\n')"
+
+# A newer default dictionary replaces the user's copy only while the user has
+# not changed it; a changed copy is kept, and --stats says so once.
+upgrade=$work/upgrade
+mkdir -p "$upgrade/bin" "$upgrade/share/parlavo"
+cp "$prefix/bin/parlavo-launcher" "$prefix/bin/parlavo-translate" "$upgrade/bin/"
+printf '#!/bin/sh\nexit 0\n' >"$upgrade/bin/parlavo"
+chmod +x "$upgrade/bin/parlavo"
+printf 'old:viejo\r\n' >"$upgrade/share/parlavo/index"
+export XDG_DATA_HOME=$work/upgrade-data
+"$upgrade/bin/parlavo-launcher"
+check "the first launch copies the default" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'old:viejo\r\n')"
+printf 'new:nuevo\r\n' >"$upgrade/share/parlavo/index"
+"$upgrade/bin/parlavo-launcher"
+check "a newer default replaces an unchanged copy" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'new:nuevo\r\n')"
+printf 'mine:mio\r\n' >"$XDG_DATA_HOME/parlavo/index"
+printf 'newer:mas nuevo\r\n' >"$upgrade/share/parlavo/index"
+"$upgrade/bin/parlavo-launcher"
+check "a newer default keeps a changed copy" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'mine:mio\r\n')"
+notes=$(cd "$work/elsewhere" && printf 'mio' | "$upgrade/bin/parlavo-translate" --stats 2>&1 >/dev/null)
+check "--stats says the copy was kept" grep -q "^Note: A newer default dictionary is installed" <<<"$notes"
+notes=$(cd "$work/elsewhere" && printf 'mio' | "$upgrade/bin/parlavo-translate" --stats 2>&1 >/dev/null)
+check "--stats says it once" test "$(grep -c '^Note:' <<<"$notes")" = 0
+"$upgrade/bin/parlavo-launcher"
+check "the kept copy stays on later launches" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'mine:mio\r\n')"
 
 # The launcher's failures are shown by the program (here a stand-in that
 # records what it was asked to show), leave nothing behind and end with 1.
@@ -90,6 +126,13 @@ for f in ./usr/bin/parlavo ./usr/bin/parlavo-launcher ./usr/bin/parlavo-translat
          ./usr/share/icons/hicolor/64x64/apps/$app.png; do
   check "the package holds $f" grep -qx "$f" "$work/contents"
 done
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$deb" >"$work/lintian" 2>&1
+  status=$?
+  grep -v "root privileges" "$work/lintian" || true
+  check "lintian finds no error" test "$status" -eq 0
+  check "lintian gives no warning" sh -c "! grep -q '^W:' '$work/lintian'"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 check "the package depends on Debian's Qt and C++ libraries" grep -q "libqt6widgets6.*libstdc++6\|libstdc++6.*libqt6widgets6" <<<"$depends"
 echo "package: $(basename "$deb"), depends: $depends"

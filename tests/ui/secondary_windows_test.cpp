@@ -11,6 +11,7 @@
 #include "ui/secondary/help_texts.h"
 #include "ui/secondary/help_window.h"
 #include "ui/secondary/picture_windows.h"
+#include "working_directory.h"
 
 // The pictures live in the windows library's resources.
 static void InitAssets() { Q_INIT_RESOURCE(assets); }
@@ -99,6 +100,23 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(about.size(), QSize(385, 237));
     QCOMPARE(about.cmdOK->geometry(), QRect(296, 208, 84, 23));
     QVERIFY(about.cmdOK->isDefault());
+  }
+
+  // The launcher's note about a kept dictionary is shown once, under the copyright.
+  void aboutBoxSaysOnceThatTheUsersDictionaryWasKept() {
+    const test::WorkingDirectory dir("mine:mio\r\n");
+    QFile note(QStringLiteral(".index-kept"));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("A newer default dictionary is installed; yours was kept.\n");
+    note.close();
+    {
+      frmAbout about;
+      QCOMPARE(about.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright) +
+                                                QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral(".index-kept")));
+    frmAbout again;
+    QCOMPARE(again.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright));
   }
 
   void enterAndEscapeBothCloseTheAboutBox_data() {

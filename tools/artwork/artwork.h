@@ -2,6 +2,7 @@
 
 // The program's artwork, drawn with QPainter. See main.cpp for the files.
 #include <QImage>
+#include <QPainter>
 
 namespace parlavo::artwork {
 
@@ -16,6 +17,7 @@ QImage TwoPages();
 QImage Clipboard();
 
 QImage OpenBook(int size);  // the program's icon
+void DrawOpenBook(QPainter& painter);  // the same on a 32 x 32 canvas, for any device
 QImage HelpIcon(int size);
 QImage InSixteenColours(const QImage& image);
 QImage InTwoHundredFiftySixColours(const QImage& image);

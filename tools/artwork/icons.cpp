@@ -100,6 +100,11 @@ QImage OpenBook(int size) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 32.0, size / 32.0);
+  DrawOpenBook(p);
+  return image;
+}
+
+void DrawOpenBook(QPainter& p) {
   p.setPen(QPen(QColor(90, 40, 20), 1));
   p.setBrush(QColor(150, 50, 30));  // the cover
   p.drawPolygon(QPolygonF({{1, 9}, {16, 12}, {31, 9}, {31, 27}, {16, 30}, {1, 27}}));
@@ -125,7 +130,6 @@ QImage OpenBook(int size) {
     p.drawLine(QPointF(5.5, y - 1.5 + i * 0.1), QPointF(13.5, y));
     p.drawLine(QPointF(18.5, y), QPointF(26.5, y - 1.5 + i * 0.1));
   }
-  return image;
 }
 
 // A white question mark on a blue disc.

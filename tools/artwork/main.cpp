@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#ifdef PARLAVO_ARTWORK_SVG
+#include <QPainter>
+#include <QSvgGenerator>
+#endif
 
 #include "artwork.h"
 
@@ -33,6 +37,21 @@ int main(int argc, char** argv) {
   Save(Clipboard(), out + "/toolbar/paste.png");
   Save(OpenBook(32), out + "/icons/book.png");
   Save(OpenBook(64), out + "/icons/book-64.png");
+  // The desktop icon at every size the menus ask for, and scalable.
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    Save(OpenBook(size), out + QStringLiteral("/icons/app/%1.png").arg(size));
+#ifdef PARLAVO_ARTWORK_SVG
+  QSvgGenerator svg;
+  svg.setFileName(out + "/icons/app/scalable.svg");
+  svg.setSize(QSize(32, 32));
+  svg.setViewBox(QRect(0, 0, 32, 32));
+  svg.setTitle(QStringLiteral("Parlavo"));
+  svg.setDescription(QStringLiteral("An open book"));
+  {
+    QPainter painter(&svg);
+    DrawOpenBook(painter);
+  }
+#endif
   for (int size : {16, 32, 48}) {
     const QImage icon = HelpIcon(size);
     Save(InSixteenColours(icon), out + QStringLiteral("/icons/help-%1-16.png").arg(size));

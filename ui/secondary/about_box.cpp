@@ -1,8 +1,10 @@
 #include "ui/secondary/about_box.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
+#include "dictionary/dictionary.h"
 #include "ui/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
@@ -18,6 +20,15 @@ constexpr const char* kDescription =
 
 QString VersionLine(int major, int minor, int revision) {
   return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+// What parlavo-launcher left to say about the user's dictionary, said once.
+QString frmAbout::KeptDictionaryNote() {
+  QFile note(QString::fromUtf8(Dictionary::kKeptNoteFileName));
+  if (!note.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(note.read(1000)).trimmed();
+  note.remove();
+  return text.isEmpty() ? QString() : QLatin1Char('\n') + text;
 }
 
 frmAbout::frmAbout(QWidget* parent)
@@ -42,7 +53,7 @@ frmAbout::frmAbout(QWidget* parent)
                                   QString::fromUtf8(app::kContactSentence),
                               this);
   twips.Place(lblDescription, "lblDescription", 1050, 1125, 3885, 1170);
-  lblDisclaimer = new QLabel(QString::fromUtf8(app::kCopyright), this);
+  lblDisclaimer = new QLabel(QString::fromUtf8(app::kCopyright) + KeptDictionaryNote(), this);
   twips.Place(lblDisclaimer, "lblDisclaimer", 255, 2625, 3870, 825);
   for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -23,6 +23,9 @@ class frmAbout : public QDialog {
   QLabel* lblDescription = nullptr;
   QLabel* lblDisclaimer = nullptr;
   QPushButton* cmdOK = nullptr;
+
+ private:
+  static QString KeptDictionaryNote();
 };
 
 }  // namespace parlavo
