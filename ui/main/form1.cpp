@@ -77,7 +77,7 @@ bool Form1::ConfirmLeaving() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (!ConfirmLeaving()) {
+  if (running_ || !ConfirmLeaving()) {  // a translation repainting its progress is not interrupted
     event->ignore();
     return;
   }
@@ -435,18 +435,26 @@ void Form1::cmdTranslate_Click() {
 }
 
 void Form1::RunTranslation() {
-  bool complete = false;
-  while (!complete) {
-    complete = run_.TranslateNextWord(dictionary_);
-    ShowProgress(run_.CharsDone(), run_.Text().size());
-  }
+  running_ = true;
+  drawn_progress_ = -1;
+  run_.TranslateAll(dictionary_, [this](std::size_t done, std::size_t length) { ShowProgress(done, length); });
+  running_ = false;
   ShowCompletion();
 }
 
+// Setting the bar after every word costs as much as the lookups: it is set
+// only when its drawn length changes (a few hundred times a run, whatever
+// the text), and then the window repaints; input waits until the end.
 void Form1::ShowProgress(std::size_t chars_done, std::size_t length) {
   const auto clamp = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); };
-  ProgressBar1_->setRange(0, clamp(length));
-  ProgressBar1_->setValue(clamp(chars_done));  // repaints at once when the bar visibly moves
+  const int maximum = clamp(length), value = clamp(chars_done);
+  if (ProgressBar1_->maximum() != maximum || ProgressBar1_->minimum() != 0) ProgressBar1_->setRange(0, maximum);
+  const qint64 width = std::max(1, ProgressBar1_->width());
+  const qint64 drawn = maximum > 0 ? qint64{value} * width / maximum : width;
+  if (drawn == drawn_progress_ && value != maximum) return;
+  drawn_progress_ = drawn;
+  ProgressBar1_->setValue(value);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Form1::ShowCompletion() {

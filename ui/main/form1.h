@@ -112,6 +112,8 @@ class Form1 : public QMainWindow {
   Dictionary dictionary_;
   TranslationRun run_;
   double start_time_ = 0;
+  bool running_ = false;
+  qint64 drawn_progress_ = -1;  // the bar's drawn length when last set
   MainWindowLayout layout_ = InitialMainWindowLayout();
   QSize wanted_outer_size_;  // pixels; corrected once the frame is known
   bool frame_corrected_ = false;
