@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -183,6 +186,97 @@ class Form1Test : public test::MainWindowTest {
     QCOMPARE((closeBox ? unloading : exit_requested).size(), left ? 1 : 0);
     QCOMPARE(sptext()->toPlainText(), text);
     QCOMPARE(QFile::exists(Path("saved.txt")), answer == int(MessageAnswer::Yes));
+  }
+
+  void menusShowTheStandardKeys() {
+    const struct {
+      const char* action;
+      QKeySequence::StandardKey key;
+    } keys[] = {{"new", QKeySequence::New},     {"open", QKeySequence::Open},     {"save", QKeySequence::Save},
+                {"exit", QKeySequence::Quit},   {"undo", QKeySequence::Undo},     {"redo", QKeySequence::Redo},
+                {"cut", QKeySequence::Cut},     {"copy", QKeySequence::Copy},     {"paste", QKeySequence::Paste},
+                {"selectAll", QKeySequence::SelectAll}, {"help2", QKeySequence::HelpContents}};
+    for (const auto& k : keys) {
+      QAction* action = form_->findChild<QAction*>(QString::fromUtf8(k.action));
+      QVERIFY2(action, k.action);
+      QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(k.key));
+    }
+  }
+
+  void controlEnterTranslatesFromTheTextBox() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sptext()->setFocus();
+    QTest::keyClicks(sptext(), QStringLiteral("hola"));
+    QTest::keyClick(sptext(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("hola"));  // no line break typed
+  }
+
+  void altOReachesTheSourceBox() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("cmdTranslate"));
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sptext());
+    QCOMPARE(Label("Label1"), QStringLiteral("&Original text:"));
+  }
+
+  void clearAndOpenCanBeUndone() {
+    sptext()->setPlainText(QStringLiteral("mi texto"));
+    sptext()->setFocus();
+    QTest::mouseClick(Child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(sptext()->toPlainText(), QString());
+    sptext()->setFocus();
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("mi texto"));
+    form_->findChild<QAction*>(QStringLiteral("redo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QString());
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+
+    QFile file(Path("other.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("otro texto");
+    file.close();
+    fake_.files.answers = {Path("other.txt")};
+    form_->findChild<QAction*>(QStringLiteral("open"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("otro texto"));
+    sptext()->setFocus();
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("mi texto"));
+    form_->findChild<QAction*>(QStringLiteral("selectAll"))->trigger();
+    QCOMPARE(sptext()->textCursor().selectedText(), QStringLiteral("mi texto"));
+  }
+
+  // What a screen reader says for each control, read offscreen.
+  void everyControlHasAnAccessibleName() {
+    fake_.now = 1000;
+    Translate(QStringLiteral("hola xyz"));
+    const auto name = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(Child<QPushButton>("cmdImp")), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(name(sptext()), QStringLiteral("Original text"));
+    QCOMPARE(name(entext()), QStringLiteral("Translated text"));
+    QCOMPARE(name(Child<QLabel>("Label3")), QStringLiteral("Word count: 2"));
+    QCOMPARE(name(Child<QLabel>("Label4")), QStringLiteral("Accuracy: 50%"));
+    QCOMPARE(name(Child<QLabel>("Label5")), QStringLiteral("Translation time: 0 seconds"));
+    for (const char* button : {"cmdTranslate", "cmdClear"}) QVERIFY(!name(Child<QPushButton>(button)).isEmpty());
+  }
+
+  // On a small or highly scaled screen (QT_SCALE_FACTOR=2 in one run of these
+  // tests) the first size fits the screen, and Translate and Clear are on it.
+  void theFirstSizeFitsTheScreen() {
+    const QRect available = form_->screen()->availableGeometry();
+    QVERIFY(form_->frameGeometry().width() <= available.width());
+    QVERIFY(form_->frameGeometry().height() <= available.height());
+    for (const char* button : {"cmdTranslate", "cmdClear"}) {
+      QPushButton* b = Child<QPushButton>(button);
+      const QRect on_screen(b->mapToGlobal(QPoint(0, 0)), b->size());
+      QVERIFY2(available.contains(on_screen), button);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+      QCOMPARE(form_->frameGeometry().size(), QSize(667, 600));  // the designed size, where it fits
   }
 
   void emptyTextIsReported() {

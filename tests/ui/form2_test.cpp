@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,16 @@ class Form2Test : public test::MainWindowTest {
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
     QCOMPARE(QApplication::focusWidget(), window()->EW);
+  }
+
+  void screenReadersHearWhatEachControlIs() {
+    const auto name = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(window()->EW), QStringLiteral("English word"));
+    QCOMPARE(name(window()->SW), QStringLiteral("Spanish word"));
+    QCOMPARE(name(window()->cmdSave), QStringLiteral("Save and Exit"));
+    QCOMPARE(name(window()->cmdAdd), QStringLiteral("Add"));
   }
 
   void addCollectsPairsWithoutWriting() {

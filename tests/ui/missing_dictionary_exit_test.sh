@@ -14,10 +14,15 @@ for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sle
 
 (cd "$dir" && exec "$program") > /dev/null 2>&1 &
 app=$!
-for _ in $(seq 1 40); do xdotool search --onlyvisible --name . > /dev/null 2>&1 && break; sleep 0.25; done
-sleep 1
-xdotool key Return  # OK on the message
-for _ in $(seq 1 40); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+# The message is titled Parlavo (the splash has no title); Return presses its OK,
+# again if the first press came before the message had the keyboard.
+for _ in $(seq 1 40); do xdotool search --onlyvisible --name '^Parlavo$' > /dev/null 2>&1 && break; sleep 0.25; done
+for _ in $(seq 1 10); do
+  sleep 0.5
+  kill -0 "$app" 2> /dev/null || break
+  xdotool key Return
+done
+for _ in $(seq 1 20); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
 if kill -0 "$app" 2> /dev/null; then
   echo "FAIL: the program is still running 10 s after its message"
   exit 1

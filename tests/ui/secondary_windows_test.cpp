@@ -133,6 +133,14 @@ class SecondaryWindowsTest : public QObject {
     QTRY_VERIFY(!about);  // closed and destroyed
   }
 
+  void escapeClosesTheHelpWindow() {
+    QPointer<Form3> help = new Form3;
+    help->show();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help);
+  }
+
   void helpTextsAreExactlyTheDocumentation() {
     for (std::size_t i = 0; i < kHelpSections.size(); ++i)
       QCOMPARE(FromView(kHelpSections[i].text), kExpectedTexts[i]);

@@ -45,6 +45,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
   for (QPushButton* b : {cmdAdd, cmdSave}) b->setAutoDefault(false);
   auto* label1 = new QLabel(tr("English word:"), this);
   auto* label2 = new QLabel(tr("Spanish word:"), this);
+  label1->setBuddy(EW);
+  label2->setBuddy(SW);
+  EW->setAccessibleName(tr("English word"));
+  SW->setAccessibleName(tr("Spanish word"));
+  cmdSave->setAccessibleName(tr("Save and Exit"));
   twips.Place(label1, "Label1", 120, 240, 945, 195);
   twips.Place(label2, "Label2", 120, 960, 1005, 195);
   label1->adjustSize();

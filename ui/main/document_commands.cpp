@@ -82,7 +82,8 @@ void Form1::OpenDocument() {
                       .arg(kLargestOpenedFile / (1024 * 1024)));
     return;
   }
-  SetBoxText(sptext_, OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  SetBoxText(sptext_, OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+             Undo::Keep);
   MarkSaved(true, false);
   CommonDialog1_.FileName.clear();
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -128,6 +129,7 @@ void Form1::CreateMenus() {
     const char* name;
     const char* caption;
     void (Form1::*request)();
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
   };
   struct Menu {
     const char* name;
@@ -136,15 +138,20 @@ void Form1::CreateMenus() {
   };
   const Menu menus[] = {
       {"File", "&File",
-       {{"new", "&New", &Form1::newRequested},
-        {"open", "&Open...", &Form1::openRequested},
-        {"save", "&Save", &Form1::saveRequested},
-        {"exit", "E&xit", &Form1::ExitCommand}}},
+       {{"new", "&New", &Form1::newRequested, QKeySequence::New},
+        {"open", "&Open...", &Form1::openRequested, QKeySequence::Open},
+        {"save", "&Save", &Form1::saveRequested, QKeySequence::Save},
+        {"exit", "E&xit", &Form1::ExitCommand, QKeySequence::Quit}}},
       {"edit", "&Edit",
-       {{"cut", "C&ut", &Form1::cutRequested},
-        {"copy", "&Copy", &Form1::copyRequested},
-        {"paste", "&Paste", &Form1::pasteRequested}}},
-      {"help", "&Help", {{"help2", "He&lp", &Form1::helpRequested}, {"about", "&About", &Form1::aboutRequested}}},
+       {{"undo", "Und&o", &Form1::UndoInBox, QKeySequence::Undo},
+        {"redo", "&Redo", &Form1::RedoInBox, QKeySequence::Redo},
+        {"cut", "C&ut", &Form1::cutRequested, QKeySequence::Cut},
+        {"copy", "&Copy", &Form1::copyRequested, QKeySequence::Copy},
+        {"paste", "&Paste", &Form1::pasteRequested, QKeySequence::Paste},
+        {"selectAll", "Select &All", &Form1::SelectAllInBox, QKeySequence::SelectAll}}},
+      {"help", "&Help",
+       {{"help2", "He&lp", &Form1::helpRequested, QKeySequence::HelpContents},
+        {"about", "&About", &Form1::aboutRequested}}},
   };
   for (const Menu& m : menus) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
@@ -152,9 +159,29 @@ void Form1::CreateMenus() {
     for (const Item& item : m.items) {
       QAction* action = menu->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(QString::fromUtf8(item.name));
+      if (item.key != QKeySequence::UnknownKey) action->setShortcuts(item.key);
       connect(action, &QAction::triggered, this, item.request);
     }
   }
+  // Ctrl+Enter translates wherever the focus is, the text boxes included.
+  auto* translate = new QAction(this);
+  translate->setObjectName(QStringLiteral("translateKey"));
+  translate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  addAction(translate);
+  connect(translate, &QAction::triggered, this, [this] { cmdTranslate_->click(); });
+}
+
+// Undo, Redo and Select All act on the box the user was working in.
+void Form1::UndoInBox() {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->undo();
+}
+
+void Form1::RedoInBox() {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->redo();
+}
+
+void Form1::SelectAllInBox() {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->selectAll();
 }
 
 void Form1::CreateToolbar() {
@@ -199,7 +226,7 @@ void Form1::CreateControls() {
   twips.Place(ColouredLine(client_, system.color(QPalette::Active, QPalette::Midlight)), "Line1_0", -120, 15, 55549,
               15);
 
-  Label1_ = new QLabel(tr("Original text:"), client_);
+  Label1_ = new QLabel(tr("&Original text:"), client_);  // Alt+O reaches the source box
   twips.Place(Label1_, "Label1", 120, 480, 1455, 255);
   Label2_ = new QLabel(tr("Translated text:"), client_);
   twips.Place(Label2_, "Label2", layout_.Label2.left, 480, 1215, 255);
@@ -214,6 +241,10 @@ void Form1::CreateControls() {
   twips.Place(sptext_, "sptext", 120, 720, layout_.sptext.width, layout_.sptext.height);
   twips.Place(entext_, "entext", layout_.entext.left, 720, layout_.entext.width, layout_.entext.height);
   entext_->setAcceptDrops(false);
+  Label1_->setBuddy(sptext_);
+  Label2_->setBuddy(entext_);
+  sptext_->setAccessibleName(tr("Original text"));
+  entext_->setAccessibleName(tr("Translated text"));
   // What the user has not saved yet; New, Open and a successful Save reset it.
   connect(sptext_, &QPlainTextEdit::textChanged, this, [this] { source_changed_ = true; });
   connect(entext_, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
@@ -225,6 +256,7 @@ void Form1::CreateControls() {
   cmdImp_->setIcon(QIcon(QStringLiteral(":/icons/book.png")));
   cmdImp_->setIconSize(QSize(32, 32));
   cmdImp_->setToolTip(tr("Improve Dictionary"));
+  cmdImp_->setAccessibleName(tr("Improve Dictionary"));
   twips.Place(cmdImp_, "cmdImp", layout_.cmdImp.left, 120, 615, 495);
   connect(cmdImp_, &QPushButton::clicked, this, &Form1::improveDictionaryRequested);
 
@@ -291,6 +323,7 @@ void Form1::CreateControls() {
 bool Form1::Form_Load() {
   SetOuterSizeTwips(kLoadWidth, 0);
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
+  FitToScreen();
   CentreOnScreen(this);
   cmdTranslate_->setFocus();
 
@@ -315,6 +348,18 @@ void Form1::SetOuterSizeTwips(float width, float height) {
   if (height > 0) wanted_outer_size_.setHeight(twips.ToPixels(height));
   resize(std::max(1, wanted_outer_size_.width() - frame.width()),
          std::max(1, (height > 0 ? wanted_outer_size_.height() : this->height()) - frame.height()));
+}
+
+// On a small or highly scaled screen the designed size may not fit: the
+// first size is then the screen's, and the layout rules place the controls.
+void Form1::FitToScreen() {
+  const QScreen* where = screen();
+  if (!where) return;
+  const QSize available = where->availableGeometry().size();
+  if (wanted_outer_size_.width() <= available.width() && wanted_outer_size_.height() <= available.height()) return;
+  wanted_outer_size_ = wanted_outer_size_.boundedTo(available);
+  const QSize frame = frameGeometry().size() - size();
+  resize((wanted_outer_size_ - frame).expandedTo(QSize(1, 1)));
 }
 
 bool Form1::event(QEvent* event) {
@@ -387,10 +432,23 @@ std::u32string Form1::BoxText(const QPlainTextEdit* box) {
   return text.toStdU32String();
 }
 
-void Form1::SetBoxText(QPlainTextEdit* box, std::u32string_view text) {
+void Form1::SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo) {
   QString shown = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  box->setPlainText(shown);
+  if (undo == Undo::Keep) {
+    ReplaceUndoably(box, shown);
+  } else {
+    box->setPlainText(shown);
+  }
+}
+
+// One undoable edit, where setPlainText and clear would drop the history.
+void Form1::ReplaceUndoably(QPlainTextEdit* box, const QString& text) {
+  if (box->document()->isEmpty() && text.isEmpty()) return;
+  QTextCursor cursor(box->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  box->setTextCursor(cursor);
 }
 
 void Form1::SetBusy(bool busy) {
@@ -466,12 +524,16 @@ void Form1::ShowCompletion() {
   Label4_->setText(QString::fromStdString(AccuracyText(words, run_.UnknownCount())));
   QString time = QString::fromStdString(ShowTime(platform_.clock() - start_time_));
   Label5_->setText(time.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  // Screen readers read each figure with what it is.
+  Label3_->setAccessibleName(tr("Word count: %1").arg(Label3_->text()));
+  Label4_->setAccessibleName(tr("Accuracy: %1").arg(Label4_->text()));
+  Label5_->setAccessibleName(tr("Translation time: %1").arg(Label5_->text().simplified()));
   for (QLabel* label : {Label3_, Label4_, Label5_}) label->adjustSize();
 }
 
 void Form1::Clear() {
-  sptext_->clear();
-  entext_->clear();
+  ReplaceUndoably(sptext_, QString());
+  ReplaceUndoably(entext_, QString());
   Label3_->clear();
   Label4_->clear();
   Label5_->clear();

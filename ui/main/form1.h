@@ -60,7 +60,10 @@ class Form1 : public QMainWindow {
 
   // The text of a box as the engine sees it (CR LF line breaks), and back.
   static std::u32string BoxText(const QPlainTextEdit* box);
-  static void SetBoxText(QPlainTextEdit* box, std::u32string_view text);
+  // Keep makes the change one undoable edit of the box.
+  enum class Undo { Drop, Keep };
+  static void SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo = Undo::Drop);
+  static void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 
  signals:
   // Requests served by other windows and commands.
@@ -91,6 +94,10 @@ class Form1 : public QMainWindow {
   void CreateControls();
   void CreateToolbar();
   void SetOuterSizeTwips(float width, float height);
+  void FitToScreen();
+  void UndoInBox();
+  void RedoInBox();
+  void SelectAllInBox();
   void CorrectForFrame();
   void ApplyLayout();
   void RunTranslation();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
@@ -56,6 +57,8 @@ Form3::Form3(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("Form3"));
   setAttribute(Qt::WA_DeleteOnClose);
+  auto* close_on_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_on_escape, &QShortcut::activated, this, &QWidget::close);
   setWindowTitle(tr("Parlavo Help"));
   QIcon icon;
   for (const char* colours : {"16", "256"})
