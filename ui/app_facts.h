@@ -14,7 +14,6 @@ inline constexpr const char* kContactEmail = "parlavo@example.org";
 inline constexpr const char* kContactSentence =
     "For more of our software, write to us at parlavo@example.org.";
 inline constexpr const char* kCopyright =
-    "Copyright \u00A9 2026 the Parlavo developers. Free software under the GNU GPL, version 2 or later; "
-    "it comes with no warranty.";
+    "Copyright \u00A9 2026 the Parlavo developers. Free software: GNU GPL 2 or later.";
 
 }  // namespace parlavo::app

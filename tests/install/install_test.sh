@@ -85,7 +85,7 @@ printf 'newer:mas nuevo\r\n' >"$upgrade/share/parlavo/index"
 "$upgrade/bin/parlavo-launcher"
 check "a newer default keeps a changed copy" test "$(cat "$XDG_DATA_HOME/parlavo/index")" = "$(printf 'mine:mio\r\n')"
 notes=$(cd "$work/elsewhere" && printf 'mio' | "$upgrade/bin/parlavo-translate" --stats 2>&1 >/dev/null)
-check "--stats says the copy was kept" grep -q "^Note: A newer default dictionary is installed" <<<"$notes"
+check "--stats says the copy was kept" grep -q "^Note: A newer default dictionary was not copied" <<<"$notes"
 notes=$(cd "$work/elsewhere" && printf 'mio' | "$upgrade/bin/parlavo-translate" --stats 2>&1 >/dev/null)
 check "--stats says it once" test "$(grep -c '^Note:' <<<"$notes")" = 0
 "$upgrade/bin/parlavo-launcher"
