@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QClipboard>
+#include <cmath>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -131,6 +133,57 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTest::keyClick(about, Qt::Key(key));
     QTRY_VERIFY(!about);  // closed and destroyed
+  }
+
+  // Under a dark theme every text keeps a readable contrast with what lies
+  // behind it (WCAG's ratio, 4.5 or more for ordinary text).
+  void textsStayReadableUnderADarkPalette() {
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) dark.setColor(role, QColor(32, 32, 36));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) dark.setColor(role, QColor(235, 235, 235));
+    dark.setColor(QPalette::Light, QColor(80, 80, 86));
+    dark.setColor(QPalette::Dark, QColor(10, 10, 12));
+    QApplication::setPalette(dark);
+    const auto luminance = [](QColor c) {
+      const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+      const double la = luminance(a), lb = luminance(b);
+      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    {
+      frmAbout about;
+      for (QLabel* label : {about.lblTitle, about.lblVersion, about.lblDescription, about.lblDisclaimer})
+        QVERIFY2(contrast(label->palette().color(QPalette::WindowText), about.palette().color(QPalette::Window)) >= 4.5,
+                 qPrintable(label->objectName()));
+    }
+    {
+      Form3 help;
+      help.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&help));
+      QWidget* picture = help.findChild<QWidget*>(QStringLiteral("Picture1"));
+      QLabel* image = help.findChild<QLabel*>(QStringLiteral("Image1"));
+      const QImage behind = image->grab().toImage();
+      int checked = 0;
+      for (QLabel* label : picture->findChildren<QLabel*>()) {
+        if (label == image) continue;
+        const QRect area = label->geometry().translated(-image->pos()).intersected(behind.rect());
+        double r = 0, g = 0, b = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = behind.pixelColor(x, y);
+            r += c.redF(), g += c.greenF(), b += c.blueF();
+          }
+        const double n = std::max(1, area.width() * area.height());
+        const QColor average = QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+        QVERIFY2(contrast(label->palette().color(QPalette::WindowText), average) >= 4.5, qPrintable(label->objectName()));
+        ++checked;
+      }
+      QVERIFY(checked > 0);
+    }
+    QApplication::setPalette(before);
   }
 
   void escapeClosesTheHelpWindow() {

@@ -59,15 +59,10 @@ frmAbout::frmAbout(QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
   }
-  for (QLabel* label : {lblDescription, lblDisclaimer}) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-  }
-
-  // An etched separator: a grey line over a white one.
-  twips.Place(ColouredLine(this, QColor(128, 128, 128)), "Line1_0", 90, 2445, 5654 - 90, 15);
-  twips.Place(ColouredLine(this, Qt::white), "Line1_1", 105, 2460, 5654 - 105, 30);
+  // Texts in the theme's own colours, readable on a dark theme too. An
+  // etched separator: a shadow line over a light one.
+  twips.Place(ColouredLine(this, palette().color(QPalette::Dark)), "Line1_0", 90, 2445, 5654 - 90, 15);
+  twips.Place(ColouredLine(this, palette().color(QPalette::Light)), "Line1_1", 105, 2460, 5654 - 105, 30);
 
   cmdOK = new QPushButton(tr("OK"), this);
   twips.Place(cmdOK, "cmdOK", 4440, 3120, 1260, 345);

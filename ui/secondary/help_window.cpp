@@ -78,8 +78,13 @@ Form3::Form3(QWidget* parent)
   Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
   // The top of the stretched picture lies hidden above the box's edge.
   twips.Place(Image1, "Image1", 0, -240, 6360, 8595);
+  // The labels lie on the picture, which is light whatever the theme: their
+  // text is the picture's dark ink, not the theme's text colour.
+  QPalette on_picture = Picture1->palette();
+  on_picture.setColor(QPalette::WindowText, QColor(0, 0, 0));
   for (const Annotation& a : kAnnotations) {
     auto* label = new QLabel(QString::fromUtf8(a.text), Picture1);
+    label->setPalette(on_picture);
     twips.Place(label, a.name, a.left, a.top, a.width, a.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (a.width == 0)
