@@ -74,21 +74,10 @@ const RunCase kAccentCases[] = {
      "HE ANUS   ", 4, 0},
 };
 
-TEST(TranslationRun, WritesAccentsAsSpelled) {
-  const Dictionary d = DictionaryOf(kAccentDictionary);
-  for (const RunCase& c : kAccentCases) {
-    TranslationRun run;
-    run.Start(U32(c.source), c.direction);
-    run.TranslateAll(d);
-    EXPECT_EQ(U8(run.Output()), c.output) << c.name;
-    EXPECT_EQ(run.pieces(), c.pieces) << c.name;
-    EXPECT_EQ(run.UnknownCount(), c.unknown) << c.name;
-  }
-}
-
-TEST(TranslationRun, TranslatesWordByWord) {
-  const Dictionary d = DictionaryOf(kDictionary);
-  for (const RunCase& c : kRunCases) {
+template <std::size_t N>
+void ExpectRuns(const char* dictionary, const RunCase (&cases)[N]) {
+  const Dictionary d = DictionaryOf(dictionary);
+  for (const RunCase& c : cases) {
     TranslationRun run;
     run.Start(U32(c.source), c.direction);
     run.TranslateAll(d);
@@ -98,6 +87,12 @@ TEST(TranslationRun, TranslatesWordByWord) {
     EXPECT_EQ(run.UnknownCount(), c.unknown) << c.name;
     EXPECT_EQ(run.CharsDone(), run.Text().size()) << c.name;
   }
+}
+
+TEST(TranslationRun, WritesAccentsAsSpelled) { ExpectRuns(kAccentDictionary, kAccentCases); }
+
+TEST(TranslationRun, TranslatesWordByWord) {
+  ExpectRuns(kDictionary, kRunCases);
 }
 
 TEST(TranslationRun, EmptyWordsNeverPickUpABlankSlot) {

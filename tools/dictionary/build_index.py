@@ -241,15 +241,20 @@ def encode_index(lines):
 
 # --- Reading Debian's data ---------------------------------------------------
 
-def read_words(path):
-    """The words of a list, one a line, in UTF-8 or else Latin-1."""
-    with open(path, "rb") as f:
+def read_text(path):
+    """A file's text (gzip-compressed or not), in UTF-8 or else Latin-1."""
+    opener = gzip.open if path.endswith(".gz") else open
+    with opener(path, "rb") as f:
         data = f.read()
     try:
-        text = data.decode("utf-8")
+        return data.decode("utf-8")
     except UnicodeDecodeError:
-        text = data.decode("latin-1")
-    return [w.strip() for w in text.splitlines() if w.strip()]
+        return data.decode("latin-1")
+
+
+def read_words(path):
+    """The words of a list, one a line."""
+    return [w.strip() for w in read_text(path).splitlines() if w.strip()]
 
 
 def spanish_forms():
@@ -330,13 +335,7 @@ def word_frequencies(packages):
     for path in sorted(set(paths)):
         if not os.path.isfile(path) or os.path.islink(path):
             continue
-        opener = gzip.open if path.endswith(".gz") else open
-        with opener(path, "rb") as f:
-            data = f.read()
-        try:
-            text = data.decode("utf-8")
-        except UnicodeDecodeError:
-            text = data.decode("latin-1")
+        text = read_text(path)
         if "/man/" in path:  # roff: drop requests and escapes
             text = re.sub(r"^[.'].*$", " ", text, flags=re.M)
             text = re.sub(r"\\(f[BIRP]|f\(..|\(..|\[[^]]*\]|.)", " ", text)
