@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench_data.h"
 #include "dictionary/dictionary.h"
@@ -44,23 +45,46 @@ std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction
   return run.pieces() - 2;
 }
 
-void RunBatchCommand(const std::filesystem::path& dir) {
-  const std::string out = (dir / "out.txt").string();
+struct RunFigures {
+  double seconds;
+  double peak_megabytes;
+  int exit_status;
+};
+
+// Runs a program with its output to a file; its time and peak memory.
+RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  std::vector<std::string> copies = arguments;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const auto start = Clock::now();
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
     if (!freopen(out.c_str(), "w", stdout)) _exit(127);
-    execl(PARLAVO_TRANSLATE, PARLAVO_TRANSLATE, "--index", (dir / "index").c_str(), (dir / "text.txt").c_str(),
-          static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("parlavo-translate end to end:  %.2f s, peak memory %.0f MB (exit %d)\n", seconds,
-              usage.ru_maxrss / 1024.0, WEXITSTATUS(status));
+  return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss / 1024.0,
+          WEXITSTATUS(status)};
+}
+
+// parlavo-translate against the plain unordered_map translator, both
+// directions, in the same run.
+void RunBatchCommand(const std::filesystem::path& dir) {
+  const std::string index = (dir / "index").string(), text = (dir / "text.txt").string();
+  for (const char* direction : {"es-en", "en-es"}) {
+    const RunFigures parlavo =
+        RunProgram(dir / "out.txt", {PARLAVO_TRANSLATE, "--index", index, "--direction", direction, text});
+    const RunFigures reference = RunProgram(dir / "reference.txt", {REFERENCE_TRANSLATOR, index, direction, text});
+    std::printf("parlavo-translate %s, whole run: %.2f s, peak %.0f MB (exit %d); unordered_map reference %.2f s, "
+                "%.0f MB; ratio %.2f (target 1.00 or less, 100 MB)\n",
+                direction, parlavo.seconds, parlavo.peak_megabytes, parlavo.exit_status, reference.seconds,
+                reference.peak_megabytes, parlavo.seconds / reference.seconds);
+  }
 }
 
 }  // namespace
