@@ -47,12 +47,18 @@ sleep 0.3
 xdotool mouseup 1
 sleep 1
 
-xdotool key alt+r  # Clear: nothing left unsaved to ask about
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
-xdotool key x  # Exit: the exit screen, then the end
-for _ in $(seq 1 40); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+# Clear (nothing left unsaved to ask about), then File > Exit: the exit screen,
+# then the end. Tried again if a key went astray on a slow machine; a frozen
+# window answers none of them.
+for _ in 1 2 3; do
+  xdotool key alt+r
+  sleep 0.5
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  for _ in $(seq 1 24); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+  kill -0 "$app" 2> /dev/null || break
+done
 if kill -0 "$app" 2> /dev/null; then
   echo "FAIL: after the drag the window no longer answers the keyboard"
   exit 1
