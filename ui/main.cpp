@@ -5,6 +5,7 @@
 #include "ui/app_facts.h"
 #include "ui/platform/platform.h"
 #include "ui/program.h"
+#include "ui/shared/window_helpers.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,9 +15,7 @@ int main(int argc, char** argv) {
   // The exit screen ends the program; closing the last window does not.
   QApplication::setQuitOnLastWindowClosed(false);
   Q_INIT_RESOURCE(assets);
-  // Arial's metrics are the closest to the small sans serif the layout was drawn for.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  parlavo::InstallFontSubstitutes();
 
   // parlavo-launcher, started from the menu with no terminal to write to,
   // shows why it could not start the program here.

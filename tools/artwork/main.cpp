@@ -11,6 +11,7 @@
 #endif
 
 #include "artwork.h"
+#include "ui/shared/window_helpers.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(assets);
   // The same stand-ins as the program, so the pictured windows look like it.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  parlavo::InstallFontSubstitutes();
   using namespace parlavo::artwork;
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
   Save(NewPage(), out + "/toolbar/new.png");

@@ -42,7 +42,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
   cmdSave = new QPushButton(tr("&Save &and Exit"), this);
   twips.Place(cmdAdd, "cmdAdd", 120, 1680, 1215, 375);
   twips.Place(cmdSave, "cmdSave", 1440, 1680, 1215, 375);
-  for (QPushButton* b : {cmdAdd, cmdSave}) b->setAutoDefault(false);
+  for (QPushButton* b : {cmdAdd, cmdSave}) {
+    b->setAutoDefault(false);
+    ShrinkFontToFit(b);
+  }
   auto* label1 = new QLabel(tr("English word:"), this);
   auto* label2 = new QLabel(tr("Spanish word:"), this);
   label1->setBuddy(EW);

@@ -87,10 +87,12 @@ Form3::Form3(QWidget* parent)
     label->setPalette(on_picture);
     twips.Place(label, a.name, a.left, a.top, a.width, a.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (a.width == 0)
+    if (a.width == 0) {
       label->adjustSize();
-    else
+    } else {
       label->setWordWrap(true);
+      ShrinkFontToFit(label);
+    }
   }
 
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);

@@ -10,7 +10,16 @@ namespace parlavo {
 
 // "MS Sans Serif", the windows' font; where it is missing the nearest sans
 // serif stands in (see main.cpp).
+// Arial's metrics are the closest to the small sans serif the layout was
+// drawn for: the program installs these stand-ins once, at its start.
+void InstallFontSubstitutes();
 QFont SansSerif(double points);
+
+// Whether a label or a push button shows its whole text at its size, and the
+// font made smaller (in quarter points, to 6.5 at the least) until it does:
+// the stand-in fonts are wider than the one the layout was drawn for.
+bool TextFits(const QWidget* widget);
+void ShrinkFontToFit(QWidget* widget);
 
 // A plain line: a widget filled with one colour.
 QWidget* ColouredLine(QWidget* parent, const QColor& color);
