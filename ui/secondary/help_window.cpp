@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <cmath>
+#include <QStyle>
 
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
@@ -48,6 +50,25 @@ QFont HeadingFont() {
 QString Shown(std::string_view text) {
   QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The texts break their lines by hand; where a line is wider than the box,
+// wrapping leaves its last word alone on a line. The font is made smaller,
+// in quarter points, until the widest line fits.
+void FitLinesToWidth(QPlainTextEdit* box, bool scroll_bar) {
+  const int room = box->width() - 2 * box->frameWidth() -
+                   (scroll_bar ? box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) : 0) -
+                   2 * int(std::ceil(box->document()->documentMargin())) - 2;
+  QFont font = box->font();
+  const auto widest = [&] {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+      width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+    return width;
+  };
+  while (widest() > room && font.pointSizeF() > 6.5) font.setPointSizeF(font.pointSizeF() - 0.25);
+  box->setFont(font);
 }
 
 }  // namespace
@@ -111,6 +132,7 @@ Form3::Form3(QWidget* parent)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, menu);
     box->setPalette(palette);
+    FitLinesToWidth(box, section.vertical_scroll_bar);
   }
 
   Command1 = new QPushButton(tr("&Close"), this);
