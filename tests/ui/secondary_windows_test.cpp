@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "ui/app_facts.h"
@@ -186,6 +187,16 @@ class SecondaryWindowsTest : public QObject {
     QApplication::setPalette(before);
   }
 
+  // A hand-broken line ends only where a paragraph ends, so wrapping never
+  // leaves a word alone before a forced break.
+  void helpParagraphsAreWrappedByTheBoxOnly() {
+    Form3 help;
+    for (int i = 1; i <= 5; ++i) {
+      const QString shown = help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i))->toPlainText();
+      QVERIFY2(!QRegularExpression(QStringLiteral("[^\n]\n[^\n]")).match(shown).hasMatch(), qPrintable(shown));
+    }
+  }
+
   void escapeClosesTheHelpWindow() {
     QPointer<Form3> help = new Form3;
     help->show();
@@ -215,8 +226,8 @@ class SecondaryWindowsTest : public QObject {
       QVERIFY(heading->font().bold() && heading->font().underline());
       auto* box = help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i + 1));
       QVERIFY(box);
-      QString shown = box->toPlainText();
-      QCOMPARE(shown.replace(QLatin1Char('\n'), QLatin1String("\r\n")), kExpectedTexts[i]);
+      // The same words, each paragraph one line that the box wraps.
+      QCOMPARE(box->toPlainText().simplified(), kExpectedTexts[i].simplified());
       QCOMPARE(box->verticalScrollBarPolicy(), i < 4 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       QCOMPARE(box->size(), QSize(273, 89));
     }

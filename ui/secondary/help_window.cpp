@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <cmath>
 #include <QStyle>
@@ -52,23 +53,12 @@ QString Shown(std::string_view text) {
   return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-// The texts break their lines by hand; where a line is wider than the box,
-// wrapping leaves its last word alone on a line. The font is made smaller,
-// in quarter points, until the widest line fits.
-void FitLinesToWidth(QPlainTextEdit* box, bool scroll_bar) {
-  const int room = box->width() - 2 * box->frameWidth() -
-                   (scroll_bar ? box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) : 0) -
-                   2 * int(std::ceil(box->document()->documentMargin())) - 2;
-  QFont font = box->font();
-  const auto widest = [&] {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
-      width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
-    return width;
-  };
-  while (widest() > room && font.pointSizeF() > 6.5) font.setPointSizeF(font.pointSizeF() - 0.25);
-  box->setFont(font);
+// The texts break their lines by hand at a width other than the box's, so
+// wrapping left a word alone on many lines: a paragraph is shown as one line
+// that the box wraps, and an empty line still separates paragraphs.
+QString Reflowed(QString text) {
+  static const QRegularExpression kInsideParagraph(QStringLiteral("([^\n]) *\n(?=[^\n])"));
+  return text.replace(kInsideParagraph, QStringLiteral("\\1 "));
 }
 
 }  // namespace
@@ -126,13 +116,12 @@ Form3::Form3(QWidget* parent)
     auto* box = new QPlainTextEdit(this);
     twips.Place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
     box->setReadOnly(true);  // the text can still be selected and copied
-    box->setPlainText(Shown(section.text));
+    box->setPlainText(Reflowed(Shown(section.text)));
     box->setVerticalScrollBarPolicy(section.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, menu);
     box->setPalette(palette);
-    FitLinesToWidth(box, section.vertical_scroll_bar);
   }
 
   Command1 = new QPushButton(tr("&Close"), this);
