@@ -1,6 +1,8 @@
 // Load and translation speed on a 500,000-line dictionary, the batch
 // command end to end, and the indexed cascade against the plain scans.
 // Run by hand: build/bench/lookup_bench [--no-linear]
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,25 +53,31 @@ struct RunFigures {
   int exit_status;
 };
 
-// Runs a program with its output to a file; its time and peak memory.
+// Runs a program with its output to a file; its time and peak memory. The
+// peak comes from GNU time (Debian's package time), whose small process
+// starts the program: a child of this large process would be charged with
+// this process's pages (Linux carries the peak across fork and exec).
 RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::string>& arguments) {
+  const std::string peak_file = out.string() + ".peak";
+  std::vector<std::string> copies = {"/usr/bin/time", "-f", "%M", "-o", peak_file};
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
-  std::vector<std::string> copies = arguments;
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const auto start = Clock::now();
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!freopen(out.c_str(), "w", stdout)) _exit(127);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {0, 0, 127};
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss / 1024.0,
-          WEXITSTATUS(status)};
+  waitpid(child, &status, 0);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  double kilobytes = 0;
+  std::ifstream(peak_file) >> kilobytes;  // 0 without /usr/bin/time
+  return {seconds, kilobytes / 1024.0, WEXITSTATUS(status)};
 }
 
 // parlavo-translate against the plain unordered_map translator, both
@@ -100,9 +108,20 @@ int main(int argc, char** argv) {
   std::printf("data: %zu dictionary lines (%.1f MB), %zu words of text (%.1f MB) in %s\n", kLines,
               data.dictionary.size() / 1e6, kWords, data.text.size() / 1e6, dir.c_str());
 
+  Dictionary one_way;
+  const double load_one_way = Seconds([&] {
+    one_way.LoadIndex(dir / "index");
+    one_way.SpanishIndex();
+  });
+  std::printf("load for one direction, as parlavo-translate does:  %.3f s, store %.0f MB\n", load_one_way,
+              one_way.MemoryBytes() / 1e6);
   Dictionary d;
-  const double load = Seconds([&] { d.LoadIndex(dir / "index"); });
-  std::printf("load (read, split, fold, index):  %.3f s, store %.0f MB\n", load, d.MemoryBytes() / 1e6);
+  const double load = Seconds([&] {
+    d.LoadIndex(dir / "index");
+    d.BuildIndexes();
+  });
+  std::printf("load for both directions, as the window does (read, split, fold, index):  %.3f s, store %.0f MB\n",
+              load, d.MemoryBytes() / 1e6);
 
   const std::u32string text = cp1252::Decode(data.text);
   for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {

@@ -19,7 +19,6 @@ Status Dictionary::LoadIndex(const std::filesystem::path& file) {
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   if (Status read = ReadLinesFromBytes(std::move(bytes), name); !read.ok()) return read;
   Unzip();
-  BuildIndexes();
   return Status::Ok();
 }
 
@@ -47,6 +46,7 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
   pair_count_ = 0;
+  english_built_ = spanish_built_ = false;
   return Status::Ok();
 }
 
@@ -54,6 +54,7 @@ void Dictionary::Unzip() {
   english_.assign(lines_.size(), Span{});
   spanish_.assign(lines_.size(), Span{});
   pair_count_ = 0;
+  english_built_ = spanish_built_ = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string_view line = std::string_view(raw_).substr(lines_[i].offset, lines_[i].length);
     const std::size_t colon = line.find(':');
@@ -66,9 +67,28 @@ void Dictionary::Unzip() {
 }
 
 void Dictionary::BuildIndexes() {
-  BuildIndex(english_index_, english_, KeyByteOfCp1252);
+  EnglishIndex();
+  SpanishIndex();
+}
+
+const WordIndex& Dictionary::EnglishIndex() const {
+  if (!english_built_) {
+    BuildIndex(english_index_, english_, KeyByteOfCp1252);
+    english_built_ = true;
+  }
+  return english_index_;
+}
+
+const WordIndex& Dictionary::SpanishIndex() const {
+  BuildSpanishIndexes();
+  return spanish_index_;
+}
+
+void Dictionary::BuildSpanishIndexes() const {
+  if (spanish_built_) return;
   BuildIndex(spanish_index_, spanish_, FoldedKeyByteOfCp1252);
   BuildAccentedIndex();
+  spanish_built_ = true;
 }
 
 void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
@@ -90,7 +110,7 @@ void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
 
 // Only words that hold an accent can equal an accented word of a text, so
 // only they are indexed; the rest of the column costs nothing here.
-void Dictionary::BuildAccentedIndex() {
+void Dictionary::BuildAccentedIndex() const {
   std::string keys;
   std::vector<std::uint32_t> offsets{0};
   accented_spanish_slots_.clear();
@@ -108,6 +128,7 @@ void Dictionary::BuildAccentedIndex() {
 }
 
 int Dictionary::FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const {
+  BuildSpanishIndexes();
   const int entry = accented_spanish_index_.FirstExact(case_folded_key, hash);
   return entry == WordIndex::kNone ? WordIndex::kNone : static_cast<int>(accented_spanish_slots_[entry]);
 }

@@ -28,8 +28,9 @@ class Dictionary {
   // huge file from taking the memory.
   static constexpr std::size_t kFileSizeLimit = std::size_t{256} * 1024 * 1024;
 
-  // ReadLines, Unzip, then the lookup indexes. On failure the store keeps
-  // what it held.
+  // ReadLines and Unzip. On failure the store keeps what it held. The lookup
+  // indexes of each direction are built when first asked for (a batch run
+  // needs one of them), or all at once with BuildIndexes.
   Status LoadIndex(const std::filesystem::path& file = kFileName);
   // The same from bytes already in memory (`name` only for messages).
   Status LoadBytes(std::string bytes, const std::string& name = kFileName);
@@ -53,8 +54,8 @@ class Dictionary {
 
   // Indexes over the case-folded English column and the case- and
   // accent-folded Spanish column; slot k is entry k - 1.
-  const WordIndex& EnglishIndex() const { return english_index_; }
-  const WordIndex& SpanishIndex() const { return spanish_index_; }
+  const WordIndex& EnglishIndex() const;
+  const WordIndex& SpanishIndex() const;
   // The first slot (0-based) whose Spanish word equals a case-folded key
   // with its accents, among the words that hold one; WordIndex::kNone if none.
   int FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const;
@@ -72,7 +73,8 @@ class Dictionary {
     return std::string_view(buffer).substr(s.offset, s.length);
   }
   void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
-  void BuildAccentedIndex();
+  void BuildSpanishIndexes() const;
+  void BuildAccentedIndex() const;
 
   std::string raw_;
   std::vector<Span> lines_;
@@ -80,10 +82,13 @@ class Dictionary {
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
   std::vector<Span> english_;  // into raw_
   std::vector<Span> spanish_;  // into raw_
-  WordIndex english_index_;
-  WordIndex spanish_index_;
-  WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
-  std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
+  // Built on first use; a reload empties them.
+  mutable bool english_built_ = false;
+  mutable bool spanish_built_ = false;
+  mutable WordIndex english_index_;
+  mutable WordIndex spanish_index_;
+  mutable WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
+  mutable std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
 };
 
 }  // namespace parlavo

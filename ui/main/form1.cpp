@@ -112,6 +112,7 @@ bool Form1::SaveUpdate(const QString& pending_block, int increase) {
     return false;
   }
   const Status reload = dictionary_.LoadBytes(std::move(written));
+  dictionary_.BuildIndexes();  // both directions now, not in the next translation's time
   SetBusy(false);
   if (!reload.ok()) {
     platform_.messages->Show(this,
@@ -328,7 +329,10 @@ bool Form1::Form_Load() {
   cmdTranslate_->setFocus();
 
   const Status load = dictionary_.LoadIndex(Dictionary::kFileName);
-  if (load.ok()) return true;
+  if (load.ok()) {
+    dictionary_.BuildIndexes();  // both directions now, while the splash is up
+    return true;
+  }
   const QString folder = QDir::toNativeSeparators(QDir::currentPath());
   const QString first =
       QFileInfo::exists(QString::fromUtf8(Dictionary::kFileName))
