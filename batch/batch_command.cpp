@@ -189,8 +189,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
 
   const auto started = std::chrono::steady_clock::now();
   TranslationRun run;
-  const bool empty = source.text.empty();  // a filter passes an empty text through
-  if (!empty) {
+  if (!source.text.empty()) {  // a filter passes an empty text through
     run.Start(source.text, options->direction);
     std::u32string().swap(source.text);
     run.TranslateAll(dictionary);

@@ -82,7 +82,7 @@ class Dictionary {
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
   std::vector<Span> english_;  // into raw_
   std::vector<Span> spanish_;  // into raw_
-  // Built on first use; a reload empties them.
+  // Built on first use; a reload marks them out of date.
   mutable bool english_built_ = false;
   mutable bool spanish_built_ = false;
   mutable WordIndex english_index_;

@@ -24,21 +24,21 @@ bool SameFoldedLetter(char key_byte, char32_t c, bool fold_key) {
   return FoldCase(fold_key ? FoldAccent(key) : key) == FoldCase(FoldAccent(c));
 }
 
-bool KeyEqualsAsWritten(std::string_view key, std::u32string_view word) {
+template <typename SameLetters>
+bool EqualBy(std::string_view key, std::u32string_view word, SameLetters same) {
   if (key.size() != word.size()) return false;
   for (std::size_t i = 0; i < key.size(); ++i)
-    if (!SameLetter(key[i], word[i])) return false;
+    if (!same(key[i], word[i])) return false;
   return true;
 }
+
+bool KeyEqualsAsWritten(std::string_view key, std::u32string_view word) { return EqualBy(key, word, SameLetter); }
 
 struct Columns {
   const Dictionary& dictionary;
   bool from_spanish;
   bool KeyEquals(std::string_view key, std::u32string_view word) const {
-    if (key.size() != word.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-      if (!SameFoldedLetter(key[i], word[i], from_spanish)) return false;
-    return true;
+    return EqualBy(key, word, [this](char k, char32_t c) { return SameFoldedLetter(k, c, from_spanish); });
   }
   std::string_view Key(int k) const {
     return from_spanish ? dictionary.SpanishWords(k) : dictionary.EnglishWords(k);

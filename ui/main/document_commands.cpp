@@ -119,12 +119,14 @@ bool Form1::SaveDocumentFile() {
   return true;
 }
 
-// The clipboard commands act on the box the user was working in; menu items
-// and toolbar buttons never take the focus from it.
+// The clipboard and edit commands act on the box the user was working in;
+// menu items and toolbar buttons never take the focus from it.
+QPlainTextEdit* Form1::FocusedBox() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
+
 void Form1::CopyToClipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+  if (auto* box = FocusedBox()) {
     QString selected = box->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     clipboard->setText(selected);
@@ -133,11 +135,11 @@ void Form1::CopyToClipboard() {
 
 void Form1::CutToClipboard() {
   CopyToClipboard();
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->textCursor().removeSelectedText();
+  if (auto* box = FocusedBox()) box->textCursor().removeSelectedText();
 }
 
 void Form1::PasteFromClipboard() {
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+  if (auto* box = FocusedBox()) {
     QTextCursor cursor = box->textCursor();
     cursor.insertText(QGuiApplication::clipboard()->text());
     box->setTextCursor(cursor);

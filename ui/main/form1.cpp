@@ -172,17 +172,16 @@ void Form1::CreateMenus() {
   connect(translate, &QAction::triggered, this, [this] { cmdTranslate_->click(); });
 }
 
-// Undo, Redo and Select All act on the box the user was working in.
 void Form1::UndoInBox() {
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->undo();
+  if (QPlainTextEdit* box = FocusedBox()) box->undo();
 }
 
 void Form1::RedoInBox() {
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->redo();
+  if (QPlainTextEdit* box = FocusedBox()) box->redo();
 }
 
 void Form1::SelectAllInBox() {
-  if (auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) box->selectAll();
+  if (QPlainTextEdit* box = FocusedBox()) box->selectAll();
 }
 
 void Form1::CreateToolbar() {

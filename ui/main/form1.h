@@ -95,6 +95,7 @@ class Form1 : public QMainWindow {
   void CreateToolbar();
   void SetOuterSizeTwips(float width, float height);
   void FitToScreen();
+  static QPlainTextEdit* FocusedBox();  // the text box that has the focus, if any
   void UndoInBox();
   void RedoInBox();
   void SelectAllInBox();

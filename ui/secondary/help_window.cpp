@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <cmath>
-#include <QStyle>
 
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
