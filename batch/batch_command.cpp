@@ -12,7 +12,7 @@
 
 #include "batch/default_index.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/file_bytes.h"
+#include "base/file_bytes.h"
 #include "engine/statistics.h"
 #include "engine/translation_run.h"
 #include "text/cp1252.h"
@@ -142,12 +142,6 @@ bool ReadAll(std::istream& in, std::string& bytes, std::ostream& err) {
   return true;
 }
 
-std::string TimeOnOneLine(std::string text) {
-  const auto at = text.find("\r\n");
-  if (at != std::string::npos) text.replace(at, 2, at == 0 ? "" : " ");
-  return text;
-}
-
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
@@ -214,7 +208,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Word count: " << words << "\n"
         << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
         << "Unknown words: " << run.UnknownCount() << "\n"
-        << "Translation time: " << TimeOnOneLine(ShowTime(elapsed)) << "\n";
+        << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
     // What parlavo-launcher left to say about this dictionary, said once.
     const std::filesystem::path note = index.parent_path() / Dictionary::kKeptNoteFileName;
     if (std::string text; ReadFileBytes(note, text, 1000).ok()) {

@@ -11,7 +11,7 @@
 
 #include "bench_data.h"
 #include "text/cp1252.h"
-#include "ui/main/form1.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
   AnswerYes yes;
   parlavo::Platform platform = parlavo::SystemPlatform();
   platform.messages = &yes;
-  parlavo::Form1 form(platform);
+  parlavo::MainWindow form(platform);
   QElapsedTimer load;
   load.start();
-  if (!form.Form_Load()) return 1;
+  if (!form.Load()) return 1;
   std::printf("window load with the dictionary: %.3f s\n", load.elapsed() / 1000.0);
   form.show();
   const std::u32string text = parlavo::cp1252::Decode(data.text);
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer run;
   run.start();
-  form.cmdTranslate_Click();
+  form.Translate();
   std::printf("100,000 words through the window, click to statistics: %.3f s\n", run.elapsed() / 1000.0);
   return 0;
 }

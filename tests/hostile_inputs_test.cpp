@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "batch/batch_command.h"
-#include "dictionary/file_bytes.h"
+#include "base/file_bytes.h"
 #include "engine/lookup.h"
 #include "engine/translation_run.h"
 #include "test_support.h"

@@ -16,27 +16,27 @@ TEST(Statistics, AccuracyIsExactAndRoundedDown) {
   EXPECT_EQ(WordCount(12), 10u);
 }
 
-TEST(Statistics, ShowTimeFollowsItsSixRules) {
+TEST(Statistics, ElapsedTimeFollowsItsSixRules) {
   struct Case {
     double seconds;
     const char* text;
   };
   const Case cases[] = {
-      {0.4, "\r\n0 seconds"},
-      {1.0, "\r\n1 second"},
-      {1.7, "\r\n1 second"},
-      {2.0, "\r\n2 seconds"},
-      {59.9, "\r\n59 seconds"},
-      {61.2, "1 minute, \r\n1 second"},
-      {65.7, "1 minute, \r\n6 seconds"},
-      {119.7, "1 minute, \r\n0 seconds"},
-      {60.5, "1 minute, \r\n0 seconds"},
-      {62.5, "1 minute, \r\n2 seconds"},
-      {181, "3 minutes, \r\n1 second"},
-      {200, "3 minutes, \r\n20 seconds"},
-      {3600, "60 minutes, \r\n0 seconds"},
+      {0.4, "0 seconds"},
+      {1.0, "1 second"},
+      {1.7, "1 second"},
+      {2.0, "2 seconds"},
+      {59.9, "59 seconds"},
+      {61.2, "1 minute,\n1 second"},
+      {65.7, "1 minute,\n6 seconds"},
+      {119.7, "1 minute,\n0 seconds"},
+      {60.5, "1 minute,\n0 seconds"},
+      {62.5, "1 minute,\n2 seconds"},
+      {181, "3 minutes,\n1 second"},
+      {200, "3 minutes,\n20 seconds"},
+      {3600, "60 minutes,\n0 seconds"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShowTime(c.seconds), c.text) << c.seconds;
+  for (const Case& c : cases) EXPECT_EQ(ElapsedText(Elapsed(c.seconds), "\n"), c.text) << c.seconds;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes text/letter_case_tables.inc from the Unicode Character Database.
+"""Writes core/text/letter_case_tables.inc from the Unicode Character Database.
 
-Usage: tools/gen_letter_case_tables.py /usr/share/unicode > text/letter_case_tables.inc
+Usage: tools/gen_letter_case_tables.py /usr/share/unicode > core/text/letter_case_tables.inc
 (Debian package unicode-data). The output is committed; rerun it only to move
 to a newer Unicode version.
 """

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "dictionary/file_bytes.h"
+#include "base/file_bytes.h"
 #include "dictionary/index_update.h"
 #include "fault_contents.h"
 #include "ui/platform/save_file.h"

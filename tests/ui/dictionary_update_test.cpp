@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "main_window_test.h"
-#include "ui/dictionary_editor/form2.h"
-#include "ui/main/form1.h"
+#include "main_window_fixture.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
 #include "working_directory.h"
 
 namespace parlavo {
@@ -23,7 +23,7 @@ class DictionaryUpdateTest : public test::MainWindowTest {
   // Types a pair into Improve Dictionary and presses Save and Exit.
   void SavePair(const QString& english, const QString& spanish) {
     form_->dictionaryEditor()->Show();
-    Form2* dialog = form_->dictionaryEditor()->window();
+    DictionaryEditorWindow* dialog = form_->dictionaryEditor()->window();
     dialog->EW->setText(english);
     dialog->SW->setText(spanish);
     form_->dictionaryEditor()->SaveAndExit();

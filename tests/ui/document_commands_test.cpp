@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QToolButton>
 #include <QClipboard>
 #include <QDir>
 #include <sys/stat.h>
@@ -8,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "main_window_test.h"
+#include "main_window_fixture.h"
 #include "working_directory.h"
-#include "ui/main/form1.h"
+#include "ui/main_window/main_window.h"
 
 namespace parlavo {
 
@@ -21,6 +22,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
 
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Trigger(const char* action) { form_->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
+  void Click(const char* button) { form_->findChild<QToolButton*>(QString::fromUtf8(button))->click(); }
 
  private slots:
   void init() {
@@ -38,13 +40,13 @@ class DocumentCommandsTest : public test::MainWindowTest {
                         "Hello\r\n"));
     QCOMPARE(fake_.files.shown.at(0).FileName, QStringLiteral("Original and Translation.txt"));
     QCOMPARE(fake_.files.shown.at(0).Flags, 258);
-    QCOMPARE(form_->CommonDialog1().FileName, QString());
+    QCOMPARE(form_->fileDialog().FileName, QString());
   }
 
   void cancelledAndFailedSavesKeepTheNameAndTheFile() {
     Box("entext")->setPlainText(QStringLiteral("Hello"));
-    Trigger("Toolbar1_Save");  // cancelled
-    QCOMPARE(form_->CommonDialog1().FileName, QStringLiteral("Original and Translation.txt"));
+    Click("Toolbar1_Save");  // cancelled
+    QCOMPARE(form_->fileDialog().FileName, QStringLiteral("Original and Translation.txt"));
 
     test::WriteFile(Path("plain"), "old");
     fake_.files.answers = {Path("plain") + QStringLiteral("/doc.txt")};  // a path under a regular file
@@ -52,7 +54,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
     QCOMPARE(test::ReadFile(Path("plain")), QByteArray("old"));
-    QCOMPARE(form_->CommonDialog1().FileName, QStringLiteral("Original and Translation.txt"));
+    QCOMPARE(form_->fileDialog().FileName, QStringLiteral("Original and Translation.txt"));
   }
 
   // Windows-1252 where it holds every character, UTF-8 where it does not; Open
@@ -101,9 +103,9 @@ class DocumentCommandsTest : public test::MainWindowTest {
     test::WriteFile(Path("in.txt"), bytes);
     Box("sptext")->setPlainText(QStringLiteral("before"));
     fake_.files.answers = {Path("in.txt")};
-    Trigger("Toolbar1_Open");
+    Click("Toolbar1_Open");
     QCOMPARE(Box("sptext")->toPlainText(), text);
-    QCOMPARE(form_->CommonDialog1().FileName, QString());
+    QCOMPARE(form_->fileDialog().FileName, QString());
   }
 
   // New asks when either box holds text not saved yet, and clears only
@@ -208,7 +210,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
     Trigger("copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mundo"));
     QCOMPARE(box->toPlainText(), QStringLiteral("Hola mundo"));
-    Trigger("Toolbar1_Cut");
+    Click("Toolbar1_Cut");
     QCOMPARE(box->toPlainText(), QStringLiteral("Hola "));
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Adiós"));
     Trigger("paste");

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "main_window_test.h"
-#include "ui/main/form1.h"
+#include "main_window_fixture.h"
+#include "ui/main_window/main_window.h"
 #include "working_directory.h"
 
 namespace parlavo {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/main/main_window_layout.h"
+#include "ui/main_window/main_window_layout.h"
 
 namespace parlavo {
 namespace {
@@ -12,20 +12,20 @@ MainWindowLayout AtLoad() {
 
 TEST(MainWindowLayout, LoadSizeGivesTheDesignedGeometry) {
   const MainWindowLayout l = AtLoad();
-  EXPECT_EQ(l.sptext, (TwipsRect{120, 720, 4775, 6100}));
-  EXPECT_EQ(l.entext, (TwipsRect{5025, 720, 4750, 6100}));
-  EXPECT_EQ(l.Label2.left, 5025);
-  EXPECT_EQ(l.cmdClear.left, 8450);
-  EXPECT_EQ(l.cmdClear.top, 7750);
-  EXPECT_EQ(l.cmdTranslate.left, 6900);
-  EXPECT_EQ(l.cmdTranslate.top, 7750);
-  EXPECT_EQ(l.ProgressBar1.top, 6900);
-  EXPECT_EQ(l.ProgressBar1.width, 9650);
-  EXPECT_EQ(l.Frame1.top, 7300);
-  EXPECT_EQ(l.Frame4.top, 7300);
-  EXPECT_EQ(l.Frame2.top, 7535);
-  EXPECT_EQ(l.Frame3.top, 7535);
-  EXPECT_EQ(l.cmdImp.left, 9150);
+  EXPECT_EQ(l.sourceBox, (TwipsRect{120, 720, 4775, 6100}));
+  EXPECT_EQ(l.translationBox, (TwipsRect{5025, 720, 4750, 6100}));
+  EXPECT_EQ(l.translationLabel.left, 5025);
+  EXPECT_EQ(l.clearButton.left, 8450);
+  EXPECT_EQ(l.clearButton.top, 7750);
+  EXPECT_EQ(l.translateButton.left, 6900);
+  EXPECT_EQ(l.translateButton.top, 7750);
+  EXPECT_EQ(l.progressBar.top, 6900);
+  EXPECT_EQ(l.progressBar.width, 9650);
+  EXPECT_EQ(l.directionFrame.top, 7300);
+  EXPECT_EQ(l.timeFrame.top, 7300);
+  EXPECT_EQ(l.wordCountFrame.top, 7535);
+  EXPECT_EQ(l.accuracyFrame.top, 7535);
+  EXPECT_EQ(l.improveButton.left, 9150);
   EXPECT_EQ(l, InitialMainWindowLayout());
 }
 
@@ -47,15 +47,15 @@ TEST(MainWindowLayout, ControlsGoAsTheWindowNarrowsAndComeBack) {
   MainWindowLayout l = AtLoad();
   for (const Case& c : cases) {
     l = LayoutWindow(c.W, 9000, l).layout;
-    EXPECT_EQ(l.Frame3Visible, c.frame3) << c.W;
-    EXPECT_EQ(l.Frame2Visible, c.frame2) << c.W;
-    EXPECT_EQ(l.Frame4Visible, c.frame4) << c.W;
-    EXPECT_EQ(l.Frame1Visible, c.frame1_and_imp) << c.W;
-    EXPECT_EQ(l.cmdImpVisible, c.frame1_and_imp) << c.W;
-    EXPECT_EQ(l.cmdTranslateVisible, c.translate) << c.W;
-    EXPECT_EQ(l.Toolbar1Visible, c.toolbar_and_label2) << c.W;
-    EXPECT_EQ(l.Label2Visible, c.toolbar_and_label2) << c.W;
-    EXPECT_EQ(l.cmdClearVisible, c.clear) << c.W;
+    EXPECT_EQ(l.accuracyFrameVisible, c.frame3) << c.W;
+    EXPECT_EQ(l.wordCountFrameVisible, c.frame2) << c.W;
+    EXPECT_EQ(l.timeFrameVisible, c.frame4) << c.W;
+    EXPECT_EQ(l.directionFrameVisible, c.frame1_and_imp) << c.W;
+    EXPECT_EQ(l.improveButtonVisible, c.frame1_and_imp) << c.W;
+    EXPECT_EQ(l.translateButtonVisible, c.translate) << c.W;
+    EXPECT_EQ(l.toolbarVisible, c.toolbar_and_label2) << c.W;
+    EXPECT_EQ(l.translationLabelVisible, c.toolbar_and_label2) << c.W;
+    EXPECT_EQ(l.clearButtonVisible, c.clear) << c.W;
   }
 }
 
@@ -63,11 +63,11 @@ TEST(MainWindowLayout, HeightNeverStaysBelowTheMinimum) {
   const LayoutResult low = LayoutWindow(10000, 2500, AtLoad());
   ASSERT_TRUE(low.new_height);
   EXPECT_EQ(*low.new_height, 3000);
-  EXPECT_EQ(low.layout.sptext.height, 100);
-  EXPECT_EQ(low.layout.entext.height, 100);
-  EXPECT_EQ(low.layout.cmdClear.top, 1750);
-  EXPECT_EQ(low.layout.cmdTranslate.top, 1750);
-  EXPECT_EQ(low.layout.ProgressBar1.top, 900);
+  EXPECT_EQ(low.layout.sourceBox.height, 100);
+  EXPECT_EQ(low.layout.translationBox.height, 100);
+  EXPECT_EQ(low.layout.clearButton.top, 1750);
+  EXPECT_EQ(low.layout.translateButton.top, 1750);
+  EXPECT_EQ(low.layout.progressBar.top, 900);
 
   const LayoutResult exact = LayoutWindow(10000, 3000, AtLoad());
   EXPECT_FALSE(exact.new_height);
@@ -77,11 +77,11 @@ TEST(MainWindowLayout, HeightNeverStaysBelowTheMinimum) {
 TEST(MainWindowLayout, RefusedNegativeSizesKeepTheirOldValue) {
   const MainWindowLayout before = AtLoad();
   const MainWindowLayout l = LayoutWindow(400, 9000, before).layout;
-  EXPECT_EQ(l.entext.width, before.entext.width);  // 400 / 2 - 250 < 0
-  EXPECT_EQ(l.sptext.width, before.sptext.width);  // 225 - 250 < 0
-  EXPECT_EQ(l.ProgressBar1.width, 50);
-  EXPECT_EQ(l.entext.left, 225);
-  EXPECT_EQ(l.cmdClear.left, -1150);
+  EXPECT_EQ(l.translationBox.width, before.translationBox.width);  // 400 / 2 - 250 < 0
+  EXPECT_EQ(l.sourceBox.width, before.sourceBox.width);  // 225 - 250 < 0
+  EXPECT_EQ(l.progressBar.width, 50);
+  EXPECT_EQ(l.translationBox.left, 225);
+  EXPECT_EQ(l.clearButton.left, -1150);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "fake_platform.h"
-#include "ui/dictionary_editor/form2.h"
-#include "ui/main/form1.h"
-#include "ui/program.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
+#include "ui/app/program.h"
 #include "working_directory.h"
 
 namespace parlavo {
@@ -48,7 +48,7 @@ class ProgramTest : public QObject {
   std::unique_ptr<Program> program_;
 
   // Starts the program and waits for its main window.
-  Form1* Start(PictureIntervals intervals = {}) {
+  MainWindow* Start(PictureIntervals intervals = {}) {
     program_ = std::make_unique<Program>(fake_.platform(), intervals);
     program_->Start();
     if (!QTest::qWaitFor([&] { return program_->mainWindow() && program_->mainWindow()->isVisible(); }))
@@ -86,7 +86,7 @@ class ProgramTest : public QObject {
   void splashComesFirstAndGoesOnceTheMainWindowIsShown() {
     program_ = std::make_unique<Program>(fake_.platform(), PictureIntervals{.splash = 50});
     program_->Start();
-    QPointer<frmSplash> splash = program_->startUpSplash();
+    QPointer<StartScreen> splash = program_->startUpSplash();
     QVERIFY(splash && splash->isVisible());
     QVERIFY(!program_->mainWindow());
     QCOMPARE(splash->Timer1()->interval(), 50);
@@ -100,7 +100,7 @@ class ProgramTest : public QObject {
   }
 
   void theSplashTimersRealIntervalIsOneMillisecond() {
-    frmSplash splash;
+    StartScreen splash;
     QCOMPARE(splash.Timer1()->interval(), kSplashInterval);
     QCOMPARE(kSplashInterval, 1);
     QCOMPARE(kExitScreenInterval, 3000);
@@ -120,14 +120,14 @@ class ProgramTest : public QObject {
   }
 
   void exitHidesTheMainWindowAndEndsBehindTheExitScreen() {
-    Form1* form = Start({.exit_screen = 100});
-    QSignalSpy unloading(form, &Form1::unloading);
+    MainWindow* form = Start({.exit_screen = 100});
+    QSignalSpy unloading(form, &MainWindow::unloading);
     form->dictionaryEditor()->Show();
-    QPointer<Form2> dialog = form->dictionaryEditor()->window();
+    QPointer<DictionaryEditorWindow> dialog = form->dictionaryEditor()->window();
 
     Trigger("exit");
     QVERIFY(!form->isVisible());
-    QPointer<splash> screen = program_->exitScreen();
+    QPointer<ExitScreen> screen = program_->exitScreen();
     QVERIFY(screen && screen->isVisible());
     QVERIFY(dialog && dialog->isVisible());  // stays until the end
     QTRY_COMPARE(fake_.ended, std::vector<int>{0});
@@ -142,12 +142,12 @@ class ProgramTest : public QObject {
   }
 
   void closingClosesTheDictionaryDialogButLeavesHelpOpen() {
-    Form1* form = Start({.exit_screen = 100});
-    QSignalSpy unloading(form, &Form1::unloading);
+    MainWindow* form = Start({.exit_screen = 100});
+    QSignalSpy unloading(form, &MainWindow::unloading);
     form->dictionaryEditor()->Show();
-    QPointer<Form2> dialog = form->dictionaryEditor()->window();
+    QPointer<DictionaryEditorWindow> dialog = form->dictionaryEditor()->window();
     Trigger("help2");
-    QPointer<Form3> help = program_->helpWindow();
+    QPointer<HelpWindow> help = program_->helpWindow();
 
     QVERIFY(form->close());
     QCOMPARE(unloading.count(), 1);
@@ -197,17 +197,17 @@ class ProgramTest : public QObject {
   }
 
   void aboutAndHelpOpenOnceAndLeaveTheMainWindowUsable() {
-    Form1* form = Start();
+    MainWindow* form = Start();
     Trigger("about");
-    QPointer<frmAbout> about = program_->aboutBox();
+    QPointer<AboutBox> about = program_->aboutBox();
     Trigger("about");
     QCOMPARE(program_->aboutBox(), about.data());
     Trigger("help2");
-    QPointer<Form3> help = program_->helpWindow();
+    QPointer<HelpWindow> help = program_->helpWindow();
     Trigger("help2");
     QCOMPARE(program_->helpWindow(), help.data());
-    QCOMPARE(form->findChildren<frmAbout*>().size(), 1);
-    QCOMPARE(form->findChildren<Form3*>().size(), 1);
+    QCOMPARE(form->findChildren<AboutBox*>().size(), 1);
+    QCOMPARE(form->findChildren<HelpWindow*>().size(), 1);
     QVERIFY(about->isVisible() && help->isVisible());
     QVERIFY(!about->isModal());
 

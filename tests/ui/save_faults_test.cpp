@@ -13,10 +13,10 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/index_update.h"
-#include "main_window_test.h"
+#include "main_window_fixture.h"
 #include "fault_contents.h"
-#include "ui/dictionary_editor/form2.h"
-#include "ui/main/form1.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/save_file.h"
 #include "working_directory.h"
 
@@ -86,7 +86,7 @@ class SaveFaultsTest : public test::MainWindowTest {
   void aDictionaryUpdateThatFailsPartWayKeepsTheIndexAndThePairs() {
     const QByteArray before = test::ReadFile(Path("index"));
     form_->dictionaryEditor()->Show();
-    Form2* dialog = form_->dictionaryEditor()->window();
+    DictionaryEditorWindow* dialog = form_->dictionaryEditor()->window();
     dialog->EW->setText(QStringLiteral("new"));
     dialog->SW->setText(QStringLiteral("nuevo"));
     SetWriteFaultForTesting(WriteFault{5, kDiskFull});

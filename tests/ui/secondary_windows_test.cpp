@@ -9,15 +9,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/app_facts.h"
-#include "ui/secondary/about_box.h"
-#include "ui/secondary/help_texts.h"
-#include "ui/secondary/help_window.h"
-#include "ui/secondary/picture_windows.h"
+#include "ui/app/app_facts.h"
+#include "ui/about/about_box.h"
+#include "ui/help/help_texts.h"
+#include "ui/help/help_window.h"
+#include "ui/screens/picture_windows.h"
 #include "working_directory.h"
 
 // The pictures live in the windows library's resources.
-static void InitAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace parlavo {
 namespace {
@@ -83,15 +82,13 @@ class SecondaryWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InitAssets(); }
-
   void versionLineHasNoSpacesAmongTheNumbers() {
     QCOMPARE(VersionLine(1, 0, 0), QStringLiteral("Version 1.0.0"));
     QCOMPARE(VersionLine(12, 3, 405), QStringLiteral("Version 12.3.405"));
   }
 
   void aboutBoxShowsTheProgramsFacts() {
-    frmAbout about;
+    AboutBox about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Parlavo"));
     QCOMPARE(about.lblTitle->text(), QStringLiteral("Parlavo"));
     QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
@@ -113,12 +110,12 @@ class SecondaryWindowsTest : public QObject {
     note.write("A newer default dictionary is installed; yours was kept.\n");
     note.close();
     {
-      frmAbout about;
+      AboutBox about;
       QCOMPARE(about.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright) +
                                                 QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
     }
     QVERIFY(!QFile::exists(QStringLiteral(".index-kept")));
-    frmAbout again;
+    AboutBox again;
     QCOMPARE(again.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright));
   }
 
@@ -129,7 +126,7 @@ class SecondaryWindowsTest : public QObject {
   }
   void enterAndEscapeBothCloseTheAboutBox() {
     QFETCH(int, key);
-    QPointer<frmAbout> about = new frmAbout;
+    QPointer<AboutBox> about = new AboutBox;
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTest::keyClick(about, Qt::Key(key));
@@ -155,13 +152,13 @@ class SecondaryWindowsTest : public QObject {
       return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
     {
-      frmAbout about;
+      AboutBox about;
       for (QLabel* label : {about.lblTitle, about.lblVersion, about.lblDescription, about.lblDisclaimer})
         QVERIFY2(contrast(label->palette().color(QPalette::WindowText), about.palette().color(QPalette::Window)) >= 4.5,
                  qPrintable(label->objectName()));
     }
     {
-      Form3 help;
+      HelpWindow help;
       help.show();
       QVERIFY(QTest::qWaitForWindowExposed(&help));
       QWidget* picture = help.findChild<QWidget*>(QStringLiteral("Picture1"));
@@ -190,7 +187,7 @@ class SecondaryWindowsTest : public QObject {
   // A hand-broken line ends only where a paragraph ends, so wrapping never
   // leaves a word alone before a forced break.
   void helpParagraphsAreWrappedByTheBoxOnly() {
-    Form3 help;
+    HelpWindow help;
     for (int i = 1; i <= 5; ++i) {
       const QString shown = help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i))->toPlainText();
       QVERIFY2(!QRegularExpression(QStringLiteral("[^\n]\n[^\n]")).match(shown).hasMatch(), qPrintable(shown));
@@ -198,7 +195,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void escapeClosesTheHelpWindow() {
-    QPointer<Form3> help = new Form3;
+    QPointer<HelpWindow> help = new HelpWindow;
     help->show();
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_Escape);
@@ -211,7 +208,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void helpWindowShowsEachSection() {
-    Form3 help;
+    HelpWindow help;
     QCOMPARE(help.windowTitle(), QStringLiteral("Parlavo Help"));
     QCOMPARE(help.size(), QSize(717, 574));
     const char* headings[][2] = {{"Label14", "General Usage:"},
@@ -238,7 +235,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void helpTextCanBeCopiedButNotChanged() {
-    Form3 help;
+    HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     auto* box = help.findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
@@ -254,19 +251,19 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void helpCloseButtonDestroysTheWindow() {
-    QPointer<Form3> help = new Form3;
+    QPointer<HelpWindow> help = new HelpWindow;
     help->show();
     QTest::mouseClick(help->Command1, Qt::LeftButton);
     QTRY_VERIFY(!help);
   }
 
   void pictureWindowsHaveTheirSizesAndPictures() {
-    frmSplash start;
+    StartScreen start;
     QCOMPARE(start.size(), QSize(495, 280));
     QCOMPARE(start.Image1->geometry(), QRect(0, 0, 497, 279));
     QCOMPARE(start.Image1->pixmap().size(), QSize(429, 263));
     QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
-    splash exit;
+    ExitScreen exit;
     QCOMPARE(exit.size(), QSize(369, 380));
     Egg egg;
     QCOMPARE(egg.size(), QSize(400, 384));

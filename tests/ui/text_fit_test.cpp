@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QTest>
 
-#include "main_window_test.h"
-#include "ui/dictionary_editor/form2.h"
-#include "ui/main/form1.h"
-#include "ui/secondary/about_box.h"
-#include "ui/secondary/help_window.h"
+#include "main_window_fixture.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
+#include "ui/about/about_box.h"
+#include "ui/help/help_window.h"
 #include "ui/shared/window_helpers.h"
 #include "working_directory.h"
 
@@ -60,10 +60,10 @@ class TextFitTest : public test::MainWindowTest {
     QStringList cut = Cut(form_.get());
     form_->dictionaryEditor()->Show();
     cut += Cut(form_->dictionaryEditor()->window());
-    frmAbout about;
+    AboutBox about;
     about.show();
     cut += Cut(&about);
-    Form3 help;
+    HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     cut += Cut(&help);

@@ -16,9 +16,9 @@
 #include <cmath>
 
 #include "artwork.h"
-#include "ui/dictionary_editor/form2.h"
-#include "ui/main/form1.h"
-#include "ui/secondary/help_window.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
+#include "ui/help/help_window.h"
 
 namespace parlavo::artwork {
 namespace {
@@ -79,7 +79,7 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
 // Where the Help window shows each of its labels, in picture pixels: the
 // picture is stretched over Image1, whose top lies above the box.
 QHash<QString, QRectF> LabelPlaces() {
-  Form3 help;
+  HelpWindow help;
   const QRect image = help.Image1->geometry();
   const double sx = double(kPictureSize.width()) / image.width();
   const double sy = double(kPictureSize.height()) / image.height();
@@ -100,18 +100,18 @@ QImage HelpPicture(const QString& starter_index) {
   if (!QFile::copy(starter_index, dir.filePath(QStringLiteral("index"))) || !QDir::setCurrent(dir.path()))
     qFatal("cannot prepare a working folder with %s", qPrintable(starter_index));
 
-  Form1 form(SystemPlatform());
-  if (!form.Form_Load()) qFatal("cannot load the starter dictionary");
+  MainWindow form(SystemPlatform());
+  if (!form.Load()) qFatal("cannot load the starter dictionary");
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("the main window did not appear");
   form.findChild<QPlainTextEdit*>(QStringLiteral("sptext"))->setPlainText(QString::fromUtf8(kSpanishText));
-  form.cmdTranslate_Click();
+  form.Translate();
   auto* progress = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
   progress->setRange(0, 100);
   progress->setValue(60);
   progress->show();
   form.dictionaryEditor()->Show();
-  Form2* editor = form.dictionaryEditor()->window();
+  DictionaryEditorWindow* editor = form.dictionaryEditor()->window();
   editor->EW->setText(QStringLiteral("pretty"));
   editor->SW->setText(QStringLiteral("bonita"));
   QApplication::processEvents();

@@ -1,5 +1,6 @@
 // Draws the program's artwork and writes it into the assets folder.
-// Usage: QT_QPA_PLATFORM=offscreen build/ui/draw_artwork assets
+// Usage: QT_QPA_PLATFORM=offscreen build/tools/artwork/draw_artwork assets
+// (configure with -DPARLAVO_BUILD_ARTWORK=ON)
 // The files are committed; run this again only to change the artwork.
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,6 @@ void Save(const QImage& image, const QString& path, int quality = -1) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Q_INIT_RESOURCE(assets);
   // The same stand-ins as the program, so the pictured windows look like it.
   parlavo::InstallFontSubstitutes();
   using namespace parlavo::artwork;

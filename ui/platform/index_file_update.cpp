@@ -4,7 +4,7 @@
 #include <QLockFile>
 
 #include "dictionary/dictionary.h"
-#include "dictionary/file_bytes.h"
+#include "base/file_bytes.h"
 #include "dictionary/index_file.h"
 #include "dictionary/index_update.h"
 #include "text/cp1252.h"
@@ -39,6 +39,16 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
   if (Status saved = WriteFileAtomically(path, QByteArray::fromStdString(update.content)); !saved.ok()) return saved;
   written = std::move(update.content);
   return Status::Ok();
+}
+
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase,
+                         Dictionary& dictionary, Status& reload) {
+  std::string written;
+  const Status status = AddPairsToIndexFile(path, pending_block, increase, written);
+  if (!status.ok()) return status;
+  reload = dictionary.LoadBytes(std::move(written));
+  dictionary.BuildIndexes();  // both directions now, not in the next translation's time
+  return status;
 }
 
 }  // namespace parlavo

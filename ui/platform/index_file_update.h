@@ -3,7 +3,8 @@
 #include <QString>
 #include <string>
 
-#include "dictionary/status.h"
+#include "base/status.h"
+#include "dictionary/dictionary.h"
 
 namespace parlavo {
 
@@ -15,5 +16,10 @@ namespace parlavo {
 // holds the new content, to reload from.
 Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, int increase,
                            std::string& written);
+
+// The same, then `dictionary` is reloaded from the bytes just written, with
+// both directions' indexes; `reload` tells how that went.
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase,
+                         Dictionary& dictionary, Status& reload);
 
 }  // namespace parlavo

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "dictionary/status.h"
+#include "base/status.h"
 
 namespace parlavo {
 

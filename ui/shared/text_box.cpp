@@ -1,5 +1,6 @@
 #include "ui/shared/text_box.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -19,5 +20,31 @@ void TextBox::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(&release);
   }
 }
+
+std::u32string BoxText(const QPlainTextEdit* box) {
+  QString text = box->toPlainText();
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return text.toStdU32String();
+}
+
+void SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo) {
+  QString shown = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (undo == Undo::Keep) {
+    ReplaceUndoably(box, shown);
+  } else {
+    box->setPlainText(shown);
+  }
+}
+
+void ReplaceUndoably(QPlainTextEdit* box, const QString& text) {
+  if (box->document()->isEmpty() && text.isEmpty()) return;
+  QTextCursor cursor(box->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  box->setTextCursor(cursor);
+}
+
+QPlainTextEdit* FocusedTextBox() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
 
 }  // namespace parlavo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
+#include <string_view>
 
 namespace parlavo {
 
@@ -23,5 +25,16 @@ class TextBox : public QPlainTextEdit {
  private:
   bool handling_move_ = false;
 };
+
+// The text of a box as the engine sees it (CR LF line breaks), and back.
+std::u32string BoxText(const QPlainTextEdit* box);
+// Keep makes the change one undoable edit of the box.
+enum class Undo { Drop, Keep };
+void SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo = Undo::Drop);
+// One undoable edit, where setPlainText and clear would drop the history.
+void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
+// The text box that has the focus, if any: the edit and clipboard commands
+// act on it, since menu items and toolbar buttons never take the focus.
+QPlainTextEdit* FocusedTextBox();
 
 }  // namespace parlavo

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/main/main_window_layout.h"
+#include "ui/shared/twips_rect.h"
 
 namespace parlavo {
 

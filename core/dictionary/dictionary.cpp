@@ -1,0 +1,142 @@
+#include "dictionary/dictionary.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/file_bytes.h"
+#include "dictionary/index_file.h"
+#include "dictionary/word_key.h"
+#include "text/cp1252.h"
+
+namespace parlavo {
+
+Status Dictionary::LoadIndex(const std::filesystem::path& file) {
+  std::string bytes;
+  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
+  return LoadBytes(std::move(bytes), file.string());
+}
+
+Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
+  if (Status read = ReadLinesFromBytes(std::move(bytes), name); !read.ok()) return read;
+  Unzip();
+  return Status::Ok();
+}
+
+Status Dictionary::ReadLines(const std::filesystem::path& file) {
+  std::string bytes;
+  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
+  return ReadLinesFromBytes(std::move(bytes), file.string());
+}
+
+Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name) {
+  encoding_ = DetectIndexEncoding(bytes);
+  if (encoding_ == IndexEncoding::Utf8) bytes = Utf8IndexToCp1252(bytes);
+  if (bytes.size() >= std::numeric_limits<std::uint32_t>::max())
+    return Status::Error("The dictionary \"" + name + "\" is too large to read (4 GB at most).");
+  const std::vector<std::string_view> found = IndexFileLines(bytes);
+  if (found.size() > kCapacity)
+    return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
+  std::vector<Span> lines;
+  lines.reserve(found.size());
+  for (std::string_view line : found)
+    lines.push_back({static_cast<std::uint32_t>(line.data() - bytes.data()), static_cast<std::uint32_t>(line.size())});
+
+  raw_ = std::move(bytes);
+  lines_ = std::move(lines);
+  english_.assign(lines_.size(), Span{});
+  spanish_.assign(lines_.size(), Span{});
+  pair_count_ = 0;
+  english_built_ = spanish_built_ = false;
+  return Status::Ok();
+}
+
+void Dictionary::Unzip() {
+  english_.assign(lines_.size(), Span{});
+  spanish_.assign(lines_.size(), Span{});
+  pair_count_ = 0;
+  english_built_ = spanish_built_ = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string_view line = std::string_view(raw_).substr(lines_[i].offset, lines_[i].length);
+    const std::size_t colon = line.find(':');
+    if (line.empty() || colon == std::string_view::npos) break;  // this line and all after it stay blank
+    english_[i] = {lines_[i].offset, static_cast<std::uint32_t>(colon)};
+    const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
+    spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
+    ++pair_count_;
+  }
+}
+
+void Dictionary::BuildIndexes() {
+  EnglishIndex();
+  SpanishIndex();
+}
+
+const WordIndex& Dictionary::EnglishIndex() const {
+  if (!english_built_) {
+    BuildIndex(english_index_, english_, KeyByteOfCp1252);
+    english_built_ = true;
+  }
+  return english_index_;
+}
+
+const WordIndex& Dictionary::SpanishIndex() const {
+  BuildSpanishIndexes();
+  return spanish_index_;
+}
+
+void Dictionary::BuildSpanishIndexes() const {
+  if (spanish_built_) return;
+  BuildIndex(spanish_index_, spanish_, FoldedKeyByteOfCp1252);
+  BuildAccentedIndex();
+  spanish_built_ = true;
+}
+
+void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
+                            unsigned char (*key_byte)(unsigned char)) const {
+  std::size_t total = 0;
+  for (const Span& s : column) total += s.length;
+  std::string keys;
+  keys.reserve(total);
+  std::vector<std::uint32_t> offsets;
+  offsets.reserve(column.size() + 1);
+  offsets.push_back(0);
+  for (const Span& s : column) {
+    for (std::uint32_t i = 0; i < s.length; ++i)
+      keys.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(raw_[s.offset + i]))));
+    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+  }
+  index.Build(std::move(keys), std::move(offsets));
+}
+
+// Only words that hold an accent can equal an accented word of a text, so
+// only they are indexed; the rest of the column costs nothing here.
+void Dictionary::BuildAccentedIndex() const {
+  std::string keys;
+  std::vector<std::uint32_t> offsets{0};
+  accented_spanish_slots_.clear();
+  for (std::size_t slot = 0; slot < spanish_.size(); ++slot) {
+    const std::string_view word = std::string_view(raw_).substr(spanish_[slot].offset, spanish_[slot].length);
+    const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
+      return ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+    });
+    if (!accented) continue;
+    for (char c : word) keys.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
+    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+    accented_spanish_slots_.push_back(static_cast<std::uint32_t>(slot));
+  }
+  accented_spanish_index_.Build(std::move(keys), std::move(offsets), false);
+}
+
+int Dictionary::FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const {
+  BuildSpanishIndexes();
+  const int entry = accented_spanish_index_.FirstExact(case_folded_key, hash);
+  return entry == WordIndex::kNone ? WordIndex::kNone : static_cast<int>(accented_spanish_slots_[entry]);
+}
+
+std::size_t Dictionary::MemoryBytes() const {
+  return raw_.capacity() + (lines_.capacity() + english_.capacity() + spanish_.capacity()) * sizeof(Span) +
+         english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes() +
+         accented_spanish_slots_.capacity() * sizeof(std::uint32_t);
+}
+
+}  // namespace parlavo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/index_file.h"
+#include "base/status.h"
+#include "dictionary/word_index.h"
+
+namespace parlavo {
+
+// The word-pair store read from the file `index`: its raw lines, and two word
+// columns split at each line's first colon, both as written in the file.
+// Slots are numbered from 1; cells past LineCount() read as empty strings.
+// Every character is one Windows-1252 byte.
+class Dictionary {
+ public:
+  static constexpr int kCapacity = 500000;
+  static constexpr std::size_t kSpanishWordLimit = 99;
+  static constexpr const char* kFileName = "index";
+  // Left beside a user's `index` by parlavo-launcher when a newer default
+  // dictionary was not copied over the user's own changes; shown once.
+  static constexpr const char* kKeptNoteFileName = ".index-kept";
+  // Far above any real dictionary of kCapacity lines; it keeps a device or a
+  // huge file from taking the memory.
+  static constexpr std::size_t kFileSizeLimit = std::size_t{256} * 1024 * 1024;
+
+  // ReadLines and Unzip. On failure the store keeps what it held. The lookup
+  // indexes of each direction are built when first asked for (a batch run
+  // needs one of them), or all at once with BuildIndexes.
+  Status LoadIndex(const std::filesystem::path& file = kFileName);
+  // The same from bytes already in memory (`name` only for messages).
+  Status LoadBytes(std::string bytes, const std::string& name = kFileName);
+
+  Status ReadLines(const std::filesystem::path& file = kFileName);
+  Status ReadLinesFromBytes(std::string bytes, const std::string& name = kFileName);
+  void Unzip();
+  // Matching folds the Spanish column's accents; the words keep them, since
+  // without its accent a Spanish word is often another word (año, ano).
+  void BuildIndexes();
+
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+  // Lines split into a pair: the lines before the first empty line or the
+  // first line without a colon.
+  int PairCount() const { return pair_count_; }
+  // How the file was written; the store holds Windows-1252 either way.
+  IndexEncoding encoding() const { return encoding_; }
+  std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
+  std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
+  std::string_view SpanishWords(int k) const { return View(raw_, spanish_, k); }
+
+  // Indexes over the case-folded English column and the case- and
+  // accent-folded Spanish column; slot k is entry k - 1.
+  const WordIndex& EnglishIndex() const;
+  const WordIndex& SpanishIndex() const;
+  // The first slot (0-based) whose Spanish word equals a case-folded key
+  // with its accents, among the words that hold one; WordIndex::kNone if none.
+  int FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const;
+
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  static std::string_view View(const std::string& buffer, const std::vector<Span>& spans, int k) {
+    if (k < 1 || k > static_cast<int>(spans.size())) return {};
+    const Span& s = spans[k - 1];
+    return std::string_view(buffer).substr(s.offset, s.length);
+  }
+  void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
+  void BuildSpanishIndexes() const;
+  void BuildAccentedIndex() const;
+
+  std::string raw_;
+  std::vector<Span> lines_;
+  int pair_count_ = 0;
+  IndexEncoding encoding_ = IndexEncoding::Cp1252;
+  std::vector<Span> english_;  // into raw_
+  std::vector<Span> spanish_;  // into raw_
+  // Built on first use; a reload marks them out of date.
+  mutable bool english_built_ = false;
+  mutable bool spanish_built_ = false;
+  mutable WordIndex english_index_;
+  mutable WordIndex spanish_index_;
+  mutable WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
+  mutable std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
+};
+
+}  // namespace parlavo

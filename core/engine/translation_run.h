@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary.h"
+#include "engine/direction.h"
+
+namespace parlavo {
+
+// One translation: the source text, cleaned and padded, read word by word;
+// each word looked up and emitted with its separator. Knows nothing of any
+// window: a dictionary, a text and a direction are all it needs.
+class TranslationRun {
+ public:
+  static constexpr std::u32string_view kPadding = U"   ";
+  // From this length on, counting the padding, the user is asked before a
+  // run starts.
+  static constexpr std::size_t kLargeText = 5000;
+  static bool IsLarge(std::size_t source_length) { return source_length + kPadding.size() >= kLargeText; }
+
+  // Resets every field; Text becomes the source followed by the padding, cleaned.
+  void Start(std::u32string_view source, Direction direction);
+
+  // Reads, looks up and emits one word. Returns true when the run is complete.
+  bool TranslateNextWord(const Dictionary& dictionary);
+
+  // Translates the rest of the text; `progress` (if any) hears CharsDone and
+  // the length of Text after every word.
+  void TranslateAll(const Dictionary& dictionary,
+                    const std::function<void(std::size_t chars_done, std::size_t length)>& progress = {});
+
+  void Reset();
+
+  bool complete() const { return complete_; }
+  Direction direction() const { return direction_; }
+  const std::u32string& Text() const { return text_; }
+  const std::u32string& Output() const { return output_; }
+  std::size_t CharsDone() const { return chars_done_; }
+  std::size_t pieces() const { return pieces_; }
+  std::size_t UnknownCount() const { return unknown_count_; }
+
+ private:
+  Direction direction_ = Direction::SpanishToEnglish;
+  std::u32string text_;
+  std::u32string output_;
+  std::size_t chars_done_ = 0;
+  std::size_t pieces_ = 0;
+  std::size_t unknown_count_ = 0;
+  std::size_t position_ = 0;  // where the next word starts
+  bool complete_ = false;
+};
+
+}  // namespace parlavo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace parlavo {
+
+// The saved document: both texts under their headings, CR LF line breaks.
+std::u32string SavedDocument(std::u32string_view original, std::u32string_view translation);
+
+// An opened text file for the left box: UTF-8 when the bytes are valid UTF-8
+// (a byte-order mark is dropped), else Windows-1252; every line end (CR LF,
+// lone CR, lone LF) becomes one `line_end` and nothing else changes.
+std::u32string OpenedText(std::string_view bytes, std::u32string_view line_end = U"\r\n");
+
+}  // namespace parlavo

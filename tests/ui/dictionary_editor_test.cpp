@@ -1,0 +1,213 @@
+#include <QAccessible>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/lookup.h"
+#include "main_window_fixture.h"
+#include "working_directory.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
+
+namespace parlavo {
+
+class DictionaryEditorTest : public test::MainWindowTest {
+  Q_OBJECT
+
+ private:
+  const QByteArray kBefore = "dog:perro\r\ncat:gato\r\n";
+
+  DictionaryEditor* editor() { return form_->dictionaryEditor(); }
+  DictionaryEditorWindow* window() { return editor()->window(); }
+  static QByteArray IndexBytes() {
+    QFile file(QStringLiteral("index"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  void Type(const QString& english, const QString& spanish) {
+    window()->EW->setText(english);
+    window()->SW->setText(spanish);
+  }
+  void Add(const QString& english, const QString& spanish) {
+    Type(english, spanish);
+    QTest::mouseClick(window()->cmdAdd, Qt::LeftButton);
+  }
+  void SaveAndExit() { QTest::mouseClick(window()->cmdSave, Qt::LeftButton); }
+  QString Translate(const char* word, Direction direction) {
+    const auto result = LookupWord(form_->dictionary(), QString::fromUtf8(word).toStdU32String(), direction);
+    return QString::fromStdU32String(result.text);
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const auto& m : fake_.messages.shown) titles << m.title + QLatin1Char('|') + m.prompt;
+    return titles;
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(OpenMainWindow(kBefore));
+    form_->findChild<QPushButton*>(QStringLiteral("cmdImp"))->click();
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+  void cleanup() { CloseMainWindow(); }
+
+  void opensWithItsControlsAndFocusInTheEnglishBox() {
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(window()->size(), QSize(186, 144));
+    QCOMPARE(window()->cmdAdd->text(), QStringLiteral("&Add"));
+    QCOMPARE(window()->cmdSave->text(), QStringLiteral("&Save &and Exit"));
+    QVERIFY(!window()->cmdAdd->autoDefault() && !window()->cmdSave->autoDefault());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), window()->EW);
+  }
+
+  void screenReadersHearWhatEachControlIs() {
+    const auto name = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(window()->EW), QStringLiteral("English word"));
+    QCOMPARE(name(window()->SW), QStringLiteral("Spanish word"));
+    QCOMPARE(name(window()->cmdSave), QStringLiteral("Save and Exit"));
+    QCOMPARE(name(window()->cmdAdd), QStringLiteral("Add"));
+  }
+
+  void addCollectsPairsWithoutWriting() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    QCOMPARE(editor()->dict, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->increase, 1);
+    QVERIFY(window()->EW->text().isEmpty() && window()->SW->text().isEmpty());
+    QCOMPARE(IndexBytes(), kBefore);
+  }
+
+  void addRefusesEmptyAndMultiWordPairs_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("boxesKept");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("spanish empty") << "dog" << "" << "Empty Field Warning." << true << false;
+    QTest::newRow("english empty") << "" << "perro" << "Empty Field Warning." << true << false;
+    QTest::newRow("both with spaces") << "ice cream" << "crema helada" << "Parlavo." << false << false;
+    QTest::newRow("one side with spaces") << "ice cream" << "helado" << "" << false << true;
+    QTest::newRow("a single space") << " " << "x" << "" << false << true;
+    QTest::newRow("unstorable character") << "zh" << QString::fromUtf8("жук") << "Parlavo." << true << false;
+    QTest::newRow("pasted line break") << "sun\r\nmoon" << "sol" << "Parlavo." << true << false;
+    QTest::newRow("lone line feed") << "sun" << "sol\nluna" << "Parlavo." << true << false;
+    QTest::newRow("tab") << "sun\t" << "sol" << "Parlavo." << true << false;
+  }
+  void addRefusesEmptyAndMultiWordPairs() {
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QFETCH(QString, message);
+    QFETCH(bool, boxesKept);
+    QFETCH(bool, accepted);
+    Add(english, spanish);
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+      QCOMPARE(fake_.messages.shown[0].title, message);
+      QCOMPARE(fake_.messages.shown[0].button_code, 48);
+    }
+    QCOMPARE(window()->EW->text(), boxesKept ? english : QString());
+    QCOMPARE(editor()->dict2, accepted ? english + ":" + spanish + "\r\n" : QString());
+  }
+
+  void saveAndExitWritesPendingLinesFirst() {
+    Add(QStringLiteral("big"), QStringLiteral("grande"));
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"));
+    QVERIFY(!window());
+    QCOMPARE(Titles(), QStringList{QStringLiteral("Parlavo.|Update complete!")});
+    QCOMPARE(editor()->dict2, QString());
+    QCOMPARE(editor()->increase, 0);
+    QCOMPARE(form_->dictionary().LineCount(), 4);
+    QCOMPARE(Translate("grande", Direction::SpanishToEnglish), QStringLiteral("big"));
+
+    // A second update: the empty lines collect at the end.
+    editor()->Show();
+    Add(QStringLiteral("dog"), QStringLiteral("can"));
+    Type(QStringLiteral("tree"), QString::fromUtf8("Árbol"));
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("dog:can\r\ntree:\xC1rbol\r\nbig:grande\r\ndog:perro\r\ncat:gato\r\n\r\n\r\n"));
+    QCOMPARE(Translate("dog", Direction::EnglishToSpanish), QStringLiteral("can"));
+    QCOMPARE(Translate("can", Direction::SpanishToEnglish), QStringLiteral("dog"));
+    QCOMPARE(Translate("arbol", Direction::SpanishToEnglish), QStringLiteral("tree"));
+  }
+
+  void saveAndExitWithNothingToSaveOnlyCloses() {
+    SaveAndExit();
+    QVERIFY(!window());
+    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(IndexBytes(), kBefore);
+  }
+
+  void saveAndExitWithOneBoxEmptyWarnsAndStays() {
+    Type(QStringLiteral("dog"), QString());
+    SaveAndExit();
+    QVERIFY(window());
+    QCOMPARE(window()->EW->text(), QStringLiteral("dog"));
+    QCOMPARE(Titles(), QStringList{QStringLiteral("Empty Field Warning.|Please make sure both fields are filled in "
+                                                  "properly.")});
+  }
+
+  void pendingPairsSurviveTheCloseBox() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    window()->close();
+    QVERIFY(!window());
+    QCOMPARE(IndexBytes(), kBefore);
+    editor()->Show();
+    QVERIFY(window()->EW->text().isEmpty());
+    QCOMPARE(editor()->increase, 1);
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore + "\r\n");
+  }
+
+  // Closing the main window with pairs pending asks first: Save writes them,
+  // Discard closes the dialog and writes nothing, Cancel keeps all as it was.
+  void closingTheMainWindowAsksAboutPendingPairs_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("Discard") << int(MessageAnswer::No) << true << kBefore;
+    QTest::newRow("Cancel") << int(MessageAnswer::Cancel) << false << kBefore;
+    QTest::newRow("Save") << int(MessageAnswer::Yes) << true << QByteArray("dog:perro\r\n") + kBefore + "\r\n";
+  }
+  void closingTheMainWindowAsksAboutPendingPairs() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, index);
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    fake_.messages.answers = {MessageAnswer(answer)};
+    QCOMPARE(form_->close(), closed);
+    QCOMPARE(fake_.messages.shown.at(0).button_code, MessageBoxes::kSaveDiscardCancel);
+    QVERIFY(fake_.messages.shown.at(0).prompt.contains(QStringLiteral("word pairs")));
+    QCOMPARE(!window(), closed);
+    QCOMPARE(form_->isVisible(), !closed);
+    QCOMPARE(IndexBytes(), index);
+    QCOMPARE(editor()->dict2, answer == int(MessageAnswer::Yes) ? QString() : QStringLiteral("dog:perro\r\n"));
+  }
+
+  void aFailedUpdateKeepsThePairsAndSaysWhy() {
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    QVERIFY(QFile::remove(QStringLiteral("index")));
+    QVERIFY(QDir().mkdir(QStringLiteral("index")));  // nothing can replace a folder
+    SaveAndExit();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.startsWith(QStringLiteral("The dictionary could not be updated")));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("kept")));
+    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->increase, 1);
+    QVERIFY(QFileInfo(QStringLiteral("index")).isDir());
+    QCOMPARE(form_->dictionary().LineCount(), 2);  // not reloaded
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::DictionaryEditorTest)
+#include "dictionary_editor_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "fake_platform.h"
+#include "ui/main_window/main_window.h"
+#include "working_directory.h"
+
+namespace parlavo::test {
+
+// Base of the window tests: a main window loaded in a fresh working
+// directory, with fake message boxes and file dialogs.
+class MainWindowTest : public QObject {
+ protected:
+  // Loads and shows the window over an `index` with these bytes.
+  bool OpenMainWindow(const QByteArray& index) {
+    dir_ = std::make_unique<WorkingDirectory>(index);
+    fake_ = {};
+    form_ = std::make_unique<MainWindow>(fake_.platform());
+    if (!form_->Load()) return false;
+    form_->show();
+    return true;
+  }
+  void CloseMainWindow() {
+    form_.reset();
+    dir_.reset();
+  }
+  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+
+  std::unique_ptr<WorkingDirectory> dir_;
+  FakePlatform fake_;
+  std::unique_ptr<MainWindow> form_;
+};
+
+}  // namespace parlavo::test

@@ -1,0 +1,350 @@
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <algorithm>
+#include <QApplication>
+#include <QScreen>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "main_window_fixture.h"
+#include "working_directory.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/main_window/main_window.h"
+
+namespace parlavo {
+
+class MainWindowTest : public test::MainWindowTest {
+  Q_OBJECT
+
+ private:
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = form_->findChild<T*>(QString::fromUtf8(name));
+    if (!child) qFatal("no child %s", name);
+    return child;
+  }
+  QPlainTextEdit* sptext() { return Child<QPlainTextEdit>("sptext"); }
+  QPlainTextEdit* entext() { return Child<QPlainTextEdit>("entext"); }
+  QString Label(const char* name) { return Child<QLabel>(name)->text(); }
+
+  void Translate(const QString& text) {
+    sptext()->setPlainText(text);
+    QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\ndog:perro\r\n"));
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() { CloseMainWindow(); }
+
+  void opensAtItsLoadSizeWithTheDesignedGeometry() {
+    // 15 twips a pixel at 96 dots per inch; 667 pixels are 10005 twips.
+    QCOMPARE(form_->frameGeometry().size(), QSize(667, 600));
+    QCOMPARE(sptext()->geometry(), QRect(8, 48, 319, 407));
+    QCOMPARE(entext()->geometry(), QRect(335, 48, 317, 407));
+    QCOMPARE(Child<QPushButton>("cmdClear")->pos(), QPoint(564, 517));
+    QCOMPARE(Child<QPushButton>("cmdTranslate")->pos(), QPoint(460, 517));
+    QCOMPARE(Child<QPushButton>("cmdImp")->pos(), QPoint(610, 8));
+    QCOMPARE(Child<QToolBar>("Toolbar1")->geometry(), QRect(8, 5, 145, 25));
+    QCOMPARE(Child<QGroupBox>("Frame3")->pos(), QPoint(328, 502));
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) QVERIFY(Child<QGroupBox>(name)->isVisible());
+    QVERIFY(Child<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(Child<QPushButton>("cmdTranslate")->text(), QStringLiteral("&Translate"));
+    QCOMPARE(Child<QPushButton>("cmdClear")->text(), QStringLiteral("Clea&r"));
+    QCOMPARE(Child<QPushButton>("cmdImp")->toolTip(), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Parlavo"));
+  }
+
+  void narrowingHidesAndWideningRestores() {
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    const auto set_outer_width = [&](int twips) {
+      form_->resize(twips / 15 - frame.width(), form_->height());
+      QCoreApplication::processEvents();
+    };
+    set_outer_width(7500);  // below 7915 and 8995, above 6715
+    QVERIFY(!Child<QGroupBox>("Frame3")->isVisible());
+    QVERIFY(!Child<QGroupBox>("Frame2")->isVisible());
+    QVERIFY(Child<QGroupBox>("Frame4")->isVisible());
+    set_outer_width(4500);
+    QVERIFY(!Child<QGroupBox>("Frame1")->isVisible());
+    QVERIFY(!Child<QPushButton>("cmdImp")->isVisible());
+    QVERIFY(Child<QPushButton>("cmdTranslate")->isVisible());
+    set_outer_width(9000);
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) QVERIFY(Child<QGroupBox>(name)->isVisible());
+    QVERIFY(Child<QPushButton>("cmdImp")->isVisible());
+  }
+
+  void heightNeverStaysBelowItsMinimum() {
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    form_->resize(form_->width(), 2500 / 15 - frame.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->frameGeometry().height(), 200);
+    QCOMPARE(sptext()->height(), 7);  // 100 twips
+  }
+
+  void toolbarButtonsAndMenuItemsReachTheSameOperation() {
+    const std::pair<const char*, const char*> pairs[] = {{"Toolbar1_New", "new"},   {"Toolbar1_Open", "open"},
+                                                         {"Toolbar1_Save", "save"}, {"Toolbar1_Cut", "cut"},
+                                                         {"Toolbar1_Copy", "copy"}, {"Toolbar1_Paste", "paste"}};
+    for (const auto& [button, item] : pairs) {
+      QAction* action = Child<QAction>(item);
+      QCOMPARE(Child<QToolButton>(button)->defaultAction(), action);
+      QVERIFY(std::ranges::any_of(form_->menuBar()->findChildren<QMenu*>(), [&](QMenu* m) { return m->actions().contains(action); }));
+    }
+    QTest::mouseClick(Child<QPushButton>("cmdImp"), Qt::LeftButton);
+    QVERIFY(form_->dictionaryEditor()->window() && form_->dictionaryEditor()->window()->isVisible());
+  }
+
+  void focusStartsOnTranslateAndFollowsTheTabOrder() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("cmdTranslate"));
+    const char* order[] = {"cmdClear", "Option1", "cmdImp", "sptext", "entext", "cmdTranslate"};
+    for (const char* name : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
+    }
+  }
+
+  void translatesAndShowsTheFigures() {
+    fake_.now = 1000;
+    Translate(QStringLiteral("Hola, mundo.\nperro xyz"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world\ndog xyz   "));
+    QCOMPARE(Label("Label3"), QStringLiteral("4"));
+    QCOMPARE(Label("Label4"), QStringLiteral("75%"));
+    QCOMPARE(Label("Label5"), QStringLiteral("\n0 seconds"));
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    QCOMPARE(Child<QProgressBar>("ProgressBar1")->value(), Child<QProgressBar>("ProgressBar1")->maximum());
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+
+    Child<QRadioButton>("Option2")->setChecked(true);
+    Translate(QStringLiteral("Hello dogs"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hola perros   "));
+  }
+
+  void accentsSurviveBothWays() {
+    CloseMainWindow();
+    // Windows-1252: é \xE9, ñ \xF1, á \xE1, í \xED.
+    QVERIFY(OpenMainWindow("the:el\r\nhe:\xE9l\r\nanus:ano\r\nyear:a\xF1o\r\ndad:pap\xE1\r\nmy:mi\r\n"));
+    Translate(QStringLiteral("Él es mi papá, año ánimo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("He es my dad year ánimo   "));
+    Child<QRadioButton>("Option2")->setChecked(true);
+    Translate(QStringLiteral("He year DAD"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Él año PAPÁ   "));
+  }
+
+  // Leaving with unsaved text asks once: Save, Discard or Cancel; with
+  // nothing unsaved it leaves at once.
+  void leavingWithUnsavedTextAsks_data() {
+    QTest::addColumn<bool>("closeBox");  // else File > Exit
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("left");
+    for (bool close_box : {false, true}) {
+      const char* how = close_box ? "close box" : "Exit";
+      QTest::addRow("%s, nothing typed", how) << close_box << QString() << 0 << false << true;
+      QTest::addRow("%s, Cancel", how) << close_box << "hola" << int(MessageAnswer::Cancel) << true << false;
+      QTest::addRow("%s, Discard", how) << close_box << "hola" << int(MessageAnswer::No) << true << true;
+      QTest::addRow("%s, Save", how) << close_box << "hola" << int(MessageAnswer::Yes) << true << true;
+    }
+  }
+  void leavingWithUnsavedTextAsks() {
+    QFETCH(bool, closeBox);
+    QFETCH(QString, text);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, left);
+    sptext()->setPlainText(text);
+    fake_.messages.answers = {MessageAnswer(answer)};
+    fake_.files.answers = {Path("saved.txt")};
+    QSignalSpy exit_requested(form_.get(), &MainWindow::exitRequested);
+    QSignalSpy unloading(form_.get(), &MainWindow::unloading);
+    if (closeBox)
+      form_->close();
+    else
+      form_->findChild<QAction*>(QStringLiteral("exit"))->trigger();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    if (asked) QCOMPARE(fake_.messages.shown[0].button_code, MessageBoxes::kSaveDiscardCancel);
+    QCOMPARE((closeBox ? unloading : exit_requested).size(), left ? 1 : 0);
+    QCOMPARE(sptext()->toPlainText(), text);
+    QCOMPARE(QFile::exists(Path("saved.txt")), answer == int(MessageAnswer::Yes));
+  }
+
+  void menusShowTheStandardKeys() {
+    const struct {
+      const char* action;
+      QKeySequence::StandardKey key;
+    } keys[] = {{"new", QKeySequence::New},     {"open", QKeySequence::Open},     {"save", QKeySequence::Save},
+                {"exit", QKeySequence::Quit},   {"undo", QKeySequence::Undo},     {"redo", QKeySequence::Redo},
+                {"cut", QKeySequence::Cut},     {"copy", QKeySequence::Copy},     {"paste", QKeySequence::Paste},
+                {"selectAll", QKeySequence::SelectAll}, {"help2", QKeySequence::HelpContents}};
+    for (const auto& k : keys) {
+      QAction* action = form_->findChild<QAction*>(QString::fromUtf8(k.action));
+      QVERIFY2(action, k.action);
+      QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(k.key));
+    }
+  }
+
+  void controlEnterTranslatesFromTheTextBox() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sptext()->setFocus();
+    QTest::keyClicks(sptext(), QStringLiteral("hola"));
+    QTest::keyClick(sptext(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("hola"));  // no line break typed
+  }
+
+  void altOReachesTheSourceBox() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("cmdTranslate"));
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sptext());
+    QCOMPARE(Label("Label1"), QStringLiteral("&Original text:"));
+  }
+
+  void clearAndOpenCanBeUndone() {
+    sptext()->setPlainText(QStringLiteral("mi texto"));
+    sptext()->setFocus();
+    QTest::mouseClick(Child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(sptext()->toPlainText(), QString());
+    sptext()->setFocus();
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("mi texto"));
+    form_->findChild<QAction*>(QStringLiteral("redo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QString());
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+
+    QFile file(Path("other.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("otro texto");
+    file.close();
+    fake_.files.answers = {Path("other.txt")};
+    form_->findChild<QAction*>(QStringLiteral("open"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("otro texto"));
+    sptext()->setFocus();
+    form_->findChild<QAction*>(QStringLiteral("undo"))->trigger();
+    QCOMPARE(sptext()->toPlainText(), QStringLiteral("mi texto"));
+    form_->findChild<QAction*>(QStringLiteral("selectAll"))->trigger();
+    QCOMPARE(sptext()->textCursor().selectedText(), QStringLiteral("mi texto"));
+  }
+
+  // What a screen reader says for each control, read offscreen.
+  void everyControlHasAnAccessibleName() {
+    fake_.now = 1000;
+    Translate(QStringLiteral("hola xyz"));
+    const auto name = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(Child<QPushButton>("cmdImp")), QStringLiteral("Improve Dictionary"));
+    QCOMPARE(name(sptext()), QStringLiteral("Original text"));
+    QCOMPARE(name(entext()), QStringLiteral("Translated text"));
+    QCOMPARE(name(Child<QLabel>("Label3")), QStringLiteral("Word count: 2"));
+    QCOMPARE(name(Child<QLabel>("Label4")), QStringLiteral("Accuracy: 50%"));
+    QCOMPARE(name(Child<QLabel>("Label5")), QStringLiteral("Translation time: 0 seconds"));
+    for (const char* button : {"cmdTranslate", "cmdClear"}) QVERIFY(!name(Child<QPushButton>(button)).isEmpty());
+  }
+
+  // On a small or highly scaled screen (QT_SCALE_FACTOR=2 in one run of these
+  // tests) the first size fits the screen, and Translate and Clear are on it.
+  void theFirstSizeFitsTheScreen() {
+    const QRect available = form_->screen()->availableGeometry();
+    QVERIFY(form_->frameGeometry().width() <= available.width());
+    QVERIFY(form_->frameGeometry().height() <= available.height());
+    for (const char* button : {"cmdTranslate", "cmdClear"}) {
+      QPushButton* b = Child<QPushButton>(button);
+      const QRect on_screen(b->mapToGlobal(QPoint(0, 0)), b->size());
+      QVERIFY2(available.contains(on_screen), button);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+      QCOMPARE(form_->frameGeometry().size(), QSize(667, 600));  // the designed size, where it fits
+  }
+
+  void emptyTextIsReported() {
+    entext()->setPlainText(QStringLiteral("old"));
+    Translate(QString());
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].prompt, QStringLiteral("There is nothing here to translate."));
+    QCOMPARE(fake_.messages.shown[0].title, QStringLiteral("Ostrel Software"));
+    QCOMPARE(fake_.messages.shown[0].button_code, 64);
+    QCOMPARE(entext()->toPlainText(), QString());
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+  }
+
+  void largeTextAsksFirst_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("4996 characters: no question") << 4996 << false << false;
+    QTest::newRow("4997 characters, answered No") << 4997 << true << false;
+    QTest::newRow("4997 characters, answered Yes") << 4997 << true << true;
+  }
+  void largeTextAsksFirst() {
+    QFETCH(int, length);
+    QFETCH(bool, asked);
+    QFETCH(bool, answerYes);
+    fake_.messages.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
+    Translate(QString(length, QLatin1Char('a')));
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    if (asked) {
+      const auto& question = fake_.messages.shown[0];
+      QCOMPARE(question.title, QStringLiteral("Processor warning!"));
+      QCOMPARE(question.button_code, 308);
+      QCOMPARE(question.prompt,
+               QStringLiteral("This document is very large and will take a while to process. It is recommended "
+                              "that\r you translate no more than one page of text at a time. Do you wish to "
+                              "continue?"));
+    }
+    const bool translated = !asked || answerYes;
+    QCOMPARE(entext()->toPlainText().isEmpty(), !translated);
+    QCOMPARE(Label("Label3").isEmpty(), !translated);
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void clearEmptiesEverything() {
+    Translate(QStringLiteral("hola"));
+    Child<QRadioButton>("Option2")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(sptext()->toPlainText(), QString());
+    QCOMPARE(entext()->toPlainText(), QString());
+    for (const char* label : {"Label3", "Label4", "Label5"}) QCOMPARE(Label(label), QString());
+    QVERIFY(Child<QRadioButton>("Option2")->isChecked());
+  }
+
+  void missingDictionaryIsReported() {
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    test::FakePlatform fake;
+    MainWindow form(fake.platform());
+    QVERIFY(!form.Load());
+    QCOMPARE(fake.messages.shown.size(), std::size_t(1));
+    const QString prompt = fake.messages.shown[0].prompt;
+    QVERIFY2(prompt.contains(QStringLiteral("\"index\" was not found")), qPrintable(prompt));
+    QVERIFY2(prompt.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(prompt));
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,79 @@
+#include "ui/about/about_box.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dictionary/dictionary.h"
+#include "ui/app/app_facts.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
+
+namespace parlavo {
+namespace {
+
+constexpr const char* kDescription =
+    "This is a fully functional translation program designed to translate documents from Spanish to English and "
+    "back.";
+
+}  // namespace
+
+QString VersionLine(int major, int minor, int revision) {
+  return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+// What parlavo-launcher left to say about the user's dictionary, said once.
+QString AboutBox::KeptDictionaryNote() {
+  QFile note(QString::fromUtf8(Dictionary::kKeptNoteFileName));
+  if (!note.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(note.read(1000)).trimmed();
+  note.remove();
+  return text.isEmpty() ? QString() : QLatin1Char('\n') + text;
+}
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
+  const Twips twips = Twips::For(this);
+  setFixedSize(twips.ToPixels(5775), twips.ToPixels(3555));
+
+  auto* picIcon = new QLabel(this);
+  picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/book.png")));
+  picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  twips.Place(picIcon, "picIcon", 240, 120, 480, 480);
+
+  lblTitle = new QLabel(this);
+  twips.Place(lblTitle, "lblTitle", 1050, 240, 3885, 480);
+  lblVersion = new QLabel(this);
+  twips.Place(lblVersion, "lblVersion", 1050, 780, 3885, 225);
+  lblDescription = new QLabel(QString::fromUtf8(kDescription) + QLatin1Char(' ') +
+                                  QString::fromUtf8(app::kContactSentence),
+                              this);
+  twips.Place(lblDescription, "lblDescription", 1050, 1125, 3885, 1170);
+  lblDisclaimer = new QLabel(QString::fromUtf8(app::kCopyright) + KeptDictionaryNote(), this);
+  twips.Place(lblDisclaimer, "lblDisclaimer", 255, 2625, 3870, 825);
+  for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+  }
+  // Texts in the theme's own colours, readable on a dark theme too. An
+  // etched separator: a shadow line over a light one.
+  twips.Place(ColouredLine(this, palette().color(QPalette::Dark)), "Line1_0", 90, 2445, 5654 - 90, 15);
+  twips.Place(ColouredLine(this, palette().color(QPalette::Light)), "Line1_1", 105, 2460, 5654 - 105, 30);
+
+  cmdOK = new QPushButton(tr("OK"), this);
+  twips.Place(cmdOK, "cmdOK", 4440, 3120, 1260, 345);
+  cmdOK->setDefault(true);  // Enter; Esc closes a dialog the same way
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Set at every creation, from the program's facts.
+  const QString title = QString::fromUtf8(app::kTitle);
+  setWindowTitle(tr("About ") + title);
+  lblVersion->setText(VersionLine(app::kVersionMajor, app::kVersionMinor, app::kVersionRevision));
+  lblTitle->setText(title);
+}
+
+}  // namespace parlavo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace parlavo {
+
+// "Version 1.0.0": plain decimal numbers, no spaces among them, no period at the end.
+QString VersionLine(int major, int minor, int revision);
+
+// The About box: title, version, description and copyright. Enter and Esc
+// both press OK; closing it destroys it.
+class AboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit AboutBox(QWidget* parent = nullptr);
+
+  QLabel* lblTitle = nullptr;
+  QLabel* lblVersion = nullptr;
+  QLabel* lblDescription = nullptr;
+  QLabel* lblDisclaimer = nullptr;
+  QPushButton* cmdOK = nullptr;
+
+ private:
+  static QString KeptDictionaryNote();
+};
+
+}  // namespace parlavo

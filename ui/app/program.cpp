@@ -1,0 +1,90 @@
+#include "ui/app/program.h"
+
+#include "ui/main_window/main_window.h"
+#include "ui/shared/window_helpers.h"
+
+namespace parlavo {
+namespace {
+
+// Creates the window the first time, centred; then only brings it to the front.
+template <typename Window>
+void ShowOnce(QPointer<Window>& window, QWidget* parent) {
+  if (!window) {
+    window = new Window(parent);
+    CentreOnScreen(window);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+Program::Program(Platform platform, PictureIntervals intervals)
+    : platform_(std::move(platform)), intervals_(intervals) {}
+
+// Whatever is still open goes without running a closing step of its own.
+Program::~Program() {
+  delete start_up_splash_.data();
+  delete exit_screen_.data();
+  delete egg_.data();
+  main_window_.reset();  // takes the About box and the Help window with it
+}
+
+void Program::Start() {
+  start_up_splash_ = new StartScreen(intervals_.splash);
+  connect(start_up_splash_, &StartScreen::Timer1Tick, this, &Program::ShowMainWindow);
+  start_up_splash_->ShowCentred();
+}
+
+// The main window's load runs here, while the splash stays on screen.
+void Program::ShowMainWindow() {
+  start_up_splash_->WaitUntilPainted();
+  main_window_ = std::make_unique<MainWindow>(platform_);
+  MainWindow* form = main_window_.get();
+  connect(form, &MainWindow::exitRequested, this, &Program::ExitCommand);
+  connect(form, &MainWindow::unloading, this, &Program::ShowExitScreen);
+  connect(form, &MainWindow::bareSurfaceDoubleClicked, this, &Program::ShowEgg);
+  connect(form, &MainWindow::aboutRequested, this, &Program::ShowAbout);
+  connect(form, &MainWindow::helpRequested, this, &Program::ShowHelp);
+  if (!form->Load()) {
+    platform_.end_program(1);  // the reason was shown over the splash
+    return;
+  }
+  form->show();
+  start_up_splash_->close();
+}
+
+// The main window only hides: its closing steps never run, and the
+// Improve Dictionary dialog stays open until the end.
+void Program::ExitCommand() {
+  main_window_->hide();
+  ShowExitScreen();
+}
+
+void Program::ShowExitScreen() {
+  if (!exit_screen_) {
+    exit_screen_ = new ExitScreen(intervals_.exit_screen);
+    connect(exit_screen_, &ExitScreen::Timer1Tick, this, &Program::End);
+  }
+  exit_screen_->ShowCentred();
+}
+
+void Program::End() {
+  exit_screen_->hide();
+  platform_.end_program(0);
+}
+
+void Program::ShowEgg() {
+  if (!egg_) {
+    egg_ = new Egg(intervals_.egg);
+    connect(egg_, &Egg::Timer1Tick, egg_, &QWidget::close);
+  }
+  egg_->ShowCentred();
+}
+
+void Program::ShowAbout() { ShowOnce(about_, main_window_.get()); }
+
+void Program::ShowHelp() { ShowOnce(help_, main_window_.get()); }
+
+}  // namespace parlavo

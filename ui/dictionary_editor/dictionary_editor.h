@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/platform/platform.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace parlavo {
+
+class DictionaryEditorWindow;
+
+// The Improve Dictionary dialog object. Its pending pairs outlive the
+// window, which is created afresh at every opening and destroyed on close;
+// they are emptied only by a successful update.
+class DictionaryEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  // `update` writes the pending lines into the dictionary; true on success.
+  using Updater = std::function<bool(const QString& pending_block, int increase)>;
+  DictionaryEditor(Platform platform, Updater update, QObject* parent = nullptr);
+  ~DictionaryEditor() override;  // an open window goes without closing
+
+  void Show();  // opens the window, or brings it to the front as it is
+  void CloseWindow();
+  DictionaryEditorWindow* window() const { return window_; }
+
+  void cmdAdd_Click();
+  void SaveAndExit();
+  bool HasPendingPairs() const { return !dict2.isEmpty(); }
+  // Writes the pending pairs (the program is leaving); false if they stay pending.
+  bool WritePendingPairs() { return Update(); }
+
+  QString dict;   // the entry line added last
+  QString dict2;  // the pending block, oldest first, each line ending in CR LF
+  int increase = 0;
+
+ private:
+  bool BothFilled();
+  bool OneWordAtATime();
+  bool Writable(const QString& line);
+  QString EntryLine() const;
+  bool Update();
+
+  Platform platform_;
+  Updater update_;
+  QPointer<DictionaryEditorWindow> window_;
+};
+
+class DictionaryEditorWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DictionaryEditorWindow(QWidget* parent = nullptr);
+
+  QLineEdit* EW = nullptr;
+  QLineEdit* SW = nullptr;
+  QPushButton* cmdAdd = nullptr;
+  QPushButton* cmdSave = nullptr;
+
+ signals:
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace parlavo

@@ -1,0 +1,130 @@
+#include "ui/help/help_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
+#include "ui/help/help_texts.h"
+
+namespace parlavo {
+namespace {
+
+// Labels over the picture; a zero width means sized to its text.
+struct Annotation {
+  const char* name;
+  const char* text;
+  float left, top, width, height;
+};
+
+constexpr Annotation kAnnotations[] = {
+    {"Label1", "Toolbar menu", 120, 120, 0, 0},
+    {"Label2", "Menu", 1680, 0, 0, 0},
+    {"Label3", "Translated text", 3000, 240, 0, 0},
+    {"Label4", "Opens dictionary pop-up", 4320, 120, 2640, 315},
+    {"Label5",
+     "Text Box where original text is placed in order for a translation to occur. This text can be either opened "
+     "from the toolbar, menu bar, typed in or pasted in",
+     645, 7680, 3855, 855},
+    {"Label6", "Select here to choose translation type", 360, 6960, 1335, 435},
+    {"Label7", "Displays the length of time for the translation", 1440, 6480, 1215, 615},
+    {"Label8", "Displays word count", 3000, 6480, 1575, 375},
+    {"Label9", "Displays percentage of translated words", 2280, 7080, 1575, 495},
+    {"Label10", "Begins the translation program", 3840, 7080, 2295, 255},
+    {"Label11", "Clears all fields", 5040, 6480, 1095, 255},
+    {"Label12", "Displays the current progress of the translation", 4800, 7560, 1455, 975},
+};
+
+QFont HeadingFont() {
+  QFont font = SansSerif(8.25);
+  font.setBold(true);
+  font.setUnderline(true);
+  return font;
+}
+
+QString Shown(std::string_view text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The texts break their lines by hand at a width other than the box's, so
+// wrapping left a word alone on many lines: a paragraph is shown as one line
+// that the box wraps, and an empty line still separates paragraphs.
+QString Reflowed(QString text) {
+  static const QRegularExpression kInsideParagraph(QStringLiteral("([^\n]) *\n(?=[^\n])"));
+  return text.replace(kInsideParagraph, QStringLiteral("\\1 "));
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("Form3"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* close_on_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_on_escape, &QShortcut::activated, this, &QWidget::close);
+  setWindowTitle(tr("Parlavo Help"));
+  QIcon icon;
+  for (const char* colours : {"16", "256"})
+    for (int size : {16, 32, 48})
+      icon.addFile(QStringLiteral(":/icons/help-%1-%2.png").arg(size).arg(QLatin1String(colours)));
+  setWindowIcon(icon);
+  setFont(SansSerif(8.25));
+  const Twips twips = Twips::For(this);
+  setFixedSize(twips.ToPixels(10755), twips.ToPixels(8610));
+
+  Picture1 = new QWidget(this);
+  twips.Place(Picture1, "Picture1", 80, 120, 6375, 8415);
+  Image1 = new QLabel(Picture1);
+  Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Image1->setLineWidth(1);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
+  // The top of the stretched picture lies hidden above the box's edge.
+  twips.Place(Image1, "Image1", 0, -240, 6360, 8595);
+  // The labels lie on the picture, which is light whatever the theme: their
+  // text is the picture's dark ink, not the theme's text colour.
+  QPalette on_picture = Picture1->palette();
+  on_picture.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  for (const Annotation& a : kAnnotations) {
+    auto* label = new QLabel(QString::fromUtf8(a.text), Picture1);
+    label->setPalette(on_picture);
+    twips.Place(label, a.name, a.left, a.top, a.width, a.height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (a.width == 0) {
+      label->adjustSize();
+    } else {
+      label->setWordWrap(true);
+      ShrinkFontToFit(label);
+    }
+  }
+
+  const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+  for (const HelpSection& section : kHelpSections) {
+    auto* heading = new QLabel(Shown(section.heading), this);
+    heading->setFont(HeadingFont());
+    twips.Place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
+    heading->adjustSize();
+
+    auto* box = new QPlainTextEdit(this);
+    twips.Place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
+    box->setReadOnly(true);  // the text can still be selected and copied
+    box->setPlainText(Reflowed(Shown(section.text)));
+    box->setVerticalScrollBarPolicy(section.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, menu);
+    box->setPalette(palette);
+  }
+
+  Command1 = new QPushButton(tr("&Close"), this);
+  twips.Place(Command1, "Command1", 9480, 8160, 1215, 375);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+}  // namespace parlavo

@@ -1,0 +1,228 @@
+#include "ui/main_window/main_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/app/app_facts.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/platform/index_file_update.h"
+#include "ui/shared/text_box.h"
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
+
+namespace parlavo {
+namespace {
+
+constexpr float kLoadWidth = 10000, kLoadHeight = 9000;
+
+}  // namespace
+
+MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(app::Title());
+  setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
+  setFont(SansSerif(8.25));
+  actions_.Create(this);
+  actions_.AddMenus(menuBar());
+  addAction(actions_.translate);
+  ui_.Create(this, layout_, actions_.ToolbarActions());
+  ui_.client->installEventFilter(this);
+  dictionary_editor_ = new DictionaryEditor(
+      platform_, [this](const QString& pending, int increase) { return SaveUpdate(pending, increase); }, this);
+  ConnectCommands();
+}
+
+void MainWindow::ConnectCommands() {
+  const MainWindowActions& a = actions_;
+  connect(a.newDocument, &QAction::triggered, this, &MainWindow::NewDocument);
+  connect(a.open, &QAction::triggered, this, &MainWindow::OpenDocument);
+  connect(a.save, &QAction::triggered, this, &MainWindow::SaveDocument);
+  connect(a.exit, &QAction::triggered, this, &MainWindow::ExitCommand);
+  connect(a.undo, &QAction::triggered, this, [] {
+    if (QPlainTextEdit* box = FocusedTextBox()) box->undo();
+  });
+  connect(a.redo, &QAction::triggered, this, [] {
+    if (QPlainTextEdit* box = FocusedTextBox()) box->redo();
+  });
+  connect(a.cut, &QAction::triggered, this, &MainWindow::CutToClipboard);
+  connect(a.copy, &QAction::triggered, this, &MainWindow::CopyToClipboard);
+  connect(a.paste, &QAction::triggered, this, &MainWindow::PasteFromClipboard);
+  connect(a.selectAll, &QAction::triggered, this, [] {
+    if (QPlainTextEdit* box = FocusedTextBox()) box->selectAll();
+  });
+  connect(a.help, &QAction::triggered, this, &MainWindow::helpRequested);
+  connect(a.about, &QAction::triggered, this, &MainWindow::aboutRequested);
+  connect(a.translate, &QAction::triggered, ui_.translateButton, &QPushButton::click);
+  connect(ui_.translateButton, &QPushButton::clicked, this, &MainWindow::Translate);
+  connect(ui_.clearButton, &QPushButton::clicked, this, &MainWindow::Clear);
+  connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
+  // What the user has not saved yet; New, Open and a successful Save reset it.
+  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] { source_changed_ = true; });
+  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
+}
+
+bool MainWindow::Load() {
+  SetOuterSizeTwips(kLoadWidth, 0);
+  SetOuterSizeTwips(kLoadWidth, kLoadHeight);
+  FitToScreen();
+  CentreOnScreen(this);
+  ui_.translateButton->setFocus();
+
+  const Status load = dictionary_.LoadIndex(Dictionary::kFileName);
+  if (!load.ok()) {
+    ShowLoadFailure(load);
+    return false;
+  }
+  dictionary_.BuildIndexes();  // both directions now, while the start-up screen is up
+  return true;
+}
+
+void MainWindow::ShowLoadFailure(const Status& load) {
+  const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+  const QString first =
+      QFileInfo::exists(QString::fromUtf8(Dictionary::kFileName))
+          ? tr("The dictionary file \"index\" in the working directory %1 could not be read.").arg(folder)
+          : tr("The dictionary file \"index\" was not found in the working directory %1.").arg(folder);
+  platform_.messages->Show(this,
+                           first + QStringLiteral("\r\n\r\n") + QString::fromStdString(load.message()) +
+                               QStringLiteral("\r\n\r\n") + tr("Parlavo cannot work without it and will now end."),
+                           app::Title(), MessageBoxes::kOkCritical);
+}
+
+bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
+  SetBusy(true);
+  Status reload = Status::Ok();
+  const Status status =
+      AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(), increase,
+                        dictionary_, reload);
+  SetBusy(false);
+  if (!status.ok()) {
+    platform_.messages->Show(this,
+                             tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "
+                                "written at the next Save and Exit.")
+                                 .arg(QString::fromStdString(status.message())),
+                             app::UpdateTitle(), MessageBoxes::kOkExclamation);
+    return false;
+  }
+  if (!reload.ok()) {
+    platform_.messages->Show(this,
+                             tr("The dictionary was updated but could not be read again: %1")
+                                 .arg(QString::fromStdString(reload.message())),
+                             app::UpdateTitle(), MessageBoxes::kOkExclamation);
+    return true;  // the pairs are in the file
+  }
+  platform_.messages->Show(this, tr("Update complete!"), app::UpdateTitle(), MessageBoxes::kOkInformation);
+  return true;
+}
+
+void MainWindow::ExitCommand() {
+  if (ConfirmLeaving()) emit exitRequested();
+}
+
+bool MainWindow::ConfirmLeaving() {
+  const bool texts = HasUnsavedText();
+  const bool pairs = dictionary_editor_->HasPendingPairs();
+  if (!texts && !pairs) return true;
+  const QString prompt =
+      texts && pairs ? tr("Your text has not been saved, and the new word pairs have not been added to the "
+                          "dictionary.\r\nSave them before leaving?")
+      : texts        ? tr("Your text has not been saved.\r\nSave it before leaving?")
+                     : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
+  switch (platform_.messages->Show(this, prompt, app::Title(), MessageBoxes::kSaveDiscardCancel)) {
+    case MessageAnswer::Yes:
+      if (texts && !SaveDocument()) return false;
+      return !pairs || dictionary_editor_->WritePendingPairs();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (running_ || !ConfirmLeaving()) {  // a translation repainting its progress is not interrupted
+    event->ignore();
+    return;
+  }
+  dictionary_editor_->CloseWindow();  // pending pairs were written or discarded just now
+  emit unloading();
+  QMainWindow::closeEvent(event);
+}
+
+// Controls that ignore a double-click pass it on to the client area, so the
+// place decides, not the receiver.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_.client && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!ui_.client->childAt(mouse->position().toPoint())) emit bareSurfaceDoubleClicked();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetOuterSizeTwips(float width, float height) {
+  const Twips twips = Twips::For(this);
+  const QSize frame = frameGeometry().size() - size();
+  if (width > 0) wanted_outer_size_.setWidth(twips.ToPixels(width));
+  if (height > 0) wanted_outer_size_.setHeight(twips.ToPixels(height));
+  resize(std::max(1, wanted_outer_size_.width() - frame.width()),
+         std::max(1, (height > 0 ? wanted_outer_size_.height() : this->height()) - frame.height()));
+}
+
+// On a small or highly scaled screen the designed size may not fit: the
+// first size is then the screen's, and the layout rules place the controls.
+void MainWindow::FitToScreen() {
+  const QScreen* where = screen();
+  if (!where) return;
+  const QSize available = where->availableGeometry().size();
+  if (wanted_outer_size_.width() <= available.width() && wanted_outer_size_.height() <= available.height()) return;
+  wanted_outer_size_ = wanted_outer_size_.boundedTo(available);
+  const QSize frame = frameGeometry().size() - size();
+  resize((wanted_outer_size_ - frame).expandedTo(QSize(1, 1)));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CorrectForFrame();
+  return handled;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  CorrectForFrame();
+  ApplyLayout();
+}
+
+// A window manager tells the frame only once the window is up: correct the
+// size once then, so that the outer size is the one asked for.
+void MainWindow::CorrectForFrame() {
+  if (frame_corrected_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;
+  frame_corrected_ = true;
+  if (frameGeometry().size() != wanted_outer_size_) resize(wanted_outer_size_ - frame);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ApplyLayout();
+}
+
+void MainWindow::ApplyLayout() {
+  const Twips twips = Twips::For(this);
+  const QRect outer = frameGeometry();
+  const LayoutResult result =
+      LayoutWindow(twips.FromPixels(outer.width()), twips.FromPixels(outer.height()), layout_);
+  layout_ = result.layout;
+  ui_.Apply(layout_);
+  if (result.new_height) {
+    const QSize frame = frameGeometry().size() - size();
+    resize(width(), twips.ToPixels(*result.new_height) - frame.height());
+  }
+}
+
+}  // namespace parlavo

@@ -1,0 +1,55 @@
+#include "ui/main_window/main_window_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace parlavo {
+namespace {
+
+QAction* NewAction(QObject* owner, const char* name, const QString& caption, QKeySequence::StandardKey key,
+                   const char* image = nullptr) {
+  auto* action = new QAction(caption, owner);
+  action->setObjectName(QString::fromUtf8(name));
+  if (key != QKeySequence::UnknownKey) action->setShortcuts(key);
+  if (image) {
+    action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(image))));
+    action->setIconVisibleInMenu(false);
+  }
+  return action;
+}
+
+}  // namespace
+
+void MainWindowActions::Create(QObject* owner) {
+  newDocument = NewAction(owner, "new", tr("&New"), QKeySequence::New, "new");
+  open = NewAction(owner, "open", tr("&Open..."), QKeySequence::Open, "open");
+  save = NewAction(owner, "save", tr("&Save"), QKeySequence::Save, "save");
+  exit = NewAction(owner, "exit", tr("E&xit"), QKeySequence::Quit);
+  undo = NewAction(owner, "undo", tr("Und&o"), QKeySequence::Undo);
+  redo = NewAction(owner, "redo", tr("&Redo"), QKeySequence::Redo);
+  cut = NewAction(owner, "cut", tr("C&ut"), QKeySequence::Cut, "cut");
+  copy = NewAction(owner, "copy", tr("&Copy"), QKeySequence::Copy, "copy");
+  paste = NewAction(owner, "paste", tr("&Paste"), QKeySequence::Paste, "paste");
+  selectAll = NewAction(owner, "selectAll", tr("Select &All"), QKeySequence::SelectAll);
+  help = NewAction(owner, "help2", tr("He&lp"), QKeySequence::HelpContents);
+  about = NewAction(owner, "about", tr("&About"), QKeySequence::UnknownKey);
+  translate = NewAction(owner, "translateKey", tr("Translate"), QKeySequence::UnknownKey);
+  translate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+}
+
+void MainWindowActions::AddMenus(QMenuBar* bar) const {
+  const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
+  const QList<QAction*> items[] = {{newDocument, open, save, exit},
+                                   {undo, redo, cut, copy, paste, selectAll},
+                                   {help, about}};
+  for (std::size_t i = 0; i < std::size(menus); ++i) {
+    QMenu* menu = bar->addMenu(menus[i].second);
+    menu->setObjectName(QString::fromUtf8(menus[i].first));
+    menu->addActions(items[i]);
+  }
+}
+
+QList<QAction*> MainWindowActions::ToolbarActions() const { return {newDocument, open, save, cut, copy, paste}; }
+
+}  // namespace parlavo

@@ -1,0 +1,38 @@
+#pragma once
+
+// One QAction per command of the main window, shared by its menu item and,
+// for New to Paste, its toolbar button.
+#include <QCoreApplication>
+#include <QList>
+
+class QAction;
+class QMenuBar;
+class QObject;
+
+namespace parlavo {
+
+struct MainWindowActions {
+  Q_DECLARE_TR_FUNCTIONS(MainWindowActions)
+
+ public:
+  void Create(QObject* owner);
+  // The File, Edit and Help menus, in menu-bar order.
+  void AddMenus(QMenuBar* bar) const;
+  QList<QAction*> ToolbarActions() const;
+
+  QAction* newDocument = nullptr;
+  QAction* open = nullptr;
+  QAction* save = nullptr;
+  QAction* exit = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  QAction* cut = nullptr;
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+  QAction* selectAll = nullptr;
+  QAction* help = nullptr;
+  QAction* about = nullptr;
+  QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is
+};
+
+}  // namespace parlavo

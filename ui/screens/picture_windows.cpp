@@ -1,0 +1,82 @@
+#include "ui/screens/picture_windows.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/shared/twips.h"
+#include "ui/shared/window_helpers.h"
+
+namespace parlavo {
+
+PictureWindow::PictureWindow(const QString& name, float client_width_twips, float client_height_twips,
+                             const QColor& background, int interval_ms)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), timer_(new QTimer(this)) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose);
+  const Twips twips = Twips::For(this);
+  setFixedSize(twips.ToPixels(client_width_twips), twips.ToPixels(client_height_twips));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, background);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  // Each tick closes or hides its window, so one tick is all a window has.
+  timer_->setSingleShot(true);
+  timer_->setTimerType(Qt::PreciseTimer);
+  timer_->setInterval(interval_ms);
+  connect(timer_, &QTimer::timeout, this, &PictureWindow::Timer1Tick);
+  timer_->start();
+}
+
+void PictureWindow::ShowCentred() {
+  if (!isVisible()) CentreOnScreen(this);
+  show();
+  raise();
+}
+
+void PictureWindow::SetBackgroundPicture(const QString& resource) {
+  background_picture_ = QPixmap(resource);
+  update();
+}
+
+void PictureWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (background_picture_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_picture_);
+}
+
+StartScreen::StartScreen(int interval_ms)
+    : PictureWindow(QStringLiteral("frmSplash"), 7425, 4200, QColor(128, 128, 128), interval_ms) {
+  const Twips twips = Twips::For(this);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
+  // Wider and one pixel shorter than the window: the right edge is clipped
+  // and the grey shows along the bottom.
+  Image1->setGeometry(twips.ToPixels(0, 0, 7455, 4185));
+}
+
+void StartScreen::WaitUntilPainted(int limit_ms) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < limit_ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  repaint();
+}
+
+ExitScreen::ExitScreen(int interval_ms) : PictureWindow(QStringLiteral("splash"), 5535, 5700, Qt::black, interval_ms) {
+  SetBackgroundPicture(QStringLiteral(":/pictures/exit.jpg"));
+}
+
+Egg::Egg(int interval_ms) : PictureWindow(QStringLiteral("Egg"), 6000, 5760, Qt::black, interval_ms) {
+  SetBackgroundPicture(QStringLiteral(":/pictures/egg.jpg"));
+}
+
+}  // namespace parlavo
