@@ -10,9 +10,9 @@
 #include <iterator>
 #include <optional>
 
+#include "base/file_bytes.h"
 #include "batch/default_index.h"
 #include "dictionary/dictionary.h"
-#include "base/file_bytes.h"
 #include "engine/statistics.h"
 #include "engine/translation_run.h"
 #include "text/cp1252.h"
@@ -78,7 +78,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
   for (int c; (c = getopt_long(argc, argv.data(), "+:i:d:shV", kLongOptions, nullptr)) != -1;) {
     const std::string given = argv[optind - 1];
     switch (c) {
-      case 'i': options.index = optarg; break;
+      case 'i':
+        options.index = optarg;
+        break;
       case 'd':
         if (std::string_view(optarg) == "es-en") {
           options.direction = Direction::SpanishToEnglish;
@@ -89,14 +91,21 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
           return std::nullopt;
         }
         break;
-      case 's': options.stats = true; break;
-      case 'h': options.help = true; break;
-      case 'V': options.version = true; break;
+      case 's':
+        options.stats = true;
+        break;
+      case 'h':
+        options.help = true;
+        break;
+      case 'V':
+        options.version = true;
+        break;
       case ':':
         err << "parlavo-translate: option '" << given << "' needs a value; try --help\n";
         return std::nullopt;
       default: {
-        const std::string wrong = optopt != 0 ? std::string("-") + static_cast<char>(optopt) : given.substr(0, given.find('='));
+        const std::string wrong =
+            optopt != 0 ? std::string("-") + static_cast<char>(optopt) : given.substr(0, given.find('='));
         err << "parlavo-translate: unknown option '" << wrong << "'; try --help\n";
         return std::nullopt;
       }
@@ -144,8 +153,8 @@ bool ReadAll(std::istream& in, std::string& bytes, std::ostream& err) {
 
 }  // namespace
 
-int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, const std::vector<std::filesystem::path>& default_indexes) {
+int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                    const std::vector<std::filesystem::path>& default_indexes) {
   const auto options = ParseArguments(arguments, err);
   if (!options) {
     err << kUsage;
@@ -170,7 +179,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   std::string().swap(bytes);
 
   const std::filesystem::path index =
-      (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes)).lexically_normal();
+      (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
+          .lexically_normal();
   Dictionary dictionary;
   if (Status load = dictionary.LoadIndex(index); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";

@@ -12,7 +12,7 @@ namespace parlavo {
 // Translate button does. Without --index, the first of `default_indexes`
 // that exists is the dictionary. Returns the exit status: 0 done, 1 failed,
 // 2 usage.
-int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, const std::vector<std::filesystem::path>& default_indexes = {"index"});
+int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                    const std::vector<std::filesystem::path>& default_indexes = {"index"});
 
 }  // namespace parlavo

@@ -7,12 +7,12 @@
 namespace parlavo::bench {
 namespace {
 
-const char* const kSpanishSyllables[] = {"ma", "de", "la", "ci\xF3n", "que", "tra", "es", "ri", "no", "sa", "pe",
-                                         "con", "ta", "lo", "mi", "ble", "ven", "gu", "ra", "to", "par", "te",
-                                         "ca", "do", "si", "ni", "bra", "men", "fi", "co", "re", "ja", "\xF1o",
-                                         "el", "po", "mo", "tu", "ga", "vi", "der"};
+const char* const kSpanishSyllables[] = {"ma",  "de",  "la",    "ci\xF3n", "que", "tra", "es",  "ri",  "no", "sa",
+                                         "pe",  "con", "ta",    "lo",      "mi",  "ble", "ven", "gu",  "ra", "to",
+                                         "par", "te",  "ca",    "do",      "si",  "ni",  "bra", "men", "fi", "co",
+                                         "re",  "ja",  "\xF1o", "el",      "po",  "mo",  "tu",  "ga",  "vi", "der"};
 const char* const kEnglishSyllables[] = {"th", "er", "in", "ing", "an", "re", "on", "st", "en", "at", "ou",
-                                         "ed", "ha", "to", "or", "it", "is", "hi", "es", "ng", "ly", "ow"};
+                                         "ed", "ha", "to", "or",  "it", "is", "hi", "es", "ng", "ly", "ow"};
 
 template <std::size_t N>
 std::string Word(std::mt19937& random, const char* const (&syllables)[N], int min_syllables, int max_syllables) {

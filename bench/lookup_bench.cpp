@@ -88,10 +88,11 @@ void RunBatchCommand(const std::filesystem::path& dir) {
     const RunFigures parlavo =
         RunProgram(dir / "out.txt", {PARLAVO_TRANSLATE, "--index", index, "--direction", direction, text});
     const RunFigures reference = RunProgram(dir / "reference.txt", {REFERENCE_TRANSLATOR, index, direction, text});
-    std::printf("parlavo-translate %s, whole run: %.2f s, peak %.0f MB (exit %d); unordered_map reference %.2f s, "
-                "%.0f MB; ratio %.2f (target 1.00 or less, 100 MB)\n",
-                direction, parlavo.seconds, parlavo.peak_megabytes, parlavo.exit_status, reference.seconds,
-                reference.peak_megabytes, parlavo.seconds / reference.seconds);
+    std::printf(
+        "parlavo-translate %s, whole run: %.2f s, peak %.0f MB (exit %d); unordered_map reference %.2f s, "
+        "%.0f MB; ratio %.2f (target 1.00 or less, 100 MB)\n",
+        direction, parlavo.seconds, parlavo.peak_megabytes, parlavo.exit_status, reference.seconds,
+        reference.peak_megabytes, parlavo.seconds / reference.seconds);
   }
 }
 
@@ -120,8 +121,8 @@ int main(int argc, char** argv) {
     d.LoadIndex(dir / "index");
     d.BuildIndexes();
   });
-  std::printf("load for both directions, as the window does (read, split, fold, index):  %.3f s, store %.0f MB\n",
-              load, d.MemoryBytes() / 1e6);
+  std::printf("load for both directions, as the window does (read, split, fold, index):  %.3f s, store %.0f MB\n", load,
+              d.MemoryBytes() / 1e6);
 
   const std::u32string text = cp1252::Decode(data.text);
   for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {

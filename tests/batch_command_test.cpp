@@ -1,11 +1,13 @@
+#include "batch/batch_command.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "batch/batch_command.h"
 #include "batch/default_index.h"
+#include "test_rows.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -37,26 +39,35 @@ class BatchCommandTest : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
-TEST_F(BatchCommandTest, AnswersInTheEncodingOfItsInput) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> extra;
-    std::string input, output;
-  };
-  const std::vector<Case> cases = {
-      {"utf-8", {}, "Hola mundo\n", "Hello world\n   "},
-      {"utf-8 with byte-order mark", {}, "\xEF\xBB\xBF" "canci\xC3\xB3n", "song   "},
-      {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9   "},
-      {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n   "},
-      {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u   "},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> arguments = {"--index", index_};
-    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
-    EXPECT_EQ(Run(arguments, c.input), 0) << c.name << err_.str();
-    EXPECT_EQ(out_.str(), c.output) << c.name;
-  }
+struct EncodingRow {
+  const char* name;
+  std::vector<std::string> extra;
+  std::string input, output;
+};
+
+const EncodingRow kEncodingRows[] = {
+    {"utf-8", {}, "Hola mundo\n", "Hello world\n   "},
+    {"utf-8 with byte-order mark",
+     {},
+     "\xEF\xBB\xBF"
+     "canci\xC3\xB3n",
+     "song   "},
+    {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9   "},
+    {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n   "},
+    {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u   "},
+};
+
+class EncodingTest : public BatchCommandTest, public ::testing::WithParamInterface<EncodingRow> {};
+
+TEST_P(EncodingTest, AnswersInTheEncodingOfItsInput) {
+  const EncodingRow& c = GetParam();
+  std::vector<std::string> arguments = {"--index", index_};
+  arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+  EXPECT_EQ(Run(arguments, c.input), 0) << c.name << err_.str();
+  EXPECT_EQ(out_.str(), c.output) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, EncodingTest, ::testing::ValuesIn(kEncodingRows), test::ByName());
 
 TEST_F(BatchCommandTest, ReadsAFileAndTheIndexOfTheWorkingDirectoryByDefault) {
   Write(dir_ / "text.txt", "hola");
@@ -91,23 +102,33 @@ TEST_F(BatchCommandTest, WithoutIndexFallsBackToTheUsersCopyThenTheInstalledDefa
   EXPECT_NE(err_.str().find((dir_ / "none").string()), std::string::npos) << err_.str();
 }
 
-TEST(DefaultIndexCandidatesTest, FollowsTheDataFolderRules) {
-  struct Case {
-    const char* name;
-    IndexSearch search;
-    std::vector<std::filesystem::path> expected;
-  };
-  const std::vector<Case> cases = {
-      {"XDG_DATA_HOME set", {"/data", "/home/ana", "/usr/share/parlavo/index"},
-       {"index", "/data/parlavo/index", "/usr/share/parlavo/index"}},
-      {"XDG_DATA_HOME unset", {std::nullopt, "/home/ana", "/usr/share/parlavo/index"},
-       {"index", "/home/ana/.local/share/parlavo/index", "/usr/share/parlavo/index"}},
-      {"XDG_DATA_HOME empty", {"", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
-      {"XDG_DATA_HOME relative", {"data", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
-      {"nothing known", {std::nullopt, std::nullopt, ""}, {"index"}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DefaultIndexCandidates(c.search), c.expected) << c.name;
+struct DataFolderRow {
+  const char* name;
+  IndexSearch search;
+  std::vector<std::filesystem::path> expected;
+};
+
+const DataFolderRow kDataFolderRows[] = {
+    {"XDG_DATA_HOME set",
+     {"/data", "/home/ana", "/usr/share/parlavo/index"},
+     {"index", "/data/parlavo/index", "/usr/share/parlavo/index"}},
+    {"XDG_DATA_HOME unset",
+     {std::nullopt, "/home/ana", "/usr/share/parlavo/index"},
+     {"index", "/home/ana/.local/share/parlavo/index", "/usr/share/parlavo/index"}},
+    {"XDG_DATA_HOME empty", {"", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
+    {"XDG_DATA_HOME relative", {"data", "/home/ana", ""}, {"index", "/home/ana/.local/share/parlavo/index"}},
+    {"nothing known", {std::nullopt, std::nullopt, ""}, {"index"}},
+};
+
+class DataFolderTest : public ::testing::Test, public ::testing::WithParamInterface<DataFolderRow> {};
+
+TEST_P(DataFolderTest, FollowsTheDataFolderRules) {
+  const DataFolderRow& c = GetParam();
+  EXPECT_EQ(DefaultIndexCandidates(c.search), c.expected) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(DefaultIndexCandidatesTest, DataFolderTest, ::testing::ValuesIn(kDataFolderRows),
+                         test::ByName());
 
 TEST_F(BatchCommandTest, StatsGoToStandardError) {
   ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "hola xyz mundo"), 0);
@@ -118,33 +139,50 @@ TEST_F(BatchCommandTest, StatsGoToStandardError) {
   EXPECT_NE(err.find("Translation time: 0 seconds\n"), std::string::npos) << err;
 }
 
-TEST_F(BatchCommandTest, FailuresAndUsage) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string input;
-    int status;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
-      {"missing dictionary", {"--index", (dir_ / "none").string()}, "hola", 1, (dir_ / "none").string()},
-      {"missing text file", {"--index", index_, (dir_ / "none.txt").string()}, "", 1, "none.txt"},
-      {"bad direction", {"--direction", "fr-es"}, "hola", 2, "unknown direction 'fr-es'"},
-      {"unknown long option", {"--fast"}, "hola", 2, "unknown option '--fast'; try --help"},
-      {"unknown long option with a value", {"--fast=yes"}, "hola", 2, "unknown option '--fast'; try --help"},
-      {"unknown short option", {"-x"}, "hola", 2, "unknown option '-x'; try --help"},
-      {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
-      {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.arguments, c.input), c.status) << c.name;
-    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.name << ": " << err_.str();
-    EXPECT_EQ(out_.str(), "") << c.name;
+// "{dir}" in an argument or a message stands for the test's own folder.
+struct FailureRow {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  int status;
+  std::string message;
+};
+
+const FailureRow kFailureRows[] = {
+    {"missing dictionary", {"--index", "{dir}/none"}, "hola", 1, "{dir}/none"},
+    {"missing text file", {"--index", "{dir}/index", "{dir}/none.txt"}, "", 1, "none.txt"},
+    {"bad direction", {"--direction", "fr-es"}, "hola", 2, "unknown direction 'fr-es'"},
+    {"unknown long option", {"--fast"}, "hola", 2, "unknown option '--fast'; try --help"},
+    {"unknown long option with a value", {"--fast=yes"}, "hola", 2, "unknown option '--fast'; try --help"},
+    {"unknown short option", {"-x"}, "hola", 2, "unknown option '-x'; try --help"},
+    {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
+    {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
+};
+
+class FailureTest : public BatchCommandTest, public ::testing::WithParamInterface<FailureRow> {
+ protected:
+  std::string InFolder(std::string text) const {
+    if (const auto at = text.find("{dir}"); at != std::string::npos) text.replace(at, 5, dir_.string());
+    return text;
   }
+};
+
+TEST_P(FailureTest, SaysWhyAndWritesNothing) {
+  const FailureRow& c = GetParam();
+  std::vector<std::string> arguments;
+  for (const std::string& argument : c.arguments) arguments.push_back(InFolder(argument));
+  EXPECT_EQ(Run(arguments, c.input), c.status);
+  EXPECT_NE(err_.str().find(InFolder(c.message)), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FailureTest, ::testing::ValuesIn(kFailureRows), test::ByName());
+
+TEST_F(BatchCommandTest, HelpAndVersion) {
   for (const char* help : {"--help", "-h"}) {
     EXPECT_EQ(Run({help}), 0);
-    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "UTF-8",
-                             "Windows-1252", "lone LF", "empty text", "Exit status"})
+    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "UTF-8", "Windows-1252",
+                             "lone LF", "empty text", "Exit status"})
       EXPECT_NE(out_.str().find(part), std::string::npos) << part;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -171,21 +209,29 @@ TEST_F(BatchCommandTest, OptionsTakeEveryUsualForm) {
   }
 }
 
-TEST_F(BatchCommandTest, BehavesAsAFilter) {
-  struct Case {
-    const char* name;
-    std::string input, output;
-  };
-  const std::vector<Case> cases = {
-      {"empty text passes through", "", ""},
-      {"LF lines stay LF", "hola\nmundo\n", "hello\nworld\n   "},
-      {"CR LF lines stay CR LF", "hola\r\nmundo", "hello\r\nworld   "},
-      {"mixed line ends give CR LF", "hola\r\nmundo\nhola", "hello\r\nworld\r\nhello   "},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run({"--index", index_}, c.input), 0) << c.name << err_.str();
-    EXPECT_EQ(out_.str(), c.output) << c.name;
-  }
+struct FilterRow {
+  const char* name;
+  std::string input, output;
+};
+
+const FilterRow kFilterRows[] = {
+    {"empty text passes through", "", ""},
+    {"LF lines stay LF", "hola\nmundo\n", "hello\nworld\n   "},
+    {"CR LF lines stay CR LF", "hola\r\nmundo", "hello\r\nworld   "},
+    {"mixed line ends give CR LF", "hola\r\nmundo\nhola", "hello\r\nworld\r\nhello   "},
+};
+
+class FilterTest : public BatchCommandTest, public ::testing::WithParamInterface<FilterRow> {};
+
+TEST_P(FilterTest, BehavesAsAFilter) {
+  const FilterRow& c = GetParam();
+  EXPECT_EQ(Run({"--index", index_}, c.input), 0) << c.name << err_.str();
+  EXPECT_EQ(out_.str(), c.output) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FilterTest, ::testing::ValuesIn(kFilterRows), test::ByName());
+
+TEST_F(BatchCommandTest, BehavesAsAFilterAlso) {
   EXPECT_EQ(Run({"--index", index_, "--stats"}, ""), 0);
   EXPECT_NE(err_.str().find("Word count: 0\n"), std::string::npos) << err_.str();
 }

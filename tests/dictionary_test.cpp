@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "test_rows.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -15,33 +16,41 @@ using test::DictionaryOf;
 
 std::vector<std::string> LinesOf(const Dictionary& d) {
   std::vector<std::string> lines;
-  for (int k = 1; k <= d.LineCount(); ++k) lines.emplace_back(d.IndexLines(k));
+  for (int i = 0; i < d.LineCount(); ++i) lines.emplace_back(d.Line(i));
   return lines;
 }
 
-TEST(DictionaryReading, LineEndsFollowTheFileRules) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"empty file", "", {}},
-      {"one line without end", "a:b", {"a:b"}},
-      {"CR LF after the last line adds nothing", "a:b\r\nc:d\r\n", {"a:b", "c:d"}},
-      {"lone CR ends a line", "a:b\rc:d", {"a:b", "c:d"}},
-      {"lone LF ends a line too", "a:b\nc:d\n", {"a:b", "c:d"}},
-      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
-      {"empty last line counts", "a:b\r\n\r\n", {"a:b", ""}},
-      {"only CR LF", "\r\n", {""}},
-      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
-  };
-  for (const Case& c : cases) {
-    Dictionary d;
-    ASSERT_TRUE(d.LoadBytes(c.bytes).ok()) << c.name;
-    EXPECT_EQ(LinesOf(d), c.lines) << c.name;
-  }
+struct DictionaryReadingLineEndsFollowTheFileRulesRow {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+const DictionaryReadingLineEndsFollowTheFileRulesRow kDictionaryReadingLineEndsFollowTheFileRulesRows[] = {
+    {"empty file", "", {}},
+    {"one line without end", "a:b", {"a:b"}},
+    {"CR LF after the last line adds nothing", "a:b\r\nc:d\r\n", {"a:b", "c:d"}},
+    {"lone CR ends a line", "a:b\rc:d", {"a:b", "c:d"}},
+    {"lone LF ends a line too", "a:b\nc:d\n", {"a:b", "c:d"}},
+    {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+    {"empty last line counts", "a:b\r\n\r\n", {"a:b", ""}},
+    {"only CR LF", "\r\n", {""}},
+    {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+};
+
+class DictionaryReadingLineEndsFollowTheFileRulesTest
+    : public ::testing::Test,
+      public ::testing::WithParamInterface<DictionaryReadingLineEndsFollowTheFileRulesRow> {};
+
+TEST_P(DictionaryReadingLineEndsFollowTheFileRulesTest, LineEndsFollowTheFileRules) {
+  const DictionaryReadingLineEndsFollowTheFileRulesRow& c = GetParam();
+  Dictionary d;
+  ASSERT_TRUE(d.LoadBytes(c.bytes).ok()) << c.name;
+  EXPECT_EQ(LinesOf(d), c.lines) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(DictionaryReading, DictionaryReadingLineEndsFollowTheFileRulesTest,
+                         ::testing::ValuesIn(kDictionaryReadingLineEndsFollowTheFileRulesRows), test::ByName());
 
 TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndKeepsBothSidesAsWritten) {
   const std::string long_spanish(120, 'x');
@@ -53,15 +62,14 @@ TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndKeepsBothSidesAsWritten) {
     std::string english, spanish;
   };
   const Slot slots[] = {
-      {1, "a", "b:c"},       {2, "tree", Cp1252("Árbol")}, {3, Cp1252("Árbol"), "tree"},
-      {4, "dog ", " perro"}, {5, "hello", ""},             {6, "", Cp1252("vacío")},
-      {7, "big", std::string(99, 'x')},                    {8, "fly", Cp1252("ÝÑÚ")},
+      {1, "a", "b:c"},  {2, "tree", Cp1252("Árbol")}, {3, Cp1252("Árbol"), "tree"},     {4, "dog ", " perro"},
+      {5, "hello", ""}, {6, "", Cp1252("vacío")},     {7, "big", std::string(99, 'x')}, {8, "fly", Cp1252("ÝÑÚ")},
   };
   for (const Slot& s : slots) {
-    EXPECT_EQ(d.EnglishWords(s.k), s.english) << s.k;
-    EXPECT_EQ(d.SpanishWords(s.k), s.spanish) << s.k;
+    EXPECT_EQ(d.EnglishWord(s.k - 1), s.english) << s.k;
+    EXPECT_EQ(d.SpanishWord(s.k - 1), s.spanish) << s.k;
   }
-  EXPECT_EQ(d.IndexLines(2), Cp1252("tree:Árbol"));
+  EXPECT_EQ(d.Line(1), Cp1252("tree:Árbol"));
 }
 
 TEST(DictionaryReading, AUtf8FileIsReadAsUtf8) {
@@ -69,8 +77,8 @@ TEST(DictionaryReading, AUtf8FileIsReadAsUtf8) {
   Dictionary utf8;
   ASSERT_TRUE(utf8.LoadBytes("tree:\xC3\xA1rbol\nway \xE2\x86\x92:camino\n").ok());
   EXPECT_EQ(utf8.encoding(), IndexEncoding::Utf8);
-  EXPECT_EQ(utf8.SpanishWords(1), Cp1252("árbol"));
-  EXPECT_EQ(utf8.EnglishWords(2), "way ?");
+  EXPECT_EQ(utf8.SpanishWord(0), Cp1252("árbol"));
+  EXPECT_EQ(utf8.EnglishWord(1), "way ?");
   Dictionary windows;
   ASSERT_TRUE(windows.LoadBytes(Cp1252("tree:árbol\r\n")).ok());
   EXPECT_EQ(windows.encoding(), IndexEncoding::Cp1252);
@@ -84,20 +92,20 @@ TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {
     for (int i = 5; i <= 10; ++i) content += "w" + std::to_string(i) + ":x\r\n";
     const Dictionary d = DictionaryOf(content);
     EXPECT_EQ(d.LineCount(), 10);
-    EXPECT_EQ(d.EnglishWords(3), "c");
+    EXPECT_EQ(d.EnglishWord(2), "c");
     for (int k = 4; k <= 10; ++k) {
-      EXPECT_EQ(d.EnglishWords(k), "") << k;
-      EXPECT_EQ(d.SpanishWords(k), "") << k;
+      EXPECT_EQ(d.EnglishWord(k - 1), "") << k;
+      EXPECT_EQ(d.SpanishWord(k - 1), "") << k;
     }
-    EXPECT_EQ(d.IndexLines(10), "w10:x");
+    EXPECT_EQ(d.Line(9), "w10:x");
   }
 }
 
 TEST(DictionaryReading, CellsPastTheLastLineAreEmpty) {
   const Dictionary d = DictionaryOf("a:b\r\n");
-  EXPECT_EQ(d.IndexLines(2), "");
-  EXPECT_EQ(d.EnglishWords(Dictionary::kCapacity), "");
-  EXPECT_EQ(d.SpanishWords(0), "");
+  EXPECT_EQ(d.Line(1), "");
+  EXPECT_EQ(d.EnglishWord(Dictionary::kCapacity - 1), "");
+  EXPECT_EQ(d.SpanishWord(-1), "");
 }
 
 TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
@@ -151,9 +159,7 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
 
 class DictionaryFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = folder_.path();
-  }
+  void SetUp() override { dir_ = folder_.path(); }
   test::TemporaryFolder folder_;
   std::filesystem::path dir_;
 };
@@ -162,31 +168,35 @@ TEST_F(DictionaryFileTest, LoadsAFile) {
   std::ofstream(dir_ / "index", std::ios::binary) << "hello:hola\r\n";
   Dictionary d;
   ASSERT_TRUE(d.LoadIndex(dir_ / "index").ok());
-  EXPECT_EQ(d.SpanishWords(1), "hola");
+  EXPECT_EQ(d.SpanishWord(0), "hola");
 }
 
-TEST_F(DictionaryFileTest, FailuresNameTheFileAndTheReason) {
+struct LoadFailureRow {
+  const char* name;
+  const char* file;  // in the test's folder, which holds "plain", "folder" and "loop"
+  const char* reason;
+};
+
+class LoadFailureTest : public DictionaryFileTest, public ::testing::WithParamInterface<LoadFailureRow> {};
+
+TEST_P(LoadFailureTest, NamesTheFileAndTheReason) {
   std::ofstream(dir_ / "plain", std::ios::binary) << "x";
   std::filesystem::create_directory(dir_ / "folder");
   std::filesystem::create_symlink(dir_ / "loop", dir_ / "loop");
-  struct Case {
-    std::filesystem::path file;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {dir_ / "missing", "No such file"},
-      {dir_ / "plain" / "index", "Not a directory"},
-      {dir_ / "folder", "Is a directory"},
-      {dir_ / "loop", "symbolic links"},
-  };
-  for (const Case& c : cases) {
-    Dictionary d;
-    const Status status = d.LoadIndex(c.file);
-    ASSERT_FALSE(status.ok()) << c.file;
-    EXPECT_NE(status.message().find(c.file.string()), std::string::npos) << status.message();
-    EXPECT_NE(status.message().find(c.reason), std::string::npos) << status.message();
-  }
+  const std::filesystem::path file = dir_ / GetParam().file;
+  Dictionary d;
+  const Status status = d.LoadIndex(file);
+  ASSERT_FALSE(status.ok()) << file;
+  EXPECT_NE(status.message().find(file.string()), std::string::npos) << status.message();
+  EXPECT_NE(status.message().find(GetParam().reason), std::string::npos) << status.message();
 }
+
+INSTANTIATE_TEST_SUITE_P(DictionaryFileTest, LoadFailureTest,
+                         ::testing::Values(LoadFailureRow{"missing", "missing", "No such file"},
+                                           LoadFailureRow{"under a file", "plain/index", "Not a directory"},
+                                           LoadFailureRow{"a folder", "folder", "Is a directory"},
+                                           LoadFailureRow{"a symbolic link loop", "loop", "symbolic links"}),
+                         test::ByName());
 
 }  // namespace
 }  // namespace parlavo
@@ -196,30 +206,42 @@ TEST_F(DictionaryFileTest, FailuresNameTheFileAndTheReason) {
 namespace parlavo {
 namespace {
 
-TEST(IndexUpdate, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
-  struct Case {
-    const char* name;
-    std::string before, pending;
-    int increase;
-    std::string after;
-  };
-  const Case cases[] = {
-      {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1, "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
-      {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
-       "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
-      {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
-      {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
-      {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
-      {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
-      {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n",
-       "sun:sol\r\n", 0, "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
-  };
-  for (const Case& c : cases) {
-    const IndexUpdate update = BuildIndexUpdate(c.before, c.pending, c.increase);
-    ASSERT_TRUE(update.status.ok()) << c.name;
-    EXPECT_EQ(update.content, c.after) << c.name;
-  }
+struct IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow {
+  const char* name;
+  std::string before, pending;
+  int increase;
+  std::string after;
+};
+
+const IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow
+    kIndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRows[] = {
+        {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1,
+         "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
+        {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
+         "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
+        {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
+        {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
+        {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
+        {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
+        {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n", "sun:sol\r\n", 0,
+         "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
+};
+
+class IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest
+    : public ::testing::Test,
+      public ::testing::WithParamInterface<IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow> {};
+
+TEST_P(IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest,
+       PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
+  const IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow& c = GetParam();
+  const IndexUpdate update = BuildIndexUpdate(c.before, c.pending, c.increase);
+  ASSERT_TRUE(update.status.ok()) << c.name;
+  EXPECT_EQ(update.content, c.after) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(IndexUpdate, IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest,
+                         ::testing::ValuesIn(kIndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRows),
+                         test::ByName());
 
 TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
   std::string content;

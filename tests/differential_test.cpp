@@ -56,15 +56,19 @@ class Generator {
     const auto colon = base.find(U':');
     if (colon != std::u32string::npos) base = OneIn(2) ? base.substr(0, colon) : base.substr(colon + 1);
     switch (Below(5)) {
-      case 0: return base + U"s";
-      case 1: return base + Word(6);
-      case 2: return base.substr(0, Below(base.size() + 1));
+      case 0:
+        return base + U"s";
+      case 1:
+        return base + Word(6);
+      case 2:
+        return base.substr(0, Below(base.size() + 1));
       case 3: {
         for (char32_t& c : base)
           if (OneIn(2)) c = (c >= U'a' && c <= U'z') ? c - 32 : c;
         return base;
       }
-      default: return base;
+      default:
+        return base;
     }
   }
 
@@ -126,8 +130,9 @@ void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int 
         const Lookup slow = LinearLookupWord(d, word, direction);
         if (fast.text != slow.text || fast.unknown != slow.unknown) {
           const std::string smallest = Shrink(lines, word, direction);
-          FAIL() << "seed " << seed << ": indexed \"" << test::U8(fast.text) << "\", linear \""
-                 << test::U8(slow.text) << "\"\nsmallest failing case:\n" << smallest;
+          FAIL() << "seed " << seed << ": indexed \"" << test::U8(fast.text) << "\", linear \"" << test::U8(slow.text)
+                 << "\"\nsmallest failing case:\n"
+                 << smallest;
         }
       }
     }

@@ -1,7 +1,9 @@
+#include "text/document.h"
+
 #include <gtest/gtest.h>
 
+#include "test_rows.h"
 #include "test_support.h"
-#include "text/document.h"
 
 namespace parlavo {
 namespace {
@@ -16,24 +18,33 @@ TEST(SavedDocument, HasBothSectionsByteForByte) {
             "(Original Text)\r\n===============\r\n\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\nHello\r\n");
 }
 
-TEST(OpenedText, KeepsEveryLineAndReadsBothEncodings) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"empty", "", ""},
-      {"CR LF", "uno\r\ndos\r\n", "uno\r\ndos\r\n"},
-      {"lone LF", "uno\ndos", "uno\r\ndos"},
-      {"lone CR", "uno\rdos", "uno\r\ndos"},
-      {"empty lines", "a\r\n\r\nb", "a\r\n\r\nb"},
-      {"UTF-8", "canci\xC3\xB3n", "canción"},
-      {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "a\xC3\xB1o", "año"},
-      {"Windows-1252", "canci\xF3n \x80", "canción €"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(U8(OpenedText(c.bytes)), c.text) << c.name;
+struct OpenedRow {
+  const char* name;
+  std::string bytes;
+  const char* text;
+};
+
+class OpenedTextTest : public ::testing::TestWithParam<OpenedRow> {};
+
+TEST_P(OpenedTextTest, KeepsEveryLineAndReadsBothEncodings) {
+  EXPECT_EQ(U8(OpenedText(GetParam().bytes)), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenedText, OpenedTextTest,
+                         ::testing::Values(OpenedRow{"empty", "", ""},
+                                           OpenedRow{"CR LF", "uno\r\ndos\r\n", "uno\r\ndos\r\n"},
+                                           OpenedRow{"lone LF", "uno\ndos", "uno\r\ndos"},
+                                           OpenedRow{"lone CR", "uno\rdos", "uno\r\ndos"},
+                                           OpenedRow{"empty lines", "a\r\n\r\nb", "a\r\n\r\nb"},
+                                           OpenedRow{"UTF-8", "canci\xC3\xB3n", "canción"},
+                                           OpenedRow{"UTF-8 with byte-order mark",
+                                                     "\xEF\xBB\xBF"
+                                                     "a\xC3\xB1o",
+                                                     "año"},
+                                           OpenedRow{"Windows-1252", "canci\xF3n \x80", "canción €"}),
+                         test::ByName());
+
+TEST(OpenedText, TakesTheLineEndOfTheBox) { EXPECT_EQ(U8(OpenedText("a\r\nb\rc\nd", U"\n")), "a\nb\nc\nd"); }
 
 }  // namespace
 }  // namespace parlavo

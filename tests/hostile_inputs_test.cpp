@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "batch/batch_command.h"
 #include "base/file_bytes.h"
+#include "batch/batch_command.h"
 #include "engine/lookup.h"
 #include "engine/translation_run.h"
 #include "test_support.h"
@@ -42,7 +42,7 @@ TEST(HostileInputs, ADictionaryLineOfOneMegabyte) {
   Dictionary d;
   ASSERT_TRUE(d.LoadBytes(english + ":" + spanish + "\r\nhello:hola\r\n").ok());
   ASSERT_EQ(d.LineCount(), 2);
-  EXPECT_EQ(d.EnglishWords(1).size(), english.size());
+  EXPECT_EQ(d.EnglishWord(0).size(), english.size());
   EXPECT_EQ(Translate(d, U"hola", Direction::SpanishToEnglish), U"hello   ");
   const Lookup found = LookupWord(d, std::u32string(english.begin(), english.end()), Direction::EnglishToSpanish);
   EXPECT_FALSE(found.unknown);

@@ -1,8 +1,10 @@
+#include "engine/lookup.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/linear_cascade.h"
-#include "engine/lookup.h"
 #include "engine/match_case.h"
+#include "test_rows.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -36,8 +38,7 @@ const CascadeCase kCascadeCases[] = {
     {"three letters are unknown", kBasic, "hol", kEs, "hol", true},
     {"shortening by three", kBasic, "holanda", kEs, "hello", false},
     {"shortening to four letters", kBasic, "casamiento", kEs, "house", false},
-    {"shortening runs before common beginning", "marry:casamento\r\nhouse:casa\r\n", "casamiento", kEs, "house",
-     false},
+    {"shortening runs before common beginning", "marry:casamento\r\nhouse:casa\r\n", "casamiento", kEs, "house", false},
     {"common beginning", "cat:gatitos\r\n", "gatito", kEs, "cat", false},
     {"common beginning keeps the dictionary case", "cat:gatitos\r\n", "Gatito", kEs, "cat", false},
     {"matching ignores case", "hello:HOLA\r\n", "Hola", kEs, "Hello", false},
@@ -50,8 +51,8 @@ const CascadeCase kCascadeCases[] = {
     {"accent folded text", "tree:arbol\r\n", "Árbol", kEs, "Tree", false},
     {"english side keeps its accent", "Árbol:tree\r\n", "Árbol", kEn, "Tree", false},
     {"spaced sides never match exactly", "dog : perro\r\n", "perro", kEs, "perro", true},
-    {"longest common beginning wins over an earlier shorter one",
-     "first:abcdexyz\r\nsecond:abcdefzz\r\n", "abcdefgh", kEs, "second", false},
+    {"longest common beginning wins over an earlier shorter one", "first:abcdexyz\r\nsecond:abcdefzz\r\n", "abcdefgh",
+     kEs, "second", false},
     {"characters outside windows-1252 pass through", kBasic, "Жук", kEs, "Жук", true},
     {"unicode simple folding beyond windows-1252", "kilo:kilo\r\n", "\u212Ailo", kEs, "Kilo", false},
     {"empty word matches a blank slot", "hello:\r\n", "", kEs, "hello", false},
@@ -84,21 +85,33 @@ const auto kNoParamName = [](const auto&) { return std::string("cascade"); };
 INSTANTIATE_TEST_SUITE_P(Indexed, CascadeTest, ::testing::Values(&LookupWord), kNoParamName);
 INSTANTIATE_TEST_SUITE_P(Linear, CascadeTest, ::testing::Values(&LinearLookupWord), kNoParamName);
 
-TEST(MatchCase, ChangesTheCaseOfLettersOnly) {
-  struct Case {
-    const char* result;
-    const char* source;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},   {"Ñu", "ñandú", "ñu"},
-      {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},   {"ÿes", "Yes", "Ÿes"},
-      {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"}, {"ßa", "Sa", "ßa"},
-      {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},     {"tree", "ÁRBOL", "TREE"},  {"ñu", "ÑU!", "ÑU"},
-      {"tree", "Árbol", "Tree"},  {"to", "A", "To"},           {"the cat", "EL-G", "THE CAT"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(U8(MatchCase(U32(c.result), U32(c.source))), c.expected) << c.source;
+struct MatchCaseChangesTheCaseOfLettersOnlyRow {
+  const char* result;
+  const char* source;
+  const char* expected;
+};
+
+const MatchCaseChangesTheCaseOfLettersOnlyRow kMatchCaseChangesTheCaseOfLettersOnlyRows[] = {
+    {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},          {"Ñu", "ñandú", "ñu"},
+    {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},          {"ÿes", "Yes", "Ÿes"},
+    {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"},         {"ßa", "Sa", "ßa"},
+    {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},    {"tree", "ÁRBOL", "TREE"},      {"ñu", "ÑU!", "ÑU"},
+    {"tree", "Árbol", "Tree"},  {"to", "A", "To"},          {"the cat", "EL-G", "THE CAT"},
+};
+
+class MatchCaseChangesTheCaseOfLettersOnlyTest
+    : public ::testing::Test,
+      public ::testing::WithParamInterface<MatchCaseChangesTheCaseOfLettersOnlyRow> {};
+
+TEST_P(MatchCaseChangesTheCaseOfLettersOnlyTest, ChangesTheCaseOfLettersOnly) {
+  const MatchCaseChangesTheCaseOfLettersOnlyRow& c = GetParam();
+  EXPECT_EQ(U8(MatchCase(U32(c.result), U32(c.source))), c.expected) << c.source;
 }
+
+INSTANTIATE_TEST_SUITE_P(MatchCase, MatchCaseChangesTheCaseOfLettersOnlyTest,
+                         ::testing::ValuesIn(kMatchCaseChangesTheCaseOfLettersOnlyRows), [](const auto& info) {
+                           return test::RowName(std::string(info.param.result) + " as " + info.param.source);
+                         });
 
 }  // namespace
 }  // namespace parlavo

@@ -1,43 +1,65 @@
+#include "engine/statistics.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/statistics.h"
+#include "test_rows.h"
 
 namespace parlavo {
 namespace {
 
-TEST(Statistics, AccuracyIsExactAndRoundedDown) {
-  struct Case {
-    std::size_t words, unknown;
-    const char* text;
-  };
-  const Case cases[] = {{10, 2, "80%"}, {97, 0, "100%"}, {98, 0, "100%"}, {3, 1, "66%"},
-                        {1, 1, "0%"},   {1, 0, "100%"},  {3, 2, "33%"},   {100000, 1, "99%"}};
-  for (const Case& c : cases) EXPECT_EQ(AccuracyText(c.words, c.unknown), c.text) << c.words << "/" << c.unknown;
-  EXPECT_EQ(WordCount(12), 10u);
+struct AccuracyRow {
+  std::size_t words, unknown;
+  const char* text;
+};
+
+class AccuracyTest : public ::testing::TestWithParam<AccuracyRow> {};
+
+TEST_P(AccuracyTest, IsExactAndRoundedDown) {
+  EXPECT_EQ(AccuracyText(GetParam().words, GetParam().unknown), GetParam().text);
 }
 
-TEST(Statistics, ElapsedTimeFollowsItsSixRules) {
-  struct Case {
-    double seconds;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0.4, "0 seconds"},
-      {1.0, "1 second"},
-      {1.7, "1 second"},
-      {2.0, "2 seconds"},
-      {59.9, "59 seconds"},
-      {61.2, "1 minute,\n1 second"},
-      {65.7, "1 minute,\n6 seconds"},
-      {119.7, "1 minute,\n0 seconds"},
-      {60.5, "1 minute,\n0 seconds"},
-      {62.5, "1 minute,\n2 seconds"},
-      {181, "3 minutes,\n1 second"},
-      {200, "3 minutes,\n20 seconds"},
-      {3600, "60 minutes,\n0 seconds"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ElapsedText(Elapsed(c.seconds), "\n"), c.text) << c.seconds;
+INSTANTIATE_TEST_SUITE_P(Statistics, AccuracyTest,
+                         ::testing::Values(AccuracyRow{10, 2, "80%"}, AccuracyRow{97, 0, "100%"},
+                                           AccuracyRow{98, 0, "100%"}, AccuracyRow{3, 1, "66%"},
+                                           AccuracyRow{1, 1, "0%"}, AccuracyRow{1, 0, "100%"}, AccuracyRow{3, 2, "33%"},
+                                           AccuracyRow{100000, 1, "99%"}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.unknown) + "_unknown_of_" +
+                                  std::to_string(info.param.words);
+                         });
+
+TEST(Statistics, WordCountLeavesOutThePadding) { EXPECT_EQ(WordCount(12), 10u); }
+
+struct ElapsedRow {
+  const char* name;
+  double seconds;
+  ElapsedTime time;
+  const char* text;
+};
+
+class ElapsedTimeTest : public ::testing::TestWithParam<ElapsedRow> {};
+
+TEST_P(ElapsedTimeTest, FollowsItsSixRules) {
+  EXPECT_EQ(Elapsed(GetParam().seconds), GetParam().time);
+  EXPECT_EQ(ElapsedText(GetParam().time, "\n"), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, ElapsedTimeTest,
+    ::testing::Values(ElapsedRow{"under a second", 0.4, {0, 0}, "0 seconds"},
+                      ElapsedRow{"one second", 1.0, {0, 1}, "1 second"},
+                      ElapsedRow{"seconds round down", 1.7, {0, 1}, "1 second"},
+                      ElapsedRow{"two seconds", 2.0, {0, 2}, "2 seconds"},
+                      ElapsedRow{"just under a minute", 59.9, {0, 59}, "59 seconds"},
+                      ElapsedRow{"a minute and a second", 61.2, {1, 1}, "1 minute,\n1 second"},
+                      ElapsedRow{"past a minute seconds round", 65.7, {1, 6}, "1 minute,\n6 seconds"},
+                      ElapsedRow{"rounding wraps to zero", 119.7, {1, 0}, "1 minute,\n0 seconds"},
+                      ElapsedRow{"a half rounds to even down", 60.5, {1, 0}, "1 minute,\n0 seconds"},
+                      ElapsedRow{"a half rounds to even", 62.5, {1, 2}, "1 minute,\n2 seconds"},
+                      ElapsedRow{"minutes and a second", 181, {3, 1}, "3 minutes,\n1 second"},
+                      ElapsedRow{"minutes and seconds", 200, {3, 20}, "3 minutes,\n20 seconds"},
+                      ElapsedRow{"an hour", 3600, {60, 0}, "60 minutes,\n0 seconds"}),
+    test::ByName());
 
 }  // namespace
 }  // namespace parlavo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "test_rows.h"
 #include "test_support.h"
 #include "text/accent_fold.h"
 #include "text/decoding.h"
@@ -26,25 +27,35 @@ TEST(Cp1252, EncodeNamesTheFirstCharacterItCannotWrite) {
   EXPECT_TRUE(encoded.bytes.empty());
 }
 
-TEST(Utf8, ValidityFollowsTheStrictRules) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    bool valid;
-  };
-  const Case cases[] = {
-      {"ascii", "hola", true},
-      {"two-byte", "canci\xC3\xB3n", true},
-      {"four-byte", "\xF0\x9F\x98\x80", true},
-      {"lone continuation", "\x80", false},
-      {"truncated", "\xC3", false},
-      {"overlong slash", "\xC0\xAF", false},
-      {"surrogate", "\xED\xA0\x80", false},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
-      {"windows-1252 text", "canci\xF3n", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(utf8::IsValid(c.bytes), c.valid) << c.name;
+struct Utf8ValidityFollowsTheStrictRulesRow {
+  const char* name;
+  std::string bytes;
+  bool valid;
+};
+
+const Utf8ValidityFollowsTheStrictRulesRow kUtf8ValidityFollowsTheStrictRulesRows[] = {
+    {"ascii", "hola", true},
+    {"two-byte", "canci\xC3\xB3n", true},
+    {"four-byte", "\xF0\x9F\x98\x80", true},
+    {"lone continuation", "\x80", false},
+    {"truncated", "\xC3", false},
+    {"overlong slash", "\xC0\xAF", false},
+    {"surrogate", "\xED\xA0\x80", false},
+    {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+    {"windows-1252 text", "canci\xF3n", false},
+};
+
+class Utf8ValidityFollowsTheStrictRulesTest
+    : public ::testing::Test,
+      public ::testing::WithParamInterface<Utf8ValidityFollowsTheStrictRulesRow> {};
+
+TEST_P(Utf8ValidityFollowsTheStrictRulesTest, ValidityFollowsTheStrictRules) {
+  const Utf8ValidityFollowsTheStrictRulesRow& c = GetParam();
+  EXPECT_EQ(utf8::IsValid(c.bytes), c.valid) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8ValidityFollowsTheStrictRulesTest,
+                         ::testing::ValuesIn(kUtf8ValidityFollowsTheStrictRulesRows), test::ByName());
 
 TEST(Utf8, EncodeAndDecodeAreInverse) {
   const std::u32string text = U"a\u00f1\u20ac\U0001F600";
@@ -52,7 +63,9 @@ TEST(Utf8, EncodeAndDecodeAreInverse) {
 }
 
 TEST(DecodeAuto, ChoosesUtf8OnlyForValidUtf8) {
-  auto d = DecodeAuto("\xEF\xBB\xBF" "canci\xC3\xB3n");
+  auto d = DecodeAuto(
+      "\xEF\xBB\xBF"
+      "canci\xC3\xB3n");
   EXPECT_EQ(d.encoding, TextEncoding::Utf8);
   EXPECT_EQ(d.text, U"canción");
   d = DecodeAuto("canci\xF3n");

@@ -1,7 +1,9 @@
+#include "engine/translation_run.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/clean_text.h"
-#include "engine/translation_run.h"
+#include "test_rows.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -11,25 +13,30 @@ using test::DictionaryOf;
 using test::U32;
 using test::U8;
 
-TEST(CleanText, RemovesPunctuationAndKeepsAccents) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  const Case cases[] = {
-      {"Hola, mundo.", "Hola mundo"},
-      {"well-known", "wellknown"},
-      {"¿Dónde? ¡Allí!", "Dónde Allí"},
-      {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"},
-      {"it's\ta\r\nb", "it's\ta\r\nb"},
-      {"Ýo ýo", "Ýo ýo"},
-  };
-  for (const Case& c : cases) {
-    std::u32string text = U32(c.in);
-    CleanText(text);
-    EXPECT_EQ(U8(text), c.out) << c.in;
-  }
+struct CleanTextRemovesPunctuationAndKeepsAccentsRow {
+  const char* in;
+  const char* out;
+};
+
+const CleanTextRemovesPunctuationAndKeepsAccentsRow kCleanTextRemovesPunctuationAndKeepsAccentsRows[] = {
+    {"Hola, mundo.", "Hola mundo"},         {"well-known", "wellknown"},      {"¿Dónde? ¡Allí!", "Dónde Allí"},
+    {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"}, {"it's\ta\r\nb", "it's\ta\r\nb"}, {"Ýo ýo", "Ýo ýo"},
+};
+
+class CleanTextRemovesPunctuationAndKeepsAccentsTest
+    : public ::testing::Test,
+      public ::testing::WithParamInterface<CleanTextRemovesPunctuationAndKeepsAccentsRow> {};
+
+TEST_P(CleanTextRemovesPunctuationAndKeepsAccentsTest, RemovesPunctuationAndKeepsAccents) {
+  const CleanTextRemovesPunctuationAndKeepsAccentsRow& c = GetParam();
+  std::u32string text = U32(c.in);
+  CleanText(text);
+  EXPECT_EQ(U8(text), c.out) << c.in;
 }
+
+INSTANTIATE_TEST_SUITE_P(CleanText, CleanTextRemovesPunctuationAndKeepsAccentsTest,
+                         ::testing::ValuesIn(kCleanTextRemovesPunctuationAndKeepsAccentsRows),
+                         [](const auto& info) { return test::RowName(info.param.in); });
 
 struct RunCase {
   const char* name;
@@ -70,30 +77,33 @@ const RunCase kAccentCases[] = {
     {"spanish values keep their accents", "Year more tree He", Direction::EnglishToSpanish, "Año más árbol Él   ", 6,
      0},
     {"unknown words keep their accents", "Canción ñandú", Direction::SpanishToEnglish, "Canción ñandú   ", 4, 2},
-    {"accented word without its own line falls back to the fold", "ÉL ANÓ", Direction::SpanishToEnglish,
-     "HE ANUS   ", 4, 0},
+    {"accented word without its own line falls back to the fold", "ÉL ANÓ", Direction::SpanishToEnglish, "HE ANUS   ",
+     4, 0},
 };
 
-template <std::size_t N>
-void ExpectRuns(const char* dictionary, const RunCase (&cases)[N]) {
-  const Dictionary d = DictionaryOf(dictionary);
-  for (const RunCase& c : cases) {
+class RunTest : public ::testing::TestWithParam<RunCase> {
+ protected:
+  void Expect(const char* dictionary) {
+    const RunCase& c = GetParam();
+    const Dictionary d = DictionaryOf(dictionary);
     TranslationRun run;
     run.Start(U32(c.source), c.direction);
     run.TranslateAll(d);
-    EXPECT_TRUE(run.complete()) << c.name;
-    EXPECT_EQ(U8(run.Output()), c.output) << c.name;
-    EXPECT_EQ(run.pieces(), c.pieces) << c.name;
-    EXPECT_EQ(run.UnknownCount(), c.unknown) << c.name;
-    EXPECT_EQ(run.CharsDone(), run.Text().size()) << c.name;
+    EXPECT_TRUE(run.complete());
+    EXPECT_EQ(U8(run.Output()), c.output);
+    EXPECT_EQ(run.pieces(), c.pieces);
+    EXPECT_EQ(run.UnknownCount(), c.unknown);
+    EXPECT_EQ(run.CharsDone(), run.Text().size());
   }
-}
+};
 
-TEST(TranslationRun, WritesAccentsAsSpelled) { ExpectRuns(kAccentDictionary, kAccentCases); }
+class WordByWordTest : public RunTest {};
+TEST_P(WordByWordTest, Translates) { Expect(kDictionary); }
+INSTANTIATE_TEST_SUITE_P(TranslationRun, WordByWordTest, ::testing::ValuesIn(kRunCases), test::ByName());
 
-TEST(TranslationRun, TranslatesWordByWord) {
-  ExpectRuns(kDictionary, kRunCases);
-}
+class AccentTest : public RunTest {};
+TEST_P(AccentTest, WritesAccentsAsSpelled) { Expect(kAccentDictionary); }
+INSTANTIATE_TEST_SUITE_P(TranslationRun, AccentTest, ::testing::ValuesIn(kAccentCases), test::ByName());
 
 TEST(TranslationRun, EmptyWordsNeverPickUpABlankSlot) {
   const Dictionary d = DictionaryOf("hello:\r\nworld:mundo\r\n\r\n");

@@ -61,7 +61,8 @@ void Dictionary::Unzip() {
     if (line.empty() || colon == std::string_view::npos) break;  // this line and all after it stay blank
     english_[i] = {lines_[i].offset, static_cast<std::uint32_t>(colon)};
     const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
-    spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
+    spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1),
+                   static_cast<std::uint32_t>(spanish_length)};
     ++pair_count_;
   }
 }

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/index_file.h"
 #include "base/status.h"
+#include "dictionary/index_file.h"
 #include "dictionary/word_index.h"
 
 namespace parlavo {
 
 // The word-pair store read from the file `index`: its raw lines, and two word
 // columns split at each line's first colon, both as written in the file.
-// Slots are numbered from 1; cells past LineCount() read as empty strings.
+// Lines are numbered from 0; cells past the last line read as empty strings.
 // Every character is one Windows-1252 byte.
 class Dictionary {
  public:
@@ -28,16 +28,14 @@ class Dictionary {
   // huge file from taking the memory.
   static constexpr std::size_t kFileSizeLimit = std::size_t{256} * 1024 * 1024;
 
-  // ReadLines and Unzip. On failure the store keeps what it held. The lookup
+  // Reads the lines and splits them into pairs. On failure the store keeps
+  // what it held. The lookup
   // indexes of each direction are built when first asked for (a batch run
   // needs one of them), or all at once with BuildIndexes.
   Status LoadIndex(const std::filesystem::path& file = kFileName);
   // The same from bytes already in memory (`name` only for messages).
   Status LoadBytes(std::string bytes, const std::string& name = kFileName);
 
-  Status ReadLines(const std::filesystem::path& file = kFileName);
-  Status ReadLinesFromBytes(std::string bytes, const std::string& name = kFileName);
-  void Unzip();
   // Matching folds the Spanish column's accents; the words keep them, since
   // without its accent a Spanish word is often another word (año, ano).
   void BuildIndexes();
@@ -48,12 +46,12 @@ class Dictionary {
   int PairCount() const { return pair_count_; }
   // How the file was written; the store holds Windows-1252 either way.
   IndexEncoding encoding() const { return encoding_; }
-  std::string_view IndexLines(int k) const { return View(raw_, lines_, k); }
-  std::string_view EnglishWords(int k) const { return View(raw_, english_, k); }
-  std::string_view SpanishWords(int k) const { return View(raw_, spanish_, k); }
+  std::string_view Line(int i) const { return View(raw_, lines_, i); }
+  std::string_view EnglishWord(int i) const { return View(raw_, english_, i); }
+  std::string_view SpanishWord(int i) const { return View(raw_, spanish_, i); }
 
   // Indexes over the case-folded English column and the case- and
-  // accent-folded Spanish column; slot k is entry k - 1.
+  // accent-folded Spanish column; entry i is line i.
   const WordIndex& EnglishIndex() const;
   const WordIndex& SpanishIndex() const;
   // The first slot (0-based) whose Spanish word equals a case-folded key
@@ -67,11 +65,14 @@ class Dictionary {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
-  static std::string_view View(const std::string& buffer, const std::vector<Span>& spans, int k) {
-    if (k < 1 || k > static_cast<int>(spans.size())) return {};
-    const Span& s = spans[k - 1];
+  static std::string_view View(const std::string& buffer, const std::vector<Span>& spans, int i) {
+    if (i < 0 || i >= static_cast<int>(spans.size())) return {};
+    const Span& s = spans[i];
     return std::string_view(buffer).substr(s.offset, s.length);
   }
+  Status ReadLines(const std::filesystem::path& file);
+  Status ReadLinesFromBytes(std::string bytes, const std::string& name);
+  void Unzip();
   void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
   void BuildAccentedIndex() const;
@@ -87,7 +88,7 @@ class Dictionary {
   mutable bool spanish_built_ = false;
   mutable WordIndex english_index_;
   mutable WordIndex spanish_index_;
-  mutable WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
+  mutable WordIndex accented_spanish_index_;                   // the Spanish words that hold an accent, case-folded
   mutable std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
 };
 

@@ -21,7 +21,8 @@ std::vector<std::string_view> IndexFileLines(std::string_view bytes) {
 }
 
 IndexEncoding DetectIndexEncoding(std::string_view bytes) {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   return !ascii && utf8::IsValid(bytes) ? IndexEncoding::Utf8 : IndexEncoding::Cp1252;
 }
 

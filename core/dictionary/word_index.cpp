@@ -21,8 +21,7 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 // Zero padding keeps the order of the full keys wherever beginnings differ.
 std::uint64_t Beginning(std::string_view key) {
   std::uint64_t value = 0;
-  for (std::size_t i = 0; i < 8; ++i)
-    value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  for (std::size_t i = 0; i < 8; ++i) value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
   return value;
 }
 
@@ -174,7 +173,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 
 std::size_t WordIndex::MemoryBytes() const {
   return keys_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + table_.capacity() * sizeof(Entry) +
-         sorted_.capacity() * sizeof(SortedKey) + directory_.capacity() * sizeof(std::uint64_t) + min_tree_.capacity() * sizeof(std::uint32_t);
+         sorted_.capacity() * sizeof(SortedKey) + directory_.capacity() * sizeof(std::uint64_t) +
+         min_tree_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace parlavo

@@ -88,7 +88,7 @@ class WordIndex {
     std::uint64_t beginning;  // the first eight bytes, big-endian, zero-padded
     std::uint32_t slot;
   };
-  std::vector<SortedKey> sorted_;        // the keys of three characters or more, by key
+  std::vector<SortedKey> sorted_;  // the keys of three characters or more, by key
   // Every kDirectoryStride-th beginning of sorted_: small enough to stay in
   // the cache, it narrows a search to one stride before sorted_ is touched.
   static constexpr std::size_t kDirectoryStride = 32;

@@ -40,11 +40,12 @@ struct Columns {
   bool KeyEquals(std::string_view key, std::u32string_view word) const {
     return EqualBy(key, word, [this](char k, char32_t c) { return SameFoldedLetter(k, c, from_spanish); });
   }
+  // Slots are numbered from 1, as the scans are written.
   std::string_view Key(int k) const {
-    return from_spanish ? dictionary.SpanishWords(k) : dictionary.EnglishWords(k);
+    return from_spanish ? dictionary.SpanishWord(k - 1) : dictionary.EnglishWord(k - 1);
   }
   std::u32string Value(int k) const {
-    return cp1252::Decode(from_spanish ? dictionary.EnglishWords(k) : dictionary.SpanishWords(k));
+    return cp1252::Decode(from_spanish ? dictionary.EnglishWord(k - 1) : dictionary.SpanishWord(k - 1));
   }
 };
 

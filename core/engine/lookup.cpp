@@ -15,12 +15,11 @@ constexpr std::size_t kShortestBeginning = 5;
 
 }  // namespace
 
-bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction,
-                  std::u32string& output) {
+bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction, std::u32string& output) {
   const bool from_spanish = direction == Direction::SpanishToEnglish;
   const WordIndex& index = from_spanish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
   const auto append_value = [&](int slot, bool plural, bool match_case, std::size_t typed_length) {
-    const std::string_view value = from_spanish ? dictionary.EnglishWords(slot + 1) : dictionary.SpanishWords(slot + 1);
+    const std::string_view value = from_spanish ? dictionary.EnglishWord(slot) : dictionary.SpanishWord(slot);
     const std::size_t start = output.size();
     for (char c : value) output.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
     if (plural) output.push_back(U's');
@@ -73,7 +72,8 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   const WordIndex::Neighbourhood near = index.Locate(folded);
   for (std::size_t n = std::min(length, near.shared + 2); n-- > kShortestShortening;)
     if (exact_or_plural(n)) return false;
-  if (near.shared >= kShortestBeginning) return append_value(index.FirstWithBeginning(folded, near), false, false, length);
+  if (near.shared >= kShortestBeginning)
+    return append_value(index.FirstWithBeginning(folded, near), false, false, length);
   return unknown();
 }
 

@@ -22,7 +22,6 @@ struct Lookup {
 Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction);
 
 // The same, appending the result to `output`; returns whether the word was unknown.
-bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction,
-                  std::u32string& output);
+bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction, std::u32string& output);
 
 }  // namespace parlavo

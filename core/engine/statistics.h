@@ -7,7 +7,7 @@
 namespace parlavo {
 
 // The figures shown when a run completes.
-std::size_t WordCount(std::size_t pieces);  // the two empty words of the padding are not counted
+std::size_t WordCount(std::size_t pieces);                        // the two empty words of the padding are not counted
 int Accuracy(std::size_t word_count, std::size_t unknown_count);  // whole percent, rounded down
 std::string AccuracyText(std::size_t word_count, std::size_t unknown_count);  // "80%"
 

@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int lines = dictionary.LineCount();
   std::size_t total = 0;
-  for (int k = 1; k <= lines + 1; ++k)
-    total += dictionary.IndexLines(k).size() + dictionary.EnglishWords(k).size() + dictionary.SpanishWords(k).size();
+  for (int i = 0; i <= lines; ++i)
+    total += dictionary.Line(i).size() + dictionary.EnglishWord(i).size() + dictionary.SpanishWord(i).size();
   // Each stored English word, looked up, is found.
-  for (int k = 1; k <= lines && k <= 64; ++k) {
-    const auto english = parlavo::cp1252::Decode(dictionary.EnglishWords(k));
+  for (int i = 0; i < lines && i < 64; ++i) {
+    const auto english = parlavo::cp1252::Decode(dictionary.EnglishWord(i));
     if (!english.empty() && parlavo::LookupWord(dictionary, english, parlavo::Direction::EnglishToSpanish).unknown)
       __builtin_trap();
   }

@@ -1,3 +1,5 @@
+#include "ui/dictionary_editor/dictionary_editor.h"
+
 #include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
@@ -8,9 +10,8 @@
 
 #include "engine/lookup.h"
 #include "main_window_fixture.h"
-#include "working_directory.h"
-#include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
+#include "working_directory.h"
 
 namespace parlavo {
 
@@ -27,14 +28,14 @@ class DictionaryEditorTest : public test::MainWindowTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
   }
   void Type(const QString& english, const QString& spanish) {
-    window()->EW->setText(english);
-    window()->SW->setText(spanish);
+    window()->englishBox->setText(english);
+    window()->spanishBox->setText(spanish);
   }
   void Add(const QString& english, const QString& spanish) {
     Type(english, spanish);
-    QTest::mouseClick(window()->cmdAdd, Qt::LeftButton);
+    QTest::mouseClick(window()->addButton, Qt::LeftButton);
   }
-  void SaveAndExit() { QTest::mouseClick(window()->cmdSave, Qt::LeftButton); }
+  void SaveAndExit() { QTest::mouseClick(window()->saveAndExitButton, Qt::LeftButton); }
   QString Translate(const char* word, Direction direction) {
     const auto result = LookupWord(form_->dictionary(), QString::fromUtf8(word).toStdU32String(), direction);
     return QString::fromStdU32String(result.text);
@@ -57,30 +58,30 @@ class DictionaryEditorTest : public test::MainWindowTest {
   void opensWithItsControlsAndFocusInTheEnglishBox() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("Improve Dictionary"));
     QCOMPARE(window()->size(), QSize(186, 144));
-    QCOMPARE(window()->cmdAdd->text(), QStringLiteral("&Add"));
-    QCOMPARE(window()->cmdSave->text(), QStringLiteral("&Save &and Exit"));
-    QVERIFY(!window()->cmdAdd->autoDefault() && !window()->cmdSave->autoDefault());
+    QCOMPARE(window()->addButton->text(), QStringLiteral("&Add"));
+    QCOMPARE(window()->saveAndExitButton->text(), QStringLiteral("&Save &and Exit"));
+    QVERIFY(!window()->addButton->autoDefault() && !window()->saveAndExitButton->autoDefault());
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
-    QCOMPARE(QApplication::focusWidget(), window()->EW);
+    QCOMPARE(QApplication::focusWidget(), window()->englishBox);
   }
 
   void screenReadersHearWhatEachControlIs() {
     const auto name = [](QWidget* widget) {
       return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
-    QCOMPARE(name(window()->EW), QStringLiteral("English word"));
-    QCOMPARE(name(window()->SW), QStringLiteral("Spanish word"));
-    QCOMPARE(name(window()->cmdSave), QStringLiteral("Save and Exit"));
-    QCOMPARE(name(window()->cmdAdd), QStringLiteral("Add"));
+    QCOMPARE(name(window()->englishBox), QStringLiteral("English word"));
+    QCOMPARE(name(window()->spanishBox), QStringLiteral("Spanish word"));
+    QCOMPARE(name(window()->saveAndExitButton), QStringLiteral("Save and Exit"));
+    QCOMPARE(name(window()->addButton), QStringLiteral("Add"));
   }
 
   void addCollectsPairsWithoutWriting() {
     Add(QStringLiteral("dog"), QStringLiteral("perro"));
-    QCOMPARE(editor()->dict, QStringLiteral("dog:perro\r\n"));
-    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->lastEntry, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->pendingBlock, QStringLiteral("dog:perro\r\n"));
     QCOMPARE(editor()->increase, 1);
-    QVERIFY(window()->EW->text().isEmpty() && window()->SW->text().isEmpty());
+    QVERIFY(window()->englishBox->text().isEmpty() && window()->spanishBox->text().isEmpty());
     QCOMPARE(IndexBytes(), kBefore);
   }
 
@@ -90,15 +91,31 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("boxesKept");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("spanish empty") << "dog" << "" << "Empty Field Warning." << true << false;
-    QTest::newRow("english empty") << "" << "perro" << "Empty Field Warning." << true << false;
-    QTest::newRow("both with spaces") << "ice cream" << "crema helada" << "Parlavo." << false << false;
-    QTest::newRow("one side with spaces") << "ice cream" << "helado" << "" << false << true;
-    QTest::newRow("a single space") << " " << "x" << "" << false << true;
+    QTest::newRow("spanish empty") << "dog"
+                                   << ""
+                                   << "Empty Field Warning." << true << false;
+    QTest::newRow("english empty") << ""
+                                   << "perro"
+                                   << "Empty Field Warning." << true << false;
+    QTest::newRow("both with spaces") << "ice cream"
+                                      << "crema helada"
+                                      << "Parlavo." << false << false;
+    QTest::newRow("one side with spaces") << "ice cream"
+                                          << "helado"
+                                          << "" << false << true;
+    QTest::newRow("a single space") << " "
+                                    << "x"
+                                    << "" << false << true;
     QTest::newRow("unstorable character") << "zh" << QString::fromUtf8("жук") << "Parlavo." << true << false;
-    QTest::newRow("pasted line break") << "sun\r\nmoon" << "sol" << "Parlavo." << true << false;
-    QTest::newRow("lone line feed") << "sun" << "sol\nluna" << "Parlavo." << true << false;
-    QTest::newRow("tab") << "sun\t" << "sol" << "Parlavo." << true << false;
+    QTest::newRow("pasted line break") << "sun\r\nmoon"
+                                       << "sol"
+                                       << "Parlavo." << true << false;
+    QTest::newRow("lone line feed") << "sun"
+                                    << "sol\nluna"
+                                    << "Parlavo." << true << false;
+    QTest::newRow("tab") << "sun\t"
+                         << "sol"
+                         << "Parlavo." << true << false;
   }
   void addRefusesEmptyAndMultiWordPairs() {
     QFETCH(QString, english);
@@ -112,8 +129,8 @@ class DictionaryEditorTest : public test::MainWindowTest {
       QCOMPARE(fake_.messages.shown[0].title, message);
       QCOMPARE(fake_.messages.shown[0].button_code, 48);
     }
-    QCOMPARE(window()->EW->text(), boxesKept ? english : QString());
-    QCOMPARE(editor()->dict2, accepted ? english + ":" + spanish + "\r\n" : QString());
+    QCOMPARE(window()->englishBox->text(), boxesKept ? english : QString());
+    QCOMPARE(editor()->pendingBlock, accepted ? english + ":" + spanish + "\r\n" : QString());
   }
 
   void saveAndExitWritesPendingLinesFirst() {
@@ -122,7 +139,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QCOMPARE(IndexBytes(), QByteArray("big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"));
     QVERIFY(!window());
     QCOMPARE(Titles(), QStringList{QStringLiteral("Parlavo.|Update complete!")});
-    QCOMPARE(editor()->dict2, QString());
+    QCOMPARE(editor()->pendingBlock, QString());
     QCOMPARE(editor()->increase, 0);
     QCOMPARE(form_->dictionary().LineCount(), 4);
     QCOMPARE(Translate("grande", Direction::SpanishToEnglish), QStringLiteral("big"));
@@ -149,7 +166,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     Type(QStringLiteral("dog"), QString());
     SaveAndExit();
     QVERIFY(window());
-    QCOMPARE(window()->EW->text(), QStringLiteral("dog"));
+    QCOMPARE(window()->englishBox->text(), QStringLiteral("dog"));
     QCOMPARE(Titles(), QStringList{QStringLiteral("Empty Field Warning.|Please make sure both fields are filled in "
                                                   "properly.")});
   }
@@ -160,7 +177,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QVERIFY(!window());
     QCOMPARE(IndexBytes(), kBefore);
     editor()->Show();
-    QVERIFY(window()->EW->text().isEmpty());
+    QVERIFY(window()->englishBox->text().isEmpty());
     QCOMPARE(editor()->increase, 1);
     SaveAndExit();
     QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore + "\r\n");
@@ -188,7 +205,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QCOMPARE(!window(), closed);
     QCOMPARE(form_->isVisible(), !closed);
     QCOMPARE(IndexBytes(), index);
-    QCOMPARE(editor()->dict2, answer == int(MessageAnswer::Yes) ? QString() : QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->pendingBlock, answer == int(MessageAnswer::Yes) ? QString() : QStringLiteral("dog:perro\r\n"));
   }
 
   void aFailedUpdateKeepsThePairsAndSaysWhy() {
@@ -199,7 +216,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.startsWith(QStringLiteral("The dictionary could not be updated")));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("kept")));
-    QCOMPARE(editor()->dict2, QStringLiteral("dog:perro\r\n"));
+    QCOMPARE(editor()->pendingBlock, QStringLiteral("dog:perro\r\n"));
     QCOMPARE(editor()->increase, 1);
     QVERIFY(QFileInfo(QStringLiteral("index")).isDir());
     QCOMPARE(form_->dictionary().LineCount(), 2);  // not reloaded

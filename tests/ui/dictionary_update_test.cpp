@@ -1,13 +1,14 @@
 // The dictionary update against the file as others leave it: a second
 // Parlavo saving at the same time, an editor's lines, Linux line ends, UTF-8,
 // a shared file's owner and group.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
@@ -24,8 +25,8 @@ class DictionaryUpdateTest : public test::MainWindowTest {
   void SavePair(const QString& english, const QString& spanish) {
     form_->dictionaryEditor()->Show();
     DictionaryEditorWindow* dialog = form_->dictionaryEditor()->window();
-    dialog->EW->setText(english);
-    dialog->SW->setText(spanish);
+    dialog->englishBox->setText(english);
+    dialog->spanishBox->setText(spanish);
     form_->dictionaryEditor()->SaveAndExit();
   }
   QString Translate(const QString& word) {
@@ -64,8 +65,8 @@ class DictionaryUpdateTest : public test::MainWindowTest {
       QCOMPARE(other->exitCode(), 0);
     }
     const QByteArray after = test::ReadFile(Path("index"));
-    for (const char* line : {"sun:sol\r\n", "dog:perro\r\n", "w0:p0\r\n", "w1:p1\r\n", "w2:p2\r\n", "w3:p3\r\n",
-                             "w4:p4\r\n", "w5:p5\r\n"})
+    for (const char* line :
+         {"sun:sol\r\n", "dog:perro\r\n", "w0:p0\r\n", "w1:p1\r\n", "w2:p2\r\n", "w3:p3\r\n", "w4:p4\r\n", "w5:p5\r\n"})
       QVERIFY2(after.contains(line), line);
     QCOMPARE(after.count("\r\n"), 8);
     QVERIFY(!QFile::exists(Path("index.lock")));

@@ -1,17 +1,18 @@
+#include <sys/stat.h>
+
 #include <QAction>
-#include <QToolButton>
 #include <QClipboard>
 #include <QDir>
-#include <sys/stat.h>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "main_window_fixture.h"
-#include "working_directory.h"
 #include "ui/main_window/main_window.h"
+#include "working_directory.h"
 
 namespace parlavo {
 
@@ -19,15 +20,12 @@ class DocumentCommandsTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Trigger(const char* action) { form_->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
   void Click(const char* button) { form_->findChild<QToolButton*>(QString::fromUtf8(button))->click(); }
 
  private slots:
-  void init() {
-    QVERIFY(OpenMainWindow("hello:hola\r\n"));
-  }
+  void init() { QVERIFY(OpenMainWindow("hello:hola\r\n")); }
   void cleanup() { CloseMainWindow(); }
 
   void saveWritesTheDocumentAndForgetsTheName() {
@@ -64,7 +62,8 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QTest::addColumn<QByteArray>("firstLine");
     QTest::newRow("Windows-1252") << QString::fromUtf8("canción") << QByteArray("canci\xF3n");
     QTest::newRow("an arrow") << QString::fromUtf8("a → b, año") << QByteArray("a \xE2\x86\x92 b, a\xC3\xB1o");
-    QTest::newRow("Cyrillic and an emoji") << QString::fromUtf8("жук 🐞") << QByteArray("\xD0\xB6\xD1\x83\xD0\xBA \xF0\x9F\x90\x9E");
+    QTest::newRow("Cyrillic and an emoji")
+        << QString::fromUtf8("жук 🐞") << QByteArray("\xD0\xB6\xD1\x83\xD0\xBA \xF0\x9F\x90\x9E");
   }
   void saveWritesWhatWindows1252CannotHoldAsUtf8() {
     QFETCH(QString, text);
@@ -93,7 +92,10 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QTest::newRow("LF") << QByteArray("uno\ndos\n") << "uno\ndos\n";
     QTest::newRow("CR") << QByteArray("uno\rdos") << "uno\ndos";
     QTest::newRow("UTF-8") << QByteArray("canci\xC3\xB3n") << QString::fromUtf8("canción");
-    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF" "a\xC3\xB1o") << QString::fromUtf8("año");
+    QTest::newRow("UTF-8 BOM") << QByteArray(
+                                      "\xEF\xBB\xBF"
+                                      "a\xC3\xB1o")
+                               << QString::fromUtf8("año");
     QTest::newRow("Windows-1252") << QByteArray("canci\xF3n") << QString::fromUtf8("canción");
     QTest::newRow("empty") << QByteArray() << QString();
   }
@@ -113,9 +115,12 @@ class DocumentCommandsTest : public test::MainWindowTest {
   void openOpensTheNameAsTypedAndOnlyRegularFiles_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");  // empty: refused with a message
-    QTest::newRow("a name without a dot, both files there") << "README" << "readme";
-    QTest::newRow("the same name with its extension") << "README.txt" << "readme with txt";
-    QTest::newRow("the extension completes a missing name") << "notes" << "notes";
+    QTest::newRow("a name without a dot, both files there") << "README"
+                                                            << "readme";
+    QTest::newRow("the same name with its extension") << "README.txt"
+                                                      << "readme with txt";
+    QTest::newRow("the extension completes a missing name") << "notes"
+                                                            << "notes";
     QTest::newRow("a pipe") << "pipe" << QString();
     QTest::newRow("a device") << "/dev/zero" << QString();
     QTest::newRow("a folder") << "folder" << QString();
@@ -149,16 +154,16 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("cleared");
     QTest::newRow("empty boxes") << QString() << QString() << 0 << QString() << false << true;
-    QTest::newRow("typed text, answered No") << "Hola" << QString() << int(MessageAnswer::No) << QString() << true
-                                             << true;
-    QTest::newRow("translation, answered No") << "Hola" << "Hello" << int(MessageAnswer::No) << QString() << true
-                                              << true;
-    QTest::newRow("answered Yes, save cancelled") << "Hola" << "Hello" << int(MessageAnswer::Yes) << QString()
-                                                  << true << false;
-    QTest::newRow("answered Yes, save failed") << "Hola" << "Hello" << int(MessageAnswer::Yes)
-                                               << "plain/doc.txt" << true << false;
-    QTest::newRow("answered Yes, saved") << "Hola" << QString() << int(MessageAnswer::Yes) << "doc.txt" << true
-                                         << true;
+    QTest::newRow("typed text, answered No")
+        << "Hola" << QString() << int(MessageAnswer::No) << QString() << true << true;
+    QTest::newRow("translation, answered No") << "Hola"
+                                              << "Hello" << int(MessageAnswer::No) << QString() << true << true;
+    QTest::newRow("answered Yes, save cancelled") << "Hola"
+                                                  << "Hello" << int(MessageAnswer::Yes) << QString() << true << false;
+    QTest::newRow("answered Yes, save failed")
+        << "Hola"
+        << "Hello" << int(MessageAnswer::Yes) << "plain/doc.txt" << true << false;
+    QTest::newRow("answered Yes, saved") << "Hola" << QString() << int(MessageAnswer::Yes) << "doc.txt" << true << true;
   }
   void newAsksWhenTextIsUnsavedAndKeepsWhatItCouldNotSave() {
     QFETCH(QString, source);

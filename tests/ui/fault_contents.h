@@ -15,7 +15,8 @@ inline constexpr int kNewPairCount = 2;
 // A dictionary large enough that its rewrite takes a while.
 inline QByteArray OldIndexBytes() {
   QByteArray bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "word" + QByteArray::number(i) + ":palabra" + QByteArray::number(i) + "\r\n";
+  for (int i = 0; i < 200000; ++i)
+    bytes += "word" + QByteArray::number(i) + ":palabra" + QByteArray::number(i) + "\r\n";
   return bytes;
 }
 

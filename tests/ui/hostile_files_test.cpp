@@ -19,7 +19,6 @@ class HostileFilesTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Open(const QString& path) {
     fake_.files.answers = {path};
@@ -35,15 +34,14 @@ class HostileFilesTest : public test::MainWindowTest {
   }
 
  private slots:
-  void init() {
-    QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\n"));
-  }
+  void init() { QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\n")); }
   void cleanup() { CloseMainWindow(); }
 
   void aFileTooLargeToOpenIsRefusedWithTheReason_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("100 MB") << QStringLiteral("large") << QStringLiteral("too large to open: Parlavo opens files of up to 32 MB");
+    QTest::newRow("100 MB") << QStringLiteral("large")
+                            << QStringLiteral("too large to open: Parlavo opens files of up to 32 MB");
     QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero") << QStringLiteral("only regular files");
   }
   void aFileTooLargeToOpenIsRefusedWithTheReason() {

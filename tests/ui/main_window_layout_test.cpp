@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/main_window/main_window_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace parlavo {
 namespace {
@@ -35,12 +35,12 @@ TEST(MainWindowLayout, ControlsGoAsTheWindowNarrowsAndComeBack) {
     bool frame3, frame2, frame4, frame1_and_imp, translate, toolbar_and_label2, clear;
   };
   const Case cases[] = {
-      {8995, true, true, true, true, true, true, true},     {8994, false, true, true, true, true, true, true},
-      {7915, false, true, true, true, true, true, true},    {7914, false, false, true, true, true, true, true},
-      {6715, false, false, true, true, true, true, true},   {6714, false, false, false, true, true, true, true},
-      {5155, false, false, false, true, true, true, true},  {5154, false, false, false, false, true, true, true},
-      {3220, false, false, false, false, true, true, true}, {3219, false, false, false, false, false, true, true},
-      {2701, false, false, false, false, false, true, true}, {2700, false, false, false, false, false, false, true},
+      {8995, true, true, true, true, true, true, true},       {8994, false, true, true, true, true, true, true},
+      {7915, false, true, true, true, true, true, true},      {7914, false, false, true, true, true, true, true},
+      {6715, false, false, true, true, true, true, true},     {6714, false, false, false, true, true, true, true},
+      {5155, false, false, false, true, true, true, true},    {5154, false, false, false, false, true, true, true},
+      {3220, false, false, false, false, true, true, true},   {3219, false, false, false, false, false, true, true},
+      {2701, false, false, false, false, false, true, true},  {2700, false, false, false, false, false, false, true},
       {1670, false, false, false, false, false, false, true}, {1669, false, false, false, false, false, false, false},
       {10000, true, true, true, true, true, true, true},
   };
@@ -78,7 +78,7 @@ TEST(MainWindowLayout, RefusedNegativeSizesKeepTheirOldValue) {
   const MainWindowLayout before = AtLoad();
   const MainWindowLayout l = LayoutWindow(400, 9000, before).layout;
   EXPECT_EQ(l.translationBox.width, before.translationBox.width);  // 400 / 2 - 250 < 0
-  EXPECT_EQ(l.sourceBox.width, before.sourceBox.width);  // 225 - 250 < 0
+  EXPECT_EQ(l.sourceBox.width, before.sourceBox.width);            // 225 - 250 < 0
   EXPECT_EQ(l.progressBar.width, 50);
   EXPECT_EQ(l.translationBox.left, 225);
   EXPECT_EQ(l.clearButton.left, -1150);

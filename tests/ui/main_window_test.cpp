@@ -1,28 +1,29 @@
+#include "ui/main_window/main_window.h"
+
 #include <QAccessible>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QToolButton>
-#include <algorithm>
 #include <QApplication>
-#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "main_window_fixture.h"
-#include "working_directory.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
-#include "ui/main_window/main_window.h"
+#include "working_directory.h"
 
 namespace parlavo {
 
@@ -30,7 +31,6 @@ class MainWindowTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-
   template <typename T>
   T* Child(const char* name) {
     T* child = form_->findChild<T*>(QString::fromUtf8(name));
@@ -106,7 +106,8 @@ class MainWindowTest : public test::MainWindowTest {
     for (const auto& [button, item] : pairs) {
       QAction* action = Child<QAction>(item);
       QCOMPARE(Child<QToolButton>(button)->defaultAction(), action);
-      QVERIFY(std::ranges::any_of(form_->menuBar()->findChildren<QMenu*>(), [&](QMenu* m) { return m->actions().contains(action); }));
+      QVERIFY(std::ranges::any_of(form_->menuBar()->findChildren<QMenu*>(),
+                                  [&](QMenu* m) { return m->actions().contains(action); }));
     }
     QTest::mouseClick(Child<QPushButton>("cmdImp"), Qt::LeftButton);
     QVERIFY(form_->dictionaryEditor()->window() && form_->dictionaryEditor()->window()->isVisible());
@@ -192,10 +193,12 @@ class MainWindowTest : public test::MainWindowTest {
     const struct {
       const char* action;
       QKeySequence::StandardKey key;
-    } keys[] = {{"new", QKeySequence::New},     {"open", QKeySequence::Open},     {"save", QKeySequence::Save},
-                {"exit", QKeySequence::Quit},   {"undo", QKeySequence::Undo},     {"redo", QKeySequence::Redo},
-                {"cut", QKeySequence::Cut},     {"copy", QKeySequence::Copy},     {"paste", QKeySequence::Paste},
-                {"selectAll", QKeySequence::SelectAll}, {"help2", QKeySequence::HelpContents}};
+    } keys[] = {{"new", QKeySequence::New},           {"open", QKeySequence::Open},
+                {"save", QKeySequence::Save},         {"exit", QKeySequence::Quit},
+                {"undo", QKeySequence::Undo},         {"redo", QKeySequence::Redo},
+                {"cut", QKeySequence::Cut},           {"copy", QKeySequence::Copy},
+                {"paste", QKeySequence::Paste},       {"selectAll", QKeySequence::SelectAll},
+                {"help2", QKeySequence::HelpContents}};
     for (const auto& k : keys) {
       QAction* action = form_->findChild<QAction*>(QString::fromUtf8(k.action));
       QVERIFY2(action, k.action);

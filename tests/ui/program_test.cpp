@@ -1,3 +1,5 @@
+#include "ui/app/program.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include "fake_platform.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
-#include "ui/app/program.h"
 #include "working_directory.h"
 
 namespace parlavo {
@@ -89,7 +90,7 @@ class ProgramTest : public QObject {
     QPointer<StartScreen> splash = program_->startUpSplash();
     QVERIFY(splash && splash->isVisible());
     QVERIFY(!program_->mainWindow());
-    QCOMPARE(splash->Timer1()->interval(), 50);
+    QCOMPARE(splash->timer()->interval(), 50);
     HideWatcher watcher(splash, [&] { return program_->mainWindow() && program_->mainWindow()->isVisible(); });
 
     QTRY_VERIFY(!splash);
@@ -101,11 +102,11 @@ class ProgramTest : public QObject {
 
   void theSplashTimersRealIntervalIsOneMillisecond() {
     StartScreen splash;
-    QCOMPARE(splash.Timer1()->interval(), kSplashInterval);
+    QCOMPARE(splash.timer()->interval(), kSplashInterval);
     QCOMPARE(kSplashInterval, 1);
     QCOMPARE(kExitScreenInterval, 3000);
     QCOMPARE(kEggInterval, 3000);
-    QVERIFY(splash.Timer1()->isActive());
+    QVERIFY(splash.timer()->isActive());
   }
 
   void missingDictionaryIsReportedOverTheSplashAndEndsTheProgram() {
@@ -161,8 +162,8 @@ class ProgramTest : public QObject {
 
   void hiddenPictureOnlyFromTheBareSurface() {
     Start({.egg = 10000});
-    const char* controls[] = {"sptext", "entext", "cmdTranslate", "cmdClear", "cmdImp",  "Frame1", "Frame2",
-                              "Label1", "Label2", "Toolbar1",     "Option1",  "Image1"};
+    const char* controls[] = {"sptext", "entext", "cmdTranslate", "cmdClear", "cmdImp",  "Frame1",
+                              "Frame2", "Label1", "Label2",       "Toolbar1", "Option1", "Image1"};
     for (const char* name : controls) {
       QWidget* control = Child<QWidget>(name);
       DoubleClick(control, control->rect().center());
@@ -184,7 +185,7 @@ class ProgramTest : public QObject {
     QTest::qWait(300);
     DoubleClick(ClientArea(), BarePoint());
     QCOMPARE(program_->hiddenPicture(), egg.data());
-    QVERIFY(egg->Timer1()->remainingTime() <= 10000 - 250);
+    QVERIFY(egg->timer()->remainingTime() <= 10000 - 250);
   }
 
   void hiddenPictureClosesAtItsTickAndComesBackFresh() {

@@ -2,6 +2,8 @@
 // failure: a disk that fills up part-way, a folder that cannot be written,
 // and a process killed in the middle. Afterwards the old file is intact or
 // the new one complete, and the user was told.
+#include <unistd.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,12 +11,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <memory>
-#include <unistd.h>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/index_update.h"
-#include "main_window_fixture.h"
 #include "fault_contents.h"
+#include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/save_file.h"
@@ -38,16 +39,13 @@ class SaveFaultsTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-
   template <typename T>
   T* Child(const char* name) {
     return form_->findChild<T*>(QString::fromUtf8(name));
   }
 
  private slots:
-  void init() {
-    QVERIFY(OpenMainWindow("hello:hola\r\n"));
-  }
+  void init() { QVERIFY(OpenMainWindow("hello:hola\r\n")); }
   void cleanup() {
     SetWriteFaultForTesting(std::nullopt);
     CloseMainWindow();
@@ -87,14 +85,14 @@ class SaveFaultsTest : public test::MainWindowTest {
     const QByteArray before = test::ReadFile(Path("index"));
     form_->dictionaryEditor()->Show();
     DictionaryEditorWindow* dialog = form_->dictionaryEditor()->window();
-    dialog->EW->setText(QStringLiteral("new"));
-    dialog->SW->setText(QStringLiteral("nuevo"));
+    dialog->englishBox->setText(QStringLiteral("new"));
+    dialog->spanishBox->setText(QStringLiteral("nuevo"));
     SetWriteFaultForTesting(WriteFault{5, kDiskFull});
     form_->dictionaryEditor()->SaveAndExit();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
     QCOMPARE(test::ReadFile(Path("index")), before);
-    QCOMPARE(form_->dictionaryEditor()->dict2, QStringLiteral("new:nuevo\r\n"));
+    QCOMPARE(form_->dictionaryEditor()->pendingBlock, QStringLiteral("new:nuevo\r\n"));
 
     // With room again, the kept pairs are written at the next Save and Exit.
     SetWriteFaultForTesting(std::nullopt);
@@ -188,7 +186,8 @@ class SaveFaultsTest : public test::MainWindowTest {
       process->kill();
       QVERIFY(process->waitForFinished(20000));
       const QByteArray after = test::ReadFile(file);
-      QVERIFY2(after == old_bytes || after == new_bytes, qPrintable(QStringLiteral("run %1: %2 bytes").arg(i).arg(after.size())));
+      QVERIFY2(after == old_bytes || after == new_bytes,
+               qPrintable(QStringLiteral("run %1: %2 bytes").arg(i).arg(after.size())));
       (after == old_bytes ? old_seen : new_seen)++;
     }
     qInfo("killed %d times while writing (%lld ms a write): old file %d times, new file %d times", 12, duration,

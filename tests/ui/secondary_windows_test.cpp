@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QClipboard>
-#include <cmath>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,9 +7,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
-#include "ui/app/app_facts.h"
 #include "ui/about/about_box.h"
+#include "ui/app/app_facts.h"
 #include "ui/help/help_texts.h"
 #include "ui/help/help_window.h"
 #include "ui/screens/picture_windows.h"
@@ -46,16 +46,14 @@ const QString kExpectedTexts[] = {
                "within the file. Text can be dragged into the left text box for translation."}),
     CrLfLines({"The translation process is a comparative one. That is, ",
                "an english and spanish dictionary are loaded when ",
-               "the program first starts. If an identical match cannot ",
-               "be found, the Parlavo makes an educated ",
+               "the program first starts. If an identical match cannot ", "be found, the Parlavo makes an educated ",
                "guess, but may not always guess correctly. Therefore, ",
                "it is in your best interest to add to the dictionary as ",
                "often as possible. Words that cannot be translated will ",
                "be left in their original form. All special charactes such ",
                "as the tilde and accent mark are easily dealt with. No ",
                "special editing is required. The 'Word Count' feature ",
-               "also counts double-hard returns and may be slightly ",
-               "off from time to time."}),
+               "also counts double-hard returns and may be slightly ", "off from time to time."}),
     CrLfLines({"The 'Book' button in the upper right-hand corner ",
                "activates the pop-up menu which allows you to add to ",
                "the dictionary. Definitions you provide override any ",
@@ -63,14 +61,11 @@ const QString kExpectedTexts[] = {
                "translates as 'highly,' you can go to the dictionary and ",
                "change this by typing in, 'bonita' and 'pretty.' 'Bonita' ",
                "will now translate as 'pretty.' The latest definition of a ",
-               "word always takes precedence over pre-defined ",
-               "words. When you press, 'Save and Exit,' the ",
+               "word always takes precedence over pre-defined ", "words. When you press, 'Save and Exit,' the ",
                "dictionary is updated immediately, but you must wait ",
-               "until a box pops up and tells you that the update is ",
-               "complete before continuing."}),
+               "until a box pops up and tells you that the update is ", "complete before continuing."}),
     CrLfLines({"Please be advised that the 'Index' file that comes with ",
-               "this program has no extension and MUST be included ",
-               "with the Parlavo.exe file in the same folder ",
+               "this program has no extension and MUST be included ", "with the Parlavo.exe file in the same folder ",
                "or the program will no longer work."}),
 };
 
@@ -90,16 +85,16 @@ class SecondaryWindowsTest : public QObject {
   void aboutBoxShowsTheProgramsFacts() {
     AboutBox about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Parlavo"));
-    QCOMPARE(about.lblTitle->text(), QStringLiteral("Parlavo"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
-    QCOMPARE(about.lblDescription->text(),
+    QCOMPARE(about.titleLabel->text(), QStringLiteral("Parlavo"));
+    QCOMPARE(about.versionLabel->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(about.descriptionLabel->text(),
              QStringLiteral("This is a fully functional translation program designed to translate documents from "
                             "Spanish to English and back. ") +
                  QString::fromUtf8(app::kContactSentence));
-    QCOMPARE(about.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright));
+    QCOMPARE(about.disclaimerLabel->text(), QString::fromUtf8(app::kCopyright));
     QCOMPARE(about.size(), QSize(385, 237));
-    QCOMPARE(about.cmdOK->geometry(), QRect(296, 208, 84, 23));
-    QVERIFY(about.cmdOK->isDefault());
+    QCOMPARE(about.okButton->geometry(), QRect(296, 208, 84, 23));
+    QVERIFY(about.okButton->isDefault());
   }
 
   // The launcher's note about a kept dictionary is shown once, under the copyright.
@@ -111,12 +106,13 @@ class SecondaryWindowsTest : public QObject {
     note.close();
     {
       AboutBox about;
-      QCOMPARE(about.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright) +
-                                                QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
+      QCOMPARE(about.disclaimerLabel->text(),
+               QString::fromUtf8(app::kCopyright) +
+                   QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
     }
     QVERIFY(!QFile::exists(QStringLiteral(".index-kept")));
     AboutBox again;
-    QCOMPARE(again.lblDisclaimer->text(), QString::fromUtf8(app::kCopyright));
+    QCOMPARE(again.disclaimerLabel->text(), QString::fromUtf8(app::kCopyright));
   }
 
   void enterAndEscapeBothCloseTheAboutBox_data() {
@@ -139,7 +135,8 @@ class SecondaryWindowsTest : public QObject {
     const QPalette before = QApplication::palette();
     QPalette dark;
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) dark.setColor(role, QColor(32, 32, 36));
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) dark.setColor(role, QColor(235, 235, 235));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      dark.setColor(role, QColor(235, 235, 235));
     dark.setColor(QPalette::Light, QColor(80, 80, 86));
     dark.setColor(QPalette::Dark, QColor(10, 10, 12));
     QApplication::setPalette(dark);
@@ -153,7 +150,7 @@ class SecondaryWindowsTest : public QObject {
     };
     {
       AboutBox about;
-      for (QLabel* label : {about.lblTitle, about.lblVersion, about.lblDescription, about.lblDisclaimer})
+      for (QLabel* label : {about.titleLabel, about.versionLabel, about.descriptionLabel, about.disclaimerLabel})
         QVERIFY2(contrast(label->palette().color(QPalette::WindowText), about.palette().color(QPalette::Window)) >= 4.5,
                  qPrintable(label->objectName()));
     }
@@ -176,7 +173,8 @@ class SecondaryWindowsTest : public QObject {
           }
         const double n = std::max(1, area.width() * area.height());
         const QColor average = QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
-        QVERIFY2(contrast(label->palette().color(QPalette::WindowText), average) >= 4.5, qPrintable(label->objectName()));
+        QVERIFY2(contrast(label->palette().color(QPalette::WindowText), average) >= 4.5,
+                 qPrintable(label->objectName()));
         ++checked;
       }
       QVERIFY(checked > 0);
@@ -203,8 +201,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void helpTextsAreExactlyTheDocumentation() {
-    for (std::size_t i = 0; i < kHelpSections.size(); ++i)
-      QCOMPARE(FromView(kHelpSections[i].text), kExpectedTexts[i]);
+    for (std::size_t i = 0; i < kHelpSections.size(); ++i) QCOMPARE(FromView(kHelpSections[i].text), kExpectedTexts[i]);
   }
 
   void helpWindowShowsEachSection() {
@@ -229,9 +226,9 @@ class SecondaryWindowsTest : public QObject {
       QCOMPARE(box->size(), QSize(273, 89));
     }
     QCOMPARE(help.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Opens dictionary pop-up"));
-    QCOMPARE(help.Image1->geometry(), QRect(0, -16, 424, 573));
-    QVERIFY(!help.Image1->pixmap().isNull());
-    QCOMPARE(help.Image1->pixmap().size(), QSize(540, 716));
+    QCOMPARE(help.picture->geometry(), QRect(0, -16, 424, 573));
+    QVERIFY(!help.picture->pixmap().isNull());
+    QCOMPARE(help.picture->pixmap().size(), QSize(540, 716));
   }
 
   void helpTextCanBeCopiedButNotChanged() {
@@ -253,15 +250,15 @@ class SecondaryWindowsTest : public QObject {
   void helpCloseButtonDestroysTheWindow() {
     QPointer<HelpWindow> help = new HelpWindow;
     help->show();
-    QTest::mouseClick(help->Command1, Qt::LeftButton);
+    QTest::mouseClick(help->closeButton, Qt::LeftButton);
     QTRY_VERIFY(!help);
   }
 
   void pictureWindowsHaveTheirSizesAndPictures() {
     StartScreen start;
     QCOMPARE(start.size(), QSize(495, 280));
-    QCOMPARE(start.Image1->geometry(), QRect(0, 0, 497, 279));
-    QCOMPARE(start.Image1->pixmap().size(), QSize(429, 263));
+    QCOMPARE(start.picture->geometry(), QRect(0, 0, 497, 279));
+    QCOMPARE(start.picture->pixmap().size(), QSize(429, 263));
     QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
     ExitScreen exit;
     QCOMPARE(exit.size(), QSize(369, 380));

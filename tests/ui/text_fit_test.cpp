@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "main_window_fixture.h"
-#include "ui/dictionary_editor/dictionary_editor.h"
-#include "ui/main_window/main_window.h"
 #include "ui/about/about_box.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/help/help_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/window_helpers.h"
 #include "working_directory.h"
 
@@ -30,8 +30,8 @@ class TextFitTest : public test::MainWindowTest {
       const QFontMetrics metrics(label->font());
       QString text = label->text();
       text.remove(QLatin1Char('&'));
-      const QRect needed = metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                text);
+      const QRect needed =
+          metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
       if (needed.width() > room.width() || needed.height() > room.height())
         cut << label->objectName() + QStringLiteral(": ") + text;
     }

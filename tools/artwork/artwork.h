@@ -16,7 +16,7 @@ QImage Scissors();
 QImage TwoPages();
 QImage Clipboard();
 
-QImage OpenBook(int size);  // the program's icon
+QImage OpenBook(int size);             // the program's icon
 void DrawOpenBook(QPainter& painter);  // the same on a 32 x 32 canvas, for any device
 QImage HelpIcon(int size);
 QImage InSixteenColours(const QImage& image);

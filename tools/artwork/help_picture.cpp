@@ -17,8 +17,8 @@
 
 #include "artwork.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
-#include "ui/main_window/main_window.h"
 #include "ui/help/help_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace parlavo::artwork {
 namespace {
@@ -57,8 +57,10 @@ QImage Framed(QWidget* window, bool with_size_boxes) {
     const QRect box(bar.right() - 18 * (i + 1), bar.top() + 3, 16, 15);
     p.fillRect(box, QColor(212, 208, 200));
     p.setPen(Qt::black);
-    p.drawText(box, Qt::AlignCenter, i == 0 ? QStringLiteral("x") : i == 1 ? QStringLiteral("\u25a1")
-                                                                            : QStringLiteral("_"));
+    p.drawText(box, Qt::AlignCenter,
+               i == 0   ? QStringLiteral("x")
+               : i == 1 ? QStringLiteral("\u25a1")
+                        : QStringLiteral("_"));
   }
   p.drawImage(kBorder, kBorder + kTitleBar, content);
   return framed;
@@ -77,15 +79,15 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
 }
 
 // Where the Help window shows each of its labels, in picture pixels: the
-// picture is stretched over Image1, whose top lies above the box.
+// picture is stretched over picture, whose top lies above the box.
 QHash<QString, QRectF> LabelPlaces() {
   HelpWindow help;
-  const QRect image = help.Image1->geometry();
+  const QRect image = help.picture->geometry();
   const double sx = double(kPictureSize.width()) / image.width();
   const double sy = double(kPictureSize.height()) / image.height();
   QHash<QString, QRectF> places;
-  for (QLabel* label : help.Picture1->findChildren<QLabel*>()) {
-    if (label == help.Image1) continue;
+  for (QLabel* label : help.pictureArea->findChildren<QLabel*>()) {
+    if (label == help.picture) continue;
     const QRect r = label->geometry().translated(-image.topLeft());
     places.insert(label->objectName(), QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
   }
@@ -112,8 +114,8 @@ QImage HelpPicture(const QString& starter_index) {
   progress->show();
   form.dictionaryEditor()->Show();
   DictionaryEditorWindow* editor = form.dictionaryEditor()->window();
-  editor->EW->setText(QStringLiteral("pretty"));
-  editor->SW->setText(QStringLiteral("bonita"));
+  editor->englishBox->setText(QStringLiteral("pretty"));
+  editor->spanishBox->setText(QStringLiteral("bonita"));
   QApplication::processEvents();
 
   const QImage main = Framed(&form, true);

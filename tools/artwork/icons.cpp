@@ -156,8 +156,8 @@ QImage HelpIcon(int size) {
 // The sixteen colours of the oldest colour displays, and a transparent one.
 QImage InSixteenColours(const QImage& image) {
   QList<QRgb> table;
-  for (QRgb c : {0x000000u, 0x800000u, 0x008000u, 0x808000u, 0x000080u, 0x800080u, 0x008080u, 0xc0c0c0u,
-                 0x808080u, 0xff0000u, 0x00ff00u, 0xffff00u, 0x0000ffu, 0xff00ffu, 0x00ffffu, 0xffffffu})
+  for (QRgb c : {0x000000u, 0x800000u, 0x008000u, 0x808000u, 0x000080u, 0x800080u, 0x008080u, 0xc0c0c0u, 0x808080u,
+                 0xff0000u, 0x00ff00u, 0xffff00u, 0x0000ffu, 0xff00ffu, 0x00ffffu, 0xffffffu})
     table.append(qRgb(qRed(c), qGreen(c), qBlue(c)));
   QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
   table.append(qRgba(0, 0, 0, 0));
@@ -173,4 +173,3 @@ QImage InTwoHundredFiftySixColours(const QImage& image) {
 }
 
 }  // namespace parlavo::artwork
-

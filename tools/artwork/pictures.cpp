@@ -52,8 +52,8 @@ QImage StartUpPicture() {
   // Faint lines of text in both languages, as on a page.
   p.setPen(QColor(255, 255, 255, 28));
   p.setFont(Font("DejaVu Serif", 13, false, true));
-  const char* words[] = {"casa house", "libro book", "agua water", "sol sun", "noche night", "amigo friend",
-                         "ciudad city", "tiempo time", "palabra word", "mundo world"};
+  const char* words[] = {"casa house",   "libro book",  "agua water",  "sol sun",      "noche night",
+                         "amigo friend", "ciudad city", "tiempo time", "palabra word", "mundo world"};
   for (int row = 0; row < 12; ++row)
     p.drawText(QPointF(-20 + (row % 3) * 30, 18 + row * 22),
                QString::fromUtf8(words[row % 10]) + "   " + QString::fromUtf8(words[(row + 3) % 10]) + "   " +
@@ -61,8 +61,8 @@ QImage StartUpPicture() {
   p.drawImage(QRectF(24, 62, 128, 128), OpenBook(128));
   Text(p, QRectF(170, 58, 250, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Parlavo"),
        Font("DejaVu Serif", 50, true), Qt::white);
-  Text(p, QRectF(172, 120, 250, 24), Qt::AlignLeft, QStringLiteral("Spanish \u2194 English"),
-       Font("DejaVu Sans", 18), QColor(230, 240, 255));
+  Text(p, QRectF(172, 120, 250, 24), Qt::AlignLeft, QStringLiteral("Spanish \u2194 English"), Font("DejaVu Sans", 18),
+       QColor(230, 240, 255));
   Text(p, QRectF(172, 146, 250, 24), Qt::AlignLeft, QStringLiteral("Espa\u00f1ol \u2194 Ingl\u00e9s"),
        Font("DejaVu Sans", 18, false, true), QColor(200, 225, 250));
   p.setPen(QPen(QColor(255, 210, 90), 2));
@@ -118,8 +118,7 @@ QImage HiddenPicture() {
   QPainterPath lower;
   lower.moveTo(shell.left() + 2, shell.center().y());
   const double zig[] = {0, -14, 6, -16, 4, -12, 8, -14, 0};
-  for (int i = 0; i < 9; ++i)
-    lower.lineTo(shell.left() + 2 + i * (shell.width() - 4) / 8, shell.center().y() + zig[i]);
+  for (int i = 0; i < 9; ++i) lower.lineTo(shell.left() + 2 + i * (shell.width() - 4) / 8, shell.center().y() + zig[i]);
   lower.arcTo(shell.adjusted(0, 0, 0, 0), 0, -180);
   lower.closeSubpath();
   // The chick first, so the shell hides its lower half.

@@ -31,31 +31,25 @@ QString AboutBox::KeptDictionaryNote() {
   return text.isEmpty() ? QString() : QLatin1Char('\n') + text;
 }
 
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("frmAbout"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
+  SetUpFixedDialog(this, "frmAbout", 5775, 3555, QIcon(QStringLiteral(":/icons/book.png")));
   const Twips twips = Twips::For(this);
-  setFixedSize(twips.ToPixels(5775), twips.ToPixels(3555));
 
   auto* picIcon = new QLabel(this);
   picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/book.png")));
   picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   twips.Place(picIcon, "picIcon", 240, 120, 480, 480);
 
-  lblTitle = new QLabel(this);
-  twips.Place(lblTitle, "lblTitle", 1050, 240, 3885, 480);
-  lblVersion = new QLabel(this);
-  twips.Place(lblVersion, "lblVersion", 1050, 780, 3885, 225);
-  lblDescription = new QLabel(QString::fromUtf8(kDescription) + QLatin1Char(' ') +
-                                  QString::fromUtf8(app::kContactSentence),
-                              this);
-  twips.Place(lblDescription, "lblDescription", 1050, 1125, 3885, 1170);
-  lblDisclaimer = new QLabel(QString::fromUtf8(app::kCopyright) + KeptDictionaryNote(), this);
-  twips.Place(lblDisclaimer, "lblDisclaimer", 255, 2625, 3870, 825);
-  for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
+  titleLabel = new QLabel(this);
+  twips.Place(titleLabel, "lblTitle", 1050, 240, 3885, 480);
+  versionLabel = new QLabel(this);
+  twips.Place(versionLabel, "lblVersion", 1050, 780, 3885, 225);
+  descriptionLabel =
+      new QLabel(QString::fromUtf8(kDescription) + QLatin1Char(' ') + QString::fromUtf8(app::kContactSentence), this);
+  twips.Place(descriptionLabel, "lblDescription", 1050, 1125, 3885, 1170);
+  disclaimerLabel = new QLabel(QString::fromUtf8(app::kCopyright) + KeptDictionaryNote(), this);
+  twips.Place(disclaimerLabel, "lblDisclaimer", 255, 2625, 3870, 825);
+  for (QLabel* label : {titleLabel, versionLabel, descriptionLabel, disclaimerLabel}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
   }
@@ -64,16 +58,16 @@ AboutBox::AboutBox(QWidget* parent)
   twips.Place(ColouredLine(this, palette().color(QPalette::Dark)), "Line1_0", 90, 2445, 5654 - 90, 15);
   twips.Place(ColouredLine(this, palette().color(QPalette::Light)), "Line1_1", 105, 2460, 5654 - 105, 30);
 
-  cmdOK = new QPushButton(tr("OK"), this);
-  twips.Place(cmdOK, "cmdOK", 4440, 3120, 1260, 345);
-  cmdOK->setDefault(true);  // Enter; Esc closes a dialog the same way
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  okButton = new QPushButton(tr("OK"), this);
+  twips.Place(okButton, "cmdOK", 4440, 3120, 1260, 345);
+  okButton->setDefault(true);  // Enter; Esc closes a dialog the same way
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   // Set at every creation, from the program's facts.
   const QString title = QString::fromUtf8(app::kTitle);
   setWindowTitle(tr("About ") + title);
-  lblVersion->setText(VersionLine(app::kVersionMajor, app::kVersionMinor, app::kVersionRevision));
-  lblTitle->setText(title);
+  versionLabel->setText(VersionLine(app::kVersionMajor, app::kVersionMinor, app::kVersionRevision));
+  titleLabel->setText(title);
 }
 
 }  // namespace parlavo

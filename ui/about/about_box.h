@@ -18,11 +18,11 @@ class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 
-  QLabel* lblTitle = nullptr;
-  QLabel* lblVersion = nullptr;
-  QLabel* lblDescription = nullptr;
-  QLabel* lblDisclaimer = nullptr;
-  QPushButton* cmdOK = nullptr;
+  QLabel* titleLabel = nullptr;
+  QLabel* versionLabel = nullptr;
+  QLabel* descriptionLabel = nullptr;
+  QLabel* disclaimerLabel = nullptr;
+  QPushButton* okButton = nullptr;
 
  private:
   static QString KeptDictionaryNote();

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "ui/app/app_facts.h"
-#include "ui/platform/platform.h"
 #include "ui/app/program.h"
+#include "ui/platform/platform.h"
 #include "ui/shared/window_helpers.h"
 
 int main(int argc, char** argv) {

@@ -13,9 +13,7 @@ void ShowOnce(QPointer<Window>& window, QWidget* parent) {
     window = new Window(parent);
     CentreOnScreen(window);
   }
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowInFront(window);
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ Program::~Program() {
 
 void Program::Start() {
   start_up_splash_ = new StartScreen(intervals_.splash);
-  connect(start_up_splash_, &StartScreen::Timer1Tick, this, &Program::ShowMainWindow);
+  connect(start_up_splash_, &StartScreen::ticked, this, &Program::ShowMainWindow);
   start_up_splash_->ShowCentred();
 }
 
@@ -65,7 +63,7 @@ void Program::ExitCommand() {
 void Program::ShowExitScreen() {
   if (!exit_screen_) {
     exit_screen_ = new ExitScreen(intervals_.exit_screen);
-    connect(exit_screen_, &ExitScreen::Timer1Tick, this, &Program::End);
+    connect(exit_screen_, &ExitScreen::ticked, this, &Program::End);
   }
   exit_screen_->ShowCentred();
 }
@@ -78,7 +76,7 @@ void Program::End() {
 void Program::ShowEgg() {
   if (!egg_) {
     egg_ = new Egg(intervals_.egg);
-    connect(egg_, &Egg::Timer1Tick, egg_, &QWidget::close);
+    connect(egg_, &Egg::ticked, egg_, &QWidget::close);
   }
   egg_->ShowCentred();
 }

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/platform/platform.h"
 #include "ui/about/about_box.h"
 #include "ui/help/help_window.h"
+#include "ui/platform/platform.h"
 #include "ui/screens/picture_windows.h"
 
 namespace parlavo {

@@ -1,65 +1,54 @@
 #include "ui/dictionary_editor/dictionary_editor.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
-#include "text/cp1252.h"
+#include "dictionary/new_pair.h"
+#include "ui/app/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
 namespace parlavo {
-namespace {
 
-const QString kEmptyFieldPrompt = QStringLiteral("Please make sure both fields are filled in properly.");
-const QString kEmptyFieldTitle = QStringLiteral("Empty Field Warning.");
-const QString kOneWordPrompt = QStringLiteral("You are only allowed to define one word at a time.");
-const QString kTitle = QStringLiteral("Parlavo.");
-
-}  // namespace
-
-DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("Form2"));
-  setAttribute(Qt::WA_DeleteOnClose);
+DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
+  SetUpFixedDialog(this, "Form2", 2790, 2160, QIcon(QStringLiteral(":/icons/book.png")));
   setWindowTitle(tr("Improve Dictionary"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
   const Twips twips = Twips::For(this);
-  setFixedSize(twips.ToPixels(2790), twips.ToPixels(2160));
 
   QFont arial(QStringLiteral("Arial"));
   arial.setStyleHint(QFont::SansSerif);
   arial.setPointSizeF(9.75);
-  EW = new QLineEdit(this);
-  SW = new QLineEdit(this);
-  EW->setFont(arial);
-  SW->setFont(arial);
-  twips.Place(EW, "EW", 120, 480, 2535, 315);
-  twips.Place(SW, "SW", 120, 1200, 2535, 315);
-  cmdAdd = new QPushButton(tr("&Add"), this);
-  cmdSave = new QPushButton(tr("&Save &and Exit"), this);
-  twips.Place(cmdAdd, "cmdAdd", 120, 1680, 1215, 375);
-  twips.Place(cmdSave, "cmdSave", 1440, 1680, 1215, 375);
-  for (QPushButton* b : {cmdAdd, cmdSave}) {
+  englishBox = new QLineEdit(this);
+  spanishBox = new QLineEdit(this);
+  englishBox->setFont(arial);
+  spanishBox->setFont(arial);
+  twips.Place(englishBox, "EW", 120, 480, 2535, 315);
+  twips.Place(spanishBox, "SW", 120, 1200, 2535, 315);
+  addButton = new QPushButton(tr("&Add"), this);
+  saveAndExitButton = new QPushButton(tr("&Save &and Exit"), this);
+  twips.Place(addButton, "cmdAdd", 120, 1680, 1215, 375);
+  twips.Place(saveAndExitButton, "cmdSave", 1440, 1680, 1215, 375);
+  for (QPushButton* b : {addButton, saveAndExitButton}) {
     b->setAutoDefault(false);
     ShrinkFontToFit(b);
   }
   auto* label1 = new QLabel(tr("English word:"), this);
   auto* label2 = new QLabel(tr("Spanish word:"), this);
-  label1->setBuddy(EW);
-  label2->setBuddy(SW);
-  EW->setAccessibleName(tr("English word"));
-  SW->setAccessibleName(tr("Spanish word"));
-  cmdSave->setAccessibleName(tr("Save and Exit"));
+  label1->setBuddy(englishBox);
+  label2->setBuddy(spanishBox);
+  englishBox->setAccessibleName(tr("English word"));
+  spanishBox->setAccessibleName(tr("Spanish word"));
+  saveAndExitButton->setAccessibleName(tr("Save and Exit"));
   twips.Place(label1, "Label1", 120, 240, 945, 195);
   twips.Place(label2, "Label2", 120, 960, 1005, 195);
   label1->adjustSize();
   label2->adjustSize();
-  setTabOrder(EW, SW);
-  setTabOrder(SW, cmdAdd);
-  setTabOrder(cmdAdd, cmdSave);
+  setTabOrder(englishBox, spanishBox);
+  setTabOrder(spanishBox, addButton);
+  setTabOrder(addButton, saveAndExitButton);
 }
 
 void DictionaryEditorWindow::closeEvent(QCloseEvent* event) {
@@ -74,19 +63,17 @@ DictionaryEditor::~DictionaryEditor() { delete window_.data(); }
 
 void DictionaryEditor::Show() {
   if (window_) {
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    ShowInFront(window_);
     return;
   }
   window_ = new DictionaryEditorWindow();
-  connect(window_->cmdAdd, &QPushButton::clicked, this, &DictionaryEditor::cmdAdd_Click);
-  connect(window_->cmdSave, &QPushButton::clicked, this, &DictionaryEditor::SaveAndExit);
+  connect(window_->addButton, &QPushButton::clicked, this, &DictionaryEditor::Add);
+  connect(window_->saveAndExitButton, &QPushButton::clicked, this, &DictionaryEditor::SaveAndExit);
   // The window is deleted later; from its closing on, the next opening makes a new one.
   connect(window_, &DictionaryEditorWindow::closing, this, [this] { window_ = nullptr; });
   CentreOnScreen(window_);
   window_->show();
-  window_->EW->setFocus();
+  window_->englishBox->setFocus();
   window_->activateWindow();
 }
 
@@ -94,80 +81,72 @@ void DictionaryEditor::CloseWindow() {
   if (window_) window_->close();
 }
 
-QString DictionaryEditor::EntryLine() const {
-  return window_->EW->text() + QLatin1Char(':') + window_->SW->text() + QLatin1String("\r\n");
-}
-
-bool DictionaryEditor::BothFilled() {
-  if (!window_->EW->text().isEmpty() && !window_->SW->text().isEmpty()) return true;
-  platform_.messages->Show(window_, kEmptyFieldPrompt, kEmptyFieldTitle, MessageBoxes::kOkExclamation);
-  return false;
-}
-
-bool DictionaryEditor::OneWordAtATime() {
-  const QChar space(QLatin1Char(' '));
-  if (!(window_->EW->text().contains(space) && window_->SW->text().contains(space))) return true;
-  platform_.messages->Show(window_, kOneWordPrompt, kTitle, MessageBoxes::kOkExclamation);
-  window_->EW->clear();
-  window_->SW->clear();
-  return false;
-}
-
-// The dictionary is a Windows-1252 file of one pair a line: a character it
-// cannot hold is refused rather than written as something else, and a line
-// break (pasted with a word) would split the pair and break the file.
-bool DictionaryEditor::Writable(const QString& line) {
-  const QString words = line.chopped(2);  // without its CR LF
-  const bool control = std::any_of(words.begin(), words.end(), [](QChar c) {
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-  });
-  if (control) {
-    platform_.messages->Show(window_, tr("A word cannot hold a line break or another control character."), kTitle,
-                             MessageBoxes::kOkExclamation);
-    return false;
+// The rules are the core's; this shows why a pair is refused. A pair of
+// phrases empties both boxes, so the user starts again with single words.
+std::optional<QString> DictionaryEditor::AcceptedLine() {
+  const std::u32string english = window_->englishBox->text().toStdU32String();
+  const std::u32string spanish = window_->spanishBox->text().toStdU32String();
+  const PairCheck check = CheckNewPair(english, spanish);
+  switch (check.problem) {
+    case PairProblem::kNone: {
+      const std::u32string line = EntryLine(english, spanish);
+      return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    case PairProblem::kEmptyField:
+      platform_.messages->Show(window_, tr("Please make sure both fields are filled in properly."),
+                               tr("Empty Field Warning."), MessageBoxes::kOkExclamation);
+      break;
+    case PairProblem::kMoreThanOneWord:
+      platform_.messages->Show(window_, tr("You are only allowed to define one word at a time."), app::UpdateTitle(),
+                               MessageBoxes::kOkExclamation);
+      window_->englishBox->clear();
+      window_->spanishBox->clear();
+      break;
+    case PairProblem::kControlCharacter:
+      platform_.messages->Show(window_, tr("A word cannot hold a line break or another control character."),
+                               app::UpdateTitle(), MessageBoxes::kOkExclamation);
+      break;
+    case PairProblem::kNotStorable:
+      platform_.messages->Show(window_,
+                               tr("The character \"%1\" cannot be stored in the dictionary file.")
+                                   .arg(QString::fromUcs4(&check.character, 1)),
+                               app::UpdateTitle(), MessageBoxes::kOkExclamation);
+      break;
   }
-  const auto encoded = cp1252::Encode(line.toStdU32String());
-  if (!encoded.unrepresentable) return true;
-  const char32_t c = *encoded.unrepresentable;
-  platform_.messages->Show(window_,
-                           tr("The character \"%1\" cannot be stored in the dictionary file.")
-                               .arg(QString::fromUcs4(&c, 1)),
-                           kTitle, MessageBoxes::kOkExclamation);
-  return false;
+  return std::nullopt;
 }
 
-void DictionaryEditor::cmdAdd_Click() {
-  if (!window_ || !BothFilled() || !OneWordAtATime()) return;
-  const QString line = EntryLine();
-  if (!Writable(line)) return;
+void DictionaryEditor::Add() {
+  if (!window_) return;
+  const std::optional<QString> line = AcceptedLine();
+  if (!line) return;
   ++increase;
-  dict = line;
-  dict2 += dict;
-  window_->EW->clear();
-  window_->SW->clear();
+  lastEntry = *line;
+  pendingBlock += lastEntry;
+  window_->englishBox->clear();
+  window_->spanishBox->clear();
 }
 
 void DictionaryEditor::SaveAndExit() {
   if (!window_) return;
-  const bool both_empty = window_->EW->text().isEmpty() && window_->SW->text().isEmpty();
+  const bool both_empty = window_->englishBox->text().isEmpty() && window_->spanishBox->text().isEmpty();
   if (both_empty) {
     CloseWindow();
-    if (!dict2.isEmpty()) Update();
+    if (!pendingBlock.isEmpty()) Update();
     return;
   }
-  if (!BothFilled() || !OneWordAtATime()) return;
-  const QString line = EntryLine();
-  if (!Writable(line)) return;
-  dict = line;
-  dict2 += dict;
+  const std::optional<QString> line = AcceptedLine();
+  if (!line) return;
+  lastEntry = *line;
+  pendingBlock += lastEntry;
   CloseWindow();
   Update();
 }
 
 bool DictionaryEditor::Update() {
-  if (!update_(dict2, increase)) return false;  // the pairs stay pending
-  dict.clear();
-  dict2.clear();
+  if (!update_(pendingBlock, increase)) return false;  // the pairs stay pending
+  lastEntry.clear();
+  pendingBlock.clear();
   increase = 0;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "ui/platform/platform.h"
 
@@ -28,21 +29,19 @@ class DictionaryEditor : public QObject {
   void CloseWindow();
   DictionaryEditorWindow* window() const { return window_; }
 
-  void cmdAdd_Click();
+  void Add();
   void SaveAndExit();
-  bool HasPendingPairs() const { return !dict2.isEmpty(); }
+  bool HasPendingPairs() const { return !pendingBlock.isEmpty(); }
   // Writes the pending pairs (the program is leaving); false if they stay pending.
   bool WritePendingPairs() { return Update(); }
 
-  QString dict;   // the entry line added last
-  QString dict2;  // the pending block, oldest first, each line ending in CR LF
+  QString lastEntry;     // the entry line added last
+  QString pendingBlock;  // the pending block, oldest first, each line ending in CR LF
   int increase = 0;
 
  private:
-  bool BothFilled();
-  bool OneWordAtATime();
-  bool Writable(const QString& line);
-  QString EntryLine() const;
+  // The entry line of the two boxes, or nullopt when the pair was refused.
+  std::optional<QString> AcceptedLine();
   bool Update();
 
   Platform platform_;
@@ -56,10 +55,10 @@ class DictionaryEditorWindow : public QWidget {
  public:
   explicit DictionaryEditorWindow(QWidget* parent = nullptr);
 
-  QLineEdit* EW = nullptr;
-  QLineEdit* SW = nullptr;
-  QPushButton* cmdAdd = nullptr;
-  QPushButton* cmdSave = nullptr;
+  QLineEdit* englishBox = nullptr;
+  QLineEdit* spanishBox = nullptr;
+  QPushButton* addButton = nullptr;
+  QPushButton* saveAndExitButton = nullptr;
 
  signals:
   void closing();

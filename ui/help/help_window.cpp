@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
+#include "ui/help/help_texts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
-#include "ui/help/help_texts.h"
 
 namespace parlavo {
 namespace {
@@ -61,11 +61,7 @@ QString Reflowed(QString text) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("Form3"));
-  setAttribute(Qt::WA_DeleteOnClose);
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   auto* close_on_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close_on_escape, &QShortcut::activated, this, &QWidget::close);
   setWindowTitle(tr("Parlavo Help"));
@@ -73,26 +69,25 @@ HelpWindow::HelpWindow(QWidget* parent)
   for (const char* colours : {"16", "256"})
     for (int size : {16, 32, 48})
       icon.addFile(QStringLiteral(":/icons/help-%1-%2.png").arg(size).arg(QLatin1String(colours)));
-  setWindowIcon(icon);
+  SetUpFixedDialog(this, "Form3", 10755, 8610, icon);
   setFont(SansSerif(8.25));
   const Twips twips = Twips::For(this);
-  setFixedSize(twips.ToPixels(10755), twips.ToPixels(8610));
 
-  Picture1 = new QWidget(this);
-  twips.Place(Picture1, "Picture1", 80, 120, 6375, 8415);
-  Image1 = new QLabel(Picture1);
-  Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Image1->setLineWidth(1);
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
+  pictureArea = new QWidget(this);
+  twips.Place(pictureArea, "Picture1", 80, 120, 6375, 8415);
+  picture = new QLabel(pictureArea);
+  picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+  picture->setLineWidth(1);
+  picture->setScaledContents(true);
+  picture->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
   // The top of the stretched picture lies hidden above the box's edge.
-  twips.Place(Image1, "Image1", 0, -240, 6360, 8595);
+  twips.Place(picture, "Image1", 0, -240, 6360, 8595);
   // The labels lie on the picture, which is light whatever the theme: their
   // text is the picture's dark ink, not the theme's text colour.
-  QPalette on_picture = Picture1->palette();
+  QPalette on_picture = pictureArea->palette();
   on_picture.setColor(QPalette::WindowText, QColor(0, 0, 0));
   for (const Annotation& a : kAnnotations) {
-    auto* label = new QLabel(QString::fromUtf8(a.text), Picture1);
+    auto* label = new QLabel(QString::fromUtf8(a.text), pictureArea);
     label->setPalette(on_picture);
     twips.Place(label, a.name, a.left, a.top, a.width, a.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -122,9 +117,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     box->setPalette(palette);
   }
 
-  Command1 = new QPushButton(tr("&Close"), this);
-  twips.Place(Command1, "Command1", 9480, 8160, 1215, 375);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  closeButton = new QPushButton(tr("&Close"), this);
+  twips.Place(closeButton, "Command1", 9480, 8160, 1215, 375);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 }  // namespace parlavo

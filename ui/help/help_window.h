@@ -15,9 +15,9 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QWidget* Picture1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QWidget* pictureArea = nullptr;
+  QLabel* picture = nullptr;
+  QPushButton* closeButton = nullptr;
 };
 
 }  // namespace parlavo

@@ -3,16 +3,16 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 #include <QPlainTextEdit>
+#include <filesystem>
 
 #include "text/cp1252.h"
-#include "text/utf8.h"
 #include "text/document.h"
+#include "text/utf8.h"
 #include "ui/app/app_facts.h"
 #include "ui/main_window/main_window.h"
-#include "ui/shared/text_box.h"
 #include "ui/platform/save_file.h"
+#include "ui/shared/text_box.h"
 
 namespace parlavo {
 namespace {
@@ -39,8 +39,8 @@ void MainWindow::MarkSaved(bool source, bool translation) {
 // keeps both boxes.
 void MainWindow::NewDocument() {
   if (HasUnsavedText() &&
-      platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"),
-                               app::Title(), MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes &&
+      platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"), app::Title(),
+                               MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes &&
       !SaveDocument()) {
     ShowFileError(tr("Nothing was saved, so your text is kept."));
     return;

@@ -97,9 +97,8 @@ void MainWindow::ShowLoadFailure(const Status& load) {
 bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
   SetBusy(true);
   Status reload = Status::Ok();
-  const Status status =
-      AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(), increase,
-                        dictionary_, reload);
+  const Status status = AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(),
+                                          increase, dictionary_, reload);
   SetBusy(false);
   if (!status.ok()) {
     platform_.messages->Show(this,
@@ -110,10 +109,10 @@ bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
     return false;
   }
   if (!reload.ok()) {
-    platform_.messages->Show(this,
-                             tr("The dictionary was updated but could not be read again: %1")
-                                 .arg(QString::fromStdString(reload.message())),
-                             app::UpdateTitle(), MessageBoxes::kOkExclamation);
+    platform_.messages->Show(
+        this,
+        tr("The dictionary was updated but could not be read again: %1").arg(QString::fromStdString(reload.message())),
+        app::UpdateTitle(), MessageBoxes::kOkExclamation);
     return true;  // the pairs are in the file
   }
   platform_.messages->Show(this, tr("Update complete!"), app::UpdateTitle(), MessageBoxes::kOkInformation);
@@ -215,8 +214,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::ApplyLayout() {
   const Twips twips = Twips::For(this);
   const QRect outer = frameGeometry();
-  const LayoutResult result =
-      LayoutWindow(twips.FromPixels(outer.width()), twips.FromPixels(outer.height()), layout_);
+  const LayoutResult result = LayoutWindow(twips.FromPixels(outer.width()), twips.FromPixels(outer.height()), layout_);
   layout_ = result.layout;
   ui_.Apply(layout_);
   if (result.new_height) {

@@ -40,9 +40,8 @@ void MainWindowActions::Create(QObject* owner) {
 
 void MainWindowActions::AddMenus(QMenuBar* bar) const {
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
-  const QList<QAction*> items[] = {{newDocument, open, save, exit},
-                                   {undo, redo, cut, copy, paste, selectAll},
-                                   {help, about}};
+  const QList<QAction*> items[] = {
+      {newDocument, open, save, exit}, {undo, redo, cut, copy, paste, selectAll}, {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));

@@ -70,11 +70,11 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
   timeFrame = Placed(new QGroupBox(tr("Translation time:"), client), "Frame4", l.timeFrame);
   wordCountFrame = Placed(new QGroupBox(tr("Word count:"), client), "Frame2", l.wordCountFrame);
   accuracyFrame = Placed(new QGroupBox(tr("Accuracy:"), client), "Frame3", l.accuracyFrame);
-  spanishToEnglish = Placed(new QRadioButton(tr("Spanish to English"), directionFrame), "Option1",
-                            fixed_place::kSpanishToEnglish);
+  spanishToEnglish =
+      Placed(new QRadioButton(tr("Spanish to English"), directionFrame), "Option1", fixed_place::kSpanishToEnglish);
   spanishToEnglish->setChecked(true);
-  englishToSpanish = Placed(new QRadioButton(tr("English to Spanish"), directionFrame), "Option2",
-                            fixed_place::kEnglishToSpanish);
+  englishToSpanish =
+      Placed(new QRadioButton(tr("English to Spanish"), directionFrame), "Option2", fixed_place::kEnglishToSpanish);
   timeLabel = Placed(new QLabel(timeFrame), "Label5", fixed_place::kFigure);
   wordCountLabel = Placed(new QLabel(wordCountFrame), "Label3", fixed_place::kFigure);
   accuracyLabel = Placed(new QLabel(accuracyFrame), "Label4", fixed_place::kFigure);
@@ -102,8 +102,8 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
   statusBar->setSizeGripEnabled(true);
 
   for (QWidget* w : std::initializer_list<QWidget*>{sourceLabel, translationLabel, directionFrame, wordCountFrame,
-                                                    accuracyFrame, timeFrame, wordCountLabel, accuracyLabel,
-                                                    timeLabel, progressBar, toolbar, statusBar})
+                                                    accuracyFrame, timeFrame, wordCountLabel, accuracyLabel, timeLabel,
+                                                    progressBar, toolbar, statusBar})
     w->setFocusPolicy(Qt::NoFocus);
   QWidget::setTabOrder(translateButton, clearButton);
   QWidget::setTabOrder(clearButton, spanishToEnglish);

@@ -10,8 +10,7 @@ namespace parlavo {
 struct MainWindowLayout {
   TwipsRect sourceBox, translationBox, translationLabel, clearButton, translateButton, progressBar, directionFrame,
       wordCountFrame, accuracyFrame, timeFrame, improveButton, toolbar;
-  bool directionFrameVisible = true, wordCountFrameVisible = true, accuracyFrameVisible = true,
-       timeFrameVisible = true;
+  bool directionFrameVisible = true, wordCountFrameVisible = true, accuracyFrameVisible = true, timeFrameVisible = true;
   bool translateButtonVisible = true, clearButtonVisible = true, improveButtonVisible = true;
   bool toolbarVisible = true, translationLabelVisible = true;
   bool operator==(const MainWindowLayout&) const = default;

@@ -38,8 +38,7 @@ void MainWindow::Translate() {
     ui_.progressBar->hide();
     return;
   }
-  run_.Start(source,
-             ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
+  run_.Start(source, ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
   RunTranslation();
 }
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include "dictionary/dictionary.h"
 #include "base/file_bytes.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/index_file.h"
 #include "dictionary/index_update.h"
 #include "text/cp1252.h"
@@ -31,9 +31,8 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
   }
   std::string current;
   if (Status read = ReadFileBytes(path.toStdString(), current, Dictionary::kFileSizeLimit); !read.ok()) return read;
-  const std::string pending_bytes = DetectIndexEncoding(current) == IndexEncoding::Utf8
-                                        ? utf8::Encode(pending_block)
-                                        : pending.bytes;
+  const std::string pending_bytes =
+      DetectIndexEncoding(current) == IndexEncoding::Utf8 ? utf8::Encode(pending_block) : pending.bytes;
   IndexUpdate update = BuildIndexUpdate(current, pending_bytes, increase);
   if (!update.status.ok()) return update.status;
   if (Status saved = WriteFileAtomically(path, QByteArray::fromStdString(update.content)); !saved.ok()) return saved;
@@ -41,8 +40,8 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
   return Status::Ok();
 }
 
-Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase,
-                         Dictionary& dictionary, Status& reload) {
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase, Dictionary& dictionary,
+                         Status& reload) {
   std::string written;
   const Status status = AddPairsToIndexFile(path, pending_block, increase, written);
   if (!status.ok()) return status;

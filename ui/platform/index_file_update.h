@@ -19,7 +19,7 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
 
 // The same, then `dictionary` is reloaded from the bytes just written, with
 // both directions' indexes; `reload` tells how that went.
-Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase,
-                         Dictionary& dictionary, Status& reload);
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase, Dictionary& dictionary,
+                         Status& reload);
 
 }  // namespace parlavo

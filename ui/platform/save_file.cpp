@@ -1,9 +1,10 @@
 #include "ui/platform/save_file.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace parlavo {
 namespace {

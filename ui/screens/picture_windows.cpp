@@ -29,7 +29,7 @@ PictureWindow::PictureWindow(const QString& name, float client_width_twips, floa
   timer_->setSingleShot(true);
   timer_->setTimerType(Qt::PreciseTimer);
   timer_->setInterval(interval_ms);
-  connect(timer_, &QTimer::timeout, this, &PictureWindow::Timer1Tick);
+  connect(timer_, &QTimer::timeout, this, &PictureWindow::ticked);
   timer_->start();
 }
 
@@ -54,13 +54,13 @@ void PictureWindow::paintEvent(QPaintEvent* event) {
 StartScreen::StartScreen(int interval_ms)
     : PictureWindow(QStringLiteral("frmSplash"), 7425, 4200, QColor(128, 128, 128), interval_ms) {
   const Twips twips = Twips::For(this);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
+  picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setScaledContents(true);
+  picture->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
   // Wider and one pixel shorter than the window: the right edge is clipped
   // and the grey shows along the bottom.
-  Image1->setGeometry(twips.ToPixels(0, 0, 7455, 4185));
+  picture->setGeometry(twips.ToPixels(0, 0, 7455, 4185));
 }
 
 void StartScreen::WaitUntilPainted(int limit_ms) {

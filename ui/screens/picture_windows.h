@@ -27,13 +27,13 @@ class PictureWindow : public QWidget {
   Q_OBJECT
 
  public:
-  QTimer* Timer1() const { return timer_; }
+  QTimer* timer() const { return timer_; }
 
   // Makes the window visible, centred on the screen, in front of the others.
   void ShowCentred();
 
  signals:
-  void Timer1Tick();
+  void ticked();
 
  protected:
   PictureWindow(const QString& name, float client_width_twips, float client_height_twips, const QColor& background,
@@ -56,7 +56,7 @@ class StartScreen : public PictureWindow {
   // Waits, up to a limit, until the window system has shown and painted it,
   // so that it stays on screen while the main window loads.
   void WaitUntilPainted(int limit_ms = 1000);
-  QLabel* Image1 = nullptr;
+  QLabel* picture = nullptr;
 };
 
 // The exit screen; its tick ends the program.

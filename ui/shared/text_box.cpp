@@ -15,8 +15,8 @@ void TextBox::mouseMoveEvent(QMouseEvent* event) {
   }
   if (event->buttons() & Qt::LeftButton && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
     // The button went up during a drag, where the box never saw it.
-    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
-                        event->globalPosition(), Qt::LeftButton, Qt::NoButton, event->modifiers());
+    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(), event->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, event->modifiers());
     QPlainTextEdit::mouseReleaseEvent(&release);
   }
 }

@@ -1,17 +1,20 @@
 #include "ui/shared/window_helpers.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
+#include "ui/shared/twips.h"
+
 namespace parlavo {
 
 void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"),
+                                                               QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
 }
 
 bool TextFits(const QWidget* widget) {
@@ -63,6 +66,20 @@ void CentreOnScreen(QWidget* window) {
   QRect frame(QPoint(0, 0), window->size());
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());
+}
+
+void SetUpFixedDialog(QWidget* dialog, const char* name, float width_twips, float height_twips, const QIcon& icon) {
+  dialog->setObjectName(QString::fromUtf8(name));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowIcon(icon);
+  const Twips twips = Twips::For(dialog);
+  dialog->setFixedSize(twips.ToPixels(width_twips), twips.ToPixels(height_twips));
+}
+
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace parlavo

@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QColor;
+class QIcon;
 class QWidget;
 
 namespace parlavo {
@@ -26,5 +27,15 @@ QWidget* ColouredLine(QWidget* parent, const QColor& color);
 
 // Moves a window, before it is shown, to the centre of its screen's free area.
 void CentreOnScreen(QWidget* window);
+
+// The flags of a fixed-size dialog with a title and a close box only.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                     Qt::CustomizeWindowHint;
+// Names a fixed dialog, sizes it in twips, and lets closing delete it.
+void SetUpFixedDialog(QWidget* dialog, const char* name, float width_twips, float height_twips, const QIcon& icon);
+
+// Shows a window that may be hidden or behind others, and brings it to the front.
+void ShowInFront(QWidget* window);
 
 }  // namespace parlavo

@@ -1,0 +1,60 @@
+#include "dictionary/new_pair.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/translation_run.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::U32;
+using test::U8;
+
+struct PairRow {
+  const char* name;
+  const char* english;
+  const char* spanish;
+  PairProblem problem;
+  char32_t character = 0;
+};
+
+class NewPairTest : public ::testing::TestWithParam<PairRow> {};
+
+TEST_P(NewPairTest, FollowsTheRulesInOrder) {
+  const PairRow& row = GetParam();
+  const PairCheck check = CheckNewPair(U32(row.english), U32(row.spanish));
+  EXPECT_EQ(check.problem, row.problem);
+  EXPECT_EQ(check.character, row.character);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewPair, NewPairTest,
+    ::testing::Values(PairRow{"a plain pair", "tree", "árbol", PairProblem::kNone},
+                      PairRow{"one side may hold a space", "ice cream", "helado", PairProblem::kNone},
+                      PairRow{"english empty", "", "hola", PairProblem::kEmptyField},
+                      PairRow{"spanish empty", "hello", "", PairProblem::kEmptyField},
+                      PairRow{"empty before two phrases", "a b", "", PairProblem::kEmptyField},
+                      PairRow{"two phrases", "good day", "buen día", PairProblem::kMoreThanOneWord},
+                      PairRow{"phrases before a control character", "a b\n", "c d", PairProblem::kMoreThanOneWord},
+                      PairRow{"line feed", "dog\n", "perro", PairProblem::kControlCharacter},
+                      PairRow{"tab", "dog", "pe\trro", PairProblem::kControlCharacter},
+                      PairRow{"C1 control", "dog\u0085", "perro", PairProblem::kControlCharacter},
+                      PairRow{"line separator", "dog", "perro\u2028", PairProblem::kControlCharacter},
+                      PairRow{"paragraph separator", "dog\u2029", "perro", PairProblem::kControlCharacter},
+                      PairRow{"outside the code page", "beetle", "жук", PairProblem::kNotStorable, U'ж'},
+                      PairRow{"euro sign is storable", "euro", "€", PairProblem::kNone}),
+    test::ByName());
+
+TEST(NewPair, EntryLineIsOneLineOfTheFile) { EXPECT_EQ(U8(EntryLine(U"tree", U"árbol")), "tree:árbol\r\n"); }
+
+TEST(TranslationRun, AsksFirstFromTheLargeTextOnCountingThePadding) {
+  const std::size_t padding = TranslationRun::kPadding.size();
+  EXPECT_FALSE(TranslationRun::IsLarge(TranslationRun::kLargeText - padding - 1));
+  EXPECT_TRUE(TranslationRun::IsLarge(TranslationRun::kLargeText - padding));
+  EXPECT_FALSE(TranslationRun::IsLarge(0));
+}
+
+}  // namespace
+}  // namespace parlavo
