@@ -1,14 +1,17 @@
 // Every label and button of every window shows its whole text at its
 // place: nothing cut at the right or at the bottom.
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
 #include "ui/about/about_box.h"
+#include "ui/app/translations.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
@@ -47,11 +50,24 @@ class TextFitTest : public test::MainWindowTest {
       if (QFontMetrics(button->font()).horizontalAdvance(text) + frame > button->width())
         cut << button->objectName() + QStringLiteral(": ") + text;
     }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+      if (!frame->isVisibleTo(window) || frame->title().isEmpty()) continue;
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      option.subControls = QStyle::SC_GroupBoxLabel;
+      const QRect room = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+      if (room.right() > frame->width()) cut << frame->objectName() + QStringLiteral(": ") + frame->title();
+    }
     return cut;
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }  // as the program does
+  // As the program does; in Spanish where the test runs with LANG=es_ES.UTF-8.
+  void initTestCase() {
+    InstallFontSubstitutes();
+    InstallTranslations(*QCoreApplication::instance());
+  }
   void cleanup() { CloseMainWindow(); }
 
   void everyTextFitsItsPlace() {

@@ -12,14 +12,15 @@
 namespace parlavo {
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "parlavo::AboutBox",
     "This is a fully functional translation program designed to translate documents from Spanish to English and "
-    "back.";
+    "back.");
 
 }  // namespace
 
 QString VersionLine(int major, int minor, int revision) {
-  return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+  return AboutBox::tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 // What parlavo-launcher left to say about the user's dictionary, said once.
@@ -44,10 +45,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   twips.Place(titleLabel, "lblTitle", 1050, 240, 3885, 480);
   versionLabel = new QLabel(this);
   twips.Place(versionLabel, "lblVersion", 1050, 780, 3885, 225);
-  descriptionLabel =
-      new QLabel(QString::fromUtf8(kDescription) + QLatin1Char(' ') + QString::fromUtf8(app::kContactSentence), this);
+  descriptionLabel = new QLabel(tr(kDescription) + QLatin1Char(' ') + tr(app::kContactSentence), this);
   twips.Place(descriptionLabel, "lblDescription", 1050, 1125, 3885, 1170);
-  disclaimerLabel = new QLabel(QString::fromUtf8(app::kCopyright) + KeptDictionaryNote(), this);
+  disclaimerLabel = new QLabel(tr(app::kCopyright) + KeptDictionaryNote(), this);
   twips.Place(disclaimerLabel, "lblDisclaimer", 255, 2625, 3870, 825);
   for (QLabel* label : {titleLabel, versionLabel, descriptionLabel, disclaimerLabel}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #pragma once
 
 // The program's facts and the maker's settings, kept in one place.
+#include <QCoreApplication>
 #include <QString>
 
 namespace parlavo::app {

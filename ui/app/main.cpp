@@ -4,6 +4,7 @@
 
 #include "ui/app/app_facts.h"
 #include "ui/app/program.h"
+#include "ui/app/translations.h"
 #include "ui/platform/platform.h"
 #include "ui/shared/window_helpers.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   // The exit screen ends the program; closing the last window does not.
   QApplication::setQuitOnLastWindowClosed(false);
   parlavo::InstallFontSubstitutes();
+  parlavo::InstallTranslations(app);
 
   // parlavo-launcher, started from the menu with no terminal to write to,
   // shows why it could not start the program here.

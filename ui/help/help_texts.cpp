@@ -1,55 +1,64 @@
 #include "ui/help/help_texts.h"
 
+#include <QCoreApplication>
+
 namespace parlavo {
 
 const std::array<HelpSection, 5> kHelpSections = {{
-    {"General Usage:", "Label14", "Text1", 0, true,
-     "Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original text,' "
-     "(either English or Spanish) and press the 'Translate' button. If you try to translate to the same language, "
-     "very little will happen, except you will waste a bit of time. Make sure you choose the correct type of "
-     "translation from the bottom-left corner of the screen. Large files will take a great deal of time to "
-     "translate. It is recommended that you translate small portions of text, rather than one large one. All "
-     "clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.\r\n"},
-    {"Opening and Saving:", "Label16", "Text2", 1680, true,
-     "Only text files (txt), can be opened and saved. When \r\n"
-     "saving a file, you must be sure to include the \r\n"
-     "extension in the name or else you will not be able to \r\n"
-     "open it next time. If this happens, all you need to do is \r\n"
-     "rename the saved file and put the extension at the \r\n"
-     "end of it. All files saved will contain both the original text and the translated text and will be "
-     "clearly marked \r\n"
-     "within the file. Text can be dragged into the left text box for translation.\r\n"},
-    {"Translating:", "Label20", "Text3", 3240, true,
-     "The translation process is a comparative one. That is, \r\n"
-     "an english and spanish dictionary are loaded when \r\n"
-     "the program first starts. If an identical match cannot \r\n"
-     "be found, the Parlavo makes an educated \r\n"
-     "guess, but may not always guess correctly. Therefore, \r\n"
-     "it is in your best interest to add to the dictionary as \r\n"
-     "often as possible. Words that cannot be translated will \r\n"
-     "be left in their original form. All special charactes such \r\n"
-     "as the tilde and accent mark are easily dealt with. No \r\n"
-     "special editing is required. The 'Word Count' feature \r\n"
-     "also counts double-hard returns and may be slightly \r\n"
-     "off from time to time.\r\n"},
-    {"Adding to the dictionary:", "Label18", "Text4", 4920, true,
-     "The 'Book' button in the upper right-hand corner \r\n"
-     "activates the pop-up menu which allows you to add to \r\n"
-     "the dictionary. Definitions you provide override any \r\n"
-     "previously stored definitions, for example: If 'bonita' \r\n"
-     "translates as 'highly,' you can go to the dictionary and \r\n"
-     "change this by typing in, 'bonita' and 'pretty.' 'Bonita' \r\n"
-     "will now translate as 'pretty.' The latest definition of a \r\n"
-     "word always takes precedence over pre-defined \r\n"
-     "words. When you press, 'Save and Exit,' the \r\n"
-     "dictionary is updated immediately, but you must wait \r\n"
-     "until a box pops up and tells you that the update is \r\n"
-     "complete before continuing.\r\n"},
-    {"Technical note:", "Label22", "Text5", 6480, false,
-     "Please be advised that the 'Index' file that comes with \r\n"
-     "this program has no extension and MUST be included \r\n"
-     "with the Parlavo.exe file in the same folder \r\n"
-     "or the program will no longer work.\r\n"},
+    {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "General Usage:"), "Label14", "Text1", 0, true,
+     QT_TRANSLATE_NOOP(
+         "parlavo::HelpWindow",
+         "Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original text,' "
+         "(either English or Spanish) and press the 'Translate' button. If you try to translate to the same language, "
+         "very little will happen, except you will waste a bit of time. Make sure you choose the correct type of "
+         "translation from the bottom-left corner of the screen. Large files will take a great deal of time to "
+         "translate. It is recommended that you translate small portions of text, rather than one large one. All "
+         "clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.\r\n")},
+    {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
+     QT_TRANSLATE_NOOP(
+         "parlavo::HelpWindow",
+         "Only text files (txt), can be opened and saved. When \r\n"
+         "saving a file, you must be sure to include the \r\n"
+         "extension in the name or else you will not be able to \r\n"
+         "open it next time. If this happens, all you need to do is \r\n"
+         "rename the saved file and put the extension at the \r\n"
+         "end of it. All files saved will contain both the original text and the translated text and will be "
+         "clearly marked \r\n"
+         "within the file. Text can be dragged into the left text box for translation.\r\n")},
+    {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Translating:"), "Label20", "Text3", 3240, true,
+     QT_TRANSLATE_NOOP("parlavo::HelpWindow",
+                       "The translation process is a comparative one. That is, \r\n"
+                       "an english and spanish dictionary are loaded when \r\n"
+                       "the program first starts. If an identical match cannot \r\n"
+                       "be found, the Parlavo makes an educated \r\n"
+                       "guess, but may not always guess correctly. Therefore, \r\n"
+                       "it is in your best interest to add to the dictionary as \r\n"
+                       "often as possible. Words that cannot be translated will \r\n"
+                       "be left in their original form. All special charactes such \r\n"
+                       "as the tilde and accent mark are easily dealt with. No \r\n"
+                       "special editing is required. The 'Word Count' feature \r\n"
+                       "also counts double-hard returns and may be slightly \r\n"
+                       "off from time to time.\r\n")},
+    {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Adding to the dictionary:"), "Label18", "Text4", 4920, true,
+     QT_TRANSLATE_NOOP("parlavo::HelpWindow",
+                       "The 'Book' button in the upper right-hand corner \r\n"
+                       "activates the pop-up menu which allows you to add to \r\n"
+                       "the dictionary. Definitions you provide override any \r\n"
+                       "previously stored definitions, for example: If 'bonita' \r\n"
+                       "translates as 'highly,' you can go to the dictionary and \r\n"
+                       "change this by typing in, 'bonita' and 'pretty.' 'Bonita' \r\n"
+                       "will now translate as 'pretty.' The latest definition of a \r\n"
+                       "word always takes precedence over pre-defined \r\n"
+                       "words. When you press, 'Save and Exit,' the \r\n"
+                       "dictionary is updated immediately, but you must wait \r\n"
+                       "until a box pops up and tells you that the update is \r\n"
+                       "complete before continuing.\r\n")},
+    {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Technical note:"), "Label22", "Text5", 6480, false,
+     QT_TRANSLATE_NOOP("parlavo::HelpWindow",
+                       "Please be advised that the 'Index' file that comes with \r\n"
+                       "this program has no extension and MUST be included \r\n"
+                       "with the Parlavo.exe file in the same folder \r\n"
+                       "or the program will no longer work.\r\n")},
 }};
 
 }  // namespace parlavo

@@ -22,21 +22,27 @@ struct Annotation {
 };
 
 constexpr Annotation kAnnotations[] = {
-    {"Label1", "Toolbar menu", 120, 120, 0, 0},
-    {"Label2", "Menu", 1680, 0, 0, 0},
-    {"Label3", "Translated text", 3000, 240, 0, 0},
-    {"Label4", "Opens dictionary pop-up", 4320, 120, 2640, 315},
+    {"Label1", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Toolbar menu"), 120, 120, 0, 0},
+    {"Label2", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Menu"), 1680, 0, 0, 0},
+    {"Label3", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Translated text"), 3000, 240, 0, 0},
+    {"Label4", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opens dictionary pop-up"), 4320, 120, 2640, 315},
     {"Label5",
-     "Text Box where original text is placed in order for a translation to occur. This text can be either opened "
-     "from the toolbar, menu bar, typed in or pasted in",
+     QT_TRANSLATE_NOOP(
+         "parlavo::HelpWindow",
+         "Text Box where original text is placed in order for a translation to occur. This text can be either opened "
+         "from the toolbar, menu bar, typed in or pasted in"),
      645, 7680, 3855, 855},
-    {"Label6", "Select here to choose translation type", 360, 6960, 1335, 435},
-    {"Label7", "Displays the length of time for the translation", 1440, 6480, 1215, 615},
-    {"Label8", "Displays word count", 3000, 6480, 1575, 375},
-    {"Label9", "Displays percentage of translated words", 2280, 7080, 1575, 495},
-    {"Label10", "Begins the translation program", 3840, 7080, 2295, 255},
-    {"Label11", "Clears all fields", 5040, 6480, 1095, 255},
-    {"Label12", "Displays the current progress of the translation", 4800, 7560, 1455, 975},
+    {"Label6", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Select here to choose translation type"), 360, 6960, 1335,
+     435},
+    {"Label7", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Displays the length of time for the translation"), 1440, 6480,
+     1215, 615},
+    {"Label8", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Displays word count"), 3000, 6480, 1575, 375},
+    {"Label9", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Displays percentage of translated words"), 2280, 7080, 1575,
+     495},
+    {"Label10", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Begins the translation program"), 3840, 7080, 2295, 255},
+    {"Label11", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Clears all fields"), 5040, 6480, 1095, 255},
+    {"Label12", QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Displays the current progress of the translation"), 4800,
+     7560, 1455, 975},
 };
 
 QFont HeadingFont() {
@@ -46,8 +52,9 @@ QFont HeadingFont() {
   return font;
 }
 
-QString Shown(std::string_view text) {
-  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A text of the table in the user's language, with the box's line breaks.
+QString Shown(const char* text) {
+  QString shown = HelpWindow::tr(text);
   return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
@@ -87,7 +94,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   QPalette on_picture = pictureArea->palette();
   on_picture.setColor(QPalette::WindowText, QColor(0, 0, 0));
   for (const Annotation& a : kAnnotations) {
-    auto* label = new QLabel(QString::fromUtf8(a.text), pictureArea);
+    auto* label = new QLabel(tr(a.text), pictureArea);
     label->setPalette(on_picture);
     twips.Place(label, a.name, a.left, a.top, a.width, a.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -17,7 +17,7 @@
 namespace parlavo {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Text file (*.txt)|*.txt");
+QString TextFilter() { return MainWindow::tr("Text file (*.txt)") + QStringLiteral("|*.txt"); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void MainWindow::NewDocument() {
 }
 
 void MainWindow::OpenDocument() {
-  fileDialog_.Filter = kTextFilter;
+  fileDialog_.Filter = TextFilter();
   std::optional<QString> path = platform_.files->ShowOpen(this, fileDialog_);
   if (!path) return;
   // The default extension completes a typed name only when no file has the
@@ -98,7 +98,7 @@ bool MainWindow::SaveDocument() {
     return false;
   }
   fileDialog_.DefaultExt = QStringLiteral("txt");
-  fileDialog_.Filter = kTextFilter + QLatin1Char('|');
+  fileDialog_.Filter = TextFilter() + QLatin1Char('|');
   fileDialog_.Flags = 258;
   if (!SaveDocumentFile()) return false;
   fileDialog_.FileName.clear();

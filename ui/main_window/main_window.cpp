@@ -27,6 +27,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   setWindowTitle(app::Title());
   setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
   setFont(SansSerif(8.25));
+  fileDialog_.FileName = tr("Original and Translation.txt");
   actions_.Create(this);
   actions_.AddMenus(menuBar());
   addAction(actions_.translate);

@@ -12,7 +12,7 @@ class QObject;
 namespace parlavo {
 
 struct MainWindowActions {
-  Q_DECLARE_TR_FUNCTIONS(MainWindowActions)
+  Q_DECLARE_TR_FUNCTIONS(parlavo::MainWindowActions)
 
  public:
   void Create(QObject* owner);

@@ -22,7 +22,7 @@ class QWidget;
 namespace parlavo {
 
 struct MainWindowControls {
-  Q_DECLARE_TR_FUNCTIONS(MainWindowControls)
+  Q_DECLARE_TR_FUNCTIONS(parlavo::MainWindowControls)
 
  public:
   // Creates every control in a new client area of `window`; the toolbar

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -30,7 +31,7 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // The new file is made beside the old one: the folder, not the file, is what refuses.
     const QString folder = QFileInfo(path).absolutePath();
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
-      return fail(QStringLiteral("the folder \"%1\" is not writable").arg(folder));
+      return fail(QCoreApplication::translate("parlavo::SaveFile", "the folder \"%1\" is not writable").arg(folder));
     return fail(file.errorString());
   }
   if (existed) {

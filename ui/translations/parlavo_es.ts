@@ -1,0 +1,481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>parlavo::AboutBox</name>
+    <message>
+        <source>This is a fully functional translation program designed to translate documents from Spanish to English and back.</source>
+        <translation>Un programa de traducción completo, hecho para traducir documentos del español al inglés y del inglés al español.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::DictionaryEditor</name>
+    <message>
+        <source>Please make sure both fields are filled in properly.</source>
+        <translation>Rellene bien los dos campos, por favor.</translation>
+    </message>
+    <message>
+        <source>Empty Field Warning.</source>
+        <translation>Aviso de campo vacío.</translation>
+    </message>
+    <message>
+        <source>You are only allowed to define one word at a time.</source>
+        <translation>Solo se puede definir una palabra cada vez.</translation>
+    </message>
+    <message>
+        <source>A word cannot hold a line break or another control character.</source>
+        <translation>Una palabra no puede contener un salto de línea ni otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in the dictionary file.</source>
+        <translation>El carácter &quot;%1&quot; no se puede guardar en el archivo del diccionario.</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::DictionaryEditorWindow</name>
+    <message>
+        <source>Improve Dictionary</source>
+        <translation>Mejorar el diccionario</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Save &amp;and Exit</source>
+        <translation>&amp;Guardar y salir</translation>
+    </message>
+    <message>
+        <source>English word:</source>
+        <translation>Palabra en inglés:</translation>
+    </message>
+    <message>
+        <source>Spanish word:</source>
+        <translation>Palabra en español:</translation>
+    </message>
+    <message>
+        <source>English word</source>
+        <translation>Palabra en inglés</translation>
+    </message>
+    <message>
+        <source>Spanish word</source>
+        <translation>Palabra en español</translation>
+    </message>
+    <message>
+        <source>Save and Exit</source>
+        <translation>Guardar y salir</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::HelpWindow</name>
+    <message>
+        <source>General Usage:</source>
+        <translation>Uso general:</translation>
+    </message>
+    <message>
+        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Large files will take a great deal of time to translate. It is recommended that you translate small portions of text, rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.<byte value="xd"/>
+</source>
+        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Los textos muy largos tardan bastante; es mejor traducir de página en página. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Opening and Saving:</source>
+        <translation>Abrir y guardar:</translation>
+    </message>
+    <message>
+        <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
+saving a file, you must be sure to include the <byte value="xd"/>
+extension in the name or else you will not be able to <byte value="xd"/>
+open it next time. If this happens, all you need to do is <byte value="xd"/>
+rename the saved file and put the extension at the <byte value="xd"/>
+end of it. All files saved will contain both the original text and the translated text and will be clearly marked <byte value="xd"/>
+within the file. Text can be dragged into the left text box for translation.<byte value="xd"/>
+</source>
+        <translation>Solo se abren y se guardan archivos de texto (txt). Al guardar, escriba el nombre con su extensión; si la olvida, el archivo no aparecerá la próxima vez que quiera abrirlo, y bastará con cambiarle el nombre y añadirle la extensión al final. Cada archivo guardado contiene el texto original y su traducción, cada uno bajo su título. También puede arrastrar un texto al cuadro de la izquierda para traducirlo.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Translating:</source>
+        <translation>La traducción:</translation>
+    </message>
+    <message>
+        <source>The translation process is a comparative one. That is, <byte value="xd"/>
+an english and spanish dictionary are loaded when <byte value="xd"/>
+the program first starts. If an identical match cannot <byte value="xd"/>
+be found, the Parlavo makes an educated <byte value="xd"/>
+guess, but may not always guess correctly. Therefore, <byte value="xd"/>
+it is in your best interest to add to the dictionary as <byte value="xd"/>
+often as possible. Words that cannot be translated will <byte value="xd"/>
+be left in their original form. All special charactes such <byte value="xd"/>
+as the tilde and accent mark are easily dealt with. No <byte value="xd"/>
+special editing is required. The &apos;Word Count&apos; feature <byte value="xd"/>
+also counts double-hard returns and may be slightly <byte value="xd"/>
+off from time to time.<byte value="xd"/>
+</source>
+        <translation>La traducción es una comparación: al abrirse, el programa carga un diccionario de inglés y español. Si una palabra no está tal cual, Parlavo intenta adivinarla, y no siempre acierta; por eso conviene ampliar el diccionario siempre que se pueda. Las palabras que no sabe traducir se quedan como están. Las tildes y la eñe se escriben con normalidad, sin nada especial. El recuento de palabras cuenta también las líneas en blanco, así que a veces no es exacto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Adding to the dictionary:</source>
+        <translation>Ampliar el diccionario:</translation>
+    </message>
+    <message>
+        <source>The &apos;Book&apos; button in the upper right-hand corner <byte value="xd"/>
+activates the pop-up menu which allows you to add to <byte value="xd"/>
+the dictionary. Definitions you provide override any <byte value="xd"/>
+previously stored definitions, for example: If &apos;bonita&apos; <byte value="xd"/>
+translates as &apos;highly,&apos; you can go to the dictionary and <byte value="xd"/>
+change this by typing in, &apos;bonita&apos; and &apos;pretty.&apos; &apos;Bonita&apos; <byte value="xd"/>
+will now translate as &apos;pretty.&apos; The latest definition of a <byte value="xd"/>
+word always takes precedence over pre-defined <byte value="xd"/>
+words. When you press, &apos;Save and Exit,&apos; the <byte value="xd"/>
+dictionary is updated immediately, but you must wait <byte value="xd"/>
+until a box pops up and tells you that the update is <byte value="xd"/>
+complete before continuing.<byte value="xd"/>
+</source>
+        <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Technical note:</source>
+        <translation>Nota técnica:</translation>
+    </message>
+    <message>
+        <source>Please be advised that the &apos;Index&apos; file that comes with <byte value="xd"/>
+this program has no extension and MUST be included <byte value="xd"/>
+with the Parlavo.exe file in the same folder <byte value="xd"/>
+or the program will no longer work.<byte value="xd"/>
+</source>
+        <translation>El archivo «index» que acompaña al programa no lleva extensión y debe estar en la carpeta de trabajo de Parlavo; sin él, el programa no funciona.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Toolbar menu</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Translated text</source>
+        <translation>Texto traducido</translation>
+    </message>
+    <message>
+        <source>Opens dictionary pop-up</source>
+        <translation>Abre la ventana del diccionario</translation>
+    </message>
+    <message>
+        <source>Text Box where original text is placed in order for a translation to occur. This text can be either opened from the toolbar, menu bar, typed in or pasted in</source>
+        <translation>Cuadro para el texto original, el que se va a traducir. Se puede abrir desde la barra de herramientas o el menú, escribir o pegar</translation>
+    </message>
+    <message>
+        <source>Select here to choose translation type</source>
+        <translation>Elija aquí el tipo de traducción</translation>
+    </message>
+    <message>
+        <source>Displays the length of time for the translation</source>
+        <translation>Muestra cuánto ha tardado la traducción</translation>
+    </message>
+    <message>
+        <source>Displays word count</source>
+        <translation>Muestra el número de palabras</translation>
+    </message>
+    <message>
+        <source>Displays percentage of translated words</source>
+        <translation>Muestra el porcentaje de palabras traducidas</translation>
+    </message>
+    <message>
+        <source>Begins the translation program</source>
+        <translation>Empieza la traducción</translation>
+    </message>
+    <message>
+        <source>Clears all fields</source>
+        <translation>Borra todo</translation>
+    </message>
+    <message>
+        <source>Displays the current progress of the translation</source>
+        <translation>Muestra cuánto lleva hecho la traducción</translation>
+    </message>
+    <message>
+        <source>Parlavo Help</source>
+        <translation>Ayuda de Parlavo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::MainWindow</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Would you like to save your original text and the translation?</source>
+        <translation>¿Quiere guardar el texto original y la traducción?</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, so your text is kept.</source>
+        <translation>No se ha guardado nada, así que el texto se conserva.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not opened: Parlavo opens only regular files, not folders, pipes or devices.</source>
+        <translation>No se ha abierto el archivo &quot;%1&quot;: Parlavo solo abre archivos normales, no carpetas, tuberías ni dispositivos.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se ha podido abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>No se ha podido leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to open: Parlavo opens files of up to %2 MB. The batch command parlavo-translate can translate it.</source>
+        <translation>El archivo &quot;%1&quot; es demasiado grande: Parlavo abre archivos de hasta %2 MB. La orden parlavo-translate sí puede traducirlo.</translation>
+    </message>
+    <message>
+        <source>There is no original text or translation to save.</source>
+        <translation>No hay texto original ni traducción que guardar.</translation>
+    </message>
+    <message>
+        <source>The document was not saved: %1</source>
+        <translation>No se ha guardado el documento: %1</translation>
+    </message>
+    <message>
+        <source>Original and Translation.txt</source>
+        <translation>Original y traducción.txt</translation>
+    </message>
+    <message>
+        <source>The dictionary file &quot;index&quot; in the working directory %1 could not be read.</source>
+        <translation>No se ha podido leer el archivo del diccionario &quot;index&quot; de la carpeta de trabajo %1.</translation>
+    </message>
+    <message>
+        <source>The dictionary file &quot;index&quot; was not found in the working directory %1.</source>
+        <translation>No se ha encontrado el archivo del diccionario &quot;index&quot; en la carpeta de trabajo %1.</translation>
+    </message>
+    <message>
+        <source>Parlavo cannot work without it and will now end.</source>
+        <translation>Parlavo no puede funcionar sin él y se cerrará.</translation>
+    </message>
+    <message>
+        <source>The dictionary could not be updated: %1.<byte value="xd"/>
+The new pairs are kept and will be written at the next Save and Exit.</source>
+        <translation>No se ha podido actualizar el diccionario: %1.<byte value="xd"/>
+Los pares nuevos se conservan y se escribirán la próxima vez que pulse Guardar y salir.</translation>
+    </message>
+    <message>
+        <source>The dictionary was updated but could not be read again: %1</source>
+        <translation>El diccionario se ha actualizado, pero no se ha podido volver a leer: %1</translation>
+    </message>
+    <message>
+        <source>Update complete!</source>
+        <translation>¡Actualización terminada!</translation>
+    </message>
+    <message>
+        <source>Your text has not been saved, and the new word pairs have not been added to the dictionary.<byte value="xd"/>
+Save them before leaving?</source>
+        <translation>El texto no se ha guardado y los pares de palabras nuevos no se han añadido al diccionario.<byte value="xd"/>
+¿Quiere guardarlos antes de salir?</translation>
+    </message>
+    <message>
+        <source>Your text has not been saved.<byte value="xd"/>
+Save it before leaving?</source>
+        <translation>El texto no se ha guardado.<byte value="xd"/>
+¿Quiere guardarlo antes de salir?</translation>
+    </message>
+    <message>
+        <source>The new word pairs have not been added to the dictionary.<byte value="xd"/>
+Add them before leaving?</source>
+        <translation>Los pares de palabras nuevos no se han añadido al diccionario.<byte value="xd"/>
+¿Quiere añadirlos antes de salir?</translation>
+    </message>
+    <message>
+        <source>There is nothing here to translate.</source>
+        <translation>Aquí no hay nada que traducir.</translation>
+    </message>
+    <message>
+        <source>This document is very large and will take a while to process. It is recommended that</source>
+        <translation>Este documento es muy largo y tardará un rato en procesarse. Se recomienda</translation>
+    </message>
+    <message>
+        <source> you translate no more than one page of text at a time. Do you wish to continue?</source>
+        <translation> traducir como mucho una página de texto cada vez. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Processor warning!</source>
+        <translation>¡Aviso del procesador!</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute,</source>
+        <translation>1 minuto,</translation>
+    </message>
+    <message>
+        <source>%1 minutes,</source>
+        <translation>%1 minutos,</translation>
+    </message>
+    <message>
+        <source>Word count: %1</source>
+        <translation>Número de palabras: %1</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation>Precisión: %1</translation>
+    </message>
+    <message>
+        <source>Translation time: %1</source>
+        <translation>Tiempo de traducción: %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::MainWindowActions</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Und&amp;o</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::MainWindowControls</name>
+    <message>
+        <source>&amp;Original text:</source>
+        <translation>Texto &amp;original:</translation>
+    </message>
+    <message>
+        <source>Translated text:</source>
+        <translation>Texto traducido:</translation>
+    </message>
+    <message>
+        <source>Original text</source>
+        <translation>Texto original</translation>
+    </message>
+    <message>
+        <source>Translated text</source>
+        <translation>Texto traducido</translation>
+    </message>
+    <message>
+        <source>Improve Dictionary</source>
+        <translation>Mejorar el diccionario</translation>
+    </message>
+    <message>
+        <source>Translation type:</source>
+        <translation>Tipo de traducción:</translation>
+    </message>
+    <message>
+        <source>Translation time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Word count:</source>
+        <translation>Palabras:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Precisión:</translation>
+    </message>
+    <message>
+        <source>Spanish to English</source>
+        <translation>Español a inglés</translation>
+    </message>
+    <message>
+        <source>English to Spanish</source>
+        <translation>Inglés a español</translation>
+    </message>
+    <message>
+        <source>&amp;Translate</source>
+        <translation>&amp;Traducir</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::SaveFile</name>
+    <message>
+        <source>the folder &quot;%1&quot; is not writable</source>
+        <translation>no se puede escribir en la carpeta &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>
