@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
+#include "fake_platform.h"
 #include "ui/about/about_box.h"
 #include "ui/app/app_facts.h"
 #include "ui/help/help_texts.h"
 #include "ui/help/help_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/screens/picture_windows.h"
 #include "working_directory.h"
 
@@ -178,6 +181,34 @@ class SecondaryWindowsTest : public QObject {
         ++checked;
       }
       QVERIFY(checked > 0);
+    }
+    {
+      // The toolbar images: what the eye meets first, their outer edge, stands
+      // out from the window (3 or more, WCAG's ratio for graphics).
+      test::FakePlatform fake;
+      MainWindow window(fake.platform());
+      const QColor background = dark.color(QPalette::Window);
+      int buttons = 0;
+      for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (!button->objectName().startsWith(QStringLiteral("Toolbar1_"))) continue;
+        ++buttons;
+        const QImage icon = button->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto shown = [&](int x, int y) { return icon.rect().contains(x, y) && qAlpha(icon.pixel(x, y)) > 128; };
+        int edge = 0, readable = 0;
+        for (int y = 0; y < icon.height(); ++y)
+          for (int x = 0; x < icon.width(); ++x) {
+            if (!shown(x, y) || (shown(x - 1, y) && shown(x + 1, y) && shown(x, y - 1) && shown(x, y + 1))) continue;
+            const QColor c = icon.pixelColor(x, y);
+            const double a = c.alphaF();
+            const QColor seen = QColor::fromRgbF(float(c.redF() * a + background.redF() * (1 - a)),
+                                                 float(c.greenF() * a + background.greenF() * (1 - a)),
+                                                 float(c.blueF() * a + background.blueF() * (1 - a)));
+            ++edge;
+            if (contrast(seen, background) >= 3) ++readable;
+          }
+        QVERIFY2(edge > 0 && readable * 10 >= edge * 8, qPrintable(button->objectName()));
+      }
+      QCOMPARE(buttons, 6);
     }
     QApplication::setPalette(before);
   }

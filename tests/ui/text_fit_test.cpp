@@ -8,6 +8,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "main_window_fixture.h"
 #include "ui/about/about_box.h"
@@ -35,7 +36,9 @@ class TextFitTest : public test::MainWindowTest {
       text.remove(QLatin1Char('&'));
       const QRect needed =
           metrics.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
-      if (needed.width() > room.width() || needed.height() > room.height())
+      // Also cut where the text runs past the edge of the label's parent.
+      const int right = label->x() + room.x() + std::min(needed.width(), room.width());
+      if (needed.width() > room.width() || needed.height() > room.height() || right > label->parentWidget()->width())
         cut << label->objectName() + QStringLiteral(": ") + text;
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

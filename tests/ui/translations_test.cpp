@@ -60,7 +60,7 @@ class TranslationsTest : public test::MainWindowTest {
     HelpWindow help;
     QCOMPARE(help.windowTitle(), QStringLiteral("Ayuda de Parlavo"));
     QVERIFY(In<QPlainTextEdit>(&help, "Text1")->toPlainText().startsWith(QStringLiteral("Parlavo es fácil de usar.")));
-    QCOMPARE(In<QLabel>(&help, "Label1")->text(), QStringLiteral("Barra de herramientas"));
+    QCOMPARE(In<QLabel>(&help, "Label1")->text(), QStringLiteral("Herramientas"));
     AboutBox about;
     QVERIFY(about.windowTitle().startsWith(QStringLiteral("Acerca de ")));
     QCOMPARE(In<QLabel>(&about, "lblVersion")->text(), QStringLiteral("Versión 1.0.0"));

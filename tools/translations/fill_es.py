@@ -75,10 +75,10 @@ SPANISH = {
     "Please be advised that the 'Index' file that comes with...":
         "El archivo «index» que acompaña al programa no lleva extensión y debe estar en la carpeta de trabajo "
         "de Parlavo; sin él, el programa no funciona.\r\n",
-    "Toolbar menu": "Barra de herramientas",
+    "Toolbar menu": "Herramientas",
     "Menu": "Menú",
     "Translated text": "Texto traducido",
-    "Opens dictionary pop-up": "Abre la ventana del diccionario",
+    "Opens dictionary pop-up": "Abre el diccionario",
     "Text Box where original text is placed...":
         "Cuadro para el texto original, el que se va a traducir. Se puede abrir desde la barra de herramientas "
         "o el menú, escribir o pegar",

@@ -1,8 +1,11 @@
 #include "ui/main_window/main_window_actions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 namespace {
@@ -13,7 +16,8 @@ QAction* NewAction(QObject* owner, const char* name, const QString& caption, QKe
   action->setObjectName(QString::fromUtf8(name));
   if (key != QKeySequence::UnknownKey) action->setShortcuts(key);
   if (image) {
-    action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(image))));
+    action->setIcon(
+        ReadableIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(image)), QApplication::palette()));
     action->setIconVisibleInMenu(false);
   }
   return action;

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -49,6 +52,26 @@ QFont SansSerif(double points) {
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;
+}
+
+QIcon ReadableIcon(const QString& resource, const QPalette& palette) {
+  const QColor background = palette.color(QPalette::Window);
+  if (background.lightness() >= 128) return QIcon(resource);
+  const QImage image = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+  QImage haloed = image;
+  QColor halo = palette.color(QPalette::WindowText);
+  halo.setAlpha(200);
+  const auto opaque = [&](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > 128; };
+  // Around the drawing; where it touches the image's edge there is no room
+  // outside, and its dark outline there takes the halo's colour instead.
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const bool on_edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+      if (opaque(x, y) ? on_edge && image.pixelColor(x, y).lightness() < 128
+                       : opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1))
+        haloed.setPixelColor(x, y, halo);
+    }
+  return QIcon(QPixmap::fromImage(haloed));
 }
 
 QWidget* ColouredLine(QWidget* parent, const QColor& color) {

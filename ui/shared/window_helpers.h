@@ -5,6 +5,8 @@
 
 class QColor;
 class QIcon;
+class QPalette;
+class QString;
 class QWidget;
 
 namespace parlavo {
@@ -21,6 +23,10 @@ QFont SansSerif(double points);
 // the stand-in fonts are wider than the one the layout was drawn for.
 bool TextFits(const QWidget* widget);
 void ShrinkFontToFit(QWidget* widget);
+
+// A small image drawn with dark outlines, for a button on `palette`: on a
+// dark theme it gets a halo of the theme's text colour, so it stays readable.
+QIcon ReadableIcon(const QString& resource, const QPalette& palette);
 
 // A plain line: a widget filled with one colour.
 QWidget* ColouredLine(QWidget* parent, const QColor& color);

@@ -163,7 +163,7 @@ or the program will no longer work.<byte value="xd"/>
     </message>
     <message>
         <source>Toolbar menu</source>
-        <translation>Barra de herramientas</translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -175,7 +175,7 @@ or the program will no longer work.<byte value="xd"/>
     </message>
     <message>
         <source>Opens dictionary pop-up</source>
-        <translation>Abre la ventana del diccionario</translation>
+        <translation>Abre el diccionario</translation>
     </message>
     <message>
         <source>Text Box where original text is placed in order for a translation to occur. This text can be either opened from the toolbar, menu bar, typed in or pasted in</source>
