@@ -62,6 +62,35 @@ std::u32string Decode(std::string_view bytes) {
   return text;
 }
 
+std::size_t CompletePrefix(std::string_view bytes, bool& invalid) {
+  invalid = false;
+  char32_t c;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t length = NextSequence(bytes, i, c);
+    if (length == 0) break;
+    i += length;
+  }
+  if (i == bytes.size()) return i;
+  // A lead byte whose sequence the piece cuts, followed only by continuations.
+  const auto lead = static_cast<unsigned char>(bytes[i]);
+  const std::size_t needed = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  bool cut = needed > bytes.size() - i;
+  for (std::size_t k = i + 1; cut && k < bytes.size(); ++k) cut = (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
+  invalid = !cut;
+  return i;
+}
+
+void DecodeAppend(std::string_view bytes, std::u32string& text) {
+  char32_t c;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = NextSequence(bytes, i, c);
+    if (length == 0) return;
+    text.push_back(c);
+    i += length;
+  }
+}
+
 std::string Encode(std::u32string_view text) {
   std::string bytes;
   bytes.reserve(text.size());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary.h"
+#include "engine/direction.h"
+
+namespace parlavo {
+
+// A translation run over a text that comes in pieces, in bounded memory:
+// its output, pieces and unknown words are those of a TranslationRun over
+// the whole text, wherever the pieces are cut. Only a word that spans two
+// pieces is held back until it is complete.
+class StreamedRun {
+ public:
+  StreamedRun(const Dictionary& dictionary, Direction direction) : dictionary_(dictionary), direction_(direction) {}
+
+  // Appends to `output` the translation of every word the piece completes.
+  void Feed(std::u32string_view piece, std::u32string& output);
+  // The end of the text: the padding completes the last word.
+  void Finish(std::u32string& output);
+
+  std::size_t pieces() const { return pieces_; }
+  std::size_t UnknownCount() const { return unknown_count_; }
+  std::size_t HeldBack() const { return pending_.size(); }
+
+ private:
+  void Word(std::u32string_view word, bool line_end, std::u32string& output);
+
+  const Dictionary& dictionary_;
+  Direction direction_;
+  std::u32string cleaned_;    // the current piece, cleaned
+  std::u32string pending_;    // the beginning of a word the last piece cut
+  std::size_t position_ = 0;  // characters of the cleaned text seen so far
+  std::size_t pieces_ = 0;
+  std::size_t unknown_count_ = 0;
+};
+
+}  // namespace parlavo

@@ -1,0 +1,154 @@
+// A text read in pieces gives what the whole text gives, wherever it is cut.
+#include "engine/streamed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/translation_run.h"
+#include "test_rows.h"
+#include "test_support.h"
+#include "text/decoding.h"
+#include "text/text_scan.h"
+#include "text/utf8.h"
+
+namespace parlavo {
+namespace {
+
+using test::DictionaryOf;
+using test::U32;
+using test::U8;
+
+struct StreamRow {
+  const char* name;
+  const char* text;
+  Direction direction = Direction::SpanishToEnglish;
+};
+
+const StreamRow kStreamRows[] = {
+    {"words and punctuation", "Hola, mundo. ¿El perro? ¡Sí!"},
+    {"CR LF lines", "hola\r\nmundo\r\n\r\nperros grandes\r\n"},
+    {"line feed first", "\nhola mundo"},
+    {"punctuation before the first line feed", "¿\nhola"},
+    {"lone CR and LF", "hola\rmundo\nsol\r"},
+    {"empty words", "  hola   mundo  "},
+    {"accents and capitals", "ÉL ES EL AÑO, él es mi papá"},
+    {"unknown and shortened words", "mundial xyzzy perrito solamente"},
+    {"no separator at all", "holamundoperro"},
+    {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
+};
+
+constexpr const char* kDictionary =
+    "hello:hola\r\nworld:mundo\r\ndog:perro\r\nsun:sol\r\nthe:el\r\nhe:él\r\nyear:año\r\nyes:sí\r\n"
+    "is:es\r\nmy:mi\r\ndad:papá\r\nbig:grande\r\nworldwide:mundial\r\nonly:solamente\r\n";
+
+class StreamedRunTest : public ::testing::TestWithParam<StreamRow> {};
+
+TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
+  const Dictionary dictionary = DictionaryOf(kDictionary);
+  const std::u32string text = U32(GetParam().text);
+  TranslationRun whole;
+  whole.Start(text, GetParam().direction);
+  whole.TranslateAll(dictionary);
+  for (std::size_t size = 1; size <= text.size() + 1; ++size) {
+    StreamedRun streamed(dictionary, GetParam().direction);
+    std::u32string output;
+    for (std::size_t at = 0; at < text.size(); at += size)
+      streamed.Feed(std::u32string_view(text).substr(at, size), output);
+    streamed.Finish(output);
+    EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size;
+    EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
+    EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
+    EXPECT_EQ(streamed.HeldBack(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StreamedRun, StreamedRunTest, ::testing::ValuesIn(kStreamRows), test::ByName());
+
+TEST(StreamedRun, EqualsTheWholeTextRunOnRandomCuts) {
+  const Dictionary dictionary = DictionaryOf(kDictionary);
+  std::mt19937 random(7);
+  const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n";
+  for (int round = 0; round < 200; ++round) {
+    std::u32string text;
+    for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i)
+      text.push_back(alphabet[std::uniform_int_distribution<std::size_t>(0, std::size(alphabet) - 2)(random)]);
+    TranslationRun whole;
+    whole.Start(text, Direction::SpanishToEnglish);
+    whole.TranslateAll(dictionary);
+    StreamedRun streamed(dictionary, Direction::SpanishToEnglish);
+    std::u32string output;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 7)(random);
+      streamed.Feed(std::u32string_view(text).substr(at, size), output);
+      at += size;
+    }
+    streamed.Finish(output);
+    ASSERT_EQ(U8(output), U8(whole.Output())) << U8(text);
+    ASSERT_EQ(streamed.pieces(), whole.pieces()) << U8(text);
+  }
+}
+
+struct ScanRow {
+  const char* name;
+  std::string bytes;
+  bool unix_lines;
+  std::size_t longest_word;
+};
+
+const ScanRow kScanRows[] = {
+    {"empty", "", false, 0},
+    {"ascii", "hola mundo", false, 5},
+    {"utf-8 across pieces", "canci\xC3\xB3n \xE2\x82\xAC \xF0\x9F\x98\x80", false, 8},
+    {"byte-order mark",
+     "\xEF\xBB\xBF"
+     "a\xC3\xB1o",
+     false, 7},
+    {"byte-order mark alone", "\xEF\xBB\xBF", false, 3},
+    {"beginning of a mark", "\xEF\xBB", false, 2},
+    {"windows-1252", "canci\xF3n caf\xE9", false, 7},
+    {"sequence cut at the end", "hola \xC3", false, 4},
+    {"overlong form", "\xC0\xAF", false, 2},
+    {"surrogate", "\xED\xA0\x80 a", false, 3},
+    {"invalid after a valid start", "a\xC3\xB1o \x80", false, 4},
+    {"LF lines", "uno\ndos\n", true, 3},
+    {"CR LF lines", "uno\r\ndos", false, 4},
+};
+
+class TextScanTest : public ::testing::TestWithParam<ScanRow> {};
+
+TEST_P(TextScanTest, LearnsWhatTheWholeTextSaysWhereverItIsCut) {
+  const std::string& bytes = GetParam().bytes;
+  const TextEncoding whole = DecodeAuto(bytes).encoding;
+  for (std::size_t size = 1; size <= bytes.size() + 1; ++size) {
+    TextScan scan;
+    for (std::size_t at = 0; at < bytes.size(); at += size) scan.Feed(std::string_view(bytes).substr(at, size));
+    EXPECT_EQ(scan.encoding(), whole) << "pieces of " << size;
+    EXPECT_EQ(scan.unix_lines(), GetParam().unix_lines) << "pieces of " << size;
+    EXPECT_EQ(scan.longest_word_bytes(), GetParam().longest_word) << "pieces of " << size;
+    EXPECT_EQ(scan.starts_with_byte_order_mark(), bytes.starts_with(utf8::kByteOrderMark));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextScan, TextScanTest, ::testing::ValuesIn(kScanRows), test::ByName());
+
+TEST(Utf8, DecodesPiecesCutInsideASequence) {
+  const std::string bytes = "a\xC3\xB1o \xE2\x82\xAC\xF0\x9F\x98\x80";
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    std::u32string text;
+    std::string rest = bytes.substr(0, cut);
+    bool invalid = false;
+    std::size_t complete = utf8::CompletePrefix(rest, invalid);
+    ASSERT_FALSE(invalid) << cut;
+    utf8::DecodeAppend(std::string_view(rest).substr(0, complete), text);
+    rest = rest.substr(complete) + bytes.substr(cut);
+    complete = utf8::CompletePrefix(rest, invalid);
+    ASSERT_FALSE(invalid);
+    ASSERT_EQ(complete, rest.size());
+    utf8::DecodeAppend(rest, text);
+    EXPECT_EQ(text, utf8::Decode(bytes)) << cut;
+  }
+}
+
+}  // namespace
+}  // namespace parlavo
