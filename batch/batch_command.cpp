@@ -12,11 +12,13 @@
 
 #include "base/file_bytes.h"
 #include "batch/default_index.h"
+#include "batch/text_input.h"
 #include "dictionary/dictionary.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
+#include "engine/streamed_run.h"
 #include "text/cp1252.h"
 #include "text/decoding.h"
+#include "text/text_scan.h"
 #include "text/utf8.h"
 
 namespace parlavo {
@@ -126,30 +128,57 @@ std::string LastReason() {
   return error != 0 ? std::strerror(error) : "unknown error";
 }
 
-// Texts are held whole in memory, several times over: this keeps any input,
-// /dev/zero included, from taking the machine's memory.
-constexpr std::size_t kTextLimit = std::size_t{128} * 1024 * 1024;
+// The translation of a run so far, written out in the text's encoding and
+// line ends; false when it could not be written.
+class TranslationWriter {
+ public:
+  TranslationWriter(std::ostream& out, bool utf8, bool unix_lines) : out_(out), utf8_(utf8), unix_lines_(unix_lines) {}
 
-bool ReadAll(std::istream& in, std::string& bytes, std::ostream& err) {
-  errno = 0;
-  char buffer[1 << 16];
-  try {
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-      if (static_cast<std::size_t>(in.gcount()) > kTextLimit - bytes.size()) {
-        err << "the text is larger than " << MegabytesText(kTextLimit) << ", more than Parlavo reads\n";
-        return false;
-      }
-      bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  bool Write(std::u32string& translation) {
+    bytes_ = utf8_ ? utf8::Encode(translation) : cp1252::Encode(translation).bytes;  // only text and dictionary
+    translation.clear();
+    if (unix_lines_) bytes_.erase(std::remove(bytes_.begin(), bytes_.end(), '\r'), bytes_.end());
+    errno = 0;
+    out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    return static_cast<bool>(out_);
+  }
+
+ private:
+  std::ostream& out_;
+  bool utf8_, unix_lines_;
+  std::string bytes_;
+};
+
+// Decodes a text piece by piece as it was scanned: a UTF-8 sequence cut by
+// the end of a piece waits for the next, and a byte-order mark goes.
+class PieceDecoder {
+ public:
+  PieceDecoder(bool utf8, bool byte_order_mark)
+      : utf8_(utf8), skip_(utf8 && byte_order_mark ? utf8::kByteOrderMark.size() : 0) {}
+
+  const std::u32string& Decode(std::string_view piece) {
+    text_.clear();
+    const std::size_t skipped = std::min(skip_, piece.size());
+    piece.remove_prefix(skipped);
+    skip_ -= skipped;
+    if (!utf8_) {
+      for (const char c : piece) text_.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+      return text_;
     }
-  } catch (const std::exception&) {
-    in.setstate(std::ios::badbit);
+    carry_.append(piece);
+    bool invalid = false;  // the scan found none
+    const std::size_t complete = utf8::CompletePrefix(carry_, invalid);
+    utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), text_);
+    carry_.erase(0, complete);
+    return text_;
   }
-  if (in.bad()) {
-    err << "cannot read the text: " << LastReason() << "\n";
-    return false;
-  }
-  return true;
-}
+
+ private:
+  bool utf8_;
+  std::size_t skip_;
+  std::string carry_;
+  std::u32string text_;
+};
 
 }  // namespace
 
@@ -166,17 +195,12 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return out ? 0 : 1;
   }
 
-  std::string bytes;
-  if (options->input == "-") {
-    if (!ReadAll(in, bytes, err)) return 1;
-  } else if (Status read = ReadFileBytes(options->input, bytes, kTextLimit); !read.ok()) {
-    err << read.message() << "\n";
+  TextInput input;
+  TextScan scan;
+  if (std::string error; !input.Scan(options->input, in, scan, error)) {
+    err << error << "\n";
     return 1;
   }
-  // Line breaks that are all lone LFs (a Unix text) stay LFs.
-  const bool unix_lines = bytes.find('\n') != std::string::npos && bytes.find('\r') == std::string::npos;
-  DecodedText source = DecodeAuto(bytes);
-  std::string().swap(bytes);
 
   const std::filesystem::path index =
       (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
@@ -192,21 +216,33 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   }
 
   const auto started = std::chrono::steady_clock::now();
-  TranslationRun run;
-  if (!source.text.empty()) {  // a filter passes an empty text through
-    run.Start(source.text, options->direction);
-    std::u32string().swap(source.text);
-    run.TranslateAll(dictionary);
+  // In pieces: the memory a run takes does not grow with its text.
+  const bool utf8_text = scan.encoding() == TextEncoding::Utf8;
+  PieceDecoder decoder(utf8_text, scan.starts_with_byte_order_mark());
+  TranslationWriter writer(out, utf8_text, scan.unix_lines());
+  StreamedRun run(dictionary, options->direction);
+  std::u32string translation;
+  bool any_text = false, written = true;
+  std::string error;
+  const bool read = input.Replay(
+      [&](std::string_view piece) {
+        const std::u32string& text = decoder.Decode(piece);
+        if (text.empty()) return true;
+        any_text = true;
+        run.Feed(text, translation);
+        return written = writer.Write(translation);
+      },
+      error);
+  if (!read) {
+    err << error << "\n";
+    return 1;
   }
-
-  errno = 0;
-  std::string translation = source.encoding == TextEncoding::Utf8
-                                ? utf8::Encode(run.Output())
-                                : cp1252::Encode(run.Output()).bytes;  // only input and dictionary characters
-  if (unix_lines) translation.erase(std::remove(translation.begin(), translation.end(), '\r'), translation.end());
-  out << translation;
-  out.flush();
-  if (!out) {  // a full disk, a closed pipe: a cut translation must not pass for a whole one
+  if (written && any_text) {  // a filter passes an empty text through
+    run.Finish(translation);
+    written = writer.Write(translation);
+  }
+  if (written) out.flush();
+  if (!written || !out) {  // a full disk, a closed pipe: a cut translation must not pass for a whole one
     err << "cannot write the translation: " << LastReason() << "\n";
     return 1;
   }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct RunFigures {
 // peak comes from GNU time (Debian's package time), whose small process
 // starts the program: a child of this large process would be charged with
 // this process's pages (Linux carries the peak across fork and exec).
-RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::string>& arguments) {
+RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::string>& arguments, bool quiet = false) {
   const std::string peak_file = out.string() + ".peak";
   std::vector<std::string> copies = {"/usr/bin/time", "-f", "%M", "-o", peak_file};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
@@ -67,6 +68,7 @@ RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::s
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const auto start = Clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -75,8 +77,11 @@ RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::s
   int status = 0;
   waitpid(child, &status, 0);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  // The last line holds the figure (a failed run's status comes first); 0 without /usr/bin/time.
   double kilobytes = 0;
-  std::ifstream(peak_file) >> kilobytes;  // 0 without /usr/bin/time
+  std::ifstream peak(peak_file);
+  for (std::string line; std::getline(peak, line);)
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) kilobytes = std::stod(line);
   return {seconds, kilobytes / 1024.0, WEXITSTATUS(status)};
 }
 
@@ -94,6 +99,23 @@ void RunBatchCommand(const std::filesystem::path& dir) {
         direction, parlavo.seconds, parlavo.peak_megabytes, parlavo.exit_status, reference.seconds,
         reference.peak_megabytes, parlavo.seconds / reference.seconds);
   }
+  // Ten times the text: the memory must not grow with it.
+  {
+    std::ifstream one(text, std::ios::binary);
+    const std::string words((std::istreambuf_iterator<char>(one)), std::istreambuf_iterator<char>());
+    std::ofstream ten(dir / "text10.txt", std::ios::binary);
+    for (int i = 0; i < 10; ++i) ten << words << ' ';
+  }
+  const RunFigures ten =
+      RunProgram(dir / "out10.txt", {PARLAVO_TRANSLATE, "--index", index, (dir / "text10.txt").string()});
+  std::printf("parlavo-translate es-en, 10,000,000 words: %.2f s, peak %.0f MB (exit %d; target 150 MB)\n", ten.seconds,
+              ten.peak_megabytes, ten.exit_status);
+  const RunFigures zeros =
+      RunProgram(dir / "out-zero.txt", {PARLAVO_TRANSLATE, "--index", index, "/dev/zero"}, /*quiet=*/true);
+  std::printf("parlavo-translate on /dev/zero: %.2f s, peak %.0f MB (exit %d, refused)\n", zeros.seconds,
+              zeros.peak_megabytes, zeros.exit_status);
+  std::filesystem::remove(dir / "text10.txt");
+  std::filesystem::remove(dir / "out10.txt");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "batch/default_index.h"
+#include "batch/text_input.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -234,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FilterTest, ::testing::ValuesIn(kFilt
 TEST_F(BatchCommandTest, BehavesAsAFilterAlso) {
   EXPECT_EQ(Run({"--index", index_, "--stats"}, ""), 0);
   EXPECT_NE(err_.str().find("Word count: 0\n"), std::string::npos) << err_.str();
+}
+
+// Past what it keeps in memory, standard input goes to a temporary file; a
+// named file is read twice from the disk. Either way the translation is the
+// whole text's, cut nowhere by the pieces it is read in.
+TEST_F(BatchCommandTest, TranslatesTextsLargerThanItKeepsInMemory) {
+  std::string text, expected;
+  while (text.size() <= TextInput::kKeptInMemory + TextInput::kPiece / 3) {
+    text += "hola mundo canci\xC3\xB3n\n";
+    expected += "hello world song\n";
+  }
+  expected += "   ";
+  Write(dir_ / "large.txt", text);
+  for (const std::string& input : {std::string("-"), (dir_ / "large.txt").string()}) {
+    ASSERT_EQ(Run({"--index", index_, "--stats", input}, text), 0) << input << err_.str();
+    EXPECT_TRUE(out_.str() == expected) << input << ": " << out_.str().size() << " bytes, not " << expected.size();
+    EXPECT_NE(err_.str().find("Word count: " + std::to_string(3 * (text.size() / 20) + 1)), std::string::npos)
+        << err_.str();
+  }
 }
 
 TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {

@@ -117,14 +117,13 @@ TEST(HostileInputs, EndlessAndEmptyInputsAreRefusedWithAReason) {
 }
 
 TEST(HostileInputs, AnEndlessStandardInputIsRefused) {
-  if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers";
   const test::TemporaryFolder folder;
   const std::string index = (folder / "index").string();
   std::ofstream(index, std::ios::binary) << "hello:hola\r\n";
   std::ifstream zeros("/dev/zero", std::ios::binary);
   std::ostringstream out, err;
   EXPECT_EQ(RunBatchCommand({"--index", index}, zeros, out, err), 1);
-  EXPECT_NE(err.str().find("larger than 128 MB"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("more than 1 MB without a space or a line break"), std::string::npos) << err.str();
   EXPECT_TRUE(out.str().empty());
 }
 
