@@ -50,9 +50,14 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
   table_mask_ = capacity - 1;
   table_shift_ = 64 - std::countr_zero(capacity);
   longest_probe_ = 0;
+  std::size_t filter_words = 1;
+  while (filter_words * 64 < count * 8) filter_words *= 2;  // 8 bits a key
+  filter_.assign(filter_words, 0);
+  filter_mask_ = filter_words - 1;
   for (std::uint32_t slot = 0; slot < count; ++slot) {
     const std::string_view key = Key(slot);
     const std::uint64_t hash = Hash(key);
+    filter_[(hash >> 40) & filter_mask_] |= FilterBits(hash);
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t probe = 0;
     for (std::uint64_t i = Position(hash);; i = (i + 1) & table_mask_) {
@@ -85,7 +90,7 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
 }
 
 int WordIndex::FirstExact(std::string_view folded_key, std::uint64_t hash) const {
-  if (table_.empty()) return kNone;
+  if (table_.empty() || !MayHold(hash)) return kNone;
   const auto tag = static_cast<std::uint32_t>(hash);
   for (std::uint64_t i = Position(hash);; i = (i + 1) & table_mask_) {
     const Entry& entry = table_[i];
@@ -172,7 +177,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return keys_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + table_.capacity() * sizeof(Entry) +
+  return keys_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + filter_.capacity() * sizeof(std::uint64_t) +
+         table_.capacity() * sizeof(Entry) +
          sorted_.capacity() * sizeof(SortedKey) + directory_.capacity() * sizeof(std::uint64_t) +
          min_tree_.capacity() * sizeof(std::uint32_t);
 }

@@ -78,8 +78,20 @@ class WordIndex {
     return entry.hash_tag == tag && entry.key_length == key.size() &&
            std::string_view(keys_).substr(entry.key_offset, entry.key_length) == key;
   }
+  // A small filter of the keys' hashes, one 64-bit word a hash, two bits in
+  // it: it stays in the cache and answers most questions about words that
+  // are no key (the shortened beginnings of unknown words) without a probe.
+  bool MayHold(std::uint64_t hash) const {
+    const std::uint64_t bits = FilterBits(hash);
+    return (filter_[(hash >> 40) & filter_mask_] & bits) == bits;
+  }
+  static std::uint64_t FilterBits(std::uint64_t hash) {
+    return (std::uint64_t{1} << (hash & 63)) | (std::uint64_t{1} << ((hash >> 6) & 63));
+  }
   std::string keys_;
   std::vector<std::uint32_t> offsets_;
+  std::vector<std::uint64_t> filter_;
+  std::uint64_t filter_mask_ = 0;
   std::vector<Entry> table_;
   std::size_t longest_probe_ = 0;
   std::uint64_t table_mask_ = 0;
