@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "base/file_bytes.h"
 #include "dictionary/index_file.h"
@@ -67,9 +69,17 @@ void Dictionary::Unzip() {
   }
 }
 
+// The two directions share nothing they write, so they are built side by
+// side: the window waits for the slower one, not for both.
 void Dictionary::BuildIndexes() {
-  EnglishIndex();
-  SpanishIndex();
+  try {
+    std::thread english([this] { EnglishIndex(); });
+    SpanishIndex();
+    english.join();
+  } catch (const std::system_error&) {  // no thread to be had: one after the other
+    EnglishIndex();
+    SpanishIndex();
+  }
 }
 
 const WordIndex& Dictionary::EnglishIndex() const {

@@ -178,9 +178,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 
 std::size_t WordIndex::MemoryBytes() const {
   return keys_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + filter_.capacity() * sizeof(std::uint64_t) +
-         table_.capacity() * sizeof(Entry) +
-         sorted_.capacity() * sizeof(SortedKey) + directory_.capacity() * sizeof(std::uint64_t) +
-         min_tree_.capacity() * sizeof(std::uint32_t);
+         table_.capacity() * sizeof(Entry) + sorted_.capacity() * sizeof(SortedKey) +
+         directory_.capacity() * sizeof(std::uint64_t) + min_tree_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace parlavo
