@@ -1,6 +1,7 @@
-// A 100,000-word text translated through the main window with a 500,000-line
-// dictionary, from the click to the statistics. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bench/window_bench
+// A text (100,000 words, or as many as the argument says) translated
+// through the main window with a 500,000-line dictionary, from the click to
+// the statistics. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/window_bench [WORDS]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 #include "bench_data.h"
 #include "text/cp1252.h"
@@ -26,7 +29,8 @@ class AnswerYes : public parlavo::MessageBoxes {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const parlavo::bench::BenchData data = parlavo::bench::MakeBenchData(500000, 100000);
+  const std::size_t words = argc > 1 ? std::stoul(argv[1]) : 100000;
+  const parlavo::bench::BenchData data = parlavo::bench::MakeBenchData(500000, words);
   QTemporaryDir dir;
   QDir::setCurrent(dir.path());
   QFile index(QStringLiteral("index"));
@@ -49,7 +53,10 @@ int main(int argc, char** argv) {
 
   QElapsedTimer run;
   run.start();
+  const std::clock_t cpu = std::clock();
   form.Translate();
-  std::printf("100,000 words through the window, click to statistics: %.3f s\n", run.elapsed() / 1000.0);
+  std::printf(
+      "%zu words through the window, click to statistics: %.3f s, %.3f s of CPU (target for 1,000,000: 1.5 s)\n", words,
+      run.elapsed() / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/translation_run.h"
 #include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"

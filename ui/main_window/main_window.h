@@ -1,14 +1,13 @@
 #pragma once
 
-// The main window. It owns the Dictionary and the TranslationRun; the
-// engine does the work and this window only feeds it the source box's text
+// The main window. It owns the Dictionary; the engine does the work and this window only feeds it the source box's text
 // and shows what comes back. Its controls and their places live in
 // MainWindowControls, its commands in MainWindowActions; messages go
 // through the Platform so tests can answer them.
 #include <QMainWindow>
 
 #include "dictionary/dictionary.h"
-#include "engine/translation_run.h"
+#include "engine/direction.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
@@ -48,7 +47,6 @@ class MainWindow : public QMainWindow {
   DictionaryEditor* dictionaryEditor() const { return dictionary_editor_; }
 
   Dictionary& dictionary() { return dictionary_; }
-  const TranslationRun& run() const { return run_; }
   const MainWindowLayout& layout() const { return layout_; }
 
  signals:
@@ -78,9 +76,9 @@ class MainWindow : public QMainWindow {
 
   // The translation (main_window_translation.cpp).
   bool ConfirmLargeText(std::size_t length);
-  void RunTranslation();
+  void RunTranslation(const QString& source, std::size_t length, Direction direction);
   void ShowProgress(std::size_t chars_done, std::size_t length);
-  void ShowCompletion();
+  void ShowCompletion(const QString& translation, std::size_t words, std::size_t unknown);
   void ClearFigures();
   void SetBusy(bool busy);
 
@@ -97,7 +95,6 @@ class MainWindow : public QMainWindow {
   Platform platform_;
   CommonDialog fileDialog_;
   Dictionary dictionary_;
-  TranslationRun run_;
   double start_time_ = 0;
   bool running_ = false;
   qint64 drawn_progress_ = -1;  // the bar's drawn length when last set

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 
 #include "engine/statistics.h"
+#include "engine/streamed_run.h"
+#include "engine/translation_run.h"
 #include "ui/app/app_facts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/text_box.h"
@@ -25,21 +27,27 @@ void MainWindow::Translate() {
   start_time_ = platform_.clock();
   ui_.translationBox->clear();
   ClearFigures();
-  run_.Reset();
 
-  const std::u32string source = BoxText(ui_.sourceBox);
-  if (source.empty()) {
+  const QString source = ui_.sourceBox->toPlainText();
+  if (source.isEmpty()) {
     platform_.messages->Show(this, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
                              MessageBoxes::kOkInformation);
-  }
-  ui_.progressBar->setVisible(!source.empty());
-  if (source.empty() || !ConfirmLargeText(source.size())) {
     SetBusy(false);
     ui_.progressBar->hide();
     return;
   }
-  run_.Start(source, ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
-  RunTranslation();
+  ui_.progressBar->show();
+  // The length the engine sees: characters, each line break a CR LF.
+  std::size_t length = TranslationRun::kPadding.size();
+  for (qsizetype i = 0; i < source.size(); ++i)
+    if (!source[i].isLowSurrogate()) length += source[i] == QLatin1Char('\n') ? 2 : 1;
+  if (!ConfirmLargeText(length - TranslationRun::kPadding.size())) {
+    SetBusy(false);
+    ui_.progressBar->hide();
+    return;
+  }
+  RunTranslation(source, length,
+                 ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
 }
 
 bool MainWindow::ConfirmLargeText(std::size_t length) {
@@ -52,12 +60,41 @@ bool MainWindow::ConfirmLargeText(std::size_t length) {
              tr("Processor warning!"), MessageBoxes::kYesNoExclamationDefaultNo) != MessageAnswer::No;
 }
 
-void MainWindow::RunTranslation() {
+// The text goes to the engine in pieces and the translation comes back in
+// pieces: no copy of a large text is made whole, in any encoding.
+void MainWindow::RunTranslation(const QString& source, std::size_t length, Direction direction) {
+  constexpr qsizetype kPiece = 16384;
   running_ = true;
   drawn_progress_ = -1;
-  run_.TranslateAll(dictionary_, [this](std::size_t done, std::size_t length) { ShowProgress(done, length); });
+  StreamedRun run(dictionary_, direction);
+  QString translation;
+  translation.reserve(source.size() + source.size() / 4);
+  std::u32string piece, output;
+  const auto take_output = [&] {
+    QString shown = QString::fromUcs4(output.data(), static_cast<qsizetype>(output.size()));
+    translation += shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    output.clear();
+  };
+  std::size_t done = 0;
+  for (qsizetype at = 0; at < source.size();) {
+    qsizetype n = std::min(kPiece, source.size() - at);
+    if (at + n < source.size() && source[at + n - 1].isHighSurrogate()) ++n;  // a pair stays whole
+    piece.clear();
+    for (const char32_t c : QStringView(source).mid(at, n).toUcs4()) {
+      if (c == U'\n') piece.push_back(U'\r');
+      piece.push_back(c);
+    }
+    run.Feed(piece, output);
+    take_output();
+    done += piece.size();
+    at += n;
+    ShowProgress(done, length);
+  }
+  run.Finish(output);
+  take_output();
+  ShowProgress(length, length);
   running_ = false;
-  ShowCompletion();
+  ShowCompletion(translation, WordCount(run.pieces()), run.UnknownCount());
 }
 
 // Setting the bar after every word costs as much as the lookups: it is set
@@ -76,18 +113,17 @@ void MainWindow::ShowProgress(std::size_t chars_done, std::size_t length) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void MainWindow::ShowCompletion() {
-  SetBoxText(ui_.translationBox, run_.Output());
+void MainWindow::ShowCompletion(const QString& translation, std::size_t words, std::size_t unknown) {
+  ui_.translationBox->setPlainText(translation);
   ui_.progressBar->hide();
   SetBusy(false);
-  const std::size_t words = WordCount(run_.pieces());
   const ElapsedTime time = Elapsed(platform_.clock() - start_time_);
   const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
   const QString minutes = time.minutes == 1 ? tr("1 minute,") : tr("%1 minutes,").arg(time.minutes);
   // Under a minute the seconds stand on the label's second line, as below the minutes.
   ui_.timeLabel->setText(time.minutes == 0 ? QLatin1Char('\n') + seconds : minutes + QLatin1Char('\n') + seconds);
   ui_.wordCountLabel->setText(QString::number(words));
-  ui_.accuracyLabel->setText(QString::fromStdString(AccuracyText(words, run_.UnknownCount())));
+  ui_.accuracyLabel->setText(QString::fromStdString(AccuracyText(words, unknown)));
   // Screen readers read each figure with what it is.
   ui_.wordCountLabel->setAccessibleName(tr("Word count: %1").arg(ui_.wordCountLabel->text()));
   ui_.accuracyLabel->setAccessibleName(tr("Accuracy: %1").arg(ui_.accuracyLabel->text()));
@@ -100,7 +136,6 @@ void MainWindow::Clear() {
   ReplaceUndoably(ui_.translationBox, QString());
   ClearFigures();
   ui_.progressBar->hide();
-  run_.Reset();
 }
 
 }  // namespace parlavo
