@@ -4,6 +4,8 @@
 #include <bit>
 #include <limits>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace parlavo {
 namespace {
@@ -42,8 +44,23 @@ std::uint64_t WordIndex::Hash(std::string_view key) {
 void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets, bool with_beginnings) {
   keys_ = std::move(folded_keys);
   offsets_ = std::move(offsets);
-  const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
+  sorted_.clear();
+  directory_.clear();
+  min_tree_.clear();
+  if (!with_beginnings) return BuildTable();
+  // The table and the sorted keys only read the keys: two threads build them.
+  try {
+    std::thread table([this] { BuildTable(); });
+    BuildSorted();
+    table.join();
+  } catch (const std::system_error&) {  // no thread to be had: one after the other
+    BuildTable();
+    BuildSorted();
+  }
+}
 
+void WordIndex::BuildTable() {
+  const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
   std::size_t capacity = 16;
   while (capacity < count * 2) capacity *= 2;
   table_.assign(capacity, Entry{});
@@ -70,11 +87,10 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
       if (Holds(entry, tag, key)) break;  // an earlier slot wins
     }
   }
+}
 
-  sorted_.clear();
-  directory_.clear();
-  min_tree_.clear();
-  if (!with_beginnings) return;
+void WordIndex::BuildSorted() {
+  const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
   for (std::uint32_t slot = 0; slot < count; ++slot)
     if (Key(slot).size() >= kShortestSortedKey) sorted_.push_back({Beginning(Key(slot)), slot});
   std::sort(sorted_.begin(), sorted_.end(), [this](const SortedKey& a, const SortedKey& b) {

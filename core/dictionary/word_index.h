@@ -60,6 +60,8 @@ class WordIndex {
   std::string_view Key(std::uint32_t slot) const {
     return std::string_view(keys_).substr(offsets_[slot], offsets_[slot + 1] - offsets_[slot]);
   }
+  void BuildTable();
+  void BuildSorted();
   int MinSlotInRange(std::size_t first, std::size_t last) const;
   std::uint64_t Position(std::uint64_t hash) const { return (hash * 0x9E3779B97F4A7C15ull) >> table_shift_; }
   // Orders sorted entry i against a word, by the inline beginning first so
