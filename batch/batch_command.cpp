@@ -45,7 +45,8 @@ constexpr const char* kHelp =
     "dropped), as Windows-1252 otherwise, and the translation is written in the\n"
     "same encoding. When every line break of the text is a lone LF, the\n"
     "translation's line breaks are LF; otherwise they are CR LF. An empty text\n"
-    "gives an empty translation.\n"
+    "gives an empty translation. A text with more than 1 MB without a space or a\n"
+    "line break is refused.\n"
     "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
