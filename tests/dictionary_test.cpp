@@ -20,13 +20,13 @@ std::vector<std::string> LinesOf(const Dictionary& d) {
   return lines;
 }
 
-struct DictionaryReadingLineEndsFollowTheFileRulesRow {
+struct LineEndsRow {
   const char* name;
   std::string bytes;
   std::vector<std::string> lines;
 };
 
-const DictionaryReadingLineEndsFollowTheFileRulesRow kDictionaryReadingLineEndsFollowTheFileRulesRows[] = {
+const LineEndsRow kLineEndsRows[] = {
     {"empty file", "", {}},
     {"one line without end", "a:b", {"a:b"}},
     {"CR LF after the last line adds nothing", "a:b\r\nc:d\r\n", {"a:b", "c:d"}},
@@ -38,19 +38,16 @@ const DictionaryReadingLineEndsFollowTheFileRulesRow kDictionaryReadingLineEndsF
     {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
 };
 
-class DictionaryReadingLineEndsFollowTheFileRulesTest
-    : public ::testing::Test,
-      public ::testing::WithParamInterface<DictionaryReadingLineEndsFollowTheFileRulesRow> {};
+class LineEndsTest : public ::testing::Test, public ::testing::WithParamInterface<LineEndsRow> {};
 
-TEST_P(DictionaryReadingLineEndsFollowTheFileRulesTest, LineEndsFollowTheFileRules) {
-  const DictionaryReadingLineEndsFollowTheFileRulesRow& c = GetParam();
+TEST_P(LineEndsTest, LineEndsFollowTheFileRules) {
+  const LineEndsRow& c = GetParam();
   Dictionary d;
   ASSERT_TRUE(d.LoadBytes(c.bytes).ok()) << c.name;
   EXPECT_EQ(LinesOf(d), c.lines) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(DictionaryReading, DictionaryReadingLineEndsFollowTheFileRulesTest,
-                         ::testing::ValuesIn(kDictionaryReadingLineEndsFollowTheFileRulesRows), test::ByName());
+INSTANTIATE_TEST_SUITE_P(DictionaryReading, LineEndsTest, ::testing::ValuesIn(kLineEndsRows), test::ByName());
 
 TEST(DictionaryReading, UnzipSplitsAtTheFirstColonAndKeepsBothSidesAsWritten) {
   const std::string long_spanish(120, 'x');
@@ -206,42 +203,36 @@ INSTANTIATE_TEST_SUITE_P(DictionaryFileTest, LoadFailureTest,
 namespace parlavo {
 namespace {
 
-struct IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow {
+struct IndexUpdateRow {
   const char* name;
   std::string before, pending;
   int increase;
   std::string after;
 };
 
-const IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow
-    kIndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRows[] = {
-        {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1,
-         "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
-        {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
-         "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
-        {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
-        {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
-        {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
-        {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
-        {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n", "sun:sol\r\n", 0,
-         "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
+const IndexUpdateRow kIndexUpdateRows[] = {
+    {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1,
+     "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
+    {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
+     "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
+    {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
+    {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
+    {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
+    {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
+    {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n", "sun:sol\r\n", 0,
+     "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
 };
 
-class IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest
-    : public ::testing::Test,
-      public ::testing::WithParamInterface<IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow> {};
+class IndexUpdateTest : public ::testing::Test, public ::testing::WithParamInterface<IndexUpdateRow> {};
 
-TEST_P(IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest,
-       PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
-  const IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRow& c = GetParam();
+TEST_P(IndexUpdateTest, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
+  const IndexUpdateRow& c = GetParam();
   const IndexUpdate update = BuildIndexUpdate(c.before, c.pending, c.increase);
   ASSERT_TRUE(update.status.ok()) << c.name;
   EXPECT_EQ(update.content, c.after) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(IndexUpdate, IndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddTest,
-                         ::testing::ValuesIn(kIndexUpdatePendingLinesFirstThenOldLinesThenOneEmptyLinePerAddRows),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(IndexUpdate, IndexUpdateTest, ::testing::ValuesIn(kIndexUpdateRows), test::ByName());
 
 TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
   std::string content;

@@ -85,13 +85,13 @@ const auto kNoParamName = [](const auto&) { return std::string("cascade"); };
 INSTANTIATE_TEST_SUITE_P(Indexed, CascadeTest, ::testing::Values(&LookupWord), kNoParamName);
 INSTANTIATE_TEST_SUITE_P(Linear, CascadeTest, ::testing::Values(&LinearLookupWord), kNoParamName);
 
-struct MatchCaseChangesTheCaseOfLettersOnlyRow {
+struct MatchCaseRow {
   const char* result;
   const char* source;
   const char* expected;
 };
 
-const MatchCaseChangesTheCaseOfLettersOnlyRow kMatchCaseChangesTheCaseOfLettersOnlyRows[] = {
+const MatchCaseRow kMatchCaseRows[] = {
     {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},          {"Ñu", "ñandú", "ñu"},
     {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},          {"ÿes", "Yes", "Ÿes"},
     {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"},         {"ßa", "Sa", "ßa"},
@@ -99,19 +99,16 @@ const MatchCaseChangesTheCaseOfLettersOnlyRow kMatchCaseChangesTheCaseOfLettersO
     {"tree", "Árbol", "Tree"},  {"to", "A", "To"},          {"the cat", "EL-G", "THE CAT"},
 };
 
-class MatchCaseChangesTheCaseOfLettersOnlyTest
-    : public ::testing::Test,
-      public ::testing::WithParamInterface<MatchCaseChangesTheCaseOfLettersOnlyRow> {};
+class MatchCaseTest : public ::testing::Test, public ::testing::WithParamInterface<MatchCaseRow> {};
 
-TEST_P(MatchCaseChangesTheCaseOfLettersOnlyTest, ChangesTheCaseOfLettersOnly) {
-  const MatchCaseChangesTheCaseOfLettersOnlyRow& c = GetParam();
+TEST_P(MatchCaseTest, ChangesTheCaseOfLettersOnly) {
+  const MatchCaseRow& c = GetParam();
   EXPECT_EQ(U8(MatchCase(U32(c.result), U32(c.source))), c.expected) << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchCase, MatchCaseChangesTheCaseOfLettersOnlyTest,
-                         ::testing::ValuesIn(kMatchCaseChangesTheCaseOfLettersOnlyRows), [](const auto& info) {
-                           return test::RowName(std::string(info.param.result) + " as " + info.param.source);
-                         });
+INSTANTIATE_TEST_SUITE_P(MatchCase, MatchCaseTest, ::testing::ValuesIn(kMatchCaseRows), [](const auto& info) {
+  return test::RowName(std::string(info.param.result) + " as " + info.param.source);
+});
 
 }  // namespace
 }  // namespace parlavo

@@ -27,13 +27,13 @@ TEST(Cp1252, EncodeNamesTheFirstCharacterItCannotWrite) {
   EXPECT_TRUE(encoded.bytes.empty());
 }
 
-struct Utf8ValidityFollowsTheStrictRulesRow {
+struct Utf8ValidityRow {
   const char* name;
   std::string bytes;
   bool valid;
 };
 
-const Utf8ValidityFollowsTheStrictRulesRow kUtf8ValidityFollowsTheStrictRulesRows[] = {
+const Utf8ValidityRow kUtf8ValidityRows[] = {
     {"ascii", "hola", true},
     {"two-byte", "canci\xC3\xB3n", true},
     {"four-byte", "\xF0\x9F\x98\x80", true},
@@ -45,17 +45,14 @@ const Utf8ValidityFollowsTheStrictRulesRow kUtf8ValidityFollowsTheStrictRulesRow
     {"windows-1252 text", "canci\xF3n", false},
 };
 
-class Utf8ValidityFollowsTheStrictRulesTest
-    : public ::testing::Test,
-      public ::testing::WithParamInterface<Utf8ValidityFollowsTheStrictRulesRow> {};
+class Utf8ValidityTest : public ::testing::Test, public ::testing::WithParamInterface<Utf8ValidityRow> {};
 
-TEST_P(Utf8ValidityFollowsTheStrictRulesTest, ValidityFollowsTheStrictRules) {
-  const Utf8ValidityFollowsTheStrictRulesRow& c = GetParam();
+TEST_P(Utf8ValidityTest, ValidityFollowsTheStrictRules) {
+  const Utf8ValidityRow& c = GetParam();
   EXPECT_EQ(utf8::IsValid(c.bytes), c.valid) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Utf8, Utf8ValidityFollowsTheStrictRulesTest,
-                         ::testing::ValuesIn(kUtf8ValidityFollowsTheStrictRulesRows), test::ByName());
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8ValidityTest, ::testing::ValuesIn(kUtf8ValidityRows), test::ByName());
 
 TEST(Utf8, EncodeAndDecodeAreInverse) {
   const std::u32string text = U"a\u00f1\u20ac\U0001F600";

@@ -13,29 +13,26 @@ using test::DictionaryOf;
 using test::U32;
 using test::U8;
 
-struct CleanTextRemovesPunctuationAndKeepsAccentsRow {
+struct CleanTextRow {
   const char* in;
   const char* out;
 };
 
-const CleanTextRemovesPunctuationAndKeepsAccentsRow kCleanTextRemovesPunctuationAndKeepsAccentsRows[] = {
+const CleanTextRow kCleanTextRows[] = {
     {"Hola, mundo.", "Hola mundo"},         {"well-known", "wellknown"},      {"¿Dónde? ¡Allí!", "Dónde Allí"},
     {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"}, {"it's\ta\r\nb", "it's\ta\r\nb"}, {"Ýo ýo", "Ýo ýo"},
 };
 
-class CleanTextRemovesPunctuationAndKeepsAccentsTest
-    : public ::testing::Test,
-      public ::testing::WithParamInterface<CleanTextRemovesPunctuationAndKeepsAccentsRow> {};
+class CleanTextTest : public ::testing::Test, public ::testing::WithParamInterface<CleanTextRow> {};
 
-TEST_P(CleanTextRemovesPunctuationAndKeepsAccentsTest, RemovesPunctuationAndKeepsAccents) {
-  const CleanTextRemovesPunctuationAndKeepsAccentsRow& c = GetParam();
+TEST_P(CleanTextTest, RemovesPunctuationAndKeepsAccents) {
+  const CleanTextRow& c = GetParam();
   std::u32string text = U32(c.in);
   CleanText(text);
   EXPECT_EQ(U8(text), c.out) << c.in;
 }
 
-INSTANTIATE_TEST_SUITE_P(CleanText, CleanTextRemovesPunctuationAndKeepsAccentsTest,
-                         ::testing::ValuesIn(kCleanTextRemovesPunctuationAndKeepsAccentsRows),
+INSTANTIATE_TEST_SUITE_P(CleanText, CleanTextTest, ::testing::ValuesIn(kCleanTextRows),
                          [](const auto& info) { return test::RowName(info.param.in); });
 
 struct RunCase {
