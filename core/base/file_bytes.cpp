@@ -24,8 +24,11 @@ Status ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std:
     return Status::Error("\"" + file.string() + "\" is larger than " + MegabytesText(limit) +
                          ", more than Parlavo reads.");
   };
-  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > limit) return too_large();
   std::string content;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec) {
+    if (size > limit) return too_large();
+    content.reserve(size);  // one allocation, no copies as it grows
+  }
   char buffer[1 << 16];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {

@@ -24,12 +24,6 @@ Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   return Status::Ok();
 }
 
-Status Dictionary::ReadLines(const std::filesystem::path& file) {
-  std::string bytes;
-  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
-  return ReadLinesFromBytes(std::move(bytes), file.string());
-}
-
 Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name) {
   encoding_ = DetectIndexEncoding(bytes);
   if (encoding_ == IndexEncoding::Utf8) bytes = Utf8IndexToCp1252(bytes);
@@ -45,11 +39,7 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
 
   raw_ = std::move(bytes);
   lines_ = std::move(lines);
-  english_.assign(lines_.size(), Span{});
-  spanish_.assign(lines_.size(), Span{});
-  pair_count_ = 0;
-  english_built_ = spanish_built_ = false;
-  return Status::Ok();
+  return Status::Ok();  // Unzip splits them
 }
 
 void Dictionary::Unzip() {

@@ -70,7 +70,6 @@ class Dictionary {
     const Span& s = spans[i];
     return std::string_view(buffer).substr(s.offset, s.length);
   }
-  Status ReadLines(const std::filesystem::path& file);
   Status ReadLinesFromBytes(std::string bytes, const std::string& name);
   void Unzip();
   void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
