@@ -1,7 +1,6 @@
 #include "engine/streamed_run.h"
 
 #include "engine/clean_text.h"
-#include "engine/lookup.h"
 #include "engine/translation_run.h"
 
 namespace parlavo {
@@ -12,9 +11,7 @@ void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < cleaned_.size(); ++i) {
     const char32_t c = cleaned_[i];
-    // A word ends at a space or a line feed; a line feed in first place of
-    // the text belongs to the first word.
-    if (c != U' ' && (c != U'\n' || position_ + i == 0)) continue;
+    if (!EndsAWord(c, position_ + i)) continue;
     const std::u32string_view end_of_word(cleaned_.data() + start, i - start);
     if (pending_.empty()) {
       Word(end_of_word, c == U'\n', output);
@@ -32,9 +29,7 @@ void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
 void StreamedRun::Finish(std::u32string& output) { Feed(TranslationRun::kPadding, output); }
 
 void StreamedRun::Word(std::u32string_view word, bool line_end, std::u32string& output) {
-  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
-  if (!word.empty() && AppendLookup(dictionary_, word, direction_, output)) ++unknown_count_;
-  output.append(line_end ? U"\r\n" : U" ");
+  if (TranslateWord(dictionary_, word, line_end, direction_, output)) ++unknown_count_;
   ++pieces_;
 }
 

@@ -5,6 +5,14 @@
 
 namespace parlavo {
 
+bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
+                   std::u32string& output) {
+  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
+  const bool unknown = !word.empty() && AppendLookup(dictionary, word, direction, output);
+  output.append(line_end ? U"\r\n" : U" ");
+  return unknown;
+}
+
 void TranslationRun::Reset() { *this = TranslationRun(); }
 
 void TranslationRun::Start(std::u32string_view source, Direction direction) {
@@ -19,25 +27,16 @@ void TranslationRun::Start(std::u32string_view source, Direction direction) {
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
-  // A word ends at a space or a line feed; a line feed in first place belongs
-  // to the first word.
   std::size_t end = position_;
-  while (end < text_.size()) {
-    const char32_t c = text_[end];
-    if (c == U' ' || (c == U'\n' && end != 0)) break;
-    ++end;
-  }
+  while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
   if (end >= text_.size()) {  // cannot happen with the padding; end the run rather than read past it
     complete_ = true;
     return true;
   }
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
-  std::u32string_view word(text_.data() + position_, consumed);
-  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
-
-  if (!word.empty() && AppendLookup(dictionary, word, direction_, output_)) ++unknown_count_;
-  output_.append(line_end ? U"\r\n" : U" ");
+  if (TranslateWord(dictionary, std::u32string_view(text_.data() + position_, consumed), line_end, direction_, output_))
+    ++unknown_count_;
 
   chars_done_ += consumed + 1;
   ++pieces_;

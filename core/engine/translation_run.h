@@ -10,6 +10,18 @@
 
 namespace parlavo {
 
+// The rules of a run, shared by the whole-text run and the streamed one.
+// A word ends at a space or a line feed; a line feed in first place of the
+// (cleaned) text belongs to the first word.
+inline bool EndsAWord(char32_t c, std::size_t position_in_text) {
+  return c == U' ' || (c == U'\n' && position_in_text != 0);
+}
+// Emits one word's translation and its separator (CR LF after a line's last
+// word, whose CR is not part of it; else a space). Returns whether the word
+// was unknown.
+bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
+                   std::u32string& output);
+
 // One translation: the source text, cleaned and padded, read word by word;
 // each word looked up and emitted with its separator. Knows nothing of any
 // window: a dictionary, a text and a direction are all it needs.

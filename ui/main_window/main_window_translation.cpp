@@ -38,15 +38,15 @@ void MainWindow::Translate() {
   }
   ui_.progressBar->show();
   // The length the engine sees: characters, each line break a CR LF.
-  std::size_t length = TranslationRun::kPadding.size();
+  std::size_t length = 0;
   for (qsizetype i = 0; i < source.size(); ++i)
     if (!source[i].isLowSurrogate()) length += source[i] == QLatin1Char('\n') ? 2 : 1;
-  if (!ConfirmLargeText(length - TranslationRun::kPadding.size())) {
+  if (!ConfirmLargeText(length)) {
     SetBusy(false);
     ui_.progressBar->hide();
     return;
   }
-  RunTranslation(source, length,
+  RunTranslation(source, length + TranslationRun::kPadding.size(),
                  ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
 }
 

@@ -27,16 +27,6 @@ std::u32string BoxText(const QPlainTextEdit* box) {
   return text.toStdU32String();
 }
 
-void SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo) {
-  QString shown = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  if (undo == Undo::Keep) {
-    ReplaceUndoably(box, shown);
-  } else {
-    box->setPlainText(shown);
-  }
-}
-
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text) {
   if (box->document()->isEmpty() && text.isEmpty()) return;
   QTextCursor cursor(box->document());

@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <string>
-#include <string_view>
 
 namespace parlavo {
 
@@ -26,11 +25,8 @@ class TextBox : public QPlainTextEdit {
   bool handling_move_ = false;
 };
 
-// The text of a box as the engine sees it (CR LF line breaks), and back.
+// The text of a box as the engine sees it (CR LF line breaks).
 std::u32string BoxText(const QPlainTextEdit* box);
-// Keep makes the change one undoable edit of the box.
-enum class Undo { Drop, Keep };
-void SetBoxText(QPlainTextEdit* box, std::u32string_view text, Undo undo = Undo::Drop);
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 // The text box that has the focus, if any: the edit and clipboard commands
