@@ -13,6 +13,7 @@
 #include "base/file_bytes.h"
 #include "batch/default_index.h"
 #include "batch/text_input.h"
+#include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "engine/statistics.h"
 #include "engine/streamed_run.h"
@@ -184,7 +185,8 @@ class PieceDecoder {
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                    const std::vector<std::filesystem::path>& default_indexes) {
+                    const std::vector<std::filesystem::path>& default_indexes,
+                    const std::filesystem::path& cache_folder) {
   const auto options = ParseArguments(arguments, err);
   if (!options) {
     err << kUsage;
@@ -207,7 +209,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
           .lexically_normal();
   Dictionary dictionary;
-  if (Status load = dictionary.LoadIndex(index); !load.ok()) {
+  DictionaryCache cache(cache_folder);
+  if (Status load = cache.Load(dictionary, index); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
     return 1;
   }
@@ -267,6 +270,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     err.flush();
     if (!err) return 1;  // nowhere left to say why
   }
+  cache.SaveImage(dictionary);  // after the translation is out: only the next start waits for it
   return 0;
 }
 

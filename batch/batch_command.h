@@ -10,9 +10,11 @@ namespace parlavo {
 
 // parlavo-translate: translates a text file or standard input exactly as the
 // Translate button does. Without --index, the first of `default_indexes`
-// that exists is the dictionary. Returns the exit status: 0 done, 1 failed,
-// 2 usage.
+// that exists is the dictionary. A large dictionary's built image is kept in
+// `cache_folder` (none when empty). Returns the exit status: 0 done,
+// 1 failed, 2 usage.
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                    const std::vector<std::filesystem::path>& default_indexes = {"index"});
+                    const std::vector<std::filesystem::path>& default_indexes = {"index"},
+                    const std::filesystem::path& cache_folder = {});
 
 }  // namespace parlavo

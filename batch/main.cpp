@@ -6,6 +6,7 @@
 
 #include "batch/batch_command.h"
 #include "batch/default_index.h"
+#include "cache/dictionary_cache.h"
 
 namespace {
 
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const parlavo::IndexSearch search{Environment("XDG_DATA_HOME"), Environment("HOME"), InstalledDefault()};
-  return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr, parlavo::DefaultIndexCandidates(search));
+  return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr, parlavo::DefaultIndexCandidates(search),
+                                  parlavo::DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), search.home));
 }

@@ -144,7 +144,7 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
   }
   WordIndex index;
-  index.Build(keys, offsets);
+  index.Build(keys, offsets, WordIndex::NewHashKey());
   EXPECT_LT(index.LongestProbe(), 100u);
   const auto key_at = [&](std::size_t k) { return std::string_view(keys).substr(offsets[k], 8); };
   for (std::size_t k = 0; k < kKeys; k += 997) {

@@ -123,6 +123,7 @@ void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int 
     const std::string file = FileOf(lines);
     Dictionary d;
     ASSERT_TRUE(d.LoadBytes(file).ok());
+    const Dictionary imaged = test::ThroughImage(d);
     for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
       for (int i = 0; i < words_per_direction; ++i, ++checked) {
         std::u32string word = generate.WordNear(lines);
@@ -134,6 +135,9 @@ void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int 
                  << "\"\nsmallest failing case:\n"
                  << smallest;
         }
+        const Lookup from_image = LookupWord(imaged, word, direction);
+        ASSERT_EQ(from_image.text, fast.text) << "seed " << seed << ", read from the image";
+        ASSERT_EQ(from_image.unknown, fast.unknown) << "seed " << seed << ", read from the image";
       }
     }
   }

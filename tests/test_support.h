@@ -2,10 +2,14 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "text/cp1252.h"
@@ -23,6 +27,20 @@ inline Dictionary DictionaryOf(std::string_view utf8_content) {
   const Status status = dictionary.LoadBytes(Cp1252(utf8_content));
   if (!status.ok()) throw std::runtime_error(status.message());
   return dictionary;
+}
+
+// The dictionary as the next start reads it: written to an image and read
+// back in place.
+inline Dictionary ThroughImage(const Dictionary& built, const Dictionary::ImageSource& source = {}) {
+  std::ostringstream out;
+  built.WriteImage(out, source);
+  const std::string bytes = out.str();
+  auto words = std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8);  // 8-byte aligned
+  std::memcpy(words->data(), bytes.data(), bytes.size());
+  Dictionary read;
+  if (!read.ReadImage(std::string_view(reinterpret_cast<const char*>(words->data()), bytes.size()), words, source))
+    throw std::runtime_error("the image was not read back");
+  return read;
 }
 
 // A folder of its own for one test, removed with everything in it at the

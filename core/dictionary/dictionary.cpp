@@ -18,50 +18,66 @@ Status Dictionary::LoadIndex(const std::filesystem::path& file) {
   return LoadBytes(std::move(bytes), file.string());
 }
 
+struct Dictionary::Store {
+  std::string raw;
+  std::vector<Span> lines;
+  std::vector<Span> english;
+  std::vector<Span> spanish;
+  IndexEncoding encoding = IndexEncoding::Cp1252;
+};
+
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
-  if (Status read = ReadLinesFromBytes(std::move(bytes), name); !read.ok()) return read;
-  Unzip();
+  auto store = std::make_shared<Store>();
+  if (Status read = ReadLinesFromBytes(std::move(bytes), name, *store); !read.ok()) return read;
+  pair_count_ = Unzip(*store);
+  encoding_ = store->encoding;
+  raw_ = store->raw;
+  lines_ = store->lines;
+  english_ = store->english;
+  spanish_ = store->spanish;
+  store_owner_ = std::move(store);
+  english_built_ = spanish_built_ = false;
   return Status::Ok();
 }
 
-Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name) {
-  encoding_ = DetectIndexEncoding(bytes);
-  if (encoding_ == IndexEncoding::Utf8) bytes = Utf8IndexToCp1252(bytes);
-  if (bytes.size() >= std::numeric_limits<std::uint32_t>::max())
+Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) const {
+  store.raw = std::move(bytes);
+  std::string& raw = store.raw;
+  store.encoding = DetectIndexEncoding(raw);
+  if (store.encoding == IndexEncoding::Utf8) raw = Utf8IndexToCp1252(raw);
+  if (raw.size() >= std::numeric_limits<std::uint32_t>::max())
     return Status::Error("The dictionary \"" + name + "\" is too large to read (4 GB at most).");
-  const std::vector<std::string_view> found = IndexFileLines(bytes);
+  const std::vector<std::string_view> found = IndexFileLines(raw);
   if (found.size() > kCapacity)
     return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
-  std::vector<Span> lines;
-  lines.reserve(found.size());
+  store.lines.reserve(found.size());
   for (std::string_view line : found)
-    lines.push_back({static_cast<std::uint32_t>(line.data() - bytes.data()), static_cast<std::uint32_t>(line.size())});
-
-  raw_ = std::move(bytes);
-  lines_ = std::move(lines);
-  return Status::Ok();  // Unzip splits them
+    store.lines.push_back(
+        {static_cast<std::uint32_t>(line.data() - raw.data()), static_cast<std::uint32_t>(line.size())});
+  return Status::Ok();
 }
 
-void Dictionary::Unzip() {
-  english_.assign(lines_.size(), Span{});
-  spanish_.assign(lines_.size(), Span{});
-  pair_count_ = 0;
-  english_built_ = spanish_built_ = false;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const std::string_view line = std::string_view(raw_).substr(lines_[i].offset, lines_[i].length);
+// Returns the number of pairs.
+int Dictionary::Unzip(Store& store) const {
+  store.english.assign(store.lines.size(), Span{});
+  store.spanish.assign(store.lines.size(), Span{});
+  int pairs = 0;
+  for (std::size_t i = 0; i < store.lines.size(); ++i) {
+    const Span& at = store.lines[i];
+    const std::string_view line = std::string_view(store.raw).substr(at.offset, at.length);
     const std::size_t colon = line.find(':');
     if (line.empty() || colon == std::string_view::npos) break;  // this line and all after it stay blank
-    english_[i] = {lines_[i].offset, static_cast<std::uint32_t>(colon)};
+    store.english[i] = {at.offset, static_cast<std::uint32_t>(colon)};
     const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
-    spanish_[i] = {lines_[i].offset + static_cast<std::uint32_t>(colon + 1),
-                   static_cast<std::uint32_t>(spanish_length)};
-    ++pair_count_;
+    store.spanish[i] = {at.offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
+    ++pairs;
   }
+  return pairs;
 }
 
 // The two directions share nothing they write, so they are built side by
 // side: the window waits for the slower one, not for both.
-void Dictionary::BuildIndexes() {
+void Dictionary::BuildIndexes() const {
   try {
     std::thread english([this] { EnglishIndex(); });
     SpanishIndex();
@@ -92,7 +108,7 @@ void Dictionary::BuildSpanishIndexes() const {
   spanish_built_ = true;
 }
 
-void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
+void Dictionary::BuildIndex(WordIndex& index, std::span<const Span> column,
                             unsigned char (*key_byte)(unsigned char)) const {
   std::size_t total = 0;
   for (const Span& s : column) total += s.length;
@@ -106,7 +122,7 @@ void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
       keys.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(raw_[s.offset + i]))));
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
   }
-  index.Build(std::move(keys), std::move(offsets));
+  index.Build(std::move(keys), std::move(offsets), hash_key_);
 }
 
 // Only words that hold an accent can equal an accented word of a text, so
@@ -114,7 +130,7 @@ void Dictionary::BuildIndex(WordIndex& index, const std::vector<Span>& column,
 void Dictionary::BuildAccentedIndex() const {
   std::string keys;
   std::vector<std::uint32_t> offsets{0};
-  accented_spanish_slots_.clear();
+  auto slots = std::make_shared<std::vector<std::uint32_t>>();
   for (std::size_t slot = 0; slot < spanish_.size(); ++slot) {
     const std::string_view word = std::string_view(raw_).substr(spanish_[slot].offset, spanish_[slot].length);
     const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
@@ -123,21 +139,25 @@ void Dictionary::BuildAccentedIndex() const {
     if (!accented) continue;
     for (char c : word) keys.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
-    accented_spanish_slots_.push_back(static_cast<std::uint32_t>(slot));
+    slots->push_back(static_cast<std::uint32_t>(slot));
   }
-  accented_spanish_index_.Build(std::move(keys), std::move(offsets), false);
+  accented_spanish_index_.Build(std::move(keys), std::move(offsets), hash_key_, false);
+  accented_spanish_slots_ = *slots;
+  accented_slots_owner_ = std::move(slots);
 }
 
 int Dictionary::FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const {
   BuildSpanishIndexes();
   const int entry = accented_spanish_index_.FirstExact(case_folded_key, hash);
-  return entry == WordIndex::kNone ? WordIndex::kNone : static_cast<int>(accented_spanish_slots_[entry]);
+  if (entry == WordIndex::kNone || static_cast<std::size_t>(entry) >= accented_spanish_slots_.size())
+    return WordIndex::kNone;
+  return static_cast<int>(accented_spanish_slots_[entry]);
 }
 
 std::size_t Dictionary::MemoryBytes() const {
-  return raw_.capacity() + (lines_.capacity() + english_.capacity() + spanish_.capacity()) * sizeof(Span) +
+  return raw_.size() + lines_.size_bytes() + english_.size_bytes() + spanish_.size_bytes() +
          english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes() +
-         accented_spanish_slots_.capacity() * sizeof(std::uint32_t);
+         accented_spanish_slots_.size_bytes();
 }
 
 }  // namespace parlavo

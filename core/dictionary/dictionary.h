@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +41,7 @@ class Dictionary {
 
   // Matching folds the Spanish column's accents; the words keep them, since
   // without its accent a Spanish word is often another word (año, ano).
-  void BuildIndexes();
+  void BuildIndexes() const;
 
   int LineCount() const { return static_cast<int>(lines_.size()); }
   // Lines split into a pair: the lines before the first empty line or the
@@ -58,6 +61,23 @@ class Dictionary {
   // with its accents, among the words that hold one; WordIndex::kNone if none.
   int FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const;
 
+  // What an image was made from: the `index` file's size, modification
+  // time and a checksum of its bytes. An image is only read for the same.
+  struct ImageSource {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::uint64_t checksum = 0;
+  };
+  // Writes the store and both directions' indexes (built now if they are
+  // not yet) as one block of bytes that ReadImage reads in place.
+  void WriteImage(std::ostream& out, const ImageSource& source) const;
+  // Takes the store from an image that Image() made for the same source and
+  // by the same rules, keeping views into `image`, whose bytes `owner` keeps
+  // alive. It returns false and keeps what it held when the image is not
+  // such an image or is damaged; a crafted image that passes gives wrong
+  // words at worst, since every read is checked against its array's size.
+  bool ReadImage(std::string_view image, std::shared_ptr<const void> owner, const ImageSource& source);
+
   std::size_t MemoryBytes() const;
 
  private:
@@ -65,30 +85,37 @@ class Dictionary {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
-  static std::string_view View(const std::string& buffer, const std::vector<Span>& spans, int i) {
+  static std::string_view View(std::string_view buffer, std::span<const Span> spans, int i) {
     if (i < 0 || i >= static_cast<int>(spans.size())) return {};
     const Span& s = spans[i];
-    return std::string_view(buffer).substr(s.offset, s.length);
+    if (s.offset > buffer.size() || s.length > buffer.size() - s.offset) return {};  // a damaged image
+    return buffer.substr(s.offset, s.length);
   }
-  Status ReadLinesFromBytes(std::string bytes, const std::string& name);
-  void Unzip();
-  void BuildIndex(WordIndex& index, const std::vector<Span>& column, unsigned char (*key_byte)(unsigned char)) const;
+  struct Store;
+  Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) const;
+  int Unzip(Store& store) const;
+  void BuildIndex(WordIndex& index, std::span<const Span> column, unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
   void BuildAccentedIndex() const;
 
-  std::string raw_;
-  std::vector<Span> lines_;
+  // The lines and columns are views into a Store or an image, which
+  // store_owner_ keeps alive; copies of the dictionary share them.
+  std::shared_ptr<const void> store_owner_;
+  std::string_view raw_;
+  std::span<const Span> lines_;
   int pair_count_ = 0;
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
-  std::vector<Span> english_;  // into raw_
-  std::vector<Span> spanish_;  // into raw_
+  std::span<const Span> english_;  // into raw_
+  std::span<const Span> spanish_;  // into raw_
+  WordIndex::HashKey hash_key_ = WordIndex::NewHashKey();
   // Built on first use; a reload marks them out of date.
   mutable bool english_built_ = false;
   mutable bool spanish_built_ = false;
   mutable WordIndex english_index_;
   mutable WordIndex spanish_index_;
-  mutable WordIndex accented_spanish_index_;                   // the Spanish words that hold an accent, case-folded
-  mutable std::vector<std::uint32_t> accented_spanish_slots_;  // its entries' slots
+  mutable WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
+  mutable std::shared_ptr<const void> accented_slots_owner_;
+  mutable std::span<const std::uint32_t> accented_spanish_slots_;  // its entries' slots
 };
 
 }  // namespace parlavo

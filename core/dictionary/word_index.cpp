@@ -29,90 +29,163 @@ std::uint64_t Beginning(std::string_view key) {
 
 }  // namespace
 
-const WordIndex::HashKey WordIndex::kHashKey = [] {
+struct WordIndex::Storage {
+  std::string keys;
+  std::vector<std::uint32_t> offsets;
+  std::vector<std::uint64_t> filter;
+  std::vector<Entry> table;
+  std::vector<SortedKey> sorted;
+  std::vector<std::uint64_t> directory;
+  std::vector<std::uint32_t> min_tree;
+};
+
+WordIndex::HashKey WordIndex::NewHashKey() {
   std::random_device random;
   const auto draw = [&random] { return (std::uint64_t{random()} << 32) ^ random(); };
   return HashKey{draw(), draw() | 1u, draw()};
-}();
+}
 
-std::uint64_t WordIndex::Hash(std::string_view key) {
-  std::uint64_t hash = HashSeed();
-  for (char c : key) hash = HashStep(hash, static_cast<unsigned char>(c));
+std::uint64_t WordIndex::Hash(const HashKey& key, std::string_view text) {
+  std::uint64_t hash = key.seed;
+  for (char c : text) hash = HashStep(key, hash, static_cast<unsigned char>(c));
   return hash;
 }
 
-void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets, bool with_beginnings) {
-  keys_ = std::move(folded_keys);
-  offsets_ = std::move(offsets);
-  sorted_.clear();
-  directory_.clear();
-  min_tree_.clear();
-  if (!with_beginnings) return BuildTable();
-  // The table and the sorted keys only read the keys: two threads build them.
-  try {
-    std::thread table([this] { BuildTable(); });
-    BuildSorted();
-    table.join();
-  } catch (const std::system_error&) {  // no thread to be had: one after the other
-    BuildTable();
-    BuildSorted();
+void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets, const HashKey& hash_key,
+                      bool with_beginnings) {
+  auto storage = std::make_shared<Storage>();
+  storage->keys = std::move(folded_keys);
+  storage->offsets = std::move(offsets);
+  hash_key_ = hash_key;
+  SetViews(*storage);  // the keys, for the steps below
+  if (!with_beginnings) {
+    BuildTable(*storage);
+  } else {
+    // The table and the sorted keys only read the keys: two threads build them.
+    try {
+      std::thread sorted([this, &storage] { BuildSorted(*storage); });
+      BuildTable(*storage);
+      sorted.join();
+    } catch (const std::system_error&) {  // no thread to be had: one after the other
+      BuildTable(*storage);
+      BuildSorted(*storage);
+    }
   }
+  SetViews(*storage);
+  owner_ = std::move(storage);
 }
 
-void WordIndex::BuildTable() {
-  const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
+void WordIndex::SetViews(const Storage& storage) {
+  keys_ = storage.keys;
+  offsets_ = storage.offsets;
+  filter_ = storage.filter;
+  table_ = storage.table;
+  sorted_ = storage.sorted;
+  directory_ = storage.directory;
+  min_tree_ = storage.min_tree;
+  table_mask_ = table_.empty() ? 0 : table_.size() - 1;
+  table_shift_ = 64 - std::countr_zero(std::max<std::size_t>(table_.size(), 1));
+}
+
+void WordIndex::BuildTable(Storage& storage) {
+  const std::size_t count = KeyCount();
   std::size_t capacity = 16;
   while (capacity < count * 2) capacity *= 2;
-  table_.assign(capacity, Entry{});
-  table_mask_ = capacity - 1;
-  table_shift_ = 64 - std::countr_zero(capacity);
+  std::vector<Entry>& table = storage.table;
+  table.assign(capacity, Entry{});
+  const std::uint64_t mask = capacity - 1;
+  table_shift_ = 64 - std::countr_zero(capacity);  // for Position
   longest_probe_ = 0;
   std::size_t filter_words = 1;
   while (filter_words * 64 < count * 8) filter_words *= 2;  // 8 bits a key
-  filter_.assign(filter_words, 0);
-  filter_mask_ = filter_words - 1;
+  std::vector<std::uint64_t>& filter = storage.filter;
+  filter.assign(filter_words, 0);
   for (std::uint32_t slot = 0; slot < count; ++slot) {
     const std::string_view key = Key(slot);
-    const std::uint64_t hash = Hash(key);
-    filter_[(hash >> 40) & filter_mask_] |= FilterBits(hash);
+    const std::uint64_t hash = Hash(hash_key_, key);
+    filter[(hash >> 40) & (filter_words - 1)] |= FilterBits(hash);
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t probe = 0;
-    for (std::uint64_t i = Position(hash);; i = (i + 1) & table_mask_) {
+    for (std::uint64_t i = Position(hash);; i = (i + 1) & mask) {
       longest_probe_ = std::max(longest_probe_, ++probe);
-      Entry& entry = table_[i];
+      Entry& entry = table[i];
       if (entry.slot_plus_one == 0) {
         entry = {tag, slot + 1, offsets_[slot], static_cast<std::uint32_t>(key.size())};
         break;
       }
-      if (Holds(entry, tag, key)) break;  // an earlier slot wins
+      if (entry.hash_tag == tag && Key(entry.slot_plus_one - 1) == key) break;  // an earlier slot wins
     }
   }
 }
 
-void WordIndex::BuildSorted() {
-  const std::size_t count = offsets_.empty() ? 0 : offsets_.size() - 1;
+void WordIndex::BuildSorted(Storage& storage) const {
+  const std::size_t count = KeyCount();
+  std::vector<SortedKey>& sorted = storage.sorted;
   for (std::uint32_t slot = 0; slot < count; ++slot)
-    if (Key(slot).size() >= kShortestSortedKey) sorted_.push_back({Beginning(Key(slot)), slot});
-  std::sort(sorted_.begin(), sorted_.end(), [this](const SortedKey& a, const SortedKey& b) {
+    if (Key(slot).size() >= kShortestSortedKey) sorted.push_back({Beginning(Key(slot)), slot});
+  std::sort(sorted.begin(), sorted.end(), [this](const SortedKey& a, const SortedKey& b) {
     if (a.beginning != b.beginning) return a.beginning < b.beginning;
     const int order = Key(a.slot).compare(Key(b.slot));
     return order != 0 ? order < 0 : a.slot < b.slot;
   });
-  for (std::size_t i = 0; i < sorted_.size(); i += kDirectoryStride) directory_.push_back(sorted_[i].beginning);
-  const std::size_t n = sorted_.size();
-  min_tree_.assign(2 * n, std::numeric_limits<std::uint32_t>::max());
-  for (std::size_t i = 0; i < n; ++i) min_tree_[n + i] = sorted_[i].slot;
-  for (std::size_t i = n; i-- > 1;) min_tree_[i] = std::min(min_tree_[2 * i], min_tree_[2 * i + 1]);
+  for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].beginning);
+  const std::size_t n = sorted.size();
+  std::vector<std::uint32_t>& tree = storage.min_tree;
+  tree.assign(2 * n, std::numeric_limits<std::uint32_t>::max());
+  for (std::size_t i = 0; i < n; ++i) tree[n + i] = sorted[i].slot;
+  for (std::size_t i = n; i-- > 1;) tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
+}
+
+void WordIndex::Write(ImageWriter& image) const {
+  image.AddNumber(hash_key_.seed);
+  image.AddNumber(hash_key_.multiplier);
+  image.AddNumber(hash_key_.increment);
+  image.AddNumber(longest_probe_);
+  image.Add(std::span<const char>(keys_));
+  image.Add(offsets_);
+  image.Add(filter_);
+  image.Add(table_);
+  image.Add(sorted_);
+  image.Add(directory_);
+  image.Add(min_tree_);
+}
+
+bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
+  WordIndex read;
+  std::uint64_t longest_probe = 0;
+  if (!image.ReadNumber(read.hash_key_.seed) || !image.ReadNumber(read.hash_key_.multiplier) ||
+      !image.ReadNumber(read.hash_key_.increment) || !image.ReadNumber(longest_probe) || !image.Read(read.keys_) ||
+      !image.Read(read.offsets_) || !image.Read(read.filter_) || !image.Read(read.table_) ||
+      !image.Read(read.sorted_) || !image.Read(read.directory_) || !image.Read(read.min_tree_))
+    return false;
+  // The sizes the lookups rely on; the contents are checked where they are read.
+  const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
+  const std::size_t count = read.KeyCount();
+  const std::size_t strides = (read.sorted_.size() + kDirectoryStride - 1) / kDirectoryStride;
+  if (read.offsets_.empty() || count >= std::numeric_limits<std::uint32_t>::max() ||
+      (!read.table_.empty() && (!power_of_two(read.table_.size()) || read.table_.size() <= count)) ||
+      (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
+      read.directory_.size() != strides || read.min_tree_.size() != 2 * read.sorted_.size())
+    return false;
+  read.table_mask_ = read.table_.empty() ? 0 : read.table_.size() - 1;
+  read.table_shift_ = 64 - std::countr_zero(std::max<std::size_t>(read.table_.size(), 1));
+  read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
+  read.owner_ = std::move(owner);
+  *this = std::move(read);
+  return true;
 }
 
 int WordIndex::FirstExact(std::string_view folded_key, std::uint64_t hash) const {
   if (table_.empty() || !MayHold(hash)) return kNone;
   const auto tag = static_cast<std::uint32_t>(hash);
-  for (std::uint64_t i = Position(hash);; i = (i + 1) & table_mask_) {
+  // A sound table always has an empty entry; a damaged one may not.
+  std::uint64_t i = Position(hash);
+  for (std::size_t probe = 0; probe < table_.size(); ++probe, i = (i + 1) & table_mask_) {
     const Entry& entry = table_[i];
     if (entry.slot_plus_one == 0) return kNone;
     if (Holds(entry, tag, folded_key)) return static_cast<int>(entry.slot_plus_one - 1);
   }
+  return kNone;
 }
 
 int WordIndex::Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const {
@@ -193,9 +266,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return keys_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + filter_.capacity() * sizeof(std::uint64_t) +
-         table_.capacity() * sizeof(Entry) + sorted_.capacity() * sizeof(SortedKey) +
-         directory_.capacity() * sizeof(std::uint64_t) + min_tree_.capacity() * sizeof(std::uint32_t);
+  return keys_.size() + offsets_.size_bytes() + filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
+         directory_.size_bytes() + min_tree_.size_bytes();
 }
 
 }  // namespace parlavo

@@ -33,12 +33,13 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   const std::size_t length = word.size();
   folded.resize(length);
   hashes.resize(length + 1);
-  hashes[0] = WordIndex::HashSeed();
+  const WordIndex::HashKey key = index.hash_key();  // a copy: the stores below may not reload it
+  hashes[0] = key.seed;
   bool accented = false;
   for (std::size_t i = 0; i < length; ++i) {
     accented = accented || ChangesWhenFolded(word[i]);
     folded[i] = static_cast<char>(FoldedKeyByte(word[i]));
-    hashes[i + 1] = WordIndex::HashStep(hashes[i], static_cast<unsigned char>(folded[i]));
+    hashes[i + 1] = WordIndex::HashStep(key, hashes[i], static_cast<unsigned char>(folded[i]));
   }
 
   // An accented word is first looked up as written: él is not el.
@@ -46,7 +47,7 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
     thread_local std::string written;
     written.resize(length);
     for (std::size_t i = 0; i < length; ++i) written[i] = static_cast<char>(KeyByte(word[i]));
-    const std::uint64_t hash = WordIndex::Hash(written);
+    const std::uint64_t hash = WordIndex::Hash(key, written);
     const int slot = from_spanish ? dictionary.FirstAccentedSpanish(written, hash) : index.FirstExact(written, hash);
     if (slot != WordIndex::kNone) return append_value(slot, false, true, length);
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "cache/dictionary_cache.h"
 #include "ui/app/app_facts.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/platform/index_file_update.h"
@@ -74,12 +75,16 @@ bool MainWindow::Load() {
   CentreOnScreen(this);
   ui_.translateButton->setFocus();
 
-  const Status load = dictionary_.LoadIndex(Dictionary::kFileName);
+  DictionaryCache cache(platform_.dictionary_cache);
+  const Status load = cache.Load(dictionary_, Dictionary::kFileName);
   if (!load.ok()) {
     ShowLoadFailure(load);
     return false;
   }
-  dictionary_.BuildIndexes();  // both directions now, while the start-up screen is up
+  // Both directions now, while the start-up screen is up; the next start
+  // reads them from the image instead.
+  dictionary_.BuildIndexes();
+  cache.SaveImage(dictionary_);
   return true;
 }
 

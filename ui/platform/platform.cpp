@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <optional>
+
+#include "cache/dictionary_cache.h"
 
 namespace parlavo {
 
@@ -16,6 +19,11 @@ Platform SystemPlatform() {
   };
   // Leaves every event loop; the windows are then destroyed without closing.
   platform.end_program = [](int exit_code) { QCoreApplication::exit(exit_code); };
+  const auto variable = [](const char* name) {
+    return qEnvironmentVariableIsSet(name) ? std::optional<std::string>(qEnvironmentVariable(name).toStdString())
+                                           : std::nullopt;
+  };
+  platform.dictionary_cache = DictionaryCache::DefaultFolder(variable("XDG_CACHE_HOME"), variable("HOME"));
   return platform;
 }
 

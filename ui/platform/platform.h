@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "ui/platform/file_dialogs.h"
@@ -14,6 +15,8 @@ struct Platform {
   std::function<double()> clock;  // monotonic seconds
   // Ends the program at once: no window runs a closing step, nothing is saved.
   std::function<void(int exit_code)> end_program;
+  // Where images of large dictionaries are kept between starts; empty: nowhere.
+  std::filesystem::path dictionary_cache;
 };
 
 // The real message boxes, the steady clock and the application's end.

@@ -1,0 +1,73 @@
+#include "cache/dictionary_cache.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "base/checksum.h"
+#include "cache/mapped_file.h"
+
+namespace parlavo {
+namespace {
+
+// One image for each dictionary file, named after its absolute path.
+std::string ImageName(const std::filesystem::path& index) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(index, error).lexically_normal();
+  char name[40];
+  std::snprintf(name, sizeof name, "index-%016llx.image",
+                static_cast<unsigned long long>(Checksum(error ? index.string() : absolute.string())));
+  return name;
+}
+
+}  // namespace
+
+std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::string>& xdg_cache_home,
+                                                     const std::optional<std::string>& home) {
+  // The base directory specification ignores a relative path.
+  if (xdg_cache_home && std::filesystem::path(*xdg_cache_home).is_absolute())
+    return std::filesystem::path(*xdg_cache_home) / "parlavo";
+  if (home && std::filesystem::path(*home).is_absolute()) return std::filesystem::path(*home) / ".cache" / "parlavo";
+  return {};
+}
+
+Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path& index) {
+  image_wanted_ = false;
+  if (folder_.empty()) return dictionary.LoadIndex(index);
+  const auto file = MappedFile::Open(index);
+  // What cannot be mapped, LoadIndex reads or explains.
+  if (!file || file->bytes().size() < kSmallestCachedFile || file->bytes().size() > Dictionary::kFileSizeLimit)
+    return dictionary.LoadIndex(index);
+  source_ = {file->bytes().size(), file->modified(), Checksum(file->bytes())};
+  image_file_ = folder_ / ImageName(index);
+  if (const auto image = MappedFile::Open(image_file_); image && dictionary.ReadImage(image->bytes(), image, source_))
+    return Status::Ok();
+  Status load = dictionary.LoadBytes(std::string(file->bytes()), index.string());
+  image_wanted_ = load.ok();
+  return load;
+}
+
+void DictionaryCache::SaveImage(const Dictionary& dictionary) {
+  if (!image_wanted_) return;
+  image_wanted_ = false;
+  std::error_code error;
+  if (std::filesystem::create_directories(folder_, error))
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);  // as the cache's base folder
+  if (error) return;
+  // Written aside and renamed over: a reader sees the old image or the new
+  // one, never a part of one.
+  std::filesystem::path part = image_file_;
+  part += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    dictionary.WriteImage(out, source_);
+    out.close();
+    if (!out) return std::filesystem::remove(part, error), void();
+  }
+  std::filesystem::rename(part, image_file_, error);
+  if (error) std::filesystem::remove(part, error);
+}
+
+}  // namespace parlavo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/status.h"
+#include "dictionary/dictionary.h"
+
+namespace parlavo {
+
+// Loads a dictionary through a cache of images: what loading and indexing
+// a large `index` make is kept in the cache folder, one image per file, and
+// read in place while the file's size, time and checksum are unchanged.
+class DictionaryCache {
+ public:
+  // Files smaller than this build faster than they are worth keeping.
+  static constexpr std::size_t kSmallestCachedFile = 1024 * 1024;
+
+  // An empty folder: no cache, every load reads the file.
+  explicit DictionaryCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // $XDG_CACHE_HOME/parlavo, else ~/.cache/parlavo; empty without either.
+  static std::filesystem::path DefaultFolder(const std::optional<std::string>& xdg_cache_home,
+                                             const std::optional<std::string>& home);
+
+  // As Dictionary::LoadIndex, from the file's image when it has a sound one.
+  Status Load(Dictionary& dictionary, const std::filesystem::path& index);
+  // Whether the last Load read the file where an image would serve the next.
+  bool ImageWanted() const { return image_wanted_; }
+  // Writes the image of what the last Load read; both directions' indexes
+  // are built for it. A failure only costs the next start its speed.
+  void SaveImage(const Dictionary& dictionary);
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path image_file_;
+  Dictionary::ImageSource source_;
+  bool image_wanted_ = false;
+};
+
+}  // namespace parlavo

@@ -1,0 +1,120 @@
+// The dictionary's image: what loading and indexing `index` make, kept so
+// that the next start reads it in place instead of building it again.
+#include <array>
+#include <sstream>
+
+#include "base/image.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/word_key.h"
+#include "text/cp1252.h"
+
+namespace parlavo {
+namespace {
+
+constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
+// Raised whenever what an image holds, or how the indexes are built, changes.
+constexpr std::uint64_t kLayoutVersion = 1;
+
+// The key rules as they are compiled in: an image built by other rules is
+// never read, whatever its version says.
+std::uint64_t KeyRulesFingerprint() {
+  static const std::uint64_t fingerprint = [] {
+    std::array<unsigned char, 3 * 256> rules{};
+    for (int b = 0; b < 256; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      rules[3 * b] = KeyByteOfCp1252(byte);
+      rules[3 * b + 1] = FoldedKeyByteOfCp1252(byte);
+      rules[3 * b + 2] = ChangesWhenFolded(cp1252::ToUnicode(byte)) ? 1 : 0;
+    }
+    const WordIndex::HashKey fixed{0x243F6A8885A308D3, 0x13198A2E03707345, 0xA4093822299F31D0};
+    return WordIndex::Hash(fixed, std::string_view(reinterpret_cast<const char*>(rules.data()), rules.size()));
+  }();
+  return fingerprint;
+}
+
+void AddHeader(ImageWriter& image, const Dictionary::ImageSource& source) {
+  image.AddNumber(kMagic);
+  image.AddNumber(kLayoutVersion);
+  image.AddNumber(KeyRulesFingerprint());
+  image.AddNumber(Dictionary::kSpanishWordLimit);
+  image.AddNumber(source.size);
+  image.AddNumber(static_cast<std::uint64_t>(source.modified));
+  image.AddNumber(source.checksum);
+}
+
+bool HeaderMatches(ImageReader& image, const Dictionary::ImageSource& source) {
+  std::ostringstream expected;
+  ImageWriter header_writer(expected);
+  AddHeader(header_writer, source);
+  const std::string header = expected.str();
+  for (std::size_t at = 0; at < header.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t want = 0, found = 0;
+    std::memcpy(&want, header.data() + at, sizeof want);
+    if (!image.ReadNumber(found) || found != want) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const {
+  BuildIndexes();
+  ImageWriter image(out);
+  AddHeader(image, source);
+  image.AddNumber(static_cast<std::uint64_t>(encoding_));
+  image.AddNumber(static_cast<std::uint64_t>(pair_count_));
+  image.AddNumber(hash_key_.seed);
+  image.AddNumber(hash_key_.multiplier);
+  image.AddNumber(hash_key_.increment);
+  image.Add(std::span<const char>(raw_));
+  image.Add(lines_);
+  image.Add(english_);
+  image.Add(spanish_);
+  english_index_.Write(image);
+  spanish_index_.Write(image);
+  accented_spanish_index_.Write(image);
+  image.Add(accented_spanish_slots_);
+}
+
+bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> owner, const ImageSource& source) {
+  ImageReader image(bytes);
+  if (!HeaderMatches(image, source)) return false;
+  Dictionary read;
+  std::uint64_t encoding = 0, pairs = 0;
+  if (!image.ReadNumber(encoding) || !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
+      !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
+      !image.Read(read.raw_) || !image.Read(read.lines_) || !image.Read(read.english_) || !image.Read(read.spanish_) ||
+      !read.english_index_.Read(image, owner) || !read.spanish_index_.Read(image, owner) ||
+      !read.accented_spanish_index_.Read(image, owner) || !image.Read(read.accented_spanish_slots_) || !image.AtEnd())
+    return false;
+  const std::size_t lines = read.lines_.size();
+  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity ||
+      read.english_.size() != lines || read.spanish_.size() != lines)
+    return false;
+  // The indexes were built with the image's own key; lookups hash with it.
+  const auto same_key = [&read](const WordIndex& index) {
+    const WordIndex::HashKey& key = index.hash_key();
+    return key.seed == read.hash_key_.seed && key.multiplier == read.hash_key_.multiplier &&
+           key.increment == read.hash_key_.increment;
+  };
+  if (!same_key(read.english_index_) || !same_key(read.spanish_index_) || !same_key(read.accented_spanish_index_))
+    return false;
+
+  store_owner_ = owner;
+  raw_ = read.raw_;
+  lines_ = read.lines_;
+  english_ = read.english_;
+  spanish_ = read.spanish_;
+  encoding_ = static_cast<IndexEncoding>(encoding);
+  pair_count_ = static_cast<int>(pairs);
+  hash_key_ = read.hash_key_;
+  english_index_ = std::move(read.english_index_);
+  spanish_index_ = std::move(read.spanish_index_);
+  accented_spanish_index_ = std::move(read.accented_spanish_index_);
+  accented_spanish_slots_ = read.accented_spanish_slots_;
+  accented_slots_owner_ = std::move(owner);
+  english_built_ = spanish_built_ = true;
+  return true;
+}
+
+}  // namespace parlavo

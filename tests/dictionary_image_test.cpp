@@ -1,0 +1,140 @@
+// The built dictionary's image: read back only for the same source and
+// rules, and safe to read however it was damaged or crafted.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include "engine/lookup.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+const char kIndex[] =
+    "house:casa\r\nhouses:casas\r\nyear:año\r\nanus:ano\r\ndad:papá\r\nhe:él\r\nthe:el\r\n"
+    "friend:amigo\r\nfriendly:amistoso\r\nworld:mundo\r\n";
+const std::u32string kWords[] = {U"casa",  U"Casas", U"año",     U"ano", U"papa", U"él",     U"el",         U"amigos",
+                                 U"amist", U"mundo", U"mundial", U"xyz", U"",     U"houses", U"friendlier", U"Year"};
+
+constexpr Dictionary::ImageSource kSource{4096, 1'700'000'000'123'456'789, 0x1234'5678'9ABC'DEF0};
+
+// An image in 8-byte aligned memory, as a mapped file is.
+struct ImageBytes {
+  explicit ImageBytes(const std::string& bytes)
+      : words(std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8)), size(bytes.size()) {
+    std::memcpy(words->data(), bytes.data(), bytes.size());
+  }
+  std::string_view view() const { return {reinterpret_cast<const char*>(words->data()), size}; }
+  char* data() { return reinterpret_cast<char*>(words->data()); }
+  std::shared_ptr<std::vector<std::uint64_t>> words;
+  std::size_t size;
+};
+
+std::string ImageOf(const Dictionary& d, const Dictionary::ImageSource& source = kSource) {
+  std::ostringstream out;
+  d.WriteImage(out, source);
+  return out.str();
+}
+
+// Every word in both directions, as one text.
+std::u32string Translations(const Dictionary& d) {
+  std::u32string all;
+  for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish})
+    for (const std::u32string& word : kWords) all += LookupWord(d, word, direction).text + U'|';
+  return all;
+}
+
+TEST(DictionaryImage, ReadsBackTheSameStore) {
+  const Dictionary built = test::DictionaryOf(kIndex);
+  const ImageBytes image(ImageOf(built));
+  Dictionary read;
+  ASSERT_TRUE(read.ReadImage(image.view(), image.words, kSource));
+  EXPECT_EQ(Translations(read), Translations(built));
+  EXPECT_EQ(test::U8(LookupWord(read, U"él", Direction::SpanishToEnglish).text), "he");
+  EXPECT_EQ(read.LineCount(), built.LineCount());
+  EXPECT_EQ(read.PairCount(), built.PairCount());
+  EXPECT_EQ(read.Line(2), built.Line(2));
+  EXPECT_EQ(read.encoding(), built.encoding());
+}
+
+TEST(DictionaryImage, OutlivesTheDictionaryItWasReadInto) {
+  Dictionary copy;
+  {
+    const Dictionary built = test::DictionaryOf(kIndex);
+    const ImageBytes image(ImageOf(built));
+    Dictionary read;
+    ASSERT_TRUE(read.ReadImage(image.view(), image.words, kSource));
+    copy = read;
+  }  // the bytes live on with the copy
+  EXPECT_EQ(test::U8(LookupWord(copy, U"casas", Direction::SpanishToEnglish).text), "houses");
+}
+
+struct RefusalRow {
+  const char* name;
+  void (*change)(Dictionary::ImageSource& source, std::string& image);
+};
+
+const RefusalRow kRefusals[] = {
+    {"another size", [](Dictionary::ImageSource& s, std::string&) { ++s.size; }},
+    {"another time", [](Dictionary::ImageSource& s, std::string&) { ++s.modified; }},
+    {"another checksum", [](Dictionary::ImageSource& s, std::string&) { s.checksum ^= 1; }},
+    {"not an image", [](Dictionary::ImageSource&, std::string& i) { i[0] ^= 1; }},
+    {"another layout", [](Dictionary::ImageSource&, std::string& i) { i[8] ^= 1; }},
+    {"other folding rules", [](Dictionary::ImageSource&, std::string& i) { i[16] ^= 1; }},
+    {"a byte too many", [](Dictionary::ImageSource&, std::string& i) { i.push_back('\0'); }},
+    {"empty", [](Dictionary::ImageSource&, std::string& i) { i.clear(); }},
+};
+
+class ImageRefusal : public ::testing::TestWithParam<RefusalRow> {};
+
+TEST_P(ImageRefusal, KeepsWhatTheStoreHeld) {
+  Dictionary::ImageSource source = kSource;
+  std::string bytes = ImageOf(test::DictionaryOf(kIndex));
+  GetParam().change(source, bytes);
+  const ImageBytes image(bytes);
+  Dictionary d = test::DictionaryOf("cat:gato\r\n");
+  EXPECT_FALSE(d.ReadImage(image.view(), image.words, source));
+  EXPECT_EQ(test::U8(LookupWord(d, U"gato", Direction::SpanishToEnglish).text), "cat");
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryImage, ImageRefusal, ::testing::ValuesIn(kRefusals), test::ByName());
+
+TEST(DictionaryImage, RefusesEveryTruncation) {
+  const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    const ImageBytes image(bytes.substr(0, length));
+    Dictionary d;
+    EXPECT_FALSE(d.ReadImage(image.view(), image.words, kSource)) << length;
+  }
+}
+
+// Every stretch of the image overwritten with bytes that make offsets,
+// lengths and slots huge, tables full and sizes wrong: whatever is read
+// must look words up without reading out of bounds (the sanitizer build
+// checks) and without looping for ever (a full table has no empty entry).
+TEST(DictionaryImage, DamagedImagesNeverReadOutOfBounds) {
+  const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
+  const std::size_t header = 8 * 7;  // only the body: a changed header is refused
+  int read = 0;
+  for (const char fill : {'\xff', '\x01', '\x7f'})
+    for (std::size_t stretch : {8u, 64u, 512u})
+      for (std::size_t at = header; at < bytes.size(); at += 8) {
+        std::string damaged = bytes;
+        for (std::size_t i = at; i < std::min(at + stretch, damaged.size()); ++i) damaged[i] = fill;
+        const ImageBytes image(damaged);
+        Dictionary d;
+        if (!d.ReadImage(image.view(), image.words, kSource)) continue;
+        ++read;
+        std::size_t length = Translations(d).size();
+        for (int line = -1; line <= d.LineCount(); ++line)
+          length += d.Line(line).size() + d.EnglishWord(line).size() + d.SpanishWord(line).size();
+        EXPECT_GT(length, 0u);
+      }
+  EXPECT_GT(read, 0);  // some damage passes the checks, and is then read safely
+}
+
+}  // namespace
+}  // namespace parlavo
