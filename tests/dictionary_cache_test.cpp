@@ -1,0 +1,183 @@
+// Loading through the cache of images: the image serves while the file is
+// unchanged, and a changed file, a damaged image or a cache that cannot be
+// written only cost time.
+#include "cache/dictionary_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "batch/batch_command.h"
+#include "engine/lookup.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Large enough to be cached; every line is "englishN:spanishN".
+std::string LargeIndex(const std::string& first_line) {
+  std::string bytes = first_line;
+  for (int i = 0; bytes.size() < DictionaryCache::kSmallestCachedFile + 1000; ++i)
+    bytes += "english" + std::to_string(i) + ":spanish" + std::to_string(i) + "\r\n";
+  return bytes;
+}
+
+std::string English(const Dictionary& d, std::u32string_view word) {
+  return test::U8(LookupWord(d, word, Direction::SpanishToEnglish).text);
+}
+
+std::vector<fs::path> Images(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) found.push_back(entry.path());
+  return found;
+}
+
+class DictionaryCacheTest : public ::testing::Test {
+ protected:
+  void WriteIndex(const std::string& bytes) { std::ofstream(index_, std::ios::binary) << bytes; }
+
+  // Loads as a start of the program does; whether it built the dictionary.
+  bool Start(Dictionary& d) {
+    DictionaryCache cache(cache_);
+    EXPECT_TRUE(cache.Load(d, index_).ok());
+    const bool built = cache.ImageWanted();
+    cache.SaveImage(d);
+    return built;
+  }
+
+  test::TemporaryFolder folder_;
+  fs::path index_ = folder_ / "index";
+  fs::path cache_ = folder_ / "cache" / "parlavo";
+};
+
+TEST_F(DictionaryCacheTest, TheNextStartReadsTheImage) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first, second;
+  EXPECT_TRUE(Start(first));
+  ASSERT_EQ(Images(cache_).size(), 1u);
+  EXPECT_FALSE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "house");
+  EXPECT_EQ(English(second, U"spanish77"), "english77");
+  EXPECT_EQ(second.LineCount(), first.LineCount());
+  EXPECT_EQ(Images(cache_).size(), 1u);  // no part file left beside it
+}
+
+// Tools that keep times (cp -p, rsync, tar) can change a file and keep its
+// size and time; the checksum still tells.
+TEST_F(DictionaryCacheTest, AChangedFileIsReadAgainEvenWithItsSizeAndTime) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first, second, third;
+  EXPECT_TRUE(Start(first));
+  const auto time = fs::last_write_time(index_);
+  WriteIndex(LargeIndex("homes:casa\r\n"));
+  fs::last_write_time(index_, time);
+  EXPECT_TRUE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "homes");
+  EXPECT_FALSE(Start(third));
+  EXPECT_EQ(English(third, U"casa"), "homes");
+}
+
+struct DamageRow {
+  const char* name;
+  void (*damage)(const fs::path& image);
+};
+
+const DamageRow kDamages[] = {
+    {"cut in half", [](const fs::path& image) { fs::resize_file(image, fs::file_size(image) / 2); }},
+    {"emptied", [](const fs::path& image) { fs::resize_file(image, 0); }},
+    {"a byte changed in the header",
+     [](const fs::path& image) {
+       std::fstream file(image, std::ios::in | std::ios::out | std::ios::binary);
+       file.seekp(3);
+       file.put('\x7f');
+     }},
+    {"a folder instead",
+     [](const fs::path& image) {
+       fs::remove(image);
+       fs::create_directory(image);
+     }},
+};
+
+class CacheDamage : public DictionaryCacheTest, public ::testing::WithParamInterface<DamageRow> {};
+
+TEST_P(CacheDamage, TheFileIsReadInstead) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first, second;
+  EXPECT_TRUE(Start(first));
+  ASSERT_EQ(Images(cache_).size(), 1u);
+  GetParam().damage(Images(cache_).front());
+  EXPECT_TRUE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "house");
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryCache, CacheDamage, ::testing::ValuesIn(kDamages), test::ByName());
+
+TEST_F(DictionaryCacheTest, SmallDictionariesAreNotCached) {
+  WriteIndex("house:casa\r\n");
+  Dictionary d;
+  EXPECT_FALSE(Start(d));
+  EXPECT_EQ(English(d, U"casa"), "house");
+  EXPECT_FALSE(fs::exists(cache_));
+}
+
+TEST_F(DictionaryCacheTest, ACacheThatCannotBeWrittenOnlyCostsTime) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  std::ofstream(folder_ / "file") << "x";
+  cache_ = folder_ / "file" / "parlavo";  // under a regular file
+  Dictionary first, second;
+  EXPECT_TRUE(Start(first));
+  EXPECT_TRUE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "house");
+}
+
+TEST_F(DictionaryCacheTest, FailuresAreThoseOfTheFile) {
+  Dictionary d = test::DictionaryOf("cat:gato\r\n");
+  DictionaryCache cache(cache_);
+  const Status missing = cache.Load(d, folder_ / "none");
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.message(), Dictionary().LoadIndex(folder_ / "none").message());
+  EXPECT_FALSE(cache.ImageWanted());
+  EXPECT_EQ(English(d, U"gato"), "cat");  // the store keeps what it held
+}
+
+TEST_F(DictionaryCacheTest, TheBatchCommandKeepsAndReadsTheImage) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  for (int run = 0; run < 2; ++run) {
+    std::istringstream in("Casa spanish5\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunBatchCommand({"--index", index_.string()}, in, out, err, {}, cache_), 0) << err.str();
+    EXPECT_EQ(out.str(), "House english5\n   ");
+    EXPECT_EQ(Images(cache_).size(), 1u);
+  }
+}
+
+struct FolderRow {
+  const char* name;
+  std::optional<std::string> xdg_cache_home, home;
+  const char* folder;
+};
+
+const FolderRow kFolders[] = {
+    {"the cache home", "/var/cache-home", "/home/ana", "/var/cache-home/parlavo"},
+    {"home without it", std::nullopt, "/home/ana", "/home/ana/.cache/parlavo"},
+    {"an empty cache home", "", "/home/ana", "/home/ana/.cache/parlavo"},
+    {"a relative cache home", "cache", "/home/ana", "/home/ana/.cache/parlavo"},
+    {"nowhere", std::nullopt, std::nullopt, ""},
+    {"a relative home", std::nullopt, "ana", ""},
+};
+
+class CacheFolder : public ::testing::TestWithParam<FolderRow> {};
+
+TEST_P(CacheFolder, FollowsTheBaseDirectories) {
+  EXPECT_EQ(DictionaryCache::DefaultFolder(GetParam().xdg_cache_home, GetParam().home), fs::path(GetParam().folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryCache, CacheFolder, ::testing::ValuesIn(kFolders), test::ByName());
+
+}  // namespace
+}  // namespace parlavo
