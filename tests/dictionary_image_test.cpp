@@ -25,7 +25,7 @@ constexpr Dictionary::ImageSource kSource{4096, 1'700'000'000'123'456'789, 0x123
 struct ImageBytes {
   explicit ImageBytes(const std::string& bytes)
       : words(std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8)), size(bytes.size()) {
-    std::memcpy(words->data(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(words->data(), bytes.data(), bytes.size());
   }
   std::string_view view() const { return {reinterpret_cast<const char*>(words->data()), size}; }
   char* data() { return reinterpret_cast<char*>(words->data()); }
