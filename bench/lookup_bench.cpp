@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
@@ -89,6 +91,17 @@ RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::s
 // directions, in the same run.
 void RunBatchCommand(const std::filesystem::path& dir) {
   const std::string index = (dir / "index").string(), text = (dir / "text.txt").string();
+  // The children keep the dictionary's image here, away from the user's cache.
+  std::filesystem::remove_all(dir / "cache");
+  setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+  std::ofstream(dir / "ten.txt") << "El perro come la manzana roja en la casa grande.\n";
+  const std::vector<std::string> ten_words = {PARLAVO_TRANSLATE, "--index", index, (dir / "ten.txt").string()};
+  const RunFigures first = RunProgram(dir / "out.txt", ten_words);
+  const RunFigures next = RunProgram(dir / "out.txt", ten_words);
+  std::printf(
+      "a 10-word parlavo-translate call: %.3f s the first time (it builds and keeps the image), then %.3f s, "
+      "peak %.0f MB (target 0.1 s)\n",
+      first.seconds, next.seconds, next.peak_megabytes);
   for (const char* direction : {"es-en", "en-es"}) {
     const RunFigures parlavo =
         RunProgram(dir / "out.txt", {PARLAVO_TRANSLATE, "--index", index, "--direction", direction, text});
@@ -145,6 +158,15 @@ int main(int argc, char** argv) {
   });
   std::printf("load for both directions, as the window does (read, split, fold, index):  %.3f s, store %.0f MB\n", load,
               d.MemoryBytes() / 1e6);
+  {
+    DictionaryCache cache(dir / "cache" / "parlavo");
+    Dictionary first;
+    cache.Load(first, dir / "index");
+    const double save = Seconds([&] { cache.SaveImage(first); });
+    Dictionary next;
+    const double read = Seconds([&] { cache.Load(next, dir / "index"); });
+    std::printf("its image: written in %.3f s, read in place by the next start in %.3f s (target 0.2 s)\n", save, read);
+  }
 
   const std::u32string text = cp1252::Decode(data.text);
   for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {

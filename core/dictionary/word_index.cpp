@@ -209,9 +209,19 @@ WordIndex::Neighbourhood WordIndex::Locate(std::string_view folded_word) const {
     else
       hi = mid;
   }
+  // Where a neighbour's first eight bytes differ from the word's, they tell
+  // the shared beginning without reading the key: its zero padding cannot
+  // pass for a byte of a word that holds no zero byte.
+  const std::string_view first_eight = folded_word.substr(0, 8);
+  const bool zero_free = first_eight.find('\0') == std::string_view::npos;
+  const auto shared_with = [&](std::size_t i) {
+    const std::uint64_t differ = sorted_[i].beginning ^ word_beginning;
+    if (differ != 0 && zero_free) return std::min<std::size_t>(std::countl_zero(differ) / 8, folded_word.size());
+    return CommonPrefix(Key(sorted_[i].slot), folded_word);
+  };
   std::size_t shared = 0;
-  if (lo < sorted_.size()) shared = CommonPrefix(Key(sorted_[lo].slot), folded_word);
-  if (lo > 0) shared = std::max(shared, CommonPrefix(Key(sorted_[lo - 1].slot), folded_word));
+  if (lo < sorted_.size()) shared = shared_with(lo);
+  if (lo > 0) shared = std::max(shared, shared_with(lo - 1));
   return {lo, shared};
 }
 
