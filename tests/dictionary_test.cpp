@@ -143,14 +143,16 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
     keys += key;
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
   }
+  std::vector<std::uint32_t> bounds{0};  // no values
+  for (std::size_t k = 1; k < offsets.size(); ++k) bounds.insert(bounds.end(), {offsets[k], offsets[k]});
   WordIndex index;
-  index.Build(keys, offsets, WordIndex::NewHashKey());
+  index.Build(keys, bounds, WordIndex::NewHashKey());
   EXPECT_LT(index.LongestProbe(), 100u);
   const auto key_at = [&](std::size_t k) { return std::string_view(keys).substr(offsets[k], 8); };
   for (std::size_t k = 0; k < kKeys; k += 997) {
     std::size_t first = 0;
     while (key_at(first) != key_at(k)) ++first;
-    EXPECT_EQ(index.FirstExact(key_at(k)), static_cast<int>(first)) << key_at(k);
+    EXPECT_EQ(index.FirstExact(key_at(k)).slot, static_cast<int>(first)) << key_at(k);
   }
 }
 

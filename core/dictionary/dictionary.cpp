@@ -90,7 +90,7 @@ void Dictionary::BuildIndexes() const {
 
 const WordIndex& Dictionary::EnglishIndex() const {
   if (!english_built_) {
-    BuildIndex(english_index_, english_, KeyByteOfCp1252);
+    BuildIndex(english_index_, english_, spanish_, KeyByteOfCp1252);
     english_built_ = true;
   }
   return english_index_;
@@ -103,61 +103,62 @@ const WordIndex& Dictionary::SpanishIndex() const {
 
 void Dictionary::BuildSpanishIndexes() const {
   if (spanish_built_) return;
-  BuildIndex(spanish_index_, spanish_, FoldedKeyByteOfCp1252);
+  BuildIndex(spanish_index_, spanish_, english_, FoldedKeyByteOfCp1252);
   BuildAccentedIndex();
   spanish_built_ = true;
 }
 
-void Dictionary::BuildIndex(WordIndex& index, std::span<const Span> column,
+// Each slot's key folded by key_byte, then its value as written.
+void Dictionary::BuildIndex(WordIndex& index, std::span<const Span> keys, std::span<const Span> values,
                             unsigned char (*key_byte)(unsigned char)) const {
   std::size_t total = 0;
-  for (const Span& s : column) total += s.length;
-  std::string keys;
-  keys.reserve(total);
-  std::vector<std::uint32_t> offsets;
-  offsets.reserve(column.size() + 1);
-  offsets.push_back(0);
-  for (const Span& s : column) {
-    for (std::uint32_t i = 0; i < s.length; ++i)
-      keys.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(raw_[s.offset + i]))));
-    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+  for (const Span& s : keys) total += s.length;
+  for (const Span& s : values) total += s.length;
+  std::string words;
+  words.reserve(total);
+  std::vector<std::uint32_t> bounds;
+  bounds.reserve(2 * keys.size() + 1);
+  bounds.push_back(0);
+  for (std::size_t slot = 0; slot < keys.size(); ++slot) {
+    for (char c : View(raw_, keys, static_cast<int>(slot)))
+      words.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(c))));
+    bounds.push_back(static_cast<std::uint32_t>(words.size()));
+    words += View(raw_, values, static_cast<int>(slot));
+    bounds.push_back(static_cast<std::uint32_t>(words.size()));
   }
-  index.Build(std::move(keys), std::move(offsets), hash_key_);
+  index.Build(std::move(words), std::move(bounds), hash_key_);
 }
 
 // Only words that hold an accent can equal an accented word of a text, so
 // only they are indexed; the rest of the column costs nothing here.
 void Dictionary::BuildAccentedIndex() const {
-  std::string keys;
-  std::vector<std::uint32_t> offsets{0};
-  auto slots = std::make_shared<std::vector<std::uint32_t>>();
+  std::string words;
+  std::vector<std::uint32_t> bounds{0};
   for (std::size_t slot = 0; slot < spanish_.size(); ++slot) {
-    const std::string_view word = std::string_view(raw_).substr(spanish_[slot].offset, spanish_[slot].length);
+    const std::string_view word = View(raw_, spanish_, static_cast<int>(slot));
     const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
       return ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(c)));
     });
     if (!accented) continue;
-    for (char c : word) keys.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
-    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
-    slots->push_back(static_cast<std::uint32_t>(slot));
+    for (char c : word) words.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
+    bounds.push_back(static_cast<std::uint32_t>(words.size()));
+    words += View(raw_, english_, static_cast<int>(slot));
+    bounds.push_back(static_cast<std::uint32_t>(words.size()));
   }
-  accented_spanish_index_.Build(std::move(keys), std::move(offsets), hash_key_, false);
-  accented_spanish_slots_ = *slots;
-  accented_slots_owner_ = std::move(slots);
+  accented_spanish_index_.Build(std::move(words), std::move(bounds), hash_key_, false);
 }
 
-int Dictionary::FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const {
+std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::string_view case_folded_key,
+                                                                      std::uint64_t hash) const {
   BuildSpanishIndexes();
-  const int entry = accented_spanish_index_.FirstExact(case_folded_key, hash);
-  if (entry == WordIndex::kNone || static_cast<std::size_t>(entry) >= accented_spanish_slots_.size())
-    return WordIndex::kNone;
-  return static_cast<int>(accented_spanish_slots_[entry]);
+  const WordIndex::Match match = accented_spanish_index_.FirstExact(case_folded_key, hash);
+  if (match.slot == WordIndex::kNone) return std::nullopt;
+  return match.value;
 }
 
 std::size_t Dictionary::MemoryBytes() const {
   return raw_.size() + lines_.size_bytes() + english_.size_bytes() + spanish_.size_bytes() +
-         english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes() +
-         accented_spanish_slots_.size_bytes();
+         english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes();
 }
 
 }  // namespace parlavo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -57,9 +58,9 @@ class Dictionary {
   // accent-folded Spanish column; entry i is line i.
   const WordIndex& EnglishIndex() const;
   const WordIndex& SpanishIndex() const;
-  // The first slot (0-based) whose Spanish word equals a case-folded key
-  // with its accents, among the words that hold one; WordIndex::kNone if none.
-  int FirstAccentedSpanish(std::string_view case_folded_key, std::uint64_t hash) const;
+  // The English word of the first slot whose Spanish word equals a
+  // case-folded key with its accents, among the words that hold one.
+  std::optional<std::string_view> FirstAccentedSpanishValue(std::string_view case_folded_key, std::uint64_t hash) const;
 
   // What an image was made from: the `index` file's size, modification
   // time and a checksum of its bytes. An image is only read for the same.
@@ -94,7 +95,8 @@ class Dictionary {
   struct Store;
   Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) const;
   int Unzip(Store& store) const;
-  void BuildIndex(WordIndex& index, std::span<const Span> column, unsigned char (*key_byte)(unsigned char)) const;
+  void BuildIndex(WordIndex& index, std::span<const Span> keys, std::span<const Span> values,
+                  unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
   void BuildAccentedIndex() const;
 
@@ -114,8 +116,6 @@ class Dictionary {
   mutable WordIndex english_index_;
   mutable WordIndex spanish_index_;
   mutable WordIndex accented_spanish_index_;  // the Spanish words that hold an accent, case-folded
-  mutable std::shared_ptr<const void> accented_slots_owner_;
-  mutable std::span<const std::uint32_t> accented_spanish_slots_;  // its entries' slots
 };
 
 }  // namespace parlavo

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 1;
+constexpr std::uint64_t kLayoutVersion = 2;
 
 // The key rules as they are compiled in: an image built by other rules is
 // never read, whatever its version says.
@@ -73,7 +73,6 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   english_index_.Write(image);
   spanish_index_.Write(image);
   accented_spanish_index_.Write(image);
-  image.Add(accented_spanish_slots_);
 }
 
 bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> owner, const ImageSource& source) {
@@ -85,7 +84,7 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
       !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
       !image.Read(read.raw_) || !image.Read(read.lines_) || !image.Read(read.english_) || !image.Read(read.spanish_) ||
       !read.english_index_.Read(image, owner) || !read.spanish_index_.Read(image, owner) ||
-      !read.accented_spanish_index_.Read(image, owner) || !image.Read(read.accented_spanish_slots_) || !image.AtEnd())
+      !read.accented_spanish_index_.Read(image, owner) || !image.AtEnd())
     return false;
   const std::size_t lines = read.lines_.size();
   if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity ||
@@ -111,8 +110,6 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   english_index_ = std::move(read.english_index_);
   spanish_index_ = std::move(read.spanish_index_);
   accented_spanish_index_ = std::move(read.accented_spanish_index_);
-  accented_spanish_slots_ = read.accented_spanish_slots_;
-  accented_slots_owner_ = std::move(owner);
   english_built_ = spanish_built_ = true;
   return true;
 }

@@ -30,8 +30,8 @@ std::uint64_t Beginning(std::string_view key) {
 }  // namespace
 
 struct WordIndex::Storage {
-  std::string keys;
-  std::vector<std::uint32_t> offsets;
+  std::string words;
+  std::vector<std::uint32_t> bounds;
   std::vector<std::uint64_t> filter;
   std::vector<Entry> table;
   std::vector<SortedKey> sorted;
@@ -51,11 +51,11 @@ std::uint64_t WordIndex::Hash(const HashKey& key, std::string_view text) {
   return hash;
 }
 
-void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offsets, const HashKey& hash_key,
+void WordIndex::Build(std::string words, std::vector<std::uint32_t> bounds, const HashKey& hash_key,
                       bool with_beginnings) {
   auto storage = std::make_shared<Storage>();
-  storage->keys = std::move(folded_keys);
-  storage->offsets = std::move(offsets);
+  storage->words = std::move(words);
+  storage->bounds = std::move(bounds);
   hash_key_ = hash_key;
   SetViews(*storage);  // the keys, for the steps below
   if (!with_beginnings) {
@@ -76,8 +76,8 @@ void WordIndex::Build(std::string folded_keys, std::vector<std::uint32_t> offset
 }
 
 void WordIndex::SetViews(const Storage& storage) {
-  keys_ = storage.keys;
-  offsets_ = storage.offsets;
+  words_ = storage.words;
+  bounds_ = storage.bounds;
   filter_ = storage.filter;
   table_ = storage.table;
   sorted_ = storage.sorted;
@@ -110,7 +110,8 @@ void WordIndex::BuildTable(Storage& storage) {
       longest_probe_ = std::max(longest_probe_, ++probe);
       Entry& entry = table[i];
       if (entry.slot_plus_one == 0) {
-        entry = {tag, slot + 1, offsets_[slot], static_cast<std::uint32_t>(key.size())};
+        const auto length = [](std::size_t n) { return static_cast<std::uint16_t>(std::min<std::size_t>(n, kLong)); };
+        entry = {tag, slot + 1, bounds_[2 * slot], length(key.size()), length(Value(static_cast<int>(slot)).size())};
         break;
       }
       if (entry.hash_tag == tag && Key(entry.slot_plus_one - 1) == key) break;  // an earlier slot wins
@@ -141,8 +142,8 @@ void WordIndex::Write(ImageWriter& image) const {
   image.AddNumber(hash_key_.multiplier);
   image.AddNumber(hash_key_.increment);
   image.AddNumber(longest_probe_);
-  image.Add(std::span<const char>(keys_));
-  image.Add(offsets_);
+  image.Add(std::span<const char>(words_));
+  image.Add(bounds_);
   image.Add(filter_);
   image.Add(table_);
   image.Add(sorted_);
@@ -154,15 +155,15 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
   WordIndex read;
   std::uint64_t longest_probe = 0;
   if (!image.ReadNumber(read.hash_key_.seed) || !image.ReadNumber(read.hash_key_.multiplier) ||
-      !image.ReadNumber(read.hash_key_.increment) || !image.ReadNumber(longest_probe) || !image.Read(read.keys_) ||
-      !image.Read(read.offsets_) || !image.Read(read.filter_) || !image.Read(read.table_) ||
-      !image.Read(read.sorted_) || !image.Read(read.directory_) || !image.Read(read.min_tree_))
+      !image.ReadNumber(read.hash_key_.increment) || !image.ReadNumber(longest_probe) || !image.Read(read.words_) ||
+      !image.Read(read.bounds_) || !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
+      !image.Read(read.directory_) || !image.Read(read.min_tree_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
   const std::size_t count = read.KeyCount();
   const std::size_t strides = (read.sorted_.size() + kDirectoryStride - 1) / kDirectoryStride;
-  if (read.offsets_.empty() || count >= std::numeric_limits<std::uint32_t>::max() ||
+  if (read.bounds_.size() % 2 == 0 || count >= std::numeric_limits<std::uint32_t>::max() ||
       (!read.table_.empty() && (!power_of_two(read.table_.size()) || read.table_.size() <= count)) ||
       (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
       read.directory_.size() != strides || read.min_tree_.size() != 2 * read.sorted_.size())
@@ -175,17 +176,17 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
   return true;
 }
 
-int WordIndex::FirstExact(std::string_view folded_key, std::uint64_t hash) const {
-  if (table_.empty() || !MayHold(hash)) return kNone;
+WordIndex::Match WordIndex::FirstExact(std::string_view folded_key, std::uint64_t hash) const {
+  if (table_.empty() || !MayHold(hash)) return {};
   const auto tag = static_cast<std::uint32_t>(hash);
   // A sound table always has an empty entry; a damaged one may not.
   std::uint64_t i = Position(hash);
   for (std::size_t probe = 0; probe < table_.size(); ++probe, i = (i + 1) & table_mask_) {
     const Entry& entry = table_[i];
-    if (entry.slot_plus_one == 0) return kNone;
-    if (Holds(entry, tag, folded_key)) return static_cast<int>(entry.slot_plus_one - 1);
+    if (entry.slot_plus_one == 0) return {};
+    if (Holds(entry, tag, folded_key)) return {static_cast<int>(entry.slot_plus_one - 1), ValueOf(entry)};
   }
-  return kNone;
+  return {};
 }
 
 int WordIndex::Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const {
@@ -276,7 +277,7 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return keys_.size() + offsets_.size_bytes() + filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
+  return words_.size() + bounds_.size_bytes() + filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
          directory_.size_bytes() + min_tree_.size_bytes();
 }
 

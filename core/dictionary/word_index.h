@@ -15,7 +15,9 @@ namespace parlavo {
 // scanning it: the first slot whose key equals a word, and the first slot
 // among the keys that share the longest common beginning with a word.
 // Keys are folded (see word_key.h); slots are 0-based and "first" means
-// lowest slot, exactly as a scan in slot order would find.
+// lowest slot, exactly as a scan in slot order would find. Each slot also
+// holds its value, the word it gives, next to its key: a found word costs
+// one more read of memory, not two.
 class WordIndex {
  public:
   static constexpr int kNone = -1;
@@ -36,9 +38,10 @@ class WordIndex {
   static std::uint64_t Hash(const HashKey& key, std::string_view text);
   const HashKey& hash_key() const { return hash_key_; }
 
-  // folded_keys holds every key back to back; key k is [offsets[k], offsets[k+1]).
+  // words holds each slot's key and value back to back: slot k's key is
+  // [bounds[2k], bounds[2k+1]) and its value [bounds[2k+1], bounds[2k+2]).
   // Without beginnings, only FirstExact can be asked.
-  void Build(std::string folded_keys, std::vector<std::uint32_t> offsets, const HashKey& hash_key,
+  void Build(std::string words, std::vector<std::uint32_t> bounds, const HashKey& hash_key,
              bool with_beginnings = true);
 
   // The built index as arrays of an image, and back. Read keeps views into
@@ -48,8 +51,13 @@ class WordIndex {
   void Write(ImageWriter& image) const;
   bool Read(ImageReader& image, std::shared_ptr<const void> owner);
 
-  int FirstExact(std::string_view folded_key, std::uint64_t hash) const;
-  int FirstExact(std::string_view folded_key) const { return FirstExact(folded_key, Hash(hash_key_, folded_key)); }
+  struct Match {
+    int slot = kNone;
+    std::string_view value;
+  };
+  Match FirstExact(std::string_view folded_key, std::uint64_t hash) const;
+  Match FirstExact(std::string_view folded_key) const { return FirstExact(folded_key, Hash(hash_key_, folded_key)); }
+  std::string_view Value(int slot) const { return slot < 0 ? std::string_view() : Word(2 * std::size_t(slot) + 1); }
 
   // Where a word sorts among the keys of three characters or more, and the
   // longest beginning it shares with any of them. No key shorter than three
@@ -73,10 +81,12 @@ class WordIndex {
   struct SortedKey;
   struct Storage;
 
-  std::size_t KeyCount() const { return offsets_.empty() ? 0 : offsets_.size() - 1; }
-  std::string_view Key(std::uint32_t slot) const {
-    if (slot >= KeyCount() || offsets_[slot] > offsets_[slot + 1] || offsets_[slot + 1] > keys_.size()) return {};
-    return keys_.substr(offsets_[slot], offsets_[slot + 1] - offsets_[slot]);
+  std::size_t KeyCount() const { return bounds_.empty() ? 0 : (bounds_.size() - 1) / 2; }
+  std::string_view Key(std::uint32_t slot) const { return Word(2 * std::size_t{slot}); }
+  // Word 2k is slot k's key, word 2k + 1 its value.
+  std::string_view Word(std::size_t i) const {
+    if (i + 1 >= bounds_.size() || bounds_[i] > bounds_[i + 1] || bounds_[i + 1] > words_.size()) return {};
+    return words_.substr(bounds_[i], bounds_[i + 1] - bounds_[i]);
   }
   void BuildTable(Storage& storage);
   void BuildSorted(Storage& storage) const;
@@ -87,17 +97,28 @@ class WordIndex {
   // that most steps of a search touch only sorted_.
   int Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const;
 
-  // The key's place is kept in the entry so that checking a candidate
-  // touches one cache line of keys_ and nothing else.
+  // The key's place and the lengths of key and value are kept in the entry
+  // so that a found word touches one cache line of words_ and nothing else.
   struct Entry {
     std::uint32_t hash_tag = 0;
     std::uint32_t slot_plus_one = 0;  // 0: empty entry
-    std::uint32_t key_offset = 0;
-    std::uint32_t key_length = 0;
+    std::uint32_t key_offset = 0;     // the value follows the key
+    std::uint16_t key_length = 0;     // kLong: see bounds_
+    std::uint16_t value_length = 0;   // kLong: see bounds_
   };
+  static constexpr std::uint16_t kLong = 0xFFFF;
   bool Holds(const Entry& entry, std::uint32_t tag, std::string_view key) const {
-    return entry.hash_tag == tag && entry.key_length == key.size() && key.size() <= keys_.size() &&
-           entry.key_offset <= keys_.size() - key.size() && keys_.substr(entry.key_offset, key.size()) == key;
+    if (entry.hash_tag != tag) return false;
+    if (entry.key_length == kLong) return Key(entry.slot_plus_one - 1) == key;
+    return entry.key_length == key.size() && key.size() <= words_.size() &&
+           entry.key_offset <= words_.size() - key.size() && words_.substr(entry.key_offset, key.size()) == key;
+  }
+  std::string_view ValueOf(const Entry& entry) const {
+    const std::size_t start = std::size_t{entry.key_offset} + entry.key_length;
+    if (entry.key_length == kLong || entry.value_length == kLong || start > words_.size() ||
+        entry.value_length > words_.size() - start)
+      return Value(static_cast<int>(entry.slot_plus_one - 1));
+    return words_.substr(start, entry.value_length);
   }
   // A small filter of the keys' hashes, one 64-bit word a hash, two bits in
   // it: it stays in the cache and answers most questions about words that
@@ -120,8 +141,8 @@ class WordIndex {
 
   HashKey hash_key_;
   std::shared_ptr<const void> owner_;  // holds what the views below look at
-  std::string_view keys_;
-  std::span<const std::uint32_t> offsets_;
+  std::string_view words_;
+  std::span<const std::uint32_t> bounds_;
   std::span<const std::uint64_t> filter_;  // a power of two in size
   std::span<const Entry> table_;           // a power of two in size, or empty
   std::uint64_t table_mask_ = 0;

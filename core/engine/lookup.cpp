@@ -1,6 +1,7 @@
 #include "engine/lookup.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "dictionary/word_key.h"
@@ -13,13 +14,17 @@ namespace {
 constexpr std::size_t kShortestShortening = 4;
 constexpr std::size_t kShortestBeginning = 5;
 
+std::optional<std::string_view> FoundValue(const WordIndex::Match& match) {
+  if (match.slot == WordIndex::kNone) return std::nullopt;
+  return match.value;
+}
+
 }  // namespace
 
 bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction, std::u32string& output) {
   const bool from_spanish = direction == Direction::SpanishToEnglish;
   const WordIndex& index = from_spanish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
-  const auto append_value = [&](int slot, bool plural, bool match_case, std::size_t typed_length) {
-    const std::string_view value = from_spanish ? dictionary.EnglishWord(slot) : dictionary.SpanishWord(slot);
+  const auto append_value = [&](std::string_view value, bool plural, bool match_case, std::size_t typed_length) {
     const std::size_t start = output.size();
     for (char c : value) output.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
     if (plural) output.push_back(U's');
@@ -48,16 +53,19 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
     written.resize(length);
     for (std::size_t i = 0; i < length; ++i) written[i] = static_cast<char>(KeyByte(word[i]));
     const std::uint64_t hash = WordIndex::Hash(key, written);
-    const int slot = from_spanish ? dictionary.FirstAccentedSpanish(written, hash) : index.FirstExact(written, hash);
-    if (slot != WordIndex::kNone) return append_value(slot, false, true, length);
+    const std::optional<std::string_view> value = from_spanish ? dictionary.FirstAccentedSpanishValue(written, hash)
+                                                               : FoundValue(index.FirstExact(written, hash));
+    if (value) return append_value(*value, false, true, length);
   }
   const auto exact = [&](std::size_t n) { return index.FirstExact(std::string_view(folded).substr(0, n), hashes[n]); };
 
   // Exact, then plural, for the first n characters of the word; appends on a match.
   const auto exact_or_plural = [&](std::size_t n) {
-    if (const int slot = exact(n); slot != WordIndex::kNone) return append_value(slot, false, true, n), true;
+    if (const auto match = exact(n); match.slot != WordIndex::kNone)
+      return append_value(match.value, false, true, n), true;
     if (n >= 1 && folded[n - 1] == 's')
-      if (const int slot = exact(n - 1); slot != WordIndex::kNone) return append_value(slot, true, true, n), true;
+      if (const auto match = exact(n - 1); match.slot != WordIndex::kNone)
+        return append_value(match.value, true, true, n), true;
     return false;
   };
   const auto unknown = [&] {
@@ -74,7 +82,7 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   for (std::size_t n = std::min(length, near.shared + 2); n-- > kShortestShortening;)
     if (exact_or_plural(n)) return false;
   if (near.shared >= kShortestBeginning)
-    return append_value(index.FirstWithBeginning(folded, near), false, false, length);
+    return append_value(index.Value(index.FirstWithBeginning(folded, near)), false, false, length);
   return unknown();
 }
 
