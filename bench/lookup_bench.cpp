@@ -22,7 +22,7 @@
 #include "dictionary/dictionary.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
-#include "engine/translation_run.h"
+#include "engine/streamed_run.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -42,11 +42,17 @@ double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-// Counts the words a run reads, the padding excluded.
+// The engine as both programs drive it: the text fed in pieces, each
+// piece's translation taken away. Counts the words, the padding excluded.
 std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction direction) {
-  TranslationRun run;
-  run.Start(text, direction);
-  run.TranslateAll(d);
+  constexpr std::size_t kPiece = 65536;
+  StreamedRun run(d, direction);
+  std::u32string output;
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    run.Feed(std::u32string_view(text).substr(at, kPiece), output);
+    output.clear();
+  }
+  run.Finish(output);
   return run.pieces() - 2;
 }
 
