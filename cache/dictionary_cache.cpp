@@ -2,15 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "base/checksum.h"
 #include "cache/mapped_file.h"
 
 namespace parlavo {
 namespace {
+
+constexpr const char* kPartMark = ".part-";
 
 // One image for each dictionary file, named after its absolute path.
 std::string ImageName(const std::filesystem::path& index) {
@@ -59,15 +65,40 @@ void DictionaryCache::SaveImage(const Dictionary& dictionary) {
   // Written aside and renamed over: a reader sees the old image or the new
   // one, never a part of one.
   std::filesystem::path part = image_file_;
-  part += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
+  part += kPartMark + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return;  // before the indexes are built for nothing
     dictionary.WriteImage(out, source_);
     out.close();
     if (!out) return std::filesystem::remove(part, error), void();
   }
   std::filesystem::rename(part, image_file_, error);
-  if (error) std::filesystem::remove(part, error);
+  if (error) return std::filesystem::remove(part, error), void();
+  RemoveOldImages();
+}
+
+// Each image is many times the size of its file: only the most recently
+// written ones stay, and parts that a stopped writer left behind go.
+void DictionaryCache::RemoveOldImages() const {
+  std::error_code error;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> images;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("index-")) continue;
+    const auto written = entry.last_write_time(error);
+    if (error) continue;
+    if (name.find(kPartMark) != std::string::npos) {
+      if (now - written > std::chrono::hours(24)) std::filesystem::remove(entry.path(), error);
+    } else if (name.ends_with(".image")) {
+      images.emplace_back(written, entry.path());
+    }
+  }
+  if (images.size() <= kImagesKept) return;
+  std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = kImagesKept; i < images.size(); ++i)
+    if (images[i].second != image_file_) std::filesystem::remove(images[i].second, error);
 }
 
 }  // namespace parlavo

@@ -16,6 +16,8 @@ class DictionaryCache {
  public:
   // Files smaller than this build faster than they are worth keeping.
   static constexpr std::size_t kSmallestCachedFile = 1024 * 1024;
+  // Images of this many dictionaries stay; the least recently written go.
+  static constexpr std::size_t kImagesKept = 3;
 
   // An empty folder: no cache, every load reads the file.
   explicit DictionaryCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -32,6 +34,8 @@ class DictionaryCache {
   void SaveImage(const Dictionary& dictionary);
 
  private:
+  void RemoveOldImages() const;
+
   std::filesystem::path folder_;
   std::filesystem::path image_file_;
   Dictionary::ImageSource source_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +118,38 @@ TEST_P(CacheDamage, TheFileIsReadInstead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DictionaryCache, CacheDamage, ::testing::ValuesIn(kDamages), test::ByName());
+
+TEST_F(DictionaryCacheTest, KeepsTheImagesOfTheLastDictionariesOnly) {
+  const std::string bytes = LargeIndex("house:casa\r\n");
+  std::vector<fs::path> images;
+  for (std::size_t k = 0; k <= DictionaryCache::kImagesKept; ++k) {
+    index_ = folder_ / ("dictionary" + std::to_string(k));
+    WriteIndex(bytes);
+    Dictionary d;
+    EXPECT_TRUE(Start(d));
+    for (const fs::path& image : Images(cache_))
+      if (std::find(images.begin(), images.end(), image) == images.end()) images.push_back(image);
+    // Written an hour apart, the first the oldest.
+    fs::last_write_time(images.back(), fs::file_time_type::clock::now() - std::chrono::hours(10 - k));
+  }
+  ASSERT_EQ(images.size(), DictionaryCache::kImagesKept + 1);
+  EXPECT_FALSE(fs::exists(images.front()));
+  EXPECT_EQ(Images(cache_).size(), DictionaryCache::kImagesKept);
+}
+
+TEST_F(DictionaryCacheTest, PartsLeftByAStoppedWriterGoOnceOld) {
+  fs::create_directories(cache_);
+  const fs::path old_part = cache_ / "index-0123456789abcdef.image.part-1-2";
+  const fs::path new_part = cache_ / "index-0123456789abcdef.image.part-3-4";
+  std::ofstream(old_part) << "half";
+  std::ofstream(new_part) << "half";  // perhaps still being written
+  fs::last_write_time(old_part, fs::file_time_type::clock::now() - std::chrono::hours(25));
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary d;
+  EXPECT_TRUE(Start(d));
+  EXPECT_FALSE(fs::exists(old_part));
+  EXPECT_TRUE(fs::exists(new_part));
+}
 
 TEST_F(DictionaryCacheTest, SmallDictionariesAreNotCached) {
   WriteIndex("house:casa\r\n");
