@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/lookup.h"
 #include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "working_directory.h"
@@ -332,6 +333,27 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QString());
     for (const char* label : {"Label3", "Label4", "Label5"}) QCOMPARE(Label(label), QString());
     QVERIFY(Child<QRadioButton>("Option2")->isChecked());
+  }
+
+  // The first start keeps the built dictionary's image beside the running
+  // window; the next start reads it instead of building.
+  void aLargeDictionaryIsReadFromItsImageAtTheNextStart() {
+    QByteArray index("house:casa\r\n");
+    for (int i = 0; index.size() < 1100 * 1024; ++i)
+      index += "english" + QByteArray::number(i) + ":spanish" + QByteArray::number(i) + "\r\n";
+    test::WorkingDirectory dir(index);
+    QTemporaryDir cache;
+    for (int start = 0; start < 2; ++start) {
+      test::FakePlatform fake;
+      Platform platform = fake.platform();
+      platform.dictionary_cache = cache.path().toStdString();
+      {
+        MainWindow form(platform);
+        QVERIFY(form.Load());
+        QCOMPARE(LookupWord(form.dictionary(), U"casa", Direction::SpanishToEnglish).text, std::u32string(U"house"));
+      }  // the window waits for its image as it goes
+      QCOMPARE(QDir(cache.path()).entryList({QStringLiteral("index-*.image")}, QDir::Files).size(), 1);
+    }
   }
 
   void missingDictionaryIsReported() {

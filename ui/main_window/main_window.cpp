@@ -82,9 +82,12 @@ bool MainWindow::Load() {
     return false;
   }
   // Both directions now, while the start-up screen is up; the next start
-  // reads them from the image instead.
+  // reads them from the image instead. The image is written beside the
+  // running window from a copy, which shares the built store: nothing
+  // changes a built store, a reload makes a new one.
   dictionary_.BuildIndexes();
-  cache.SaveImage(dictionary_);
+  if (cache.ImageWanted())
+    image_writer_ = std::jthread([cache, built = dictionary_]() mutable { cache.SaveImage(built); });
   return true;
 }
 

@@ -5,6 +5,7 @@
 // MainWindowControls, its commands in MainWindowActions; messages go
 // through the Platform so tests can answer them.
 #include <QMainWindow>
+#include <thread>
 
 #include "dictionary/dictionary.h"
 #include "engine/direction.h"
@@ -107,6 +108,7 @@ class MainWindow : public QMainWindow {
   MainWindowActions actions_;
   MainWindowControls ui_;
   DictionaryEditor* dictionary_editor_ = nullptr;
+  std::jthread image_writer_;  // joined when the window goes
 };
 
 }  // namespace parlavo
