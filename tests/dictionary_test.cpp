@@ -131,7 +131,6 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
     return hash;
   };
   constexpr std::size_t kKeys = 50000;
-  constexpr int kTableBits = 17;  // the table for 50,000 keys
   std::mt19937_64 random(7);
   std::string keys;
   std::vector<std::uint32_t> offsets{0};
@@ -139,7 +138,7 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
   while (offsets.size() <= kKeys) {
     for (char& c : key) c = static_cast<char>('a' + random() % 26);
     // The first 1/256 of the table under the fixed hash.
-    if (((fixed_hash(key) * 0x9E3779B97F4A7C15ull) >> (64 - kTableBits)) >= (1u << (kTableBits - 8))) continue;
+    if ((fixed_hash(key) * 0x9E3779B97F4A7C15ull) >> 56 != 0) continue;
     keys += key;
     offsets.push_back(static_cast<std::uint32_t>(keys.size()));
   }

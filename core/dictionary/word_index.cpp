@@ -83,18 +83,16 @@ void WordIndex::SetViews(const Storage& storage) {
   sorted_ = storage.sorted;
   directory_ = storage.directory;
   min_tree_ = storage.min_tree;
-  table_mask_ = table_.empty() ? 0 : table_.size() - 1;
-  table_shift_ = 64 - std::countr_zero(std::max<std::size_t>(table_.size(), 1));
 }
 
 void WordIndex::BuildTable(Storage& storage) {
   const std::size_t count = KeyCount();
-  std::size_t capacity = 16;
-  while (capacity < count * 2) capacity *= 2;
+  // Two-thirds full at most: with the filter in front, a search mostly
+  // stays in one cache line, and the table takes half what doubling would.
+  const std::size_t capacity = std::max<std::size_t>(16, count + count / 2 + 1);
   std::vector<Entry>& table = storage.table;
   table.assign(capacity, Entry{});
-  const std::uint64_t mask = capacity - 1;
-  table_shift_ = 64 - std::countr_zero(capacity);  // for Position
+  table_ = table;  // for Position
   longest_probe_ = 0;
   std::size_t filter_words = 1;
   while (filter_words * 64 < count * 8) filter_words *= 2;  // 8 bits a key
@@ -106,7 +104,7 @@ void WordIndex::BuildTable(Storage& storage) {
     filter[(hash >> 40) & (filter_words - 1)] |= FilterBits(hash);
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t probe = 0;
-    for (std::uint64_t i = Position(hash);; i = (i + 1) & mask) {
+    for (std::uint64_t i = Position(hash);; i = Next(i)) {
       longest_probe_ = std::max(longest_probe_, ++probe);
       Entry& entry = table[i];
       if (entry.slot_plus_one == 0) {
@@ -164,12 +162,10 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
   const std::size_t count = read.KeyCount();
   const std::size_t strides = (read.sorted_.size() + kDirectoryStride - 1) / kDirectoryStride;
   if (read.bounds_.size() % 2 == 0 || count >= std::numeric_limits<std::uint32_t>::max() ||
-      (!read.table_.empty() && (!power_of_two(read.table_.size()) || read.table_.size() <= count)) ||
+      (!read.table_.empty() && (read.table_.size() <= count || read.table_.size() > 0xFFFF'FFFFu)) ||
       (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
       read.directory_.size() != strides || read.min_tree_.size() != 2 * read.sorted_.size())
     return false;
-  read.table_mask_ = read.table_.empty() ? 0 : read.table_.size() - 1;
-  read.table_shift_ = 64 - std::countr_zero(std::max<std::size_t>(read.table_.size(), 1));
   read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
   read.owner_ = std::move(owner);
   *this = std::move(read);
@@ -181,7 +177,7 @@ WordIndex::Match WordIndex::FirstExact(std::string_view folded_key, std::uint64_
   const auto tag = static_cast<std::uint32_t>(hash);
   // A sound table always has an empty entry; a damaged one may not.
   std::uint64_t i = Position(hash);
-  for (std::size_t probe = 0; probe < table_.size(); ++probe, i = (i + 1) & table_mask_) {
+  for (std::size_t probe = 0; probe < table_.size(); ++probe, i = Next(i)) {
     const Entry& entry = table_[i];
     if (entry.slot_plus_one == 0) return {};
     if (Holds(entry, tag, folded_key)) return {static_cast<int>(entry.slot_plus_one - 1), ValueOf(entry)};

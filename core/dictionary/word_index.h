@@ -92,7 +92,12 @@ class WordIndex {
   void BuildSorted(Storage& storage) const;
   void SetViews(const Storage& storage);
   int MinSlotInRange(std::size_t first, std::size_t last) const;
-  std::uint64_t Position(std::uint64_t hash) const { return (hash * 0x9E3779B97F4A7C15ull) >> table_shift_; }
+  // The mixed hash's top 32 bits scaled to the table's size, which need not
+  // be a power of two.
+  std::uint64_t Position(std::uint64_t hash) const {
+    return (((hash * 0x9E3779B97F4A7C15ull) >> 32) * table_.size()) >> 32;
+  }
+  std::uint64_t Next(std::uint64_t i) const { return i + 1 == table_.size() ? 0 : i + 1; }
   // Orders sorted entry i against a word, by the inline beginning first so
   // that most steps of a search touch only sorted_.
   int Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const;
@@ -144,9 +149,7 @@ class WordIndex {
   std::string_view words_;
   std::span<const std::uint32_t> bounds_;
   std::span<const std::uint64_t> filter_;  // a power of two in size
-  std::span<const Entry> table_;           // a power of two in size, or empty
-  std::uint64_t table_mask_ = 0;
-  int table_shift_ = 64;
+  std::span<const Entry> table_;           // under 2^32 entries, two-thirds full at most
   std::size_t longest_probe_ = 0;
   std::span<const SortedKey> sorted_;         // the keys of three characters or more, by key
   std::span<const std::uint64_t> directory_;  // every kDirectoryStride-th beginning of sorted_
