@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -70,6 +71,19 @@ TEST(DictionaryImage, OutlivesTheDictionaryItWasReadInto) {
     copy = read;
   }  // the bytes live on with the copy
   EXPECT_EQ(test::U8(LookupWord(copy, U"casas", Direction::SpanishToEnglish).text), "houses");
+}
+
+// An entry holds lengths below 65,535; longer words are read from their
+// bounds, built or read back.
+TEST(DictionaryImage, WordsTooLongForAnEntry) {
+  const std::string long_word(70000, 'a');
+  const Dictionary built = test::DictionaryOf(long_word + ":largo\r\nshort:corto\r\n");
+  const Dictionary read = test::ThroughImage(built);
+  for (const Dictionary& d : {std::cref(built), std::cref(read)}) {
+    EXPECT_EQ(test::U8(LookupWord(d, U"largo", Direction::SpanishToEnglish).text), long_word);
+    EXPECT_EQ(test::U8(LookupWord(d, test::U32(long_word), Direction::EnglishToSpanish).text), "largo");
+    EXPECT_EQ(test::U8(LookupWord(d, U"corto", Direction::SpanishToEnglish).text), "short");
+  }
 }
 
 struct RefusalRow {
