@@ -38,7 +38,9 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
   const std::size_t length = word.size();
   folded.resize(length);
   hashes.resize(length + 1);
-  const WordIndex::HashKey key = index.hash_key();  // a copy: the stores below may not reload it
+  // A local copy: the byte stores below could alias the index's own, which
+  // would then be read again for every byte.
+  const WordIndex::HashKey key = index.hash_key();
   hashes[0] = key.seed;
   bool accented = false;
   for (std::size_t i = 0; i < length; ++i) {
