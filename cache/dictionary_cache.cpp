@@ -62,6 +62,10 @@ void DictionaryCache::SaveImage(const Dictionary& dictionary) {
   if (std::filesystem::create_directories(folder_, error))
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);  // as the cache's base folder
   if (error) return;
+  // A cache must never be what fills a disk: the image is written only
+  // where far more room than it can take is free.
+  const std::filesystem::space_info room = std::filesystem::space(folder_, error);
+  if (error || room.available < kImageBytesPerFileByte * source_.size + kRoomLeft) return;
   // Written aside and renamed over: a reader sees the old image or the new
   // one, never a part of one.
   std::filesystem::path part = image_file_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -167,6 +168,20 @@ TEST_F(DictionaryCacheTest, ACacheThatCannotBeWrittenOnlyCostsTime) {
   EXPECT_TRUE(Start(first));
   EXPECT_TRUE(Start(second));
   EXPECT_EQ(English(second, U"casa"), "house");
+}
+
+// Runs on a small file system of its own when the test runner made one
+// (tests/ui/with_tiny_disk.sh; see the test list).
+TEST_F(DictionaryCacheTest, NoImageIsWrittenWhereItWouldFillTheDisk) {
+  const char* disk = std::getenv("PARLAVO_TINY_DISK");
+  if (!disk) GTEST_SKIP() << "needs PARLAVO_TINY_DISK";
+  cache_ = fs::path(disk) / "cache";
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first, second;
+  EXPECT_TRUE(Start(first));
+  EXPECT_TRUE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "house");
+  EXPECT_TRUE(Images(cache_).empty());  // not even a part
 }
 
 TEST_F(DictionaryCacheTest, FailuresAreThoseOfTheFile) {
