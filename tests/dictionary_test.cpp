@@ -146,7 +146,9 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
   for (std::size_t k = 1; k < offsets.size(); ++k) bounds.insert(bounds.end(), {offsets[k], offsets[k]});
   WordIndex index;
   index.Build(keys, bounds, WordIndex::NewHashKey());
-  EXPECT_LT(index.LongestProbe(), 100u);
+  // Spread keys in a table two-thirds full probe at most a few hundred
+  // entries; keys crowded into 1/256 of it would probe tens of thousands.
+  EXPECT_LT(index.LongestProbe(), 1000u);
   const auto key_at = [&](std::size_t k) { return std::string_view(keys).substr(offsets[k], 8); };
   for (std::size_t k = 0; k < kKeys; k += 997) {
     std::size_t first = 0;

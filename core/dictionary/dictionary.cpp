@@ -40,7 +40,7 @@ Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   return Status::Ok();
 }
 
-Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) const {
+Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) {
   store.raw = std::move(bytes);
   std::string& raw = store.raw;
   store.encoding = DetectIndexEncoding(raw);
@@ -58,7 +58,7 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
 }
 
 // Returns the number of pairs.
-int Dictionary::Unzip(Store& store) const {
+int Dictionary::Unzip(Store& store) {
   store.english.assign(store.lines.size(), Span{});
   store.spanish.assign(store.lines.size(), Span{});
   int pairs = 0;

@@ -72,7 +72,7 @@ class Dictionary {
   // Writes the store and both directions' indexes (built now if they are
   // not yet) as one block of bytes that ReadImage reads in place.
   void WriteImage(std::ostream& out, const ImageSource& source) const;
-  // Takes the store from an image that Image() made for the same source and
+  // Takes the store from an image that WriteImage wrote for the same source and
   // by the same rules, keeping views into `image`, whose bytes `owner` keeps
   // alive. It returns false and keeps what it held when the image is not
   // such an image or is damaged; a crafted image that passes gives wrong
@@ -93,8 +93,8 @@ class Dictionary {
     return buffer.substr(s.offset, s.length);
   }
   struct Store;
-  Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store) const;
-  int Unzip(Store& store) const;
+  static Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store);
+  static int Unzip(Store& store);
   void BuildIndex(WordIndex& index, std::span<const Span> keys, std::span<const Span> values,
                   unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
