@@ -21,20 +21,16 @@ Status Dictionary::LoadIndex(const std::filesystem::path& file) {
 struct Dictionary::Store {
   std::string raw;
   std::vector<Span> lines;
-  std::vector<Span> english;
-  std::vector<Span> spanish;
   IndexEncoding encoding = IndexEncoding::Cp1252;
 };
 
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   auto store = std::make_shared<Store>();
   if (Status read = ReadLinesFromBytes(std::move(bytes), name, *store); !read.ok()) return read;
-  pair_count_ = Unzip(*store);
+  pair_count_ = CountPairs(*store);
   encoding_ = store->encoding;
   raw_ = store->raw;
   lines_ = store->lines;
-  english_ = store->english;
-  spanish_ = store->spanish;
   store_owner_ = std::move(store);
   english_built_ = spanish_built_ = false;
   return Status::Ok();
@@ -57,22 +53,24 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
   return Status::Ok();
 }
 
-// Returns the number of pairs.
-int Dictionary::Unzip(Store& store) {
-  store.english.assign(store.lines.size(), Span{});
-  store.spanish.assign(store.lines.size(), Span{});
+// The pairs are the lines before the first empty line or the first line
+// without a colon.
+int Dictionary::CountPairs(const Store& store) {
   int pairs = 0;
-  for (std::size_t i = 0; i < store.lines.size(); ++i) {
-    const Span& at = store.lines[i];
+  for (const Span& at : store.lines) {
     const std::string_view line = std::string_view(store.raw).substr(at.offset, at.length);
-    const std::size_t colon = line.find(':');
-    if (line.empty() || colon == std::string_view::npos) break;  // this line and all after it stay blank
-    store.english[i] = {at.offset, static_cast<std::uint32_t>(colon)};
-    const std::size_t spanish_length = std::min(line.size() - colon - 1, kSpanishWordLimit);
-    store.spanish[i] = {at.offset + static_cast<std::uint32_t>(colon + 1), static_cast<std::uint32_t>(spanish_length)};
+    if (line.empty() || line.find(':') == std::string_view::npos) break;
     ++pairs;
   }
   return pairs;
+}
+
+std::string_view Dictionary::Column(int i, bool spanish) const {
+  if (i < 0 || i >= pair_count_) return {};
+  const std::string_view line = Line(i);
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};  // only in a damaged image
+  return spanish ? line.substr(colon + 1, kSpanishWordLimit) : line.substr(0, colon);
 }
 
 // The two directions share nothing they write, so they are built side by
@@ -90,7 +88,7 @@ void Dictionary::BuildIndexes() const {
 
 const WordIndex& Dictionary::EnglishIndex() const {
   if (!english_built_) {
-    BuildIndex(english_index_, english_, spanish_, KeyByteOfCp1252);
+    BuildIndex(english_index_, false, KeyByteOfCp1252);
     english_built_ = true;
   }
   return english_index_;
@@ -103,27 +101,23 @@ const WordIndex& Dictionary::SpanishIndex() const {
 
 void Dictionary::BuildSpanishIndexes() const {
   if (spanish_built_) return;
-  BuildIndex(spanish_index_, spanish_, english_, FoldedKeyByteOfCp1252);
+  BuildIndex(spanish_index_, true, FoldedKeyByteOfCp1252);
   BuildAccentedIndex();
   spanish_built_ = true;
 }
 
 // Each slot's key folded by key_byte, then its value as written.
-void Dictionary::BuildIndex(WordIndex& index, std::span<const Span> keys, std::span<const Span> values,
-                            unsigned char (*key_byte)(unsigned char)) const {
-  std::size_t total = 0;
-  for (const Span& s : keys) total += s.length;
-  for (const Span& s : values) total += s.length;
+void Dictionary::BuildIndex(WordIndex& index, bool spanish_keys, unsigned char (*key_byte)(unsigned char)) const {
   std::string words;
-  words.reserve(total);
+  words.reserve(raw_.size());
   std::vector<std::uint32_t> bounds;
-  bounds.reserve(2 * keys.size() + 1);
+  bounds.reserve(2 * lines_.size() + 1);
   bounds.push_back(0);
-  for (std::size_t slot = 0; slot < keys.size(); ++slot) {
-    for (char c : View(raw_, keys, static_cast<int>(slot)))
+  for (int slot = 0; slot < LineCount(); ++slot) {
+    for (char c : Column(slot, spanish_keys))
       words.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(c))));
     bounds.push_back(static_cast<std::uint32_t>(words.size()));
-    words += View(raw_, values, static_cast<int>(slot));
+    words += Column(slot, !spanish_keys);
     bounds.push_back(static_cast<std::uint32_t>(words.size()));
   }
   index.Build(std::move(words), std::move(bounds), hash_key_);
@@ -134,15 +128,15 @@ void Dictionary::BuildIndex(WordIndex& index, std::span<const Span> keys, std::s
 void Dictionary::BuildAccentedIndex() const {
   std::string words;
   std::vector<std::uint32_t> bounds{0};
-  for (std::size_t slot = 0; slot < spanish_.size(); ++slot) {
-    const std::string_view word = View(raw_, spanish_, static_cast<int>(slot));
+  for (int slot = 0; slot < LineCount(); ++slot) {
+    const std::string_view word = SpanishWord(slot);
     const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
       return ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(c)));
     });
     if (!accented) continue;
     for (char c : word) words.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
     bounds.push_back(static_cast<std::uint32_t>(words.size()));
-    words += View(raw_, english_, static_cast<int>(slot));
+    words += EnglishWord(slot);
     bounds.push_back(static_cast<std::uint32_t>(words.size()));
   }
   accented_spanish_index_.Build(std::move(words), std::move(bounds), hash_key_, false);
@@ -157,8 +151,8 @@ std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::strin
 }
 
 std::size_t Dictionary::MemoryBytes() const {
-  return raw_.size() + lines_.size_bytes() + english_.size_bytes() + spanish_.size_bytes() +
-         english_index_.MemoryBytes() + spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes();
+  return raw_.size() + lines_.size_bytes() + english_index_.MemoryBytes() + spanish_index_.MemoryBytes() +
+         accented_spanish_index_.MemoryBytes();
 }
 
 }  // namespace parlavo

@@ -51,8 +51,8 @@ class Dictionary {
   // How the file was written; the store holds Windows-1252 either way.
   IndexEncoding encoding() const { return encoding_; }
   std::string_view Line(int i) const { return View(raw_, lines_, i); }
-  std::string_view EnglishWord(int i) const { return View(raw_, english_, i); }
-  std::string_view SpanishWord(int i) const { return View(raw_, spanish_, i); }
+  std::string_view EnglishWord(int i) const { return Column(i, false); }
+  std::string_view SpanishWord(int i) const { return Column(i, true); }
 
   // Indexes over the case-folded English column and the case- and
   // accent-folded Spanish column; entry i is line i.
@@ -92,23 +92,23 @@ class Dictionary {
     if (s.offset > buffer.size() || s.length > buffer.size() - s.offset) return {};  // a damaged image
     return buffer.substr(s.offset, s.length);
   }
+  // A pair's line is split at its first colon when a word is asked for:
+  // no table of the two columns is kept.
+  std::string_view Column(int i, bool spanish) const;
   struct Store;
   static Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store);
-  static int Unzip(Store& store);
-  void BuildIndex(WordIndex& index, std::span<const Span> keys, std::span<const Span> values,
-                  unsigned char (*key_byte)(unsigned char)) const;
+  static int CountPairs(const Store& store);
+  void BuildIndex(WordIndex& index, bool spanish_keys, unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
   void BuildAccentedIndex() const;
 
-  // The lines and columns are views into a Store or an image, which
-  // store_owner_ keeps alive; copies of the dictionary share them.
+  // The lines are views into a Store or an image, which store_owner_
+  // keeps alive; copies of the dictionary share them.
   std::shared_ptr<const void> store_owner_;
   std::string_view raw_;
   std::span<const Span> lines_;
   int pair_count_ = 0;
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
-  std::span<const Span> english_;  // into raw_
-  std::span<const Span> spanish_;  // into raw_
   WordIndex::HashKey hash_key_ = WordIndex::NewHashKey();
   // Built on first use; a reload marks them out of date.
   mutable bool english_built_ = false;

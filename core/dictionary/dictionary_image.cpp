@@ -68,8 +68,6 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   image.AddNumber(hash_key_.increment);
   image.Add(std::span<const char>(raw_));
   image.Add(lines_);
-  image.Add(english_);
-  image.Add(spanish_);
   english_index_.Write(image);
   spanish_index_.Write(image);
   accented_spanish_index_.Write(image);
@@ -82,14 +80,11 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   std::uint64_t encoding = 0, pairs = 0;
   if (!image.ReadNumber(encoding) || !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
       !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
-      !image.Read(read.raw_) || !image.Read(read.lines_) || !image.Read(read.english_) || !image.Read(read.spanish_) ||
-      !read.english_index_.Read(image, owner) || !read.spanish_index_.Read(image, owner) ||
-      !read.accented_spanish_index_.Read(image, owner) || !image.AtEnd())
+      !image.Read(read.raw_) || !image.Read(read.lines_) || !read.english_index_.Read(image, owner) ||
+      !read.spanish_index_.Read(image, owner) || !read.accented_spanish_index_.Read(image, owner) || !image.AtEnd())
     return false;
   const std::size_t lines = read.lines_.size();
-  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity ||
-      read.english_.size() != lines || read.spanish_.size() != lines)
-    return false;
+  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity) return false;
   // The indexes were built with the image's own key; lookups hash with it.
   const auto same_key = [&read](const WordIndex& index) {
     const WordIndex::HashKey& key = index.hash_key();
@@ -102,8 +97,6 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   store_owner_ = owner;
   raw_ = read.raw_;
   lines_ = read.lines_;
-  english_ = read.english_;
-  spanish_ = read.spanish_;
   encoding_ = static_cast<IndexEncoding>(encoding);
   pair_count_ = static_cast<int>(pairs);
   hash_key_ = read.hash_key_;
