@@ -32,7 +32,7 @@ std::string ImageName(const std::filesystem::path& index) {
 
 std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::string>& xdg_cache_home,
                                                      const std::optional<std::string>& home) {
-  // The base directory specification ignores a relative path.
+  // A relative cache home is ignored, as desktop programs do.
   if (xdg_cache_home && std::filesystem::path(*xdg_cache_home).is_absolute())
     return std::filesystem::path(*xdg_cache_home) / "parlavo";
   if (home && std::filesystem::path(*home).is_absolute()) return std::filesystem::path(*home) / ".cache" / "parlavo";

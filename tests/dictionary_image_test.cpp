@@ -22,17 +22,7 @@ const std::u32string kWords[] = {U"casa",  U"Casas", U"año",     U"ano", U"papa
 
 constexpr Dictionary::ImageSource kSource{4096, 1'700'000'000'123'456'789, 0x1234'5678'9ABC'DEF0};
 
-// An image in 8-byte aligned memory, as a mapped file is.
-struct ImageBytes {
-  explicit ImageBytes(const std::string& bytes)
-      : words(std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8)), size(bytes.size()) {
-    if (!bytes.empty()) std::memcpy(words->data(), bytes.data(), bytes.size());
-  }
-  std::string_view view() const { return {reinterpret_cast<const char*>(words->data()), size}; }
-  char* data() { return reinterpret_cast<char*>(words->data()); }
-  std::shared_ptr<std::vector<std::uint64_t>> words;
-  std::size_t size;
-};
+using ImageBytes = test::AlignedBytes;
 
 std::string ImageOf(const Dictionary& d, const Dictionary::ImageSource& source = kSource) {
   std::ostringstream out;

@@ -29,17 +29,25 @@ inline Dictionary DictionaryOf(std::string_view utf8_content) {
   return dictionary;
 }
 
+// Bytes in 8-byte aligned memory, as a mapped image is; `words` keeps them.
+struct AlignedBytes {
+  explicit AlignedBytes(std::string_view bytes)
+      : words(std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8)), size(bytes.size()) {
+    if (!bytes.empty()) std::memcpy(words->data(), bytes.data(), bytes.size());
+  }
+  std::string_view view() const { return {reinterpret_cast<const char*>(words->data()), size}; }
+  std::shared_ptr<std::vector<std::uint64_t>> words;
+  std::size_t size;
+};
+
 // The dictionary as the next start reads it: written to an image and read
 // back in place.
 inline Dictionary ThroughImage(const Dictionary& built, const Dictionary::ImageSource& source = {}) {
   std::ostringstream out;
   built.WriteImage(out, source);
-  const std::string bytes = out.str();
-  auto words = std::make_shared<std::vector<std::uint64_t>>((bytes.size() + 7) / 8);  // 8-byte aligned
-  std::memcpy(words->data(), bytes.data(), bytes.size());
+  const AlignedBytes image(out.str());
   Dictionary read;
-  if (!read.ReadImage(std::string_view(reinterpret_cast<const char*>(words->data()), bytes.size()), words, source))
-    throw std::runtime_error("the image was not read back");
+  if (!read.ReadImage(image.view(), image.words, source)) throw std::runtime_error("the image was not read back");
   return read;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <sstream>
 
+#include "base/checksum.h"
 #include "base/image.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_key.h"
@@ -26,8 +27,7 @@ std::uint64_t KeyRulesFingerprint() {
       rules[3 * b + 1] = FoldedKeyByteOfCp1252(byte);
       rules[3 * b + 2] = ChangesWhenFolded(cp1252::ToUnicode(byte)) ? 1 : 0;
     }
-    const WordIndex::HashKey fixed{0x243F6A8885A308D3, 0x13198A2E03707345, 0xA4093822299F31D0};
-    return WordIndex::Hash(fixed, std::string_view(reinterpret_cast<const char*>(rules.data()), rules.size()));
+    return Checksum(std::string_view(reinterpret_cast<const char*>(rules.data()), rules.size()));
   }();
   return fingerprint;
 }
