@@ -1,12 +1,14 @@
 // Load and translation speed on a 500,000-line dictionary, the batch
 // command end to end, and the indexed cascade against the plain scans.
-// Run by hand: build/bench/lookup_bench [--no-linear]
+// Run by hand: build/bench/lookup_bench [--no-linear | --engine]
+// --engine runs only the engine, five times each way (for a profiler).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -140,7 +142,8 @@ void RunBatchCommand(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool skip_linear = argc > 1 && std::string(argv[1]) == "--no-linear";
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const bool skip_linear = mode == "--no-linear";
   constexpr std::size_t kLines = 500000, kWords = 1000000, kCutLines = 20000, kCutWords = 20000;
   const bench::BenchData data = bench::MakeBenchData(kLines, kWords);
   const auto dir = std::filesystem::temp_directory_path() / "parlavo-bench";
@@ -149,6 +152,25 @@ int main(int argc, char** argv) {
   std::ofstream(dir / "text.txt", std::ios::binary) << data.text;
   std::printf("data: %zu dictionary lines (%.1f MB), %zu words of text (%.1f MB) in %s\n", kLines,
               data.dictionary.size() / 1e6, kWords, data.text.size() / 1e6, dir.c_str());
+
+  if (mode == "--engine") {
+    Dictionary d;
+    d.LoadIndex(dir / "index");
+    d.BuildIndexes();
+    const std::u32string text = cp1252::Decode(data.text);
+    for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
+      std::vector<double> rates;
+      for (int i = 0; i < 5; ++i) {
+        std::size_t words = 0;
+        const double seconds = Seconds([&] { words = Translate(d, text, direction); });
+        rates.push_back(words / seconds / 1e6);
+      }
+      std::sort(rates.begin(), rates.end());
+      std::printf("engine %s: median %.2f million words/s (of 5 runs: %.2f to %.2f; target 3)\n",
+                  direction == Direction::SpanishToEnglish ? "es-en" : "en-es", rates[2], rates[0], rates[4]);
+    }
+    return 0;
+  }
 
   Dictionary one_way;
   const double load_one_way = Seconds([&] {

@@ -36,6 +36,10 @@ const StreamRow kStreamRows[] = {
     {"unknown and shortened words", "mundial xyzzy perrito solamente"},
     {"no separator at all", "holamundoperro"},
     {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
+    // More words in one piece than the run prepares ahead of its lookups.
+    {"many words in a piece",
+     "hola mundo perros sol el él año sí es mi papá grande mundial solamente xyzzy perrito HOLA Mundo\r\n"
+     "soles papás años grandes mundiales el sol es mi perro y el mundo es grande hola hola hola hola fin"},
 };
 
 constexpr const char* kDictionary =

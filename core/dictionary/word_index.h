@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/image.h"
+#include "base/prefetch.h"
 
 namespace parlavo {
 
@@ -57,6 +58,21 @@ class WordIndex {
   };
   Match FirstExact(std::string_view folded_key, std::uint64_t hash) const;
   Match FirstExact(std::string_view folded_key) const { return FirstExact(folded_key, Hash(hash_key_, folded_key)); }
+  // For a caller that knows its next words: asks the memory for what
+  // FirstExact will read, in two steps a few words apart, since the second
+  // reads the table entry that the first asks for.
+  void PrefetchEntry(std::uint64_t hash) const {
+    if (table_.empty()) return;
+    Prefetch(&filter_[(hash >> 40) & (filter_.size() - 1)]);
+    Prefetch(&table_[Position(hash)]);
+  }
+  void PrefetchKey(std::uint64_t hash) const {
+    if (table_.empty()) return;
+    const Entry& entry = table_[Position(hash)];
+    if (entry.slot_plus_one != 0 && entry.hash_tag == static_cast<std::uint32_t>(hash) &&
+        entry.key_offset < words_.size())
+      Prefetch(words_.data() + entry.key_offset);
+  }
   std::string_view Value(int slot) const { return slot < 0 ? std::string_view() : Word(2 * std::size_t(slot) + 1); }
 
   // Where a word sorts among the keys of three characters or more, and the

@@ -19,11 +19,56 @@ std::optional<std::string_view> FoundValue(const WordIndex::Match& match) {
   return match.value;
 }
 
+const WordIndex& IndexFor(const Dictionary& dictionary, Direction direction) {
+  return direction == Direction::SpanishToEnglish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
+}
+
+// The plural step looks up the word without its last letter s.
+bool MayBePlural(const PreparedWord& prepared) { return !prepared.folded.empty() && prepared.folded.back() == 's'; }
+
 }  // namespace
 
+void PrepareWord(const Dictionary& dictionary, std::u32string_view word, Direction direction, PreparedWord& prepared) {
+  const WordIndex& index = IndexFor(dictionary, direction);
+  // Folded bytes and the hash of every beginning of the word, in one pass.
+  const std::size_t length = word.size();
+  prepared.folded.resize(length);
+  prepared.hashes.resize(length + 1);
+  // A local copy: the byte stores below could alias the index's own, which
+  // would then be read again for every byte.
+  const WordIndex::HashKey key = index.hash_key();
+  std::uint64_t hash = key.seed;
+  prepared.hashes[0] = hash;
+  bool accented = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    accented = accented || ChangesWhenFolded(word[i]);
+    const unsigned char byte = FoldedKeyByte(word[i]);
+    prepared.folded[i] = static_cast<char>(byte);
+    hash = WordIndex::HashStep(key, hash, byte);
+    prepared.hashes[i + 1] = hash;
+  }
+  prepared.accented = accented;
+  index.PrefetchEntry(hash);
+  if (MayBePlural(prepared)) index.PrefetchEntry(prepared.hashes[length - 1]);
+}
+
+void PrefetchKeys(const Dictionary& dictionary, const PreparedWord& prepared, Direction direction) {
+  const WordIndex& index = IndexFor(dictionary, direction);
+  const std::size_t length = prepared.folded.size();
+  index.PrefetchKey(prepared.hashes[length]);
+  if (MayBePlural(prepared)) index.PrefetchKey(prepared.hashes[length - 1]);
+}
+
 bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction, std::u32string& output) {
+  thread_local PreparedWord prepared;
+  PrepareWord(dictionary, word, direction, prepared);
+  return AppendLookup(dictionary, word, prepared, direction, output);
+}
+
+bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, const PreparedWord& prepared,
+                  Direction direction, std::u32string& output) {
   const bool from_spanish = direction == Direction::SpanishToEnglish;
-  const WordIndex& index = from_spanish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
+  const WordIndex& index = IndexFor(dictionary, direction);
   const auto append_value = [&](std::string_view value, bool plural, bool match_case, std::size_t typed_length) {
     const std::size_t start = output.size();
     for (char c : value) output.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
@@ -31,30 +76,16 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
     if (match_case) MatchCaseFrom(output, start, word.substr(0, typed_length));
     return false;
   };
-
-  // Folded bytes and the hash of every beginning of the word, in one pass.
-  thread_local std::string folded;
-  thread_local std::vector<std::uint64_t> hashes;
+  const std::string& folded = prepared.folded;
+  const std::vector<std::uint64_t>& hashes = prepared.hashes;
   const std::size_t length = word.size();
-  folded.resize(length);
-  hashes.resize(length + 1);
-  // A local copy: the byte stores below could alias the index's own, which
-  // would then be read again for every byte.
-  const WordIndex::HashKey key = index.hash_key();
-  hashes[0] = key.seed;
-  bool accented = false;
-  for (std::size_t i = 0; i < length; ++i) {
-    accented = accented || ChangesWhenFolded(word[i]);
-    folded[i] = static_cast<char>(FoldedKeyByte(word[i]));
-    hashes[i + 1] = WordIndex::HashStep(key, hashes[i], static_cast<unsigned char>(folded[i]));
-  }
 
   // An accented word is first looked up as written: él is not el.
-  if (accented) {
+  if (prepared.accented) {
     thread_local std::string written;
     written.resize(length);
     for (std::size_t i = 0; i < length; ++i) written[i] = static_cast<char>(KeyByte(word[i]));
-    const std::uint64_t hash = WordIndex::Hash(key, written);
+    const std::uint64_t hash = WordIndex::Hash(index.hash_key(), written);
     const std::optional<std::string_view> value = from_spanish ? dictionary.FirstAccentedSpanishValue(written, hash)
                                                                : FoundValue(index.FirstExact(written, hash));
     if (value) return append_value(*value, false, true, length);

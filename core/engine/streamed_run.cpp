@@ -8,29 +8,40 @@ namespace parlavo {
 void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
   cleaned_.assign(piece);
   CleanText(cleaned_);
+  words_.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < cleaned_.size(); ++i) {
     const char32_t c = cleaned_[i];
     if (!EndsAWord(c, position_ + i)) continue;
-    const std::u32string_view end_of_word(cleaned_.data() + start, i - start);
-    if (pending_.empty()) {
-      Word(end_of_word, c == U'\n', output);
-    } else {
-      pending_.append(end_of_word);
-      Word(pending_, c == U'\n', output);
-      pending_.clear();
+    std::u32string_view word(cleaned_.data() + start, i - start);
+    if (words_.empty() && !pending_.empty()) {  // the word the last piece cut
+      pending_.append(word);
+      word = pending_;
     }
+    words_.push_back({LookedUpWord(word, c == U'\n'), c == U'\n'});
     start = i + 1;
   }
+  TranslateWords(output);
+  if (!words_.empty()) pending_.clear();
   pending_.append(cleaned_, start);
   position_ += cleaned_.size();
 }
 
 void StreamedRun::Finish(std::u32string& output) { Feed(TranslationRun::kPadding, output); }
 
-void StreamedRun::Word(std::u32string_view word, bool line_end, std::u32string& output) {
-  if (TranslateWord(dictionary_, word, line_end, direction_, output)) ++unknown_count_;
-  ++pieces_;
+void StreamedRun::TranslateWords(std::u32string& output) {
+  const std::size_t count = words_.size();
+  const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
+  const auto prepare = [&](std::size_t i) { PrepareWord(dictionary_, words_[i].word, direction_, slot(i)); };
+  for (std::size_t i = 0; i < std::min(count, kPrepareAhead); ++i) prepare(i);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrepareAhead < count) prepare(i + kPrepareAhead);
+    if (i + kKeysAhead < count) PrefetchKeys(dictionary_, slot(i + kKeysAhead), direction_);
+    const PieceWord& w = words_[i];
+    if (!w.word.empty() && AppendLookup(dictionary_, w.word, slot(i), direction_, output)) ++unknown_count_;
+    output.append(w.line_end ? U"\r\n" : U" ");
+    ++pieces_;
+  }
 }
 
 }  // namespace parlavo

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "engine/direction.h"
+#include "engine/lookup.h"
 
 namespace parlavo {
 
@@ -27,13 +30,25 @@ class StreamedRun {
   std::size_t HeldBack() const { return pending_.size(); }
 
  private:
-  void Word(std::u32string_view word, bool line_end, std::u32string& output);
+  struct PieceWord {
+    std::u32string_view word;  // without the CR of a CR LF
+    bool line_end = false;
+  };
+  void TranslateWords(std::u32string& output);
+
+  // Words are prepared this many ahead of their lookup, and their keys asked
+  // for this many ahead: far enough for memory to answer, near enough to
+  // stay in the cache.
+  static constexpr std::size_t kPrepareAhead = 8;
+  static constexpr std::size_t kKeysAhead = 4;
 
   const Dictionary& dictionary_;
   Direction direction_;
-  std::u32string cleaned_;    // the current piece, cleaned
-  std::u32string pending_;    // the beginning of a word the last piece cut
-  std::size_t position_ = 0;  // characters of the cleaned text seen so far
+  std::u32string cleaned_;                 // the current piece, cleaned
+  std::u32string pending_;                 // the beginning of a word the last piece cut
+  std::vector<PieceWord> words_;           // the words the current piece completes
+  std::array<PreparedWord, 16> prepared_;  // a ring, kPrepareAhead words ahead
+  std::size_t position_ = 0;               // characters of the cleaned text seen so far
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
 };

@@ -7,7 +7,7 @@ namespace parlavo {
 
 bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
                    std::u32string& output) {
-  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);  // the CR of a CR LF
+  word = LookedUpWord(word, line_end);
   const bool unknown = !word.empty() && AppendLookup(dictionary, word, direction, output);
   output.append(line_end ? U"\r\n" : U" ");
   return unknown;

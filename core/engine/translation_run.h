@@ -16,6 +16,12 @@ namespace parlavo {
 inline bool EndsAWord(char32_t c, std::size_t position_in_text) {
   return c == U' ' || (c == U'\n' && position_in_text != 0);
 }
+// The word a piece looks up: at a line's end, without the CR of a CR LF.
+inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end) {
+  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);
+  return word;
+}
+
 // Emits one word's translation and its separator (CR LF after a line's last
 // word, whose CR is not part of it; else a space). Returns whether the word
 // was unknown.
