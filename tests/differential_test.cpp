@@ -42,8 +42,10 @@ class Generator {
       } else if (OneIn(25 * max_count / 30)) {
         lines.push_back(Word(8));  // likely without a colon
       } else {
-        std::u32string spanish = OneIn(20) ? std::u32string(100 + Below(10), U'a') + Word(5) : Word(10);
-        lines.push_back(Word(10) + U':' + spanish + (OneIn(10) ? U":" + Word(3) : U""));
+        // Some keys longer than the twelve bytes a sorted key holds inline.
+        const auto key = [this] { return Word(OneIn(3) ? 16 : 10); };
+        std::u32string spanish = OneIn(20) ? std::u32string(100 + Below(10), U'a') + Word(5) : key();
+        lines.push_back(key() + U':' + spanish + (OneIn(10) ? U":" + Word(3) : U""));
       }
     }
     return lines;

@@ -20,12 +20,10 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
   return i;
 }
 
-// Zero padding keeps the order of the full keys wherever beginnings differ.
-std::uint64_t Beginning(std::string_view key) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < 8; ++i) value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-  return value;
-}
+// True when a word's first twelve bytes hold no zero byte: then a key's
+// zero padding cannot pass for a byte of the word, and where beginnings
+// differ, they tell the bytes the word and the key share.
+bool ZeroFreeBeginning(std::string_view word) { return word.substr(0, 12).find('\0') == std::string_view::npos; }
 
 }  // namespace
 
@@ -38,6 +36,19 @@ struct WordIndex::Storage {
   std::vector<std::uint64_t> directory;
   std::vector<std::uint32_t> min_tree;
 };
+
+WordIndex::Beginning WordIndex::Beginning::Of(std::string_view key) {
+  const auto byte = [&](std::size_t i) -> unsigned { return i < key.size() ? static_cast<unsigned char>(key[i]) : 0u; };
+  Beginning beginning;
+  for (std::size_t i = 0; i < 8; ++i) beginning.first_eight = (beginning.first_eight << 8) | byte(i);
+  for (std::size_t i = 8; i < 12; ++i) beginning.next_four = (beginning.next_four << 8) | byte(i);
+  return beginning;
+}
+
+std::size_t WordIndex::Beginning::SharedWith(const Beginning& other) const {
+  if (const std::uint64_t differ = first_eight ^ other.first_eight; differ != 0) return std::countl_zero(differ) / 8;
+  return 8 + std::countl_zero(next_four ^ other.next_four) / 8;
+}
 
 WordIndex::HashKey WordIndex::NewHashKey() {
   std::random_device random;
@@ -121,13 +132,16 @@ void WordIndex::BuildSorted(Storage& storage) const {
   const std::size_t count = KeyCount();
   std::vector<SortedKey>& sorted = storage.sorted;
   for (std::uint32_t slot = 0; slot < count; ++slot)
-    if (Key(slot).size() >= kShortestSortedKey) sorted.push_back({Beginning(Key(slot)), slot});
+    if (Key(slot).size() >= kShortestSortedKey) {
+      const Beginning beginning = Beginning::Of(Key(slot));
+      sorted.push_back({beginning.first_eight, slot, beginning.next_four});
+    }
   std::sort(sorted.begin(), sorted.end(), [this](const SortedKey& a, const SortedKey& b) {
-    if (a.beginning != b.beginning) return a.beginning < b.beginning;
+    if (a.beginning() != b.beginning()) return a.beginning() < b.beginning();
     const int order = Key(a.slot).compare(Key(b.slot));
     return order != 0 ? order < 0 : a.slot < b.slot;
   });
-  for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].beginning);
+  for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].first_eight);
   const std::size_t n = sorted.size();
   std::vector<std::uint32_t>& tree = storage.min_tree;
   tree.assign(2 * n, std::numeric_limits<std::uint32_t>::max());
@@ -185,20 +199,26 @@ WordIndex::Match WordIndex::FirstExact(std::string_view folded_key, std::uint64_
   return {};
 }
 
-int WordIndex::Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const {
-  if (sorted_[i].beginning != word_beginning) return sorted_[i].beginning < word_beginning ? -1 : 1;
+int WordIndex::Compare(std::size_t i, std::string_view word, const Beginning& word_beginning) const {
+  const Beginning beginning = sorted_[i].beginning();
+  if (beginning != word_beginning) return beginning < word_beginning ? -1 : 1;
   return Key(sorted_[i].slot).compare(word);
+}
+
+std::pair<std::size_t, std::size_t> WordIndex::Stride(std::uint64_t first_eight) const {
+  // Strides that start below the word's first eight bytes hold only smaller
+  // keys up to their start; a stride that starts above them, only greater ones.
+  const auto [below, above] = std::equal_range(directory_.begin(), directory_.end(), first_eight);
+  const std::size_t first_stride = below - directory_.begin(), end_stride = above - directory_.begin();
+  return {first_stride > 0 ? (first_stride - 1) * kDirectoryStride : 0,
+          std::min(sorted_.size(), end_stride * kDirectoryStride)};
 }
 
 WordIndex::Neighbourhood WordIndex::Locate(std::string_view folded_word) const {
   // The key sharing the longest beginning with the word sorts next to it.
-  const std::uint64_t word_beginning = Beginning(folded_word);
-  // Strides that start below the word's beginning hold only smaller keys up
-  // to their start; a stride that starts above it, only greater ones.
-  const auto [below, above] = std::equal_range(directory_.begin(), directory_.end(), word_beginning);
-  const std::size_t first_stride = below - directory_.begin(), end_stride = above - directory_.begin();
-  std::size_t lo = first_stride > 0 ? (first_stride - 1) * kDirectoryStride : 0;
-  std::size_t hi = std::min(sorted_.size(), end_stride * kDirectoryStride);
+  const Beginning word_beginning = Beginning::Of(folded_word);
+  auto [lo, hi] = Stride(word_beginning.first_eight);
+  PrefetchStride(lo, hi);
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     if (Compare(mid, folded_word, word_beginning) < 0)
@@ -206,14 +226,12 @@ WordIndex::Neighbourhood WordIndex::Locate(std::string_view folded_word) const {
     else
       hi = mid;
   }
-  // Where a neighbour's first eight bytes differ from the word's, they tell
-  // the shared beginning without reading the key: its zero padding cannot
-  // pass for a byte of a word that holds no zero byte.
-  const std::string_view first_eight = folded_word.substr(0, 8);
-  const bool zero_free = first_eight.find('\0') == std::string_view::npos;
+  // Where a neighbour's beginning differs from the word's, it tells the
+  // shared bytes without reading the key.
+  const bool zero_free = ZeroFreeBeginning(folded_word);
   const auto shared_with = [&](std::size_t i) {
-    const std::uint64_t differ = sorted_[i].beginning ^ word_beginning;
-    if (differ != 0 && zero_free) return std::min<std::size_t>(std::countl_zero(differ) / 8, folded_word.size());
+    const std::size_t shared = sorted_[i].beginning().SharedWith(word_beginning);
+    if (shared < 12 && zero_free) return std::min(shared, folded_word.size());
     return CommonPrefix(Key(sorted_[i].slot), folded_word);
   };
   std::size_t shared = 0;
@@ -227,7 +245,13 @@ int WordIndex::FirstWithBeginning(std::string_view folded_word, const Neighbourh
   // The keys that start with the beginning lie around the word's place;
   // gallop outwards from it, then search the last stride.
   const std::string_view beginning = folded_word.substr(0, near.shared);
-  const auto starts_with_it = [&](std::size_t i) { return Key(sorted_[i].slot).starts_with(beginning); };
+  // A beginning of twelve bytes or fewer is answered by the sorted entries alone.
+  const Beginning word_beginning = Beginning::Of(folded_word);
+  const bool inline_answer = near.shared <= 12 && ZeroFreeBeginning(folded_word);
+  const auto starts_with_it = [&](std::size_t i) {
+    if (inline_answer) return sorted_[i].beginning().SharedWith(word_beginning) >= near.shared;
+    return Key(sorted_[i].slot).starts_with(beginning);
+  };
 
   std::size_t first = near.position;  // first index known to start with it, searching downwards
   for (std::size_t step = 1; first > 0;) {

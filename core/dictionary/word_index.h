@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/image.h"
@@ -94,6 +95,7 @@ class WordIndex {
 
  private:
   struct Entry;
+  struct Beginning;
   struct SortedKey;
   struct Storage;
 
@@ -108,15 +110,22 @@ class WordIndex {
   void BuildSorted(Storage& storage) const;
   void SetViews(const Storage& storage);
   int MinSlotInRange(std::size_t first, std::size_t last) const;
+  // The part of sorted_ where keys with these first eight bytes lie, and a
+  // request for its cache lines, which a search would read one after another.
+  std::pair<std::size_t, std::size_t> Stride(std::uint64_t first_eight) const;
+  void PrefetchStride(std::size_t lo, std::size_t hi) const {
+    if (hi - lo <= 2 * kDirectoryStride)
+      for (std::size_t i = lo; i < hi; i += 64 / sizeof(SortedKey)) Prefetch(&sorted_[i]);
+  }
   // The mixed hash's top 32 bits scaled to the table's size, which need not
   // be a power of two.
   std::uint64_t Position(std::uint64_t hash) const {
     return (((hash * 0x9E3779B97F4A7C15ull) >> 32) * table_.size()) >> 32;
   }
   std::uint64_t Next(std::uint64_t i) const { return i + 1 == table_.size() ? 0 : i + 1; }
-  // Orders sorted entry i against a word, by the inline beginning first so
+  // Orders sorted entry i against a word, by its beginning first so
   // that most steps of a search touch only sorted_.
-  int Compare(std::size_t i, std::string_view word, std::uint64_t word_beginning) const;
+  int Compare(std::size_t i, std::string_view word, const Beginning& word_beginning) const;
 
   // The key's place and the lengths of key and value are kept in the entry
   // so that a found word touches one cache line of words_ and nothing else.
@@ -151,10 +160,21 @@ class WordIndex {
   static std::uint64_t FilterBits(std::uint64_t hash) {
     return (std::uint64_t{1} << (hash & 63)) | (std::uint64_t{1} << ((hash >> 6) & 63));
   }
+  // A key's first twelve bytes, big-endian and zero-padded: ordered as the
+  // keys are wherever they differ, and most keys are no longer.
+  struct Beginning {
+    std::uint64_t first_eight = 0;
+    std::uint32_t next_four = 0;
+    auto operator<=>(const Beginning&) const = default;
+    static Beginning Of(std::string_view key);
+    // How many of their first twelve bytes two beginnings share (12: all).
+    std::size_t SharedWith(const Beginning& other) const;
+  };
   struct SortedKey {
-    std::uint64_t beginning;  // the first eight bytes, big-endian, zero-padded
+    std::uint64_t first_eight;
     std::uint32_t slot;
-    std::uint32_t unused = 0;  // written to images, so never left undefined
+    std::uint32_t next_four;
+    Beginning beginning() const { return {first_eight, next_four}; }
   };
   // Every kDirectoryStride-th beginning of sorted_: small enough to stay in
   // the cache, it narrows a search to one stride before sorted_ is touched.

@@ -112,7 +112,9 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, const 
   // No beginning longer than the one shared with the nearest key can equal a
   // key (or a key followed by s), so shortening starts there.
   const WordIndex::Neighbourhood near = index.Locate(folded);
-  for (std::size_t n = std::min(length, near.shared + 2); n-- > kShortestShortening;)
+  const std::size_t longest = std::min(length, near.shared + 2);
+  for (std::size_t n = longest; n-- > kShortestShortening;) index.PrefetchEntry(hashes[n]);
+  for (std::size_t n = longest; n-- > kShortestShortening;)
     if (exact_or_plural(n)) return false;
   if (near.shared >= kShortestBeginning)
     return append_value(index.Value(index.FirstWithBeginning(folded, near)), false, false, length);
