@@ -2,6 +2,7 @@
 // dictionaries and words. Seeds are fixed, so a failure replays exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -150,6 +151,39 @@ TEST(Differential, IndexedCascadeEqualsTheLinearScans) { CheckSeeds(1, 1500, 30,
 
 // Enough keys that searches cross many strides of the sorted index.
 TEST(Differential, LargeDictionaries) { CheckSeeds(100001, 6, 3000, 300); }
+
+// Thousands of keys share each beginning: the first line among them is
+// found over single keys, blocks of the sorted keys and groups of blocks.
+// In sorted order the first line is at a range's start, in reverse order at
+// its end, shuffled anywhere.
+TEST(Differential, CommonBeginningsOfThousandsOfKeys) {
+  const std::string letters = "abcdefgh";
+  // Some keys left out and some sorting first, so that ranges start and end
+  // anywhere in a block.
+  std::mt19937 random(11);
+  std::vector<std::string> keys = {"pera", "perdiz", "perla"};
+  for (char a : letters)
+    for (char b : letters)
+      for (char c : letters)
+        for (char d : letters)
+          if (random() % 10 != 0) keys.push_back(std::string("perro") + a + b + c + d);
+  for (const char* order : {"sorted", "reversed", "shuffled"}) {
+    if (order == std::string("reversed")) std::reverse(keys.begin(), keys.end());
+    if (order == std::string("shuffled")) std::shuffle(keys.begin(), keys.end(), random);
+    std::string file;
+    for (std::size_t i = 0; i < keys.size(); ++i) file += "w" + std::to_string(i) + ":" + keys[i] + "\r\n";
+    Dictionary d;
+    ASSERT_TRUE(d.LoadBytes(file).ok());
+    for (int i = 0; i < 1000; ++i) {
+      // A key cut anywhere after its shared beginning, then a letter no key has.
+      const std::string& key = keys[random() % keys.size()];
+      const std::u32string word = test::U32(key.substr(0, 5 + random() % 5) + "z");
+      const Lookup fast = LookupWord(d, word, Direction::SpanishToEnglish);
+      const Lookup slow = LinearLookupWord(d, word, Direction::SpanishToEnglish);
+      ASSERT_EQ(test::U8(fast.text), test::U8(slow.text)) << test::U8(word) << ", keys " << order;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace parlavo

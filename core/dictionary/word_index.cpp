@@ -34,7 +34,8 @@ struct WordIndex::Storage {
   std::vector<Entry> table;
   std::vector<SortedKey> sorted;
   std::vector<std::uint64_t> directory;
-  std::vector<std::uint32_t> min_tree;
+  std::vector<std::uint32_t> block_min;
+  std::vector<std::uint32_t> group_min;
 };
 
 WordIndex::Beginning WordIndex::Beginning::Of(std::string_view key) {
@@ -93,7 +94,8 @@ void WordIndex::SetViews(const Storage& storage) {
   table_ = storage.table;
   sorted_ = storage.sorted;
   directory_ = storage.directory;
-  min_tree_ = storage.min_tree;
+  block_min_ = storage.block_min;
+  group_min_ = storage.group_min;
 }
 
 void WordIndex::BuildTable(Storage& storage) {
@@ -143,10 +145,12 @@ void WordIndex::BuildSorted(Storage& storage) const {
   });
   for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].first_eight);
   const std::size_t n = sorted.size();
-  std::vector<std::uint32_t>& tree = storage.min_tree;
-  tree.assign(2 * n, std::numeric_limits<std::uint32_t>::max());
-  for (std::size_t i = 0; i < n; ++i) tree[n + i] = sorted[i].slot;
-  for (std::size_t i = n; i-- > 1;) tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
+  storage.block_min.assign(Blocks(n), std::numeric_limits<std::uint32_t>::max());
+  for (std::size_t i = 0; i < n; ++i)
+    storage.block_min[i / kMinBlock] = std::min(storage.block_min[i / kMinBlock], sorted[i].slot);
+  storage.group_min.assign(Blocks(storage.block_min.size()), std::numeric_limits<std::uint32_t>::max());
+  for (std::size_t b = 0; b < storage.block_min.size(); ++b)
+    storage.group_min[b / kMinBlock] = std::min(storage.group_min[b / kMinBlock], storage.block_min[b]);
 }
 
 void WordIndex::Write(ImageWriter& image) const {
@@ -160,7 +164,8 @@ void WordIndex::Write(ImageWriter& image) const {
   image.Add(table_);
   image.Add(sorted_);
   image.Add(directory_);
-  image.Add(min_tree_);
+  image.Add(block_min_);
+  image.Add(group_min_);
 }
 
 bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
@@ -169,7 +174,7 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
   if (!image.ReadNumber(read.hash_key_.seed) || !image.ReadNumber(read.hash_key_.multiplier) ||
       !image.ReadNumber(read.hash_key_.increment) || !image.ReadNumber(longest_probe) || !image.Read(read.words_) ||
       !image.Read(read.bounds_) || !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
-      !image.Read(read.directory_) || !image.Read(read.min_tree_))
+      !image.Read(read.directory_) || !image.Read(read.block_min_) || !image.Read(read.group_min_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
@@ -178,7 +183,8 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
   if (read.bounds_.size() % 2 == 0 || count >= std::numeric_limits<std::uint32_t>::max() ||
       (!read.table_.empty() && (read.table_.size() <= count || read.table_.size() > 0xFFFF'FFFFu)) ||
       (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
-      read.directory_.size() != strides || read.min_tree_.size() != 2 * read.sorted_.size())
+      read.directory_.size() != strides || read.block_min_.size() != Blocks(read.sorted_.size()) ||
+      read.group_min_.size() != Blocks(read.block_min_.size()))
     return false;
   read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
   read.owner_ = std::move(owner);
@@ -287,18 +293,37 @@ int WordIndex::FirstWithBeginning(std::string_view folded_word, const Neighbourh
 }
 
 int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
-  const std::size_t n = sorted_.size();
+  // Single entries at the two ends, whole blocks next to them, whole groups
+  // of blocks between: a few dozen reads for any range.
+  last = std::min(last, sorted_.size());
   std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-  for (std::size_t lo = first + n, hi = last + n; lo < hi; lo /= 2, hi /= 2) {
-    if (lo & 1) best = std::min(best, min_tree_[lo++]);
-    if (hi & 1) best = std::min(best, min_tree_[--hi]);
+  const auto entries = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) best = std::min(best, sorted_[i].slot);
+  };
+  const auto lowest = [&](std::span<const std::uint32_t> values, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < std::min(to, values.size()); ++i) best = std::min(best, values[i]);
+  };
+  const std::size_t first_block = (first + kMinBlock - 1) / kMinBlock, end_block = last / kMinBlock;
+  if (first_block >= end_block) {
+    entries(first, last);
+  } else {
+    entries(first, first_block * kMinBlock);
+    entries(end_block * kMinBlock, last);
+    const std::size_t first_group = (first_block + kMinBlock - 1) / kMinBlock, end_group = end_block / kMinBlock;
+    if (first_group >= end_group) {
+      lowest(block_min_, first_block, end_block);
+    } else {
+      lowest(block_min_, first_block, first_group * kMinBlock);
+      lowest(block_min_, end_group * kMinBlock, end_block);
+      lowest(group_min_, first_group, end_group);
+    }
   }
   return best == std::numeric_limits<std::uint32_t>::max() ? kNone : static_cast<int>(best);
 }
 
 std::size_t WordIndex::MemoryBytes() const {
   return words_.size() + bounds_.size_bytes() + filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
-         directory_.size_bytes() + min_tree_.size_bytes();
+         directory_.size_bytes() + block_min_.size_bytes() + group_min_.size_bytes();
 }
 
 }  // namespace parlavo

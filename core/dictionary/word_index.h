@@ -189,7 +189,12 @@ class WordIndex {
   std::size_t longest_probe_ = 0;
   std::span<const SortedKey> sorted_;         // the keys of three characters or more, by key
   std::span<const std::uint64_t> directory_;  // every kDirectoryStride-th beginning of sorted_
-  std::span<const std::uint32_t> min_tree_;   // segment tree of the lowest slot over sorted_
+  // The lowest slot of each kMinBlock entries of sorted_, and of each
+  // kMinBlock of those blocks.
+  static constexpr std::size_t kMinBlock = 32;
+  static std::size_t Blocks(std::size_t n) { return (n + kMinBlock - 1) / kMinBlock; }
+  std::span<const std::uint32_t> block_min_;
+  std::span<const std::uint32_t> group_min_;
 };
 
 }  // namespace parlavo
