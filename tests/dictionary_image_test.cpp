@@ -63,16 +63,18 @@ TEST(DictionaryImage, OutlivesTheDictionaryItWasReadInto) {
   EXPECT_EQ(test::U8(LookupWord(copy, U"casas", Direction::SpanishToEnglish).text), "houses");
 }
 
-// An entry holds lengths below 65,535; longer words are read from their
+// An entry holds lengths below 255; longer words are read from their
 // bounds, built or read back.
 TEST(DictionaryImage, WordsTooLongForAnEntry) {
-  const std::string long_word(70000, 'a');
-  const Dictionary built = test::DictionaryOf(long_word + ":largo\r\nshort:corto\r\n");
-  const Dictionary read = test::ThroughImage(built);
-  for (const Dictionary& d : {std::cref(built), std::cref(read)}) {
-    EXPECT_EQ(test::U8(LookupWord(d, U"largo", Direction::SpanishToEnglish).text), long_word);
-    EXPECT_EQ(test::U8(LookupWord(d, test::U32(long_word), Direction::EnglishToSpanish).text), "largo");
-    EXPECT_EQ(test::U8(LookupWord(d, U"corto", Direction::SpanishToEnglish).text), "short");
+  for (std::size_t length : {254, 255, 256, 70000}) {
+    const std::string long_word(length, 'a');
+    const Dictionary built = test::DictionaryOf(long_word + ":largo\r\nshort:corto\r\n");
+    const Dictionary read = test::ThroughImage(built);
+    for (const Dictionary& d : {std::cref(built), std::cref(read)}) {
+      EXPECT_EQ(test::U8(LookupWord(d, U"largo", Direction::SpanishToEnglish).text), long_word) << length;
+      EXPECT_EQ(test::U8(LookupWord(d, test::U32(long_word), Direction::EnglishToSpanish).text), "largo") << length;
+      EXPECT_EQ(test::U8(LookupWord(d, U"corto", Direction::SpanishToEnglish).text), "short") << length;
+    }
   }
 }
 

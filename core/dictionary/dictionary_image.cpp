@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 2;
+constexpr std::uint64_t kLayoutVersion = 3;
 
 // The key rules as they are compiled in: an image built by other rules is
 // never read, whatever its version says.

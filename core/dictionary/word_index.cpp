@@ -115,14 +115,14 @@ void WordIndex::BuildTable(Storage& storage) {
     const std::string_view key = Key(slot);
     const std::uint64_t hash = Hash(hash_key_, key);
     filter[(hash >> 40) & (filter_words - 1)] |= FilterBits(hash);
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint16_t tag = Tag(hash);
     std::size_t probe = 0;
     for (std::uint64_t i = Position(hash);; i = Next(i)) {
       longest_probe_ = std::max(longest_probe_, ++probe);
       Entry& entry = table[i];
       if (entry.slot_plus_one == 0) {
-        const auto length = [](std::size_t n) { return static_cast<std::uint16_t>(std::min<std::size_t>(n, kLong)); };
-        entry = {tag, slot + 1, bounds_[2 * slot], length(key.size()), length(Value(static_cast<int>(slot)).size())};
+        const auto length = [](std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, kLong)); };
+        entry = {slot + 1, bounds_[2 * slot], tag, length(key.size()), length(Value(static_cast<int>(slot)).size())};
         break;
       }
       if (entry.hash_tag == tag && Key(entry.slot_plus_one - 1) == key) break;  // an earlier slot wins
@@ -194,7 +194,7 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
 
 WordIndex::Match WordIndex::FirstExact(std::string_view folded_key, std::uint64_t hash) const {
   if (table_.empty() || !MayHold(hash)) return {};
-  const auto tag = static_cast<std::uint32_t>(hash);
+  const std::uint16_t tag = Tag(hash);
   // A sound table always has an empty entry; a damaged one may not.
   std::uint64_t i = Position(hash);
   for (std::size_t probe = 0; probe < table_.size(); ++probe, i = Next(i)) {

@@ -70,8 +70,7 @@ class WordIndex {
   void PrefetchKey(std::uint64_t hash) const {
     if (table_.empty()) return;
     const Entry& entry = table_[Position(hash)];
-    if (entry.slot_plus_one != 0 && entry.hash_tag == static_cast<std::uint32_t>(hash) &&
-        entry.key_offset < words_.size())
+    if (entry.slot_plus_one != 0 && entry.hash_tag == Tag(hash) && entry.key_offset < words_.size())
       Prefetch(words_.data() + entry.key_offset);
   }
   std::string_view Value(int slot) const { return slot < 0 ? std::string_view() : Word(2 * std::size_t(slot) + 1); }
@@ -129,15 +128,18 @@ class WordIndex {
 
   // The key's place and the lengths of key and value are kept in the entry
   // so that a found word touches one cache line of words_ and nothing else.
+  // Twelve bytes: a 16-bit piece of the hash rules out all but one in
+  // 65,536 other keys on the way without reading them.
   struct Entry {
-    std::uint32_t hash_tag = 0;
     std::uint32_t slot_plus_one = 0;  // 0: empty entry
     std::uint32_t key_offset = 0;     // the value follows the key
-    std::uint16_t key_length = 0;     // kLong: see bounds_
-    std::uint16_t value_length = 0;   // kLong: see bounds_
+    std::uint16_t hash_tag = 0;
+    std::uint8_t key_length = 0;    // kLong: see bounds_
+    std::uint8_t value_length = 0;  // kLong: see bounds_
   };
-  static constexpr std::uint16_t kLong = 0xFFFF;
-  bool Holds(const Entry& entry, std::uint32_t tag, std::string_view key) const {
+  static constexpr std::uint8_t kLong = 0xFF;
+  static std::uint16_t Tag(std::uint64_t hash) { return static_cast<std::uint16_t>(hash >> 16); }
+  bool Holds(const Entry& entry, std::uint16_t tag, std::string_view key) const {
     if (entry.hash_tag != tag) return false;
     if (entry.key_length == kLong) return Key(entry.slot_plus_one - 1) == key;
     return entry.key_length == key.size() && key.size() <= words_.size() &&
