@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "dictionary/dictionary.h"
@@ -44,11 +45,13 @@ class StreamedRun {
 
   const Dictionary& dictionary_;
   Direction direction_;
-  std::u32string cleaned_;                 // the current piece, cleaned
-  std::u32string pending_;                 // the beginning of a word the last piece cut
-  std::vector<PieceWord> words_;           // the words the current piece completes
-  std::array<PreparedWord, 16> prepared_;  // a ring, kPrepareAhead words ahead
-  std::size_t position_ = 0;               // characters of the cleaned text seen so far
+  std::u32string cleaned_;        // the current piece, cleaned
+  std::u32string pending_;        // the beginning of a word the last piece cut
+  std::vector<PieceWord> words_;  // the words the current piece completes
+  // A ring: word i + kPrepareAhead is prepared while word i is looked up.
+  std::array<PreparedWord, 16> prepared_;
+  static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);
+  std::size_t position_ = 0;  // characters of the cleaned text seen so far
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
 };
