@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 3;
+constexpr std::uint64_t kLayoutVersion = 4;
 
 // The key rules as they are compiled in: an image built by other rules is
 // never read, whatever its version says.
@@ -65,7 +65,7 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   image.AddNumber(static_cast<std::uint64_t>(pair_count_));
   image.AddNumber(hash_key_.seed);
   image.AddNumber(hash_key_.multiplier);
-  image.AddNumber(hash_key_.increment);
+  image.AddNumber(hash_key_.increment);  // the indexes were built with it
   image.Add(std::span<const char>(raw_));
   image.Add(lines_);
   english_index_.Write(image);
@@ -80,19 +80,12 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   std::uint64_t encoding = 0, pairs = 0;
   if (!image.ReadNumber(encoding) || !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
       !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
-      !image.Read(read.raw_) || !image.Read(read.lines_) || !read.english_index_.Read(image, owner) ||
-      !read.spanish_index_.Read(image, owner) || !read.accented_spanish_index_.Read(image, owner) || !image.AtEnd())
+      !image.Read(read.raw_) || !image.Read(read.lines_) || !read.english_index_.Read(image, owner, read.hash_key_) ||
+      !read.spanish_index_.Read(image, owner, read.hash_key_) ||
+      !read.accented_spanish_index_.Read(image, owner, read.hash_key_) || !image.AtEnd())
     return false;
   const std::size_t lines = read.lines_.size();
   if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity) return false;
-  // The indexes were built with the image's own key; lookups hash with it.
-  const auto same_key = [&read](const WordIndex& index) {
-    const WordIndex::HashKey& key = index.hash_key();
-    return key.seed == read.hash_key_.seed && key.multiplier == read.hash_key_.multiplier &&
-           key.increment == read.hash_key_.increment;
-  };
-  if (!same_key(read.english_index_) || !same_key(read.spanish_index_) || !same_key(read.accented_spanish_index_))
-    return false;
 
   store_owner_ = owner;
   raw_ = read.raw_;

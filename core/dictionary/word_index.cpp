@@ -154,9 +154,6 @@ void WordIndex::BuildSorted(Storage& storage) const {
 }
 
 void WordIndex::Write(ImageWriter& image) const {
-  image.AddNumber(hash_key_.seed);
-  image.AddNumber(hash_key_.multiplier);
-  image.AddNumber(hash_key_.increment);
   image.AddNumber(longest_probe_);
   image.Add(std::span<const char>(words_));
   image.Add(bounds_);
@@ -168,12 +165,12 @@ void WordIndex::Write(ImageWriter& image) const {
   image.Add(group_min_);
 }
 
-bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner) {
+bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, const HashKey& hash_key) {
   WordIndex read;
+  read.hash_key_ = hash_key;
   std::uint64_t longest_probe = 0;
-  if (!image.ReadNumber(read.hash_key_.seed) || !image.ReadNumber(read.hash_key_.multiplier) ||
-      !image.ReadNumber(read.hash_key_.increment) || !image.ReadNumber(longest_probe) || !image.Read(read.words_) ||
-      !image.Read(read.bounds_) || !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
+  if (!image.ReadNumber(longest_probe) || !image.Read(read.words_) || !image.Read(read.bounds_) ||
+      !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
       !image.Read(read.directory_) || !image.Read(read.block_min_) || !image.Read(read.group_min_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.

@@ -46,12 +46,13 @@ class WordIndex {
   void Build(std::string words, std::vector<std::uint32_t> bounds, const HashKey& hash_key,
              bool with_beginnings = true);
 
-  // The built index as arrays of an image, and back. Read keeps views into
-  // the image's bytes, which `owner` keeps alive; it checks the arrays'
-  // sizes against each other, and every lookup stays inside them, so a
-  // damaged image gives wrong answers at worst, never a read out of bounds.
+  // The built index as arrays of an image, and back; the hash key is the
+  // store's, which keeps it. Read keeps views into the image's bytes, which
+  // `owner` keeps alive; it checks the arrays' sizes against each other, and
+  // every lookup stays inside them, so a damaged image gives wrong answers
+  // at worst, never a read out of bounds.
   void Write(ImageWriter& image) const;
-  bool Read(ImageReader& image, std::shared_ptr<const void> owner);
+  bool Read(ImageReader& image, std::shared_ptr<const void> owner, const HashKey& hash_key);
 
   struct Match {
     int slot = kNone;

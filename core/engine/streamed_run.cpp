@@ -18,7 +18,7 @@ void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
       pending_.append(word);
       word = pending_;
     }
-    words_.push_back({LookedUpWord(word, c == U'\n'), c == U'\n'});
+    words_.push_back({word, c == U'\n'});
     start = i + 1;
   }
   TranslateWords(output);
@@ -32,14 +32,14 @@ void StreamedRun::Finish(std::u32string& output) { Feed(TranslationRun::kPadding
 void StreamedRun::TranslateWords(std::u32string& output) {
   const std::size_t count = words_.size();
   const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
-  const auto prepare = [&](std::size_t i) { PrepareWord(dictionary_, words_[i].word, direction_, slot(i)); };
+  const auto prepare = [&](std::size_t i) {
+    PrepareWord(dictionary_, LookedUpWord(words_[i].word, words_[i].line_end), direction_, slot(i));
+  };
   for (std::size_t i = 0; i < std::min(count, kPrepareAhead); ++i) prepare(i);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kPrepareAhead < count) prepare(i + kPrepareAhead);
     if (i + kKeysAhead < count) PrefetchKeys(dictionary_, slot(i + kKeysAhead), direction_);
-    const PieceWord& w = words_[i];
-    if (!w.word.empty() && AppendLookup(dictionary_, w.word, slot(i), direction_, output)) ++unknown_count_;
-    output.append(w.line_end ? U"\r\n" : U" ");
+    if (TranslateWord(dictionary_, words_[i].word, words_[i].line_end, direction_, output, &slot(i))) ++unknown_count_;
     ++pieces_;
   }
 }

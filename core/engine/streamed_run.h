@@ -32,7 +32,7 @@ class StreamedRun {
 
  private:
   struct PieceWord {
-    std::u32string_view word;  // without the CR of a CR LF
+    std::u32string_view word;
     bool line_end = false;
   };
   void TranslateWords(std::u32string& output);

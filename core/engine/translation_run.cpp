@@ -1,14 +1,14 @@
 #include "engine/translation_run.h"
 
 #include "engine/clean_text.h"
-#include "engine/lookup.h"
 
 namespace parlavo {
 
 bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
-                   std::u32string& output) {
+                   std::u32string& output, const PreparedWord* prepared) {
   word = LookedUpWord(word, line_end);
-  const bool unknown = !word.empty() && AppendLookup(dictionary, word, direction, output);
+  const bool unknown = !word.empty() && (prepared ? AppendLookup(dictionary, word, *prepared, direction, output)
+                                                  : AppendLookup(dictionary, word, direction, output));
   output.append(line_end ? U"\r\n" : U" ");
   return unknown;
 }

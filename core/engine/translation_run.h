@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary.h"
 #include "engine/direction.h"
+#include "engine/lookup.h"
 
 namespace parlavo {
 
@@ -24,9 +25,9 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
 
 // Emits one word's translation and its separator (CR LF after a line's last
 // word, whose CR is not part of it; else a space). Returns whether the word
-// was unknown.
+// was unknown. A run that prepares its words ahead passes the prepared one.
 bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
-                   std::u32string& output);
+                   std::u32string& output, const PreparedWord* prepared = nullptr);
 
 // One translation: the source text, cleaned and padded, read word by word;
 // each word looked up and emitted with its separator. Knows nothing of any
