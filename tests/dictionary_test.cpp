@@ -132,24 +132,23 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
   };
   constexpr std::size_t kKeys = 50000;
   std::mt19937_64 random(7);
-  std::string keys;
-  std::vector<std::uint32_t> offsets{0};
+  std::string bytes;
+  std::vector<LineSpan> lines;
   std::string key(8, 'a');
-  while (offsets.size() <= kKeys) {
+  while (lines.size() < kKeys) {
     for (char& c : key) c = static_cast<char>('a' + random() % 26);
     // The first 1/256 of the table under the fixed hash.
     if ((fixed_hash(key) * 0x9E3779B97F4A7C15ull) >> 56 != 0) continue;
-    keys += key;
-    offsets.push_back(static_cast<std::uint32_t>(keys.size()));
+    lines.push_back({static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(key.size() + 1)});
+    bytes += key + ":";  // no values
   }
-  std::vector<std::uint32_t> bounds{0};  // no values
-  for (std::size_t k = 1; k < offsets.size(); ++k) bounds.insert(bounds.end(), {offsets[k], offsets[k]});
   WordIndex index;
-  index.Build(keys, bounds, WordIndex::NewHashKey());
+  index.Build({WordColumns(bytes, lines, kKeys), WordColumns::Side::English, &Cp1252KeyFold(), nullptr},
+              WordIndex::NewHashKey());
   // Spread keys in a table two-thirds full probe at most a few hundred
   // entries; keys crowded into 1/256 of it would probe tens of thousands.
   EXPECT_LT(index.LongestProbe(), 1000u);
-  const auto key_at = [&](std::size_t k) { return std::string_view(keys).substr(offsets[k], 8); };
+  const auto key_at = [&](std::size_t k) { return std::string_view(bytes).substr(lines[k].offset, 8); };
   for (std::size_t k = 0; k < kKeys; k += 997) {
     std::size_t first = 0;
     while (key_at(first) != key_at(k)) ++first;

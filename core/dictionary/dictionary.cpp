@@ -1,6 +1,7 @@
 #include "dictionary/dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -20,17 +21,15 @@ Status Dictionary::LoadIndex(const std::filesystem::path& file) {
 
 struct Dictionary::Store {
   std::string raw;
-  std::vector<Span> lines;
+  std::vector<LineSpan> lines;
   IndexEncoding encoding = IndexEncoding::Cp1252;
 };
 
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
   auto store = std::make_shared<Store>();
   if (Status read = ReadLinesFromBytes(std::move(bytes), name, *store); !read.ok()) return read;
-  pair_count_ = CountPairs(*store);
+  columns_ = WordColumns(store->raw, store->lines, CountPairs(*store));
   encoding_ = store->encoding;
-  raw_ = store->raw;
-  lines_ = store->lines;
   store_owner_ = std::move(store);
   english_built_ = spanish_built_ = false;
   return Status::Ok();
@@ -57,20 +56,12 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
 // without a colon.
 int Dictionary::CountPairs(const Store& store) {
   int pairs = 0;
-  for (const Span& at : store.lines) {
+  for (const LineSpan& at : store.lines) {
     const std::string_view line = std::string_view(store.raw).substr(at.offset, at.length);
     if (line.empty() || line.find(':') == std::string_view::npos) break;
     ++pairs;
   }
   return pairs;
-}
-
-std::string_view Dictionary::Column(int i, bool spanish) const {
-  if (i < 0 || i >= pair_count_) return {};
-  const std::string_view line = Line(i);
-  const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return {};  // only in a damaged image
-  return spanish ? line.substr(colon + 1, kSpanishWordLimit) : line.substr(0, colon);
 }
 
 // The two directions share nothing they write, so they are built side by
@@ -86,9 +77,23 @@ void Dictionary::BuildIndexes() const {
   }
 }
 
+WordIndex::Keys Dictionary::EnglishKeys() const {
+  return {columns_, WordColumns::Side::English, &Cp1252KeyFold(), store_owner_};
+}
+
+// Matching folds the Spanish words' accents, except in the index of the
+// accented words, which finds a word as written first: él is not el.
+WordIndex::Keys Dictionary::SpanishKeys() const {
+  return {columns_, WordColumns::Side::Spanish, &Cp1252FoldedKeyFold(), store_owner_};
+}
+
+WordIndex::Keys Dictionary::AccentedSpanishKeys() const {
+  return {columns_, WordColumns::Side::Spanish, &Cp1252KeyFold(), store_owner_};
+}
+
 const WordIndex& Dictionary::EnglishIndex() const {
   if (!english_built_) {
-    BuildIndex(english_index_, false, KeyByteOfCp1252);
+    english_index_.Build(EnglishKeys(), hash_key_);
     english_built_ = true;
   }
   return english_index_;
@@ -101,45 +106,19 @@ const WordIndex& Dictionary::SpanishIndex() const {
 
 void Dictionary::BuildSpanishIndexes() const {
   if (spanish_built_) return;
-  BuildIndex(spanish_index_, true, FoldedKeyByteOfCp1252);
-  BuildAccentedIndex();
+  spanish_index_.Build(SpanishKeys(), hash_key_);
+  // Only words that hold an accent can equal an accented word of a text, so
+  // only they are asked for.
+  static const std::array<bool, 256> kAccented = [] {
+    std::array<bool, 256> accented{};
+    for (int b = 0; b < 256; ++b) accented[b] = ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(b)));
+    return accented;
+  }();
+  const auto accented = [](std::string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return kAccented[static_cast<unsigned char>(c)]; });
+  };
+  accented_spanish_index_.Build(AccentedSpanishKeys(), hash_key_, accented, false);
   spanish_built_ = true;
-}
-
-// Each slot's key folded by key_byte, then its value as written.
-void Dictionary::BuildIndex(WordIndex& index, bool spanish_keys, unsigned char (*key_byte)(unsigned char)) const {
-  std::string words;
-  words.reserve(raw_.size());
-  std::vector<std::uint32_t> bounds;
-  bounds.reserve(2 * lines_.size() + 1);
-  bounds.push_back(0);
-  for (int slot = 0; slot < LineCount(); ++slot) {
-    for (char c : Column(slot, spanish_keys))
-      words.push_back(static_cast<char>(key_byte(static_cast<unsigned char>(c))));
-    bounds.push_back(static_cast<std::uint32_t>(words.size()));
-    words += Column(slot, !spanish_keys);
-    bounds.push_back(static_cast<std::uint32_t>(words.size()));
-  }
-  index.Build(std::move(words), std::move(bounds), hash_key_);
-}
-
-// Only words that hold an accent can equal an accented word of a text, so
-// only they are indexed; the rest of the column costs nothing here.
-void Dictionary::BuildAccentedIndex() const {
-  std::string words;
-  std::vector<std::uint32_t> bounds{0};
-  for (int slot = 0; slot < LineCount(); ++slot) {
-    const std::string_view word = SpanishWord(slot);
-    const bool accented = std::any_of(word.begin(), word.end(), [](char c) {
-      return ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(c)));
-    });
-    if (!accented) continue;
-    for (char c : word) words.push_back(static_cast<char>(KeyByteOfCp1252(static_cast<unsigned char>(c))));
-    bounds.push_back(static_cast<std::uint32_t>(words.size()));
-    words += EnglishWord(slot);
-    bounds.push_back(static_cast<std::uint32_t>(words.size()));
-  }
-  accented_spanish_index_.Build(std::move(words), std::move(bounds), hash_key_, false);
 }
 
 std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::string_view case_folded_key,
@@ -151,7 +130,7 @@ std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::strin
 }
 
 std::size_t Dictionary::MemoryBytes() const {
-  return raw_.size() + lines_.size_bytes() + english_index_.MemoryBytes() + spanish_index_.MemoryBytes() +
+  return columns_.bytes().size() + columns_.lines().size_bytes() + english_index_.MemoryBytes() + spanish_index_.MemoryBytes() +
          accented_spanish_index_.MemoryBytes();
 }
 

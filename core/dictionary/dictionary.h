@@ -12,6 +12,7 @@
 
 #include "base/status.h"
 #include "dictionary/index_file.h"
+#include "dictionary/word_columns.h"
 #include "dictionary/word_index.h"
 
 namespace parlavo {
@@ -23,7 +24,7 @@ namespace parlavo {
 class Dictionary {
  public:
   static constexpr int kCapacity = 500000;
-  static constexpr std::size_t kSpanishWordLimit = 99;
+  static constexpr std::size_t kSpanishWordLimit = WordColumns::kSpanishWordLimit;
   static constexpr const char* kFileName = "index";
   // Left beside a user's `index` by parlavo-launcher when a newer default
   // dictionary was not copied over the user's own changes; shown once.
@@ -44,15 +45,15 @@ class Dictionary {
   // without its accent a Spanish word is often another word (año, ano).
   void BuildIndexes() const;
 
-  int LineCount() const { return static_cast<int>(lines_.size()); }
+  int LineCount() const { return columns_.LineCount(); }
   // Lines split into a pair: the lines before the first empty line or the
   // first line without a colon.
-  int PairCount() const { return pair_count_; }
+  int PairCount() const { return columns_.PairCount(); }
   // How the file was written; the store holds Windows-1252 either way.
   IndexEncoding encoding() const { return encoding_; }
-  std::string_view Line(int i) const { return View(raw_, lines_, i); }
-  std::string_view EnglishWord(int i) const { return Column(i, false); }
-  std::string_view SpanishWord(int i) const { return Column(i, true); }
+  std::string_view Line(int i) const { return columns_.Line(i); }
+  std::string_view EnglishWord(int i) const { return columns_.Word(i, WordColumns::Side::English); }
+  std::string_view SpanishWord(int i) const { return columns_.Word(i, WordColumns::Side::Spanish); }
 
   // Indexes over the case-folded English column and the case- and
   // accent-folded Spanish column; entry i is line i.
@@ -82,32 +83,19 @@ class Dictionary {
   std::size_t MemoryBytes() const;
 
  private:
-  struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
-  static std::string_view View(std::string_view buffer, std::span<const Span> spans, int i) {
-    if (i < 0 || i >= static_cast<int>(spans.size())) return {};
-    const Span& s = spans[i];
-    if (s.offset > buffer.size() || s.length > buffer.size() - s.offset) return {};  // a damaged image
-    return buffer.substr(s.offset, s.length);
-  }
-  // A pair's line is split at its first colon when a word is asked for:
-  // no table of the two columns is kept.
-  std::string_view Column(int i, bool spanish) const;
   struct Store;
   static Status ReadLinesFromBytes(std::string bytes, const std::string& name, Store& store);
   static int CountPairs(const Store& store);
-  void BuildIndex(WordIndex& index, bool spanish_keys, unsigned char (*key_byte)(unsigned char)) const;
   void BuildSpanishIndexes() const;
-  void BuildAccentedIndex() const;
+  // What each index's keys are: which column, folded how.
+  WordIndex::Keys EnglishKeys() const;
+  WordIndex::Keys SpanishKeys() const;
+  WordIndex::Keys AccentedSpanishKeys() const;
 
   // The lines are views into a Store or an image, which store_owner_
-  // keeps alive; copies of the dictionary share them.
+  // keeps alive; copies of the dictionary share them, and so do the indexes.
   std::shared_ptr<const void> store_owner_;
-  std::string_view raw_;
-  std::span<const Span> lines_;
-  int pair_count_ = 0;
+  WordColumns columns_;
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
   WordIndex::HashKey hash_key_ = WordIndex::NewHashKey();
   // Built on first use; a reload marks them out of date.

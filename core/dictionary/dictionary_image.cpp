@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 4;
+constexpr std::uint64_t kLayoutVersion = 5;
 
 // The key rules as they are compiled in: an image built by other rules is
 // never read, whatever its version says.
@@ -62,12 +62,12 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   ImageWriter image(out);
   AddHeader(image, source);
   image.AddNumber(static_cast<std::uint64_t>(encoding_));
-  image.AddNumber(static_cast<std::uint64_t>(pair_count_));
+  image.AddNumber(static_cast<std::uint64_t>(columns_.PairCount()));
   image.AddNumber(hash_key_.seed);
   image.AddNumber(hash_key_.multiplier);
   image.AddNumber(hash_key_.increment);  // the indexes were built with it
-  image.Add(std::span<const char>(raw_));
-  image.Add(lines_);
+  image.Add(std::span<const char>(columns_.bytes()));
+  image.Add(columns_.lines());
   english_index_.Write(image);
   spanish_index_.Write(image);
   accented_spanish_index_.Write(image);
@@ -78,20 +78,24 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   if (!HeaderMatches(image, source)) return false;
   Dictionary read;
   std::uint64_t encoding = 0, pairs = 0;
+  std::string_view bytes_read;
+  std::span<const LineSpan> lines;
   if (!image.ReadNumber(encoding) || !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
       !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
-      !image.Read(read.raw_) || !image.Read(read.lines_) || !read.english_index_.Read(image, owner, read.hash_key_) ||
-      !read.spanish_index_.Read(image, owner, read.hash_key_) ||
-      !read.accented_spanish_index_.Read(image, owner, read.hash_key_) || !image.AtEnd())
+      !image.Read(bytes_read) || !image.Read(lines))
     return false;
-  const std::size_t lines = read.lines_.size();
-  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines || lines > kCapacity) return false;
+  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines.size() || lines.size() > kCapacity)
+    return false;
+  read.columns_ = WordColumns(bytes_read, lines, static_cast<int>(pairs));
+  read.store_owner_ = owner;
+  if (!read.english_index_.Read(image, owner, read.EnglishKeys(), read.hash_key_) ||
+      !read.spanish_index_.Read(image, owner, read.SpanishKeys(), read.hash_key_) ||
+      !read.accented_spanish_index_.Read(image, owner, read.AccentedSpanishKeys(), read.hash_key_) || !image.AtEnd())
+    return false;
 
   store_owner_ = owner;
-  raw_ = read.raw_;
-  lines_ = read.lines_;
+  columns_ = read.columns_;
   encoding_ = static_cast<IndexEncoding>(encoding);
-  pair_count_ = static_cast<int>(pairs);
   hash_key_ = read.hash_key_;
   english_index_ = std::move(read.english_index_);
   spanish_index_ = std::move(read.spanish_index_);

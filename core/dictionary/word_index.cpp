@@ -13,13 +13,6 @@ namespace {
 // Shorter keys only ever match a whole word, which the hash table answers.
 constexpr std::size_t kShortestSortedKey = 3;
 
-std::size_t CommonPrefix(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
-}
-
 // True when a word's first twelve bytes hold no zero byte: then a key's
 // zero padding cannot pass for a byte of the word, and where beginnings
 // differ, they tell the bytes the word and the key share.
@@ -28,8 +21,6 @@ bool ZeroFreeBeginning(std::string_view word) { return word.substr(0, 12).find('
 }  // namespace
 
 struct WordIndex::Storage {
-  std::string words;
-  std::vector<std::uint32_t> bounds;
   std::vector<std::uint64_t> filter;
   std::vector<Entry> table;
   std::vector<SortedKey> sorted;
@@ -57,29 +48,59 @@ WordIndex::HashKey WordIndex::NewHashKey() {
   return HashKey{draw(), draw() | 1u, draw()};
 }
 
+int WordIndex::CompareFolded(std::string_view key, std::string_view folded) const {
+  const std::size_t n = std::min(key.size(), folded.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char a = Folded(key[i]), b = static_cast<unsigned char>(folded[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return key.size() == folded.size() ? 0 : key.size() < folded.size() ? -1 : 1;
+}
+
+int WordIndex::CompareKeys(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = Folded(a[i]), y = Folded(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+std::size_t WordIndex::SharedFolded(std::string_view key, std::string_view folded) const {
+  const std::size_t n = std::min(key.size(), folded.size());
+  std::size_t i = 0;
+  while (i < n && Folded(key[i]) == static_cast<unsigned char>(folded[i])) ++i;
+  return i;
+}
+
+WordIndex::Beginning WordIndex::BeginningOfKey(std::uint32_t slot) const {
+  const std::string_view key = Key(slot);
+  char folded[12];
+  const std::size_t n = std::min(key.size(), sizeof folded);
+  for (std::size_t i = 0; i < n; ++i) folded[i] = static_cast<char>(Folded(key[i]));
+  return Beginning::Of(std::string_view(folded, n));
+}
+
 std::uint64_t WordIndex::Hash(const HashKey& key, std::string_view text) {
   std::uint64_t hash = key.seed;
   for (char c : text) hash = HashStep(key, hash, static_cast<unsigned char>(c));
   return hash;
 }
 
-void WordIndex::Build(std::string words, std::vector<std::uint32_t> bounds, const HashKey& hash_key,
-                      bool with_beginnings) {
+void WordIndex::Build(const Keys& keys, const HashKey& hash_key, KeyFilter only, bool with_beginnings) {
   auto storage = std::make_shared<Storage>();
-  storage->words = std::move(words);
-  storage->bounds = std::move(bounds);
+  keys_ = keys;
   hash_key_ = hash_key;
-  SetViews(*storage);  // the keys, for the steps below
   if (!with_beginnings) {
-    BuildTable(*storage);
+    BuildTable(*storage, only);
   } else {
     // The table and the sorted keys only read the keys: two threads build them.
     try {
       std::thread sorted([this, &storage] { BuildSorted(*storage); });
-      BuildTable(*storage);
+      BuildTable(*storage, only);
       sorted.join();
     } catch (const std::system_error&) {  // no thread to be had: one after the other
-      BuildTable(*storage);
+      BuildTable(*storage, only);
       BuildSorted(*storage);
     }
   }
@@ -88,8 +109,6 @@ void WordIndex::Build(std::string words, std::vector<std::uint32_t> bounds, cons
 }
 
 void WordIndex::SetViews(const Storage& storage) {
-  words_ = storage.words;
-  bounds_ = storage.bounds;
   filter_ = storage.filter;
   table_ = storage.table;
   sorted_ = storage.sorted;
@@ -98,8 +117,12 @@ void WordIndex::SetViews(const Storage& storage) {
   group_min_ = storage.group_min;
 }
 
-void WordIndex::BuildTable(Storage& storage) {
-  const std::size_t count = KeyCount();
+void WordIndex::BuildTable(Storage& storage, KeyFilter only) {
+  std::vector<std::uint32_t> chosen;  // with a filter: the slots it admits
+  if (only != nullptr)
+    for (std::uint32_t slot = 0; slot < KeyCount(); ++slot)
+      if (only(Key(slot))) chosen.push_back(slot);
+  const std::size_t count = only != nullptr ? chosen.size() : KeyCount();
   // Two-thirds full at most: with the filter in front, a search mostly
   // stays in one cache line, and the table takes half what doubling would.
   const std::size_t capacity = std::max<std::size_t>(16, count + count / 2 + 1);
@@ -111,9 +134,12 @@ void WordIndex::BuildTable(Storage& storage) {
   while (filter_words * 64 < count * 8) filter_words *= 2;  // 8 bits a key
   std::vector<std::uint64_t>& filter = storage.filter;
   filter.assign(filter_words, 0);
-  for (std::uint32_t slot = 0; slot < count; ++slot) {
-    const std::string_view key = Key(slot);
-    const std::uint64_t hash = Hash(hash_key_, key);
+  const std::string_view bytes = Bytes();
+  const auto add = [&](std::uint32_t slot) {
+    const WordColumns::Pair pair = keys_.columns.Split(static_cast<int>(slot));
+    const std::string_view key = pair.Word(keys_.side), value = pair.Word(WordColumns::Other(keys_.side));
+    std::uint64_t hash = hash_key_.seed;
+    for (char c : key) hash = HashStep(hash_key_, hash, Folded(c));
     filter[(hash >> 40) & (filter_words - 1)] |= FilterBits(hash);
     const std::uint16_t tag = Tag(hash);
     std::size_t probe = 0;
@@ -122,11 +148,20 @@ void WordIndex::BuildTable(Storage& storage) {
       Entry& entry = table[i];
       if (entry.slot_plus_one == 0) {
         const auto length = [](std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, kLong)); };
-        entry = {slot + 1, bounds_[2 * slot], tag, length(key.size()), length(Value(static_cast<int>(slot)).size())};
-        break;
+        // Words past the pairs are no views into the bytes.
+        const auto offset = static_cast<std::uint32_t>(key.data() == nullptr ? 0 : key.data() - bytes.data());
+        entry = {slot + 1, offset, tag, length(key.size()), length(value.size())};
+        // Where the value does not lie where the entry says, ask the columns.
+        if (ValueOf(entry).data() != value.data()) entry.value_length = kLong;
+        return;
       }
-      if (entry.hash_tag == tag && Key(entry.slot_plus_one - 1) == key) break;  // an earlier slot wins
+      if (entry.hash_tag == tag && CompareKeys(Key(entry.slot_plus_one - 1), key) == 0) return;  // an earlier slot wins
     }
+  };
+  if (only != nullptr) {
+    for (std::uint32_t slot : chosen) add(slot);
+  } else {
+    for (std::uint32_t slot = 0; slot < KeyCount(); ++slot) add(slot);
   }
 }
 
@@ -135,12 +170,12 @@ void WordIndex::BuildSorted(Storage& storage) const {
   std::vector<SortedKey>& sorted = storage.sorted;
   for (std::uint32_t slot = 0; slot < count; ++slot)
     if (Key(slot).size() >= kShortestSortedKey) {
-      const Beginning beginning = Beginning::Of(Key(slot));
+      const Beginning beginning = BeginningOfKey(slot);
       sorted.push_back({beginning.first_eight, slot, beginning.next_four});
     }
   std::sort(sorted.begin(), sorted.end(), [this](const SortedKey& a, const SortedKey& b) {
     if (a.beginning() != b.beginning()) return a.beginning() < b.beginning();
-    const int order = Key(a.slot).compare(Key(b.slot));
+    const int order = CompareKeys(Key(a.slot), Key(b.slot));
     return order != 0 ? order < 0 : a.slot < b.slot;
   });
   for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].first_eight);
@@ -155,8 +190,6 @@ void WordIndex::BuildSorted(Storage& storage) const {
 
 void WordIndex::Write(ImageWriter& image) const {
   image.AddNumber(longest_probe_);
-  image.Add(std::span<const char>(words_));
-  image.Add(bounds_);
   image.Add(filter_);
   image.Add(table_);
   image.Add(sorted_);
@@ -165,20 +198,20 @@ void WordIndex::Write(ImageWriter& image) const {
   image.Add(group_min_);
 }
 
-bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, const HashKey& hash_key) {
+bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, const Keys& keys,
+                     const HashKey& hash_key) {
   WordIndex read;
+  read.keys_ = keys;
   read.hash_key_ = hash_key;
   std::uint64_t longest_probe = 0;
-  if (!image.ReadNumber(longest_probe) || !image.Read(read.words_) || !image.Read(read.bounds_) ||
-      !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
+  if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
       !image.Read(read.directory_) || !image.Read(read.block_min_) || !image.Read(read.group_min_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
   const std::size_t count = read.KeyCount();
   const std::size_t strides = (read.sorted_.size() + kDirectoryStride - 1) / kDirectoryStride;
-  if (read.bounds_.size() % 2 == 0 || count >= std::numeric_limits<std::uint32_t>::max() ||
-      (!read.table_.empty() && (read.table_.size() <= count || read.table_.size() > 0xFFFF'FFFFu)) ||
+  if (count >= std::numeric_limits<std::uint32_t>::max() || read.table_.size() > 0xFFFF'FFFFu ||
       (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
       read.directory_.size() != strides || read.block_min_.size() != Blocks(read.sorted_.size()) ||
       read.group_min_.size() != Blocks(read.block_min_.size()))
@@ -205,7 +238,7 @@ WordIndex::Match WordIndex::FirstExact(std::string_view folded_key, std::uint64_
 int WordIndex::Compare(std::size_t i, std::string_view word, const Beginning& word_beginning) const {
   const Beginning beginning = sorted_[i].beginning();
   if (beginning != word_beginning) return beginning < word_beginning ? -1 : 1;
-  return Key(sorted_[i].slot).compare(word);
+  return CompareFolded(Key(sorted_[i].slot), word);
 }
 
 std::pair<std::size_t, std::size_t> WordIndex::Stride(std::uint64_t first_eight) const {
@@ -235,7 +268,7 @@ WordIndex::Neighbourhood WordIndex::Locate(std::string_view folded_word) const {
   const auto shared_with = [&](std::size_t i) {
     const std::size_t shared = sorted_[i].beginning().SharedWith(word_beginning);
     if (shared < 12 && zero_free) return std::min(shared, folded_word.size());
-    return CommonPrefix(Key(sorted_[i].slot), folded_word);
+    return SharedFolded(Key(sorted_[i].slot), folded_word);
   };
   std::size_t shared = 0;
   if (lo < sorted_.size()) shared = shared_with(lo);
@@ -253,7 +286,7 @@ int WordIndex::FirstWithBeginning(std::string_view folded_word, const Neighbourh
   const bool inline_answer = near.shared <= 12 && ZeroFreeBeginning(folded_word);
   const auto starts_with_it = [&](std::size_t i) {
     if (inline_answer) return sorted_[i].beginning().SharedWith(word_beginning) >= near.shared;
-    return Key(sorted_[i].slot).starts_with(beginning);
+    return SharedFolded(Key(sorted_[i].slot), beginning) == beginning.size();
   };
 
   std::size_t first = near.position;  // first index known to start with it, searching downwards
@@ -319,7 +352,7 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return words_.size() + bounds_.size_bytes() + filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
+  return filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
          directory_.size_bytes() + block_min_.size_bytes() + group_min_.size_bytes();
 }
 

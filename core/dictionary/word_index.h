@@ -10,16 +10,19 @@
 
 #include "base/image.h"
 #include "base/prefetch.h"
+#include "dictionary/word_columns.h"
+#include "dictionary/word_key.h"
 
 namespace parlavo {
 
 // Answers the two questions of the lookup cascade for one word column without
 // scanning it: the first slot whose key equals a word, and the first slot
 // among the keys that share the longest common beginning with a word.
-// Keys are folded (see word_key.h); slots are 0-based and "first" means
-// lowest slot, exactly as a scan in slot order would find. Each slot also
-// holds its value, the word it gives, next to its key: a found word costs
-// one more read of memory, not two.
+// Slots are the lines of `index`, 0-based, and "first" means lowest slot,
+// exactly as a scan in line order would find. The keys and their values are
+// the file's own words: the index folds a key (see word_key.h) as it reads
+// it, and keeps no copy of the words. A found word's value lies on the same
+// line as its key: one more read of memory, not two.
 class WordIndex {
  public:
   static constexpr int kNone = -1;
@@ -40,19 +43,27 @@ class WordIndex {
   static std::uint64_t Hash(const HashKey& key, std::string_view text);
   const HashKey& hash_key() const { return hash_key_; }
 
-  // words holds each slot's key and value back to back: slot k's key is
-  // [bounds[2k], bounds[2k+1]) and its value [bounds[2k+1], bounds[2k+2]).
+  // The column whose words are the keys, the other one giving their values,
+  // and how a key is folded; the index keeps `owner`, which keeps the
+  // columns' bytes alive.
+  struct Keys {
+    WordColumns columns;
+    WordColumns::Side side = WordColumns::Side::English;
+    const ByteFold* fold = nullptr;
+    std::shared_ptr<const void> owner;
+  };
+  // Which keys can be asked for; nullptr: all of them.
+  using KeyFilter = bool (*)(std::string_view key);
   // Without beginnings, only FirstExact can be asked.
-  void Build(std::string words, std::vector<std::uint32_t> bounds, const HashKey& hash_key,
-             bool with_beginnings = true);
+  void Build(const Keys& keys, const HashKey& hash_key, KeyFilter only = nullptr, bool with_beginnings = true);
 
-  // The built index as arrays of an image, and back; the hash key is the
-  // store's, which keeps it. Read keeps views into the image's bytes, which
-  // `owner` keeps alive; it checks the arrays' sizes against each other, and
-  // every lookup stays inside them, so a damaged image gives wrong answers
-  // at worst, never a read out of bounds.
+  // The built index as arrays of an image, and back; the keys and the hash
+  // key are the store's, which keeps them. Read keeps views into the image's
+  // bytes, which `owner` keeps alive; it checks the arrays' sizes against
+  // each other, and every lookup stays inside them, so a damaged image gives
+  // wrong answers at worst, never a read out of bounds.
   void Write(ImageWriter& image) const;
-  bool Read(ImageReader& image, std::shared_ptr<const void> owner, const HashKey& hash_key);
+  bool Read(ImageReader& image, std::shared_ptr<const void> owner, const Keys& keys, const HashKey& hash_key);
 
   struct Match {
     int slot = kNone;
@@ -71,10 +82,10 @@ class WordIndex {
   void PrefetchKey(std::uint64_t hash) const {
     if (table_.empty()) return;
     const Entry& entry = table_[Position(hash)];
-    if (entry.slot_plus_one != 0 && entry.hash_tag == Tag(hash) && entry.key_offset < words_.size())
-      Prefetch(words_.data() + entry.key_offset);
+    if (entry.slot_plus_one != 0 && entry.hash_tag == Tag(hash) && entry.key_offset < Bytes().size())
+      Prefetch(Bytes().data() + entry.key_offset);
   }
-  std::string_view Value(int slot) const { return slot < 0 ? std::string_view() : Word(2 * std::size_t(slot) + 1); }
+  std::string_view Value(int slot) const { return keys_.columns.Word(slot, WordColumns::Other(keys_.side)); }
 
   // Where a word sorts among the keys of three characters or more, and the
   // longest beginning it shares with any of them. No key shorter than three
@@ -99,14 +110,22 @@ class WordIndex {
   struct SortedKey;
   struct Storage;
 
-  std::size_t KeyCount() const { return bounds_.empty() ? 0 : (bounds_.size() - 1) / 2; }
-  std::string_view Key(std::uint32_t slot) const { return Word(2 * std::size_t{slot}); }
-  // Word 2k is slot k's key, word 2k + 1 its value.
-  std::string_view Word(std::size_t i) const {
-    if (i + 1 >= bounds_.size() || bounds_[i] > bounds_[i + 1] || bounds_[i + 1] > words_.size()) return {};
-    return words_.substr(bounds_[i], bounds_[i + 1] - bounds_[i]);
+  std::size_t KeyCount() const { return keys_.columns.lines().size(); }
+  // A key as the file writes it; the index compares it folded.
+  std::string_view Key(std::uint32_t slot) const { return keys_.columns.Word(static_cast<int>(slot), keys_.side); }
+  std::string_view Bytes() const { return keys_.columns.bytes(); }
+  unsigned char Folded(char c) const { return (*keys_.fold)[static_cast<unsigned char>(c)]; }
+  bool FoldsTo(std::string_view key, std::string_view folded) const {
+    if (key.size() != folded.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+      if (Folded(key[i]) != static_cast<unsigned char>(folded[i])) return false;
+    return true;
   }
-  void BuildTable(Storage& storage);
+  int CompareFolded(std::string_view key, std::string_view folded) const;
+  int CompareKeys(std::string_view a, std::string_view b) const;
+  std::size_t SharedFolded(std::string_view key, std::string_view folded) const;
+  Beginning BeginningOfKey(std::uint32_t slot) const;
+  void BuildTable(Storage& storage, KeyFilter only);
   void BuildSorted(Storage& storage) const;
   void SetViews(const Storage& storage);
   int MinSlotInRange(std::size_t first, std::size_t last) const;
@@ -127,31 +146,35 @@ class WordIndex {
   // that most steps of a search touch only sorted_.
   int Compare(std::size_t i, std::string_view word, const Beginning& word_beginning) const;
 
-  // The key's place and the lengths of key and value are kept in the entry
-  // so that a found word touches one cache line of words_ and nothing else.
+  // The key's place in the file's bytes and the lengths of key and value are
+  // kept in the entry so that a found word touches its line and nothing else.
   // Twelve bytes: a 16-bit piece of the hash rules out all but one in
   // 65,536 other keys on the way without reading them.
   struct Entry {
     std::uint32_t slot_plus_one = 0;  // 0: empty entry
-    std::uint32_t key_offset = 0;     // the value follows the key
+    std::uint32_t key_offset = 0;     // the value is next to the key, past the colon
     std::uint16_t hash_tag = 0;
-    std::uint8_t key_length = 0;    // kLong: see bounds_
-    std::uint8_t value_length = 0;  // kLong: see bounds_
+    std::uint8_t key_length = 0;    // kLong: ask the columns
+    std::uint8_t value_length = 0;  // kLong: ask the columns
   };
   static constexpr std::uint8_t kLong = 0xFF;
   static std::uint16_t Tag(std::uint64_t hash) { return static_cast<std::uint16_t>(hash >> 16); }
   bool Holds(const Entry& entry, std::uint16_t tag, std::string_view key) const {
     if (entry.hash_tag != tag) return false;
-    if (entry.key_length == kLong) return Key(entry.slot_plus_one - 1) == key;
-    return entry.key_length == key.size() && key.size() <= words_.size() &&
-           entry.key_offset <= words_.size() - key.size() && words_.substr(entry.key_offset, key.size()) == key;
+    if (entry.key_length == kLong) return FoldsTo(Key(entry.slot_plus_one - 1), key);
+    return entry.key_length == key.size() && key.size() <= Bytes().size() &&
+           entry.key_offset <= Bytes().size() - key.size() && FoldsTo(Bytes().substr(entry.key_offset, key.size()), key);
   }
   std::string_view ValueOf(const Entry& entry) const {
-    const std::size_t start = std::size_t{entry.key_offset} + entry.key_length;
-    if (entry.key_length == kLong || entry.value_length == kLong || start > words_.size() ||
-        entry.value_length > words_.size() - start)
+    const std::size_t key_offset = entry.key_offset, value_length = entry.value_length;
+    // English keys end at the colon, and Spanish ones start after it.
+    const bool before = keys_.side == WordColumns::Side::Spanish;
+    if (entry.key_length == kLong || entry.value_length == kLong || (before && key_offset < value_length + 1))
       return Value(static_cast<int>(entry.slot_plus_one - 1));
-    return words_.substr(start, entry.value_length);
+    const std::size_t start = before ? key_offset - value_length - 1 : key_offset + entry.key_length + 1;
+    if (start > Bytes().size() || value_length > Bytes().size() - start)
+      return Value(static_cast<int>(entry.slot_plus_one - 1));
+    return Bytes().substr(start, value_length);
   }
   // A small filter of the keys' hashes, one 64-bit word a hash, two bits in
   // it: it stays in the cache and answers most questions about words that
@@ -184,9 +207,8 @@ class WordIndex {
   static constexpr std::size_t kDirectoryStride = 32;
 
   HashKey hash_key_;
+  Keys keys_;
   std::shared_ptr<const void> owner_;  // holds what the views below look at
-  std::string_view words_;
-  std::span<const std::uint32_t> bounds_;
   std::span<const std::uint64_t> filter_;  // a power of two in size
   std::span<const Entry> table_;           // under 2^32 entries, two-thirds full at most
   std::size_t longest_probe_ = 0;

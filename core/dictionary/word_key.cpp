@@ -18,14 +18,14 @@ unsigned char FoldedByte(char32_t c) {
   return kNoMatchByte;
 }
 
-const std::array<unsigned char, 256> kCp1252Keys = [] {
-  std::array<unsigned char, 256> table{};
+const ByteFold kCp1252Keys = [] {
+  ByteFold table{};
   for (int b = 0; b < 256; ++b) table[b] = FoldedByte(cp1252::ToUnicode(static_cast<unsigned char>(b)));
   return table;
 }();
 
-const std::array<unsigned char, 256> kCp1252FoldedKeys = [] {
-  std::array<unsigned char, 256> table{};
+const ByteFold kCp1252FoldedKeys = [] {
+  ByteFold table{};
   for (int b = 0; b < 256; ++b) table[b] = FoldedByte(FoldAccent(cp1252::ToUnicode(static_cast<unsigned char>(b))));
   return table;
 }();
@@ -33,6 +33,8 @@ const std::array<unsigned char, 256> kCp1252FoldedKeys = [] {
 }  // namespace
 
 unsigned char KeyByteOfCp1252(unsigned char byte) { return kCp1252Keys[byte]; }
+const ByteFold& Cp1252KeyFold() { return kCp1252Keys; }
+const ByteFold& Cp1252FoldedKeyFold() { return kCp1252FoldedKeys; }
 unsigned char FoldedKeyByteOfCp1252(unsigned char byte) { return kCp1252FoldedKeys[byte]; }
 
 unsigned char KeyByte(char32_t c) {

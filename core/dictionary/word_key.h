@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace parlavo {
 
 // Lookups compare case-folded one-byte keys. Every dictionary character is a
@@ -10,6 +12,12 @@ constexpr unsigned char kNoMatchByte = '\r';
 
 unsigned char KeyByte(char32_t c);
 unsigned char KeyByteOfCp1252(unsigned char byte);
+
+// The two folds of a Windows-1252 byte as tables, for the indexes, which
+// fold the file's words as they read them.
+using ByteFold = std::array<unsigned char, 256>;
+const ByteFold& Cp1252KeyFold();
+const ByteFold& Cp1252FoldedKeyFold();
 
 // The same after the accent fold: the keys of the folded Spanish column, and
 // the form in which a text's words are matched against either column.
