@@ -172,13 +172,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  Dictionary one_way;
-  const double load_one_way = Seconds([&] {
-    one_way.LoadIndex(dir / "index");
-    one_way.SpanishIndex();
-  });
-  std::printf("load for one direction, as parlavo-translate does:  %.3f s, store %.0f MB\n", load_one_way,
-              one_way.MemoryBytes() / 1e6);
+  {
+    std::vector<double> loads;
+    std::size_t store = 0;
+    for (int i = 0; i < 5; ++i) {
+      Dictionary one_way;
+      loads.push_back(Seconds([&] {
+        one_way.LoadIndex(dir / "index");
+        one_way.SpanishIndex();
+      }));
+      store = one_way.MemoryBytes();
+    }
+    std::sort(loads.begin(), loads.end());
+    std::printf(
+        "load for one direction, as parlavo-translate does: median %.3f s of 5 (target 0.2 s), store %.0f MB = %.1f "
+        "bytes per byte of index (target 4)\n",
+        loads[2], store / 1e6, double(store) / data.dictionary.size());
+  }
   Dictionary d;
   const double load = Seconds([&] {
     d.LoadIndex(dir / "index");

@@ -130,8 +130,8 @@ std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::strin
 }
 
 std::size_t Dictionary::MemoryBytes() const {
-  return columns_.bytes().size() + columns_.lines().size_bytes() + english_index_.MemoryBytes() + spanish_index_.MemoryBytes() +
-         accented_spanish_index_.MemoryBytes();
+  return columns_.bytes().size() + columns_.lines().size_bytes() + english_index_.MemoryBytes() +
+         spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes();
 }
 
 }  // namespace parlavo

@@ -198,14 +198,14 @@ void WordIndex::Write(ImageWriter& image) const {
   image.Add(group_min_);
 }
 
-bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, const Keys& keys,
-                     const HashKey& hash_key) {
+bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, const Keys& keys, const HashKey& hash_key) {
   WordIndex read;
   read.keys_ = keys;
   read.hash_key_ = hash_key;
   std::uint64_t longest_probe = 0;
-  if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_) || !image.Read(read.sorted_) ||
-      !image.Read(read.directory_) || !image.Read(read.block_min_) || !image.Read(read.group_min_))
+  if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_) ||
+      !image.Read(read.sorted_) || !image.Read(read.directory_) || !image.Read(read.block_min_) ||
+      !image.Read(read.group_min_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
@@ -352,8 +352,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() +
-         directory_.size_bytes() + block_min_.size_bytes() + group_min_.size_bytes();
+  return filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() + directory_.size_bytes() +
+         block_min_.size_bytes() + group_min_.size_bytes();
 }
 
 }  // namespace parlavo

@@ -163,7 +163,8 @@ class WordIndex {
     if (entry.hash_tag != tag) return false;
     if (entry.key_length == kLong) return FoldsTo(Key(entry.slot_plus_one - 1), key);
     return entry.key_length == key.size() && key.size() <= Bytes().size() &&
-           entry.key_offset <= Bytes().size() - key.size() && FoldsTo(Bytes().substr(entry.key_offset, key.size()), key);
+           entry.key_offset <= Bytes().size() - key.size() &&
+           FoldsTo(Bytes().substr(entry.key_offset, key.size()), key);
   }
   std::string_view ValueOf(const Entry& entry) const {
     const std::size_t key_offset = entry.key_offset, value_length = entry.value_length;
@@ -208,7 +209,7 @@ class WordIndex {
 
   HashKey hash_key_;
   Keys keys_;
-  std::shared_ptr<const void> owner_;  // holds what the views below look at
+  std::shared_ptr<const void> owner_;      // holds what the views below look at
   std::span<const std::uint64_t> filter_;  // a power of two in size
   std::span<const Entry> table_;           // under 2^32 entries, two-thirds full at most
   std::size_t longest_probe_ = 0;
