@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "test_rows.h"
@@ -154,6 +155,47 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
     while (key_at(first) != key_at(k)) ++first;
     EXPECT_EQ(index.FirstExact(key_at(k)).slot, static_cast<int>(first)) << key_at(k);
   }
+}
+
+// The beginnings' filter may admit a beginning that no key has, never miss
+// one that a key has: lookups skip the search of the sorted keys on its no.
+TEST(WordIndexBeginnings, EveryBeginningOfAKeyIsAdmitted) {
+  std::mt19937 random(11);
+  const std::string letters = "abcdesnoqxABES\xE1\xC1\xF1\xD1\xE9";
+  std::string file;
+  for (int line = 0; line < 3000; ++line) {
+    const auto word = [&] {
+      std::string w(5 + random() % (line % 100 == 0 ? 300 : 14), ' ');
+      for (char& c : w) c = letters[random() % letters.size()];
+      return w;
+    };
+    file += word() + ":" + word() + "\r\n";
+  }
+  Dictionary built;
+  ASSERT_TRUE(built.LoadBytes(file).ok());
+  std::ostringstream image;
+  built.WriteImage(image, {});
+  const test::AlignedBytes image_bytes(image.str());
+  Dictionary read;
+  ASSERT_TRUE(read.ReadImage(image_bytes.view(), image_bytes.words, {}));
+  for (const Dictionary* d : {&built, &read}) {
+    for (int line = 0; line < d->LineCount(); ++line) {
+      const auto check = [&](const WordIndex& index, std::string_view key, unsigned char (*fold)(unsigned char)) {
+        std::string folded;
+        for (char c : key) folded.push_back(static_cast<char>(fold(static_cast<unsigned char>(c))));
+        for (std::size_t n = WordIndex::kFilteredBeginning; n <= folded.size(); ++n)
+          ASSERT_TRUE(index.MayBegin(WordIndex::Hash(index.hash_key(), folded.substr(0, n)))) << key << " " << n;
+      };
+      check(d->EnglishIndex(), d->EnglishWord(line), KeyByteOfCp1252);
+      check(d->SpanishIndex(), d->SpanishWord(line), FoldedKeyByteOfCp1252);
+    }
+  }
+  // And it does say no to most beginnings of no key.
+  int admitted = 0;
+  for (int i = 0; i < 1000; ++i)
+    admitted +=
+        built.SpanishIndex().MayBegin(WordIndex::Hash(built.SpanishIndex().hash_key(), "zzzz" + std::to_string(i)));
+  EXPECT_LT(admitted, 200);
 }
 
 class DictionaryFileTest : public ::testing::Test {

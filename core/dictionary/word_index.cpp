@@ -24,6 +24,7 @@ struct WordIndex::Storage {
   std::vector<std::uint64_t> filter;
   std::vector<Entry> table;
   std::vector<SortedKey> sorted;
+  std::vector<std::uint64_t> beginning_filter;
   std::vector<std::uint64_t> directory;
   std::vector<std::uint32_t> block_min;
   std::vector<std::uint32_t> group_min;
@@ -112,6 +113,7 @@ void WordIndex::SetViews(const Storage& storage) {
   filter_ = storage.filter;
   table_ = storage.table;
   sorted_ = storage.sorted;
+  beginning_filter_ = storage.beginning_filter;
   directory_ = storage.directory;
   block_min_ = storage.block_min;
   group_min_ = storage.group_min;
@@ -168,17 +170,21 @@ void WordIndex::BuildTable(Storage& storage, KeyFilter only) {
 void WordIndex::BuildSorted(Storage& storage) const {
   const std::size_t count = KeyCount();
   std::vector<SortedKey>& sorted = storage.sorted;
-  for (std::uint32_t slot = 0; slot < count; ++slot)
+  std::vector<std::uint8_t> lengths(count);  // up to 255
+  for (std::uint32_t slot = 0; slot < count; ++slot) {
+    lengths[slot] = static_cast<std::uint8_t>(std::min<std::size_t>(Key(slot).size(), 255));
     if (Key(slot).size() >= kShortestSortedKey) {
       const Beginning beginning = BeginningOfKey(slot);
       sorted.push_back({beginning.first_eight, slot, beginning.next_four});
     }
+  }
   std::sort(sorted.begin(), sorted.end(), [this](const SortedKey& a, const SortedKey& b) {
     if (a.beginning() != b.beginning()) return a.beginning() < b.beginning();
     const int order = CompareKeys(Key(a.slot), Key(b.slot));
     return order != 0 ? order < 0 : a.slot < b.slot;
   });
   for (std::size_t i = 0; i < sorted.size(); i += kDirectoryStride) storage.directory.push_back(sorted[i].first_eight);
+  BuildBeginningFilter(storage, lengths);
   const std::size_t n = sorted.size();
   storage.block_min.assign(Blocks(n), std::numeric_limits<std::uint32_t>::max());
   for (std::size_t i = 0; i < n; ++i)
@@ -188,11 +194,42 @@ void WordIndex::BuildSorted(Storage& storage) const {
     storage.group_min[b / kMinBlock] = std::min(storage.group_min[b / kMinBlock], storage.block_min[b]);
 }
 
+void WordIndex::BuildBeginningFilter(Storage& storage, std::span<const std::uint8_t> lengths) const {
+  // Sized by the beginnings that differ, counted along the sorted keys: a
+  // key adds those longer than what it shares with the key before it
+  // (keys sharing their first twelve bytes count as sharing all).
+  const std::vector<SortedKey>& sorted = storage.sorted;
+  std::size_t beginnings = 0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    const std::size_t length = lengths[sorted[i].slot];
+    std::size_t shared = kFilteredBeginning - 1;
+    if (i > 0)
+      shared = std::max(shared, std::min({sorted[i].beginning().SharedWith(sorted[i - 1].beginning()), length,
+                                          std::size_t{lengths[sorted[i - 1].slot]}}));
+    beginnings += length > shared ? length - shared : 0;
+  }
+  // Six bits each: the filter wrongly admits about one beginning in ten.
+  std::vector<std::uint64_t>& filter = storage.beginning_filter;
+  filter.assign(std::max<std::size_t>(1, beginnings * 6 / 64), 0);
+  // Every beginning of every key, in line order, which reads the file's
+  // bytes in order.
+  const std::size_t words = filter.size();
+  for (std::uint32_t slot = 0; slot < KeyCount(); ++slot) {
+    const std::string_view key = Key(slot);
+    std::uint64_t hash = hash_key_.seed;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      hash = HashStep(hash_key_, hash, Folded(key[i]));
+      if (i + 1 >= kFilteredBeginning) filter[((hash >> 32) * words) >> 32] |= FilterBits(hash);
+    }
+  }
+}
+
 void WordIndex::Write(ImageWriter& image) const {
   image.AddNumber(longest_probe_);
   image.Add(filter_);
   image.Add(table_);
   image.Add(sorted_);
+  image.Add(beginning_filter_);
   image.Add(directory_);
   image.Add(block_min_);
   image.Add(group_min_);
@@ -204,8 +241,8 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, cons
   read.hash_key_ = hash_key;
   std::uint64_t longest_probe = 0;
   if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_) ||
-      !image.Read(read.sorted_) || !image.Read(read.directory_) || !image.Read(read.block_min_) ||
-      !image.Read(read.group_min_))
+      !image.Read(read.sorted_) || !image.Read(read.beginning_filter_) || !image.Read(read.directory_) ||
+      !image.Read(read.block_min_) || !image.Read(read.group_min_))
     return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   const auto power_of_two = [](std::size_t n) { return std::has_single_bit(n); };
@@ -213,8 +250,8 @@ bool WordIndex::Read(ImageReader& image, std::shared_ptr<const void> owner, cons
   const std::size_t strides = (read.sorted_.size() + kDirectoryStride - 1) / kDirectoryStride;
   if (count >= std::numeric_limits<std::uint32_t>::max() || read.table_.size() > 0xFFFF'FFFFu ||
       (!read.table_.empty() && !power_of_two(read.filter_.size())) || read.sorted_.size() > count ||
-      read.directory_.size() != strides || read.block_min_.size() != Blocks(read.sorted_.size()) ||
-      read.group_min_.size() != Blocks(read.block_min_.size()))
+      read.beginning_filter_.size() > 0xFFFF'FFFFu || read.directory_.size() != strides ||
+      read.block_min_.size() != Blocks(read.sorted_.size()) || read.group_min_.size() != Blocks(read.block_min_.size()))
     return false;
   read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
   read.owner_ = std::move(owner);
@@ -352,8 +389,8 @@ int WordIndex::MinSlotInRange(std::size_t first, std::size_t last) const {
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  return filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() + directory_.size_bytes() +
-         block_min_.size_bytes() + group_min_.size_bytes();
+  return filter_.size_bytes() + table_.size_bytes() + sorted_.size_bytes() + beginning_filter_.size_bytes() +
+         directory_.size_bytes() + block_min_.size_bytes() + group_min_.size_bytes();
 }
 
 }  // namespace parlavo

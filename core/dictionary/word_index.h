@@ -87,6 +87,20 @@ class WordIndex {
   }
   std::string_view Value(int slot) const { return keys_.columns.Word(slot, WordColumns::Other(keys_.side)); }
 
+  // Whether a key may start with the beginning of a word that hashes to
+  // `beginning_hash`, a beginning of kFilteredBeginning characters or more:
+  // false is certain. The longest beginning that may is as long as any the
+  // word shares with a key, found without a search of the sorted keys.
+  static constexpr std::size_t kFilteredBeginning = 5;
+  bool MayBegin(std::uint64_t beginning_hash) const {
+    if (beginning_filter_.empty()) return true;
+    const std::uint64_t bits = FilterBits(beginning_hash);
+    return (beginning_filter_[BeginningWord(beginning_hash)] & bits) == bits;
+  }
+  void PrefetchBeginning(std::uint64_t beginning_hash) const {
+    if (!beginning_filter_.empty()) Prefetch(&beginning_filter_[BeginningWord(beginning_hash)]);
+  }
+
   // Where a word sorts among the keys of three characters or more, and the
   // longest beginning it shares with any of them. No key shorter than three
   // characters can equal a beginning that is longer than that.
@@ -127,6 +141,7 @@ class WordIndex {
   Beginning BeginningOfKey(std::uint32_t slot) const;
   void BuildTable(Storage& storage, KeyFilter only);
   void BuildSorted(Storage& storage) const;
+  void BuildBeginningFilter(Storage& storage, std::span<const std::uint8_t> lengths) const;
   void SetViews(const Storage& storage);
   int MinSlotInRange(std::size_t first, std::size_t last) const;
   // The part of sorted_ where keys with these first eight bytes lie, and a
@@ -141,6 +156,8 @@ class WordIndex {
   std::uint64_t Position(std::uint64_t hash) const {
     return (((hash * 0x9E3779B97F4A7C15ull) >> 32) * table_.size()) >> 32;
   }
+  // Built with the same scaling.
+  std::uint64_t BeginningWord(std::uint64_t hash) const { return ((hash >> 32) * beginning_filter_.size()) >> 32; }
   std::uint64_t Next(std::uint64_t i) const { return i + 1 == table_.size() ? 0 : i + 1; }
   // Orders sorted entry i against a word, by its beginning first so
   // that most steps of a search touch only sorted_.
@@ -213,8 +230,9 @@ class WordIndex {
   std::span<const std::uint64_t> filter_;  // a power of two in size
   std::span<const Entry> table_;           // under 2^32 entries, two-thirds full at most
   std::size_t longest_probe_ = 0;
-  std::span<const SortedKey> sorted_;         // the keys of three characters or more, by key
-  std::span<const std::uint64_t> directory_;  // every kDirectoryStride-th beginning of sorted_
+  std::span<const SortedKey> sorted_;                // the keys of three characters or more, by key
+  std::span<const std::uint64_t> beginning_filter_;  // under 2^32 words, or empty
+  std::span<const std::uint64_t> directory_;         // every kDirectoryStride-th beginning of sorted_
   // The lowest slot of each kMinBlock entries of sorted_, and of each
   // kMinBlock of those blocks.
   static constexpr std::size_t kMinBlock = 32;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kShortestShortening = 4;
 constexpr std::size_t kShortestBeginning = 5;
+static_assert(kShortestBeginning == WordIndex::kFilteredBeginning);
 
 std::optional<std::string_view> FoundValue(const WordIndex::Match& match) {
   if (match.slot == WordIndex::kNone) return std::nullopt;
@@ -50,6 +51,7 @@ void PrepareWord(const Dictionary& dictionary, std::u32string_view word, Directi
   prepared.accented = accented;
   index.PrefetchEntry(hash);
   if (MayBePlural(prepared)) index.PrefetchEntry(prepared.hashes[length - 1]);
+  if (length > kShortestShortening) index.PrefetchBeginning(prepared.hashes[kShortestBeginning]);
 }
 
 void PrefetchKeys(const Dictionary& dictionary, const PreparedWord& prepared, Direction direction) {
@@ -109,13 +111,17 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, const 
   if (exact_or_plural(length)) return false;
   if (length <= kShortestShortening) return unknown();
 
-  // No beginning longer than the one shared with the nearest key can equal a
-  // key (or a key followed by s), so shortening starts there.
-  const WordIndex::Neighbourhood near = index.Locate(folded);
-  const std::size_t longest = std::min(length, near.shared + 2);
+  // No beginning longer than any a key starts with can equal a key (or a
+  // key followed by s), so shortening starts there; the beginnings' filter
+  // tells a length at least that long without a search.
+  std::size_t shared_at_most = kShortestBeginning - 1;
+  while (shared_at_most < length && index.MayBegin(hashes[shared_at_most + 1])) ++shared_at_most;
+  const std::size_t longest = std::min(length, shared_at_most + 2);
   for (std::size_t n = longest; n-- > kShortestShortening;) index.PrefetchEntry(hashes[n]);
   for (std::size_t n = longest; n-- > kShortestShortening;)
     if (exact_or_plural(n)) return false;
+  if (shared_at_most < kShortestBeginning) return unknown();
+  const WordIndex::Neighbourhood near = index.Locate(folded);
   if (near.shared >= kShortestBeginning)
     return append_value(index.Value(index.FirstWithBeginning(folded, near)), false, false, length);
   return unknown();
