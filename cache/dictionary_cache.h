@@ -18,7 +18,7 @@ class DictionaryCache {
   static constexpr std::size_t kSmallestCachedFile = 1024 * 1024;
   // Images of this many dictionaries stay; the least recently written go.
   static constexpr std::size_t kImagesKept = 3;
-  // An image takes about eight times its file; it is written only where this
+  // An image takes about five times its file; it is written only where this
   // many times the file and kRoomLeft besides are free.
   static constexpr std::uintmax_t kImageBytesPerFileByte = 16;
   static constexpr std::uintmax_t kRoomLeft = std::uintmax_t{256} * 1024 * 1024;
