@@ -121,12 +121,9 @@ void Dictionary::BuildSpanishIndexes() const {
   spanish_built_ = true;
 }
 
-std::optional<std::string_view> Dictionary::FirstAccentedSpanishValue(std::string_view case_folded_key,
-                                                                      std::uint64_t hash) const {
+const WordIndex& Dictionary::AccentedSpanishIndex() const {
   BuildSpanishIndexes();
-  const WordIndex::Match match = accented_spanish_index_.FirstExact(case_folded_key, hash);
-  if (match.slot == WordIndex::kNone) return std::nullopt;
-  return match.value;
+  return accented_spanish_index_;
 }
 
 std::size_t Dictionary::MemoryBytes() const {

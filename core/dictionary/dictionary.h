@@ -59,9 +59,8 @@ class Dictionary {
   // accent-folded Spanish column; entry i is line i.
   const WordIndex& EnglishIndex() const;
   const WordIndex& SpanishIndex() const;
-  // The English word of the first slot whose Spanish word equals a
-  // case-folded key with its accents, among the words that hold one.
-  std::optional<std::string_view> FirstAccentedSpanishValue(std::string_view case_folded_key, std::uint64_t hash) const;
+  // Over the case-folded Spanish words that hold an accent, with their accents.
+  const WordIndex& AccentedSpanishIndex() const;
 
   // What an image was made from: the `index` file's size, modification
   // time and a checksum of its bytes. An image is only read for the same.

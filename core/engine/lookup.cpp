@@ -1,7 +1,6 @@
 #include "engine/lookup.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "dictionary/word_key.h"
@@ -15,13 +14,13 @@ constexpr std::size_t kShortestShortening = 4;
 constexpr std::size_t kShortestBeginning = 5;
 static_assert(kShortestBeginning == WordIndex::kFilteredBeginning);
 
-std::optional<std::string_view> FoundValue(const WordIndex::Match& match) {
-  if (match.slot == WordIndex::kNone) return std::nullopt;
-  return match.value;
-}
-
 const WordIndex& IndexFor(const Dictionary& dictionary, Direction direction) {
   return direction == Direction::SpanishToEnglish ? dictionary.SpanishIndex() : dictionary.EnglishIndex();
+}
+
+// Where an accented word is looked up as written: él is not el.
+const WordIndex& WrittenIndexFor(const Dictionary& dictionary, Direction direction) {
+  return direction == Direction::SpanishToEnglish ? dictionary.AccentedSpanishIndex() : dictionary.EnglishIndex();
 }
 
 // The plural step looks up the word without its last letter s.
@@ -49,6 +48,18 @@ void PrepareWord(const Dictionary& dictionary, std::u32string_view word, Directi
     prepared.hashes[i + 1] = hash;
   }
   prepared.accented = accented;
+  if (accented) {
+    const WordIndex& written_index = WrittenIndexFor(dictionary, direction);
+    prepared.written.resize(length);
+    std::uint64_t written_hash = key.seed;
+    for (std::size_t i = 0; i < length; ++i) {
+      const unsigned char byte = KeyByte(word[i]);
+      prepared.written[i] = static_cast<char>(byte);
+      written_hash = WordIndex::HashStep(key, written_hash, byte);
+    }
+    prepared.written_hash = written_hash;
+    written_index.PrefetchEntry(written_hash);
+  }
   index.PrefetchEntry(hash);
   if (MayBePlural(prepared)) index.PrefetchEntry(prepared.hashes[length - 1]);
   if (length > kShortestShortening) index.PrefetchBeginning(prepared.hashes[kShortestBeginning]);
@@ -59,6 +70,7 @@ void PrefetchKeys(const Dictionary& dictionary, const PreparedWord& prepared, Di
   const std::size_t length = prepared.folded.size();
   index.PrefetchKey(prepared.hashes[length]);
   if (MayBePlural(prepared)) index.PrefetchKey(prepared.hashes[length - 1]);
+  if (prepared.accented) WrittenIndexFor(dictionary, direction).PrefetchKey(prepared.written_hash);
 }
 
 bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direction direction, std::u32string& output) {
@@ -69,7 +81,6 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, Direct
 
 bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, const PreparedWord& prepared,
                   Direction direction, std::u32string& output) {
-  const bool from_spanish = direction == Direction::SpanishToEnglish;
   const WordIndex& index = IndexFor(dictionary, direction);
   const auto append_value = [&](std::string_view value, bool plural, bool match_case, std::size_t typed_length) {
     const std::size_t start = output.size();
@@ -83,15 +94,10 @@ bool AppendLookup(const Dictionary& dictionary, std::u32string_view word, const 
   const std::size_t length = word.size();
 
   // An accented word is first looked up as written: él is not el.
-  if (prepared.accented) {
-    thread_local std::string written;
-    written.resize(length);
-    for (std::size_t i = 0; i < length; ++i) written[i] = static_cast<char>(KeyByte(word[i]));
-    const std::uint64_t hash = WordIndex::Hash(index.hash_key(), written);
-    const std::optional<std::string_view> value = from_spanish ? dictionary.FirstAccentedSpanishValue(written, hash)
-                                                               : FoundValue(index.FirstExact(written, hash));
-    if (value) return append_value(*value, false, true, length);
-  }
+  if (prepared.accented)
+    if (const auto match = WrittenIndexFor(dictionary, direction).FirstExact(prepared.written, prepared.written_hash);
+        match.slot != WordIndex::kNone)
+      return append_value(match.value, false, true, length);
   const auto exact = [&](std::size_t n) { return index.FirstExact(std::string_view(folded).substr(0, n), hashes[n]); };
 
   // Exact, then plural, for the first n characters of the word; appends on a match.

@@ -33,6 +33,10 @@ struct PreparedWord {
   std::string folded;                 // the word's folded key bytes
   std::vector<std::uint64_t> hashes;  // hashes[n]: of folded's first n bytes
   bool accented = false;              // a character changes when folded
+  // An accented word is first looked up as written: its case-folded key
+  // bytes with their accents, and their hash.
+  std::string written;
+  std::uint64_t written_hash = 0;
 };
 // Folds and hashes `word` for the direction's index and asks for its table entries.
 void PrepareWord(const Dictionary& dictionary, std::u32string_view word, Direction direction, PreparedWord& prepared);
