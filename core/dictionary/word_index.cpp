@@ -74,8 +74,7 @@ std::size_t WordIndex::SharedFolded(std::string_view key, std::string_view folde
   return i;
 }
 
-WordIndex::Beginning WordIndex::BeginningOfKey(std::uint32_t slot) const {
-  const std::string_view key = Key(slot);
+WordIndex::Beginning WordIndex::BeginningOfKey(std::string_view key) const {
   char folded[12];
   const std::size_t n = std::min(key.size(), sizeof folded);
   for (std::size_t i = 0; i < n; ++i) folded[i] = static_cast<char>(Folded(key[i]));
@@ -172,9 +171,10 @@ void WordIndex::BuildSorted(Storage& storage) const {
   std::vector<SortedKey>& sorted = storage.sorted;
   std::vector<std::uint8_t> lengths(count);  // up to 255
   for (std::uint32_t slot = 0; slot < count; ++slot) {
-    lengths[slot] = static_cast<std::uint8_t>(std::min<std::size_t>(Key(slot).size(), 255));
-    if (Key(slot).size() >= kShortestSortedKey) {
-      const Beginning beginning = BeginningOfKey(slot);
+    const std::string_view key = Key(slot);
+    lengths[slot] = static_cast<std::uint8_t>(std::min<std::size_t>(key.size(), 255));
+    if (key.size() >= kShortestSortedKey) {
+      const Beginning beginning = BeginningOfKey(key);
       sorted.push_back({beginning.first_eight, slot, beginning.next_four});
     }
   }

@@ -138,7 +138,7 @@ class WordIndex {
   int CompareFolded(std::string_view key, std::string_view folded) const;
   int CompareKeys(std::string_view a, std::string_view b) const;
   std::size_t SharedFolded(std::string_view key, std::string_view folded) const;
-  Beginning BeginningOfKey(std::uint32_t slot) const;
+  Beginning BeginningOfKey(std::string_view key) const;
   void BuildTable(Storage& storage, KeyFilter only);
   void BuildSorted(Storage& storage) const;
   void BuildBeginningFilter(Storage& storage, std::span<const std::uint8_t> lengths) const;
