@@ -12,6 +12,7 @@
 
 #include "base/file_bytes.h"
 #include "batch/default_index.h"
+#include "batch/launcher_note.h"
 #include "batch/text_input.h"
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
@@ -210,7 +211,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
           .lexically_normal();
   Dictionary dictionary;
   DictionaryCache cache(cache_folder);
-  if (Status load = cache.Load(dictionary, index); !load.ok()) {
+  if (Status load = cache.Load(dictionary, index, IndexOptions::Only(options->direction)); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
     return 1;
   }
@@ -260,7 +261,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Unknown words: " << run.UnknownCount() << "\n"
         << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
     // What parlavo-launcher left to say about this dictionary, said once.
-    const std::filesystem::path note = index.parent_path() / Dictionary::kKeptNoteFileName;
+    const std::filesystem::path note = index.parent_path() / kLauncherNoteFileName;
     if (std::string text; ReadFileBytes(note, text, 1000).ok()) {
       err << "Note: " << text;
       if (!text.ends_with('\n')) err << "\n";

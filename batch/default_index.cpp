@@ -1,16 +1,15 @@
 #include "batch/default_index.h"
 
+#include "base/xdg_folder.h"
 #include "dictionary/dictionary.h"
 
 namespace parlavo {
 
 std::vector<std::filesystem::path> DefaultIndexCandidates(const IndexSearch& search) {
   std::vector<std::filesystem::path> candidates{Dictionary::kFileName};
-  // The XDG rule: a relative $XDG_DATA_HOME is ignored.
-  if (search.xdg_data_home && std::filesystem::path(*search.xdg_data_home).is_absolute())
-    candidates.push_back(std::filesystem::path(*search.xdg_data_home) / "parlavo" / Dictionary::kFileName);
-  else if (search.home && !search.home->empty())
-    candidates.push_back(std::filesystem::path(*search.home) / ".local/share/parlavo" / Dictionary::kFileName);
+  if (const std::filesystem::path data_home = XdgFolder(search.xdg_data_home, search.home, ".local/share");
+      !data_home.empty())
+    candidates.push_back(data_home / "parlavo" / Dictionary::kFileName);
   if (!search.installed_default.empty()) candidates.push_back(search.installed_default);
   return candidates;
 }

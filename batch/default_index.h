@@ -11,7 +11,7 @@ namespace parlavo {
 // in the working directory, then the user's own copy (which the desktop
 // launcher keeps in $XDG_DATA_HOME/parlavo), then the installed default.
 struct IndexSearch {
-  std::optional<std::string> xdg_data_home;  // unset or empty: $HOME/.local/share
+  std::optional<std::string> xdg_data_home;  // unset, empty or relative: $HOME/.local/share
   std::optional<std::string> home;
   std::filesystem::path installed_default;  // empty when not installed
 };

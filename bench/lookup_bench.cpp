@@ -156,7 +156,6 @@ int main(int argc, char** argv) {
   if (mode == "--engine") {
     Dictionary d;
     d.LoadIndex(dir / "index");
-    d.BuildIndexes();
     const std::u32string text = cp1252::Decode(data.text);
     for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
       std::vector<double> rates;
@@ -177,10 +176,8 @@ int main(int argc, char** argv) {
     std::size_t store = 0;
     for (int i = 0; i < 5; ++i) {
       Dictionary one_way;
-      loads.push_back(Seconds([&] {
-        one_way.LoadIndex(dir / "index");
-        one_way.SpanishIndex();
-      }));
+      loads.push_back(
+          Seconds([&] { one_way.LoadIndex(dir / "index", IndexOptions::Only(Direction::SpanishToEnglish)); }));
       store = one_way.MemoryBytes();
     }
     std::sort(loads.begin(), loads.end());
@@ -190,10 +187,7 @@ int main(int argc, char** argv) {
         loads[2], store / 1e6, double(store) / data.dictionary.size());
   }
   Dictionary d;
-  const double load = Seconds([&] {
-    d.LoadIndex(dir / "index");
-    d.BuildIndexes();
-  });
+  const double load = Seconds([&] { d.LoadIndex(dir / "index"); });
   std::printf("load for both directions, as the window does (read, split, fold, index):  %.3f s, store %.0f MB\n", load,
               d.MemoryBytes() / 1e6);
   {

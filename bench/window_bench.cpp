@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ namespace {
 
 class AnswerYes : public parlavo::MessageBoxes {
  public:
-  parlavo::MessageAnswer Show(QWidget*, const QString&, const QString&, int) override {
+  parlavo::MessageAnswer Show(QWidget*, const QString&, const QString&, parlavo::MessageKind) override {
     return parlavo::MessageAnswer::Yes;
   }
 };
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
   QElapsedTimer run;
   run.start();
   const std::clock_t cpu = std::clock();
+  QEventLoop until_finished;
+  QObject::connect(&form, &parlavo::MainWindow::translationFinished, &until_finished, &QEventLoop::quit);
   form.Translate();
+  if (form.translating()) until_finished.exec();
   std::printf(
       "%zu words through the window, click to statistics: %.3f s, %.3f s of CPU (target for 1,000,000: 1.5 s)\n", words,
       run.elapsed() / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/checksum.h"
+#include "base/xdg_folder.h"
 #include "cache/mapped_file.h"
 
 namespace parlavo {
@@ -32,25 +33,22 @@ std::string ImageName(const std::filesystem::path& index) {
 
 std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::string>& xdg_cache_home,
                                                      const std::optional<std::string>& home) {
-  // A relative cache home is ignored, as desktop programs do.
-  if (xdg_cache_home && std::filesystem::path(*xdg_cache_home).is_absolute())
-    return std::filesystem::path(*xdg_cache_home) / "parlavo";
-  if (home && std::filesystem::path(*home).is_absolute()) return std::filesystem::path(*home) / ".cache" / "parlavo";
-  return {};
+  const std::filesystem::path cache_home = XdgFolder(xdg_cache_home, home, ".cache");
+  return cache_home.empty() ? cache_home : cache_home / "parlavo";
 }
 
-Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path& index) {
+Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options) {
   image_wanted_ = false;
-  if (folder_.empty()) return dictionary.LoadIndex(index);
+  if (folder_.empty()) return dictionary.LoadIndex(index, options);
   const auto file = MappedFile::Open(index);
   // What cannot be mapped, LoadIndex reads or explains.
   if (!file || file->bytes().size() < kSmallestCachedFile || file->bytes().size() > Dictionary::kFileSizeLimit)
-    return dictionary.LoadIndex(index);
+    return dictionary.LoadIndex(index, options);
   source_ = {file->bytes().size(), file->modified(), Checksum(file->bytes())};
   image_file_ = folder_ / ImageName(index);
   if (const auto image = MappedFile::Open(image_file_); image && dictionary.ReadImage(image->bytes(), image, source_))
     return Status::Ok();
-  Status load = dictionary.LoadBytes(std::string(file->bytes()), index.string());
+  Status load = dictionary.LoadBytes(std::string(file->bytes()), index.string(), options);
   image_wanted_ = load.ok();
   return load;
 }

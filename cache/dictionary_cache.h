@@ -29,8 +29,9 @@ class DictionaryCache {
   static std::filesystem::path DefaultFolder(const std::optional<std::string>& xdg_cache_home,
                                              const std::optional<std::string>& home);
 
-  // As Dictionary::LoadIndex, from the file's image when it has a sound one.
-  Status Load(Dictionary& dictionary, const std::filesystem::path& index);
+  // As Dictionary::LoadIndex, from the file's image when it has a sound one
+  // (which holds both directions' indexes).
+  Status Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options = {});
   // Whether the last Load read the file where an image would serve the next.
   bool ImageWanted() const { return image_wanted_; }
   // Writes the image of what the last Load read; both directions' indexes

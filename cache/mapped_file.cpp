@@ -13,9 +13,8 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
   struct stat status {};
   void* address = nullptr;  // an empty file has no mapping
   const bool opened = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                      (status.st_size == 0 ||
-                       (address = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
-                                         fd, 0)) != MAP_FAILED);
+                      (status.st_size == 0 || (address = ::mmap(nullptr, static_cast<std::size_t>(status.st_size),
+                                                                PROT_READ, MAP_PRIVATE, fd, 0)) != MAP_FAILED);
   ::close(fd);  // a mapping outlives its descriptor
   if (!opened) return nullptr;
   std::shared_ptr<MappedFile> mapped(new MappedFile);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "engine/lookup.h"
 #include "test_rows.h"
@@ -89,7 +90,9 @@ const RefusalRow kRefusals[] = {
     {"another checksum", [](Dictionary::ImageSource& s, std::string&) { s.checksum ^= 1; }},
     {"not an image", [](Dictionary::ImageSource&, std::string& i) { i[0] ^= 1; }},
     {"another layout", [](Dictionary::ImageSource&, std::string& i) { i[8] ^= 1; }},
-    {"other folding rules", [](Dictionary::ImageSource&, std::string& i) { i[16] ^= 1; }},
+    {"another byte order", [](Dictionary::ImageSource&, std::string& i) { std::swap(i[16], i[23]); }},
+    {"other record sizes", [](Dictionary::ImageSource&, std::string& i) { i[24] ^= 4; }},
+    {"other folding rules", [](Dictionary::ImageSource&, std::string& i) { i[32] ^= 1; }},
     {"a byte too many", [](Dictionary::ImageSource&, std::string& i) { i.push_back('\0'); }},
     {"empty", [](Dictionary::ImageSource&, std::string& i) { i.clear(); }},
 };
@@ -123,7 +126,7 @@ TEST(DictionaryImage, RefusesEveryTruncation) {
 // checks) and without looping for ever (a full table has no empty entry).
 TEST(DictionaryImage, DamagedImagesNeverReadOutOfBounds) {
   const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
-  const std::size_t header = 8 * 7;  // only the body: a changed header is refused
+  const std::size_t header = 8 * 9;  // only the body: a changed header is refused
   int read = 0;
   for (const char fill : {'\xff', '\x01', '\x7f'})
     for (std::size_t stretch : {8u, 64u, 512u})
@@ -134,10 +137,14 @@ TEST(DictionaryImage, DamagedImagesNeverReadOutOfBounds) {
         Dictionary d;
         if (!d.ReadImage(image.view(), image.words, kSource)) continue;
         ++read;
-        std::size_t length = Translations(d).size();
+        Translations(d);  // every lookup stays inside the arrays (the sanitizers' build checks each read)
+        // Every word read is a view into the image's own bytes, or empty.
+        const auto inside = [&](std::string_view word) {
+          return word.empty() || (word.data() >= image.view().data() &&
+                                  word.data() + word.size() <= image.view().data() + image.view().size());
+        };
         for (int line = -1; line <= d.LineCount(); ++line)
-          length += d.Line(line).size() + d.EnglishWord(line).size() + d.SpanishWord(line).size();
-        EXPECT_GT(length, 0u);
+          ASSERT_TRUE(inside(d.Line(line)) && inside(d.EnglishWord(line)) && inside(d.SpanishWord(line))) << line;
       }
   EXPECT_GT(read, 0);  // some damage passes the checks, and is then read safely
 }

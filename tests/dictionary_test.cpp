@@ -4,8 +4,12 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
+#include "dictionary/beginning_filter.h"
+#include "dictionary/key_table.h"
+#include "dictionary/sorted_keys.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -124,7 +128,7 @@ TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
 // Keys made to crowd one corner of the hash table, as they would under the
 // fixed hash earlier versions used; with the hash drawn at random per
 // process they spread, and loading stays linear.
-TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
+TEST(KeyTableHash, KeysCraftedForAFixedHashDoNotCluster) {
   constexpr std::uint64_t kFixedSeed = 0x9E3779B97F4A7C15ull;
   const auto fixed_hash = [&](std::string_view key) {
     std::uint64_t hash = kFixedSeed;
@@ -143,23 +147,26 @@ TEST(WordIndexHash, KeysCraftedForAFixedHashDoNotCluster) {
     lines.push_back({static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(key.size() + 1)});
     bytes += key + ":";  // no values
   }
-  WordIndex index;
-  index.Build({WordColumns(bytes, lines, kKeys), WordColumns::Side::English, &Cp1252KeyFold(), nullptr},
-              WordIndex::NewHashKey());
+  const KeyColumn column{WordColumns(bytes, lines, kKeys), WordColumns::Side::English, &Cp1252KeyFold()};
+  const HashKey hash_key = HashKey::Random();
+  KeyTable table;
+  table.Build(column, hash_key);
   // Spread keys in a table two-thirds full probe at most a few hundred
   // entries; keys crowded into 1/256 of it would probe tens of thousands.
-  EXPECT_LT(index.LongestProbe(), 1000u);
+  EXPECT_LT(table.LongestProbe(), 1000u);
   const auto key_at = [&](std::size_t k) { return std::string_view(bytes).substr(lines[k].offset, 8); };
   for (std::size_t k = 0; k < kKeys; k += 997) {
     std::size_t first = 0;
     while (key_at(first) != key_at(k)) ++first;
-    EXPECT_EQ(index.FirstExact(key_at(k)).slot, static_cast<int>(first)) << key_at(k);
+    const auto found = table.Find(column, key_at(k), hash_key.Of(key_at(k)));
+    ASSERT_TRUE(found) << key_at(k);
+    EXPECT_EQ(found->slot, first) << key_at(k);
   }
 }
 
 // The beginnings' filter may admit a beginning that no key has, never miss
 // one that a key has: lookups skip the search of the sorted keys on its no.
-TEST(WordIndexBeginnings, EveryBeginningOfAKeyIsAdmitted) {
+TEST(BeginningFilterTest, EveryBeginningOfAKeyIsAdmitted) {
   std::mt19937 random(11);
   const std::string letters = "abcdesnoqxABES\xE1\xC1\xF1\xD1\xE9";
   std::string file;
@@ -171,31 +178,43 @@ TEST(WordIndexBeginnings, EveryBeginningOfAKeyIsAdmitted) {
     };
     file += word() + ":" + word() + "\r\n";
   }
-  Dictionary built;
-  ASSERT_TRUE(built.LoadBytes(file).ok());
-  std::ostringstream image;
-  built.WriteImage(image, {});
-  const test::AlignedBytes image_bytes(image.str());
-  Dictionary read;
-  ASSERT_TRUE(read.ReadImage(image_bytes.view(), image_bytes.words, {}));
-  for (const Dictionary* d : {&built, &read}) {
-    for (int line = 0; line < d->LineCount(); ++line) {
-      const auto check = [&](const WordIndex& index, std::string_view key, unsigned char (*fold)(unsigned char)) {
-        std::string folded;
-        for (char c : key) folded.push_back(static_cast<char>(fold(static_cast<unsigned char>(c))));
-        for (std::size_t n = WordIndex::kFilteredBeginning; n <= folded.size(); ++n)
-          ASSERT_TRUE(index.MayBegin(WordIndex::Hash(index.hash_key(), folded.substr(0, n)))) << key << " " << n;
-      };
-      check(d->EnglishIndex(), d->EnglishWord(line), KeyByteOfCp1252);
-      check(d->SpanishIndex(), d->SpanishWord(line), FoldedKeyByteOfCp1252);
-    }
+  std::vector<LineSpan> lines;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    lines.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(end - at)});
+    at = end + 2;
   }
-  // And it does say no to most beginnings of no key.
-  int admitted = 0;
-  for (int i = 0; i < 1000; ++i)
-    admitted +=
-        built.SpanishIndex().MayBegin(WordIndex::Hash(built.SpanishIndex().hash_key(), "zzzz" + std::to_string(i)));
-  EXPECT_LT(admitted, 200);
+  const WordColumns columns(file, lines, static_cast<int>(lines.size()));
+  const HashKey hash_key = HashKey::Random();
+  for (const auto& [side, fold, fold_byte] :
+       {std::tuple{WordColumns::Side::English, &Cp1252KeyFold(), &KeyByteOfCp1252},
+        std::tuple{WordColumns::Side::Spanish, &Cp1252FoldedKeyFold(), &FoldedKeyByteOfCp1252}}) {
+    const KeyColumn column{columns, side, fold};
+    SortedKeys sorted;
+    sorted.Build(column, BeginningFilter::kShortest);
+    BeginningFilter built;
+    built.Build(column, hash_key, sorted.DistinctBeginnings());
+    std::ostringstream image;
+    ImageWriter writer(image);
+    built.Write(writer);
+    const test::AlignedBytes image_bytes(image.str());
+    ImageReader reader(image_bytes.view());
+    BeginningFilter read;
+    ASSERT_TRUE(read.Read(reader));
+    for (const BeginningFilter* filter : {&built, &read}) {
+      for (std::uint32_t line = 0; line < lines.size(); ++line) {
+        const std::string_view key = column.Key(line);
+        std::string folded;
+        for (char c : key) folded.push_back(static_cast<char>(fold_byte(static_cast<unsigned char>(c))));
+        for (std::size_t n = BeginningFilter::kShortest; n <= folded.size(); ++n)
+          ASSERT_TRUE(filter->MayBegin(hash_key.Of(folded.substr(0, n)))) << key << " " << n;
+      }
+    }
+    // And it does say no to most beginnings of no key.
+    int admitted = 0;
+    for (int i = 0; i < 1000; ++i) admitted += built.MayBegin(hash_key.Of("zzzz" + std::to_string(i)));
+    EXPECT_LT(admitted, 200);
+  }
 }
 
 class DictionaryFileTest : public ::testing::Test {

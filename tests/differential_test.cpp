@@ -89,27 +89,27 @@ std::string FileOf(const std::vector<std::u32string>& lines) {
   return bytes;
 }
 
-bool Agree(const std::string& file, const std::u32string& word, Direction direction) {
+bool Agree(const std::string& file, const std::u32string& word, Direction direction, unsigned seed) {
   Dictionary d;
-  if (!d.LoadBytes(file).ok()) return true;
+  if (!d.LoadBytes(file, Dictionary::kFileName, test::FixedHashKey(seed)).ok()) return true;
   const Lookup fast = LookupWord(d, word, direction);
   const Lookup slow = LinearLookupWord(d, word, direction);
   return fast.text == slow.text && fast.unknown == slow.unknown;
 }
 
 // Drops lines and characters while the two still disagree.
-std::string Shrink(std::vector<std::u32string> lines, std::u32string& word, Direction direction) {
+std::string Shrink(std::vector<std::u32string> lines, std::u32string& word, Direction direction, unsigned seed) {
   for (bool changed = true; changed;) {
     changed = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       auto fewer = lines;
       fewer.erase(fewer.begin() + i);
-      if (!Agree(FileOf(fewer), word, direction)) lines = fewer, changed = true;
+      if (!Agree(FileOf(fewer), word, direction, seed)) lines = fewer, changed = true;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
       auto shorter = word;
       shorter.erase(i, 1);
-      if (!Agree(FileOf(lines), shorter, direction)) word = shorter, changed = true;
+      if (!Agree(FileOf(lines), shorter, direction, seed)) word = shorter, changed = true;
     }
   }
   std::ostringstream out;
@@ -119,21 +119,20 @@ std::string Shrink(std::vector<std::u32string> lines, std::u32string& word, Dire
 }
 
 void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int words_per_direction) {
-  std::size_t checked = 0;
   for (unsigned seed = first_seed; seed < first_seed + seeds; ++seed) {
     Generator generate(seed);
     const auto lines = generate.Lines(max_lines);
     const std::string file = FileOf(lines);
     Dictionary d;
-    ASSERT_TRUE(d.LoadBytes(file).ok());
+    ASSERT_TRUE(d.LoadBytes(file, Dictionary::kFileName, test::FixedHashKey(seed)).ok());
     const Dictionary imaged = test::ThroughImage(d);
     for (Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
-      for (int i = 0; i < words_per_direction; ++i, ++checked) {
+      for (int i = 0; i < words_per_direction; ++i) {
         std::u32string word = generate.WordNear(lines);
         const Lookup fast = LookupWord(d, word, direction);
         const Lookup slow = LinearLookupWord(d, word, direction);
         if (fast.text != slow.text || fast.unknown != slow.unknown) {
-          const std::string smallest = Shrink(lines, word, direction);
+          const std::string smallest = Shrink(lines, word, direction, seed);
           FAIL() << "seed " << seed << ": indexed \"" << test::U8(fast.text) << "\", linear \"" << test::U8(slow.text)
                  << "\"\nsmallest failing case:\n"
                  << smallest;
@@ -144,7 +143,6 @@ void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int 
       }
     }
   }
-  EXPECT_EQ(checked, seeds * 2u * words_per_direction);
 }
 
 TEST(Differential, IndexedCascadeEqualsTheLinearScans) { CheckSeeds(1, 1500, 30, 40); }
@@ -173,7 +171,7 @@ TEST(Differential, CommonBeginningsOfThousandsOfKeys) {
     std::string file;
     for (std::size_t i = 0; i < keys.size(); ++i) file += "w" + std::to_string(i) + ":" + keys[i] + "\r\n";
     Dictionary d;
-    ASSERT_TRUE(d.LoadBytes(file).ok());
+    ASSERT_TRUE(d.LoadBytes(file, Dictionary::kFileName, test::FixedHashKey()).ok());
     for (int i = 0; i < 1000; ++i) {
       // A key cut anywhere after its shared beginning, then a letter no key has.
       const std::string& key = keys[random() % keys.size()];

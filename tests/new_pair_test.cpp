@@ -49,12 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewPair, EntryLineIsOneLineOfTheFile) { EXPECT_EQ(U8(EntryLine(U"tree", U"árbol")), "tree:árbol\r\n"); }
 
-TEST(TranslationRun, AsksFirstFromTheLargeTextOnCountingThePadding) {
-  const std::size_t padding = TranslationRun::kPadding.size();
-  EXPECT_FALSE(TranslationRun::IsLarge(TranslationRun::kLargeText - padding - 1));
-  EXPECT_TRUE(TranslationRun::IsLarge(TranslationRun::kLargeText - padding));
-  EXPECT_FALSE(TranslationRun::IsLarge(0));
-}
-
 }  // namespace
 }  // namespace parlavo

@@ -22,9 +22,17 @@ inline std::string U8(std::u32string_view text) { return utf8::Encode(text); }
 inline std::string Cp1252(std::string_view utf8_text) { return cp1252::Encode(U32(utf8_text)).bytes; }
 
 // A dictionary from file content written in UTF-8 here and stored as Windows-1252.
+// A hash key fixed by a seed, so that a failing case replays exactly.
+inline IndexOptions FixedHashKey(std::uint64_t seed = 1) {
+  IndexOptions options;
+  options.hash_key =
+      HashKey{0x243F6A8885A308D3ull ^ seed, (0x9E3779B97F4A7C15ull * (seed + 1)) | 1u, 0x13198A2E03707344ull};
+  return options;
+}
+
 inline Dictionary DictionaryOf(std::string_view utf8_content) {
   Dictionary dictionary;
-  const Status status = dictionary.LoadBytes(Cp1252(utf8_content));
+  const Status status = dictionary.LoadBytes(Cp1252(utf8_content), Dictionary::kFileName, FixedHashKey());
   if (!status.ok()) throw std::runtime_error(status.message());
   return dictionary;
 }

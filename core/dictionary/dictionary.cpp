@@ -1,22 +1,20 @@
 #include "dictionary/dictionary.h"
 
-#include <algorithm>
-#include <array>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include "base/file_bytes.h"
+#include "base/grouped_number.h"
 #include "dictionary/index_file.h"
-#include "dictionary/word_key.h"
-#include "text/cp1252.h"
 
 namespace parlavo {
 
-Status Dictionary::LoadIndex(const std::filesystem::path& file) {
+Status Dictionary::LoadIndex(const std::filesystem::path& file, const IndexOptions& options) {
   std::string bytes;
   if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
-  return LoadBytes(std::move(bytes), file.string());
+  return LoadBytes(std::move(bytes), file.string(), options);
 }
 
 struct Dictionary::Store {
@@ -25,13 +23,16 @@ struct Dictionary::Store {
   IndexEncoding encoding = IndexEncoding::Cp1252;
 };
 
-Status Dictionary::LoadBytes(std::string bytes, const std::string& name) {
+Status Dictionary::LoadBytes(std::string bytes, const std::string& name, const IndexOptions& options) {
   auto store = std::make_shared<Store>();
   if (Status read = ReadLinesFromBytes(std::move(bytes), name, *store); !read.ok()) return read;
-  columns_ = WordColumns(store->raw, store->lines, CountPairs(*store));
-  encoding_ = store->encoding;
-  store_owner_ = std::move(store);
-  english_built_ = spanish_built_ = false;
+  Dictionary loaded;
+  loaded.columns_ = WordColumns(store->raw, store->lines, CountPairs(*store));
+  loaded.encoding_ = store->encoding;
+  loaded.store_owner_ = std::move(store);
+  loaded.hash_key_ = options.hash_key ? *options.hash_key : HashKey::Random();
+  loaded.BuildIndexes(options.english_to_spanish, options.spanish_to_english);
+  *this = std::move(loaded);
   return Status::Ok();
 }
 
@@ -44,7 +45,8 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
     return Status::Error("The dictionary \"" + name + "\" is too large to read (4 GB at most).");
   const std::vector<std::string_view> found = IndexFileLines(raw);
   if (found.size() > kCapacity)
-    return Status::Error("The dictionary \"" + name + "\" has more than 500,000 lines, the most Parlavo can hold.");
+    return Status::Error("The dictionary \"" + name + "\" has more than " + GroupedNumber(kCapacity) +
+                         " lines, the most Parlavo can hold.");
   store.lines.reserve(found.size());
   for (std::string_view line : found)
     store.lines.push_back(
@@ -66,69 +68,40 @@ int Dictionary::CountPairs(const Store& store) {
 
 // The two directions share nothing they write, so they are built side by
 // side: the window waits for the slower one, not for both.
-void Dictionary::BuildIndexes() const {
-  try {
-    std::thread english([this] { EnglishIndex(); });
-    SpanishIndex();
-    english.join();
-  } catch (const std::system_error&) {  // no thread to be had: one after the other
-    EnglishIndex();
-    SpanishIndex();
-  }
-}
-
-WordIndex::Keys Dictionary::EnglishKeys() const {
-  return {columns_, WordColumns::Side::English, &Cp1252KeyFold(), store_owner_};
-}
-
-// Matching folds the Spanish words' accents, except in the index of the
-// accented words, which finds a word as written first: él is not el.
-WordIndex::Keys Dictionary::SpanishKeys() const {
-  return {columns_, WordColumns::Side::Spanish, &Cp1252FoldedKeyFold(), store_owner_};
-}
-
-WordIndex::Keys Dictionary::AccentedSpanishKeys() const {
-  return {columns_, WordColumns::Side::Spanish, &Cp1252KeyFold(), store_owner_};
-}
-
-const WordIndex& Dictionary::EnglishIndex() const {
-  if (!english_built_) {
-    english_index_.Build(EnglishKeys(), hash_key_);
-    english_built_ = true;
-  }
-  return english_index_;
-}
-
-const WordIndex& Dictionary::SpanishIndex() const {
-  BuildSpanishIndexes();
-  return spanish_index_;
-}
-
-void Dictionary::BuildSpanishIndexes() const {
-  if (spanish_built_) return;
-  spanish_index_.Build(SpanishKeys(), hash_key_);
-  // Only words that hold an accent can equal an accented word of a text, so
-  // only they are asked for.
-  static const std::array<bool, 256> kAccented = [] {
-    std::array<bool, 256> accented{};
-    for (int b = 0; b < 256; ++b) accented[b] = ChangesWhenFolded(cp1252::ToUnicode(static_cast<unsigned char>(b)));
-    return accented;
-  }();
-  const auto accented = [](std::string_view word) {
-    return std::any_of(word.begin(), word.end(), [](char c) { return kAccented[static_cast<unsigned char>(c)]; });
+void Dictionary::BuildIndexes(bool english_to_spanish, bool spanish_to_english) {
+  const auto build = [this](Direction direction) {
+    return DirectionIndex::Build(columns_, store_owner_, direction, hash_key_);
   };
-  accented_spanish_index_.Build(AccentedSpanishKeys(), hash_key_, accented, false);
-  spanish_built_ = true;
+  if (english_to_spanish && spanish_to_english) {
+    try {
+      std::thread english([&] { english_to_spanish_ = build(Direction::EnglishToSpanish); });
+      spanish_to_english_ = build(Direction::SpanishToEnglish);
+      english.join();
+      return;
+    } catch (const std::system_error&) {  // no thread to be had: one after the other
+    }
+  }
+  if (english_to_spanish && !english_to_spanish_) english_to_spanish_ = build(Direction::EnglishToSpanish);
+  if (spanish_to_english && !spanish_to_english_) spanish_to_english_ = build(Direction::SpanishToEnglish);
 }
 
-const WordIndex& Dictionary::AccentedSpanishIndex() const {
-  BuildSpanishIndexes();
-  return accented_spanish_index_;
+Dictionary Dictionary::WithBothIndexes() const {
+  Dictionary complete = *this;
+  complete.BuildIndexes(!english_to_spanish_, !spanish_to_english_);
+  return complete;
+}
+
+const DirectionIndex& Dictionary::Index(Direction direction) const {
+  const std::shared_ptr<const DirectionIndex>& index = IndexPointer(direction);
+  if (!index) throw std::logic_error("the dictionary was loaded without this direction's index");
+  return *index;
 }
 
 std::size_t Dictionary::MemoryBytes() const {
-  return columns_.bytes().size() + columns_.lines().size_bytes() + english_index_.MemoryBytes() +
-         spanish_index_.MemoryBytes() + accented_spanish_index_.MemoryBytes();
+  std::size_t bytes = columns_.bytes().size() + columns_.lines().size_bytes();
+  for (const auto* index : {english_to_spanish_.get(), spanish_to_english_.get()})
+    if (index) bytes += index->MemoryBytes();
+  return bytes;
 }
 
 }  // namespace parlavo

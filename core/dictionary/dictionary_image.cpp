@@ -14,7 +14,17 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 5;
+constexpr std::uint64_t kLayoutVersion = 6;
+// Read back as written only on a machine of the same byte order.
+constexpr std::uint64_t kByteOrder = 0x0102030405060708;
+
+// The records an image holds as they lie in memory: the header records
+// their sizes, and a build that changes one changes the layout version too.
+static_assert(sizeof(LineSpan) == 8);
+static_assert(sizeof(KeyTable::Entry) == 12);
+static_assert(sizeof(SortedKeys::Entry) == 16);
+constexpr std::uint64_t kRecordSizes =
+    sizeof(LineSpan) | sizeof(KeyTable::Entry) << 16 | std::uint64_t{sizeof(SortedKeys::Entry)} << 32;
 
 // The key rules as they are compiled in: an image built by other rules is
 // never read, whatever its version says.
@@ -35,6 +45,8 @@ std::uint64_t KeyRulesFingerprint() {
 void AddHeader(ImageWriter& image, const Dictionary::ImageSource& source) {
   image.AddNumber(kMagic);
   image.AddNumber(kLayoutVersion);
+  image.AddNumber(kByteOrder);
+  image.AddNumber(kRecordSizes);
   image.AddNumber(KeyRulesFingerprint());
   image.AddNumber(Dictionary::kSpanishWordLimit);
   image.AddNumber(source.size);
@@ -58,7 +70,7 @@ bool HeaderMatches(ImageReader& image, const Dictionary::ImageSource& source) {
 }  // namespace
 
 void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const {
-  BuildIndexes();
+  const Dictionary complete = WithBothIndexes();
   ImageWriter image(out);
   AddHeader(image, source);
   image.AddNumber(static_cast<std::uint64_t>(encoding_));
@@ -68,9 +80,8 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   image.AddNumber(hash_key_.increment);  // the indexes were built with it
   image.Add(std::span<const char>(columns_.bytes()));
   image.Add(columns_.lines());
-  english_index_.Write(image);
-  spanish_index_.Write(image);
-  accented_spanish_index_.Write(image);
+  complete.Index(Direction::EnglishToSpanish).Write(image);
+  complete.Index(Direction::SpanishToEnglish).Write(image);
 }
 
 bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> owner, const ImageSource& source) {
@@ -87,20 +98,15 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines.size() || lines.size() > kCapacity)
     return false;
   read.columns_ = WordColumns(bytes_read, lines, static_cast<int>(pairs));
+  read.encoding_ = static_cast<IndexEncoding>(encoding);
   read.store_owner_ = owner;
-  if (!read.english_index_.Read(image, owner, read.EnglishKeys(), read.hash_key_) ||
-      !read.spanish_index_.Read(image, owner, read.SpanishKeys(), read.hash_key_) ||
-      !read.accented_spanish_index_.Read(image, owner, read.AccentedSpanishKeys(), read.hash_key_) || !image.AtEnd())
-    return false;
-
-  store_owner_ = owner;
-  columns_ = read.columns_;
-  encoding_ = static_cast<IndexEncoding>(encoding);
-  hash_key_ = read.hash_key_;
-  english_index_ = std::move(read.english_index_);
-  spanish_index_ = std::move(read.spanish_index_);
-  accented_spanish_index_ = std::move(read.accented_spanish_index_);
-  english_built_ = spanish_built_ = true;
+  read.english_to_spanish_ =
+      DirectionIndex::Read(image, read.columns_, owner, Direction::EnglishToSpanish, read.hash_key_);
+  if (!read.english_to_spanish_) return false;
+  read.spanish_to_english_ =
+      DirectionIndex::Read(image, read.columns_, owner, Direction::SpanishToEnglish, read.hash_key_);
+  if (!read.spanish_to_english_ || !image.AtEnd()) return false;
+  *this = std::move(read);
   return true;
 }
 

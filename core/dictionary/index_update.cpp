@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/grouped_number.h"
 #include "dictionary/index_file.h"
 #include "text/utf8.h"
 
@@ -19,9 +20,9 @@ IndexUpdate BuildIndexUpdate(std::string_view current_file, std::string_view pen
   const auto pending_lines = static_cast<std::size_t>(std::count(pending.begin(), pending.end(), '\r')) + 1;
   const std::size_t total = pending_lines + lines.size() + static_cast<std::size_t>(std::max(0, increase));
   if (total > Dictionary::kCapacity)
-    return {
-        Status::Error("the dictionary would have " + std::to_string(total) + " lines, and it can hold at most 500,000"),
-        {}};
+    return {Status::Error("the dictionary would have " + GroupedNumber(total) + " lines, and it can hold at most " +
+                          GroupedNumber(Dictionary::kCapacity)),
+            {}};
 
   content.append(pending).append("\r\n");
   for (std::string_view line : lines) content.append(line).append("\r\n");

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "dictionary/dictionary.h"
-#include "engine/direction.h"
+#include "dictionary/direction.h"
 #include "engine/lookup.h"
 
 namespace parlavo {

@@ -6,7 +6,15 @@
 namespace parlavo {
 
 void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
-  cleaned_.assign(piece);
+  if (breaks_ == LineBreaks::CrLf) {
+    cleaned_.assign(piece);
+  } else {  // read and counted as CR LF
+    cleaned_.clear();
+    for (const char32_t c : piece) {
+      if (c == U'\n') cleaned_.push_back(U'\r');
+      cleaned_.push_back(c);
+    }
+  }
   CleanText(cleaned_);
   words_.clear();
   std::size_t start = 0;
@@ -33,13 +41,14 @@ void StreamedRun::TranslateWords(std::u32string& output) {
   const std::size_t count = words_.size();
   const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
   const auto prepare = [&](std::size_t i) {
-    PrepareWord(dictionary_, LookedUpWord(words_[i].word, words_[i].line_end), direction_, slot(i));
+    index_.Prepare(LookedUpWord(words_[i].word, words_[i].line_end), slot(i));
+    index_.PrefetchEntries(slot(i));
   };
   for (std::size_t i = 0; i < std::min(count, kPrepareAhead); ++i) prepare(i);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kPrepareAhead < count) prepare(i + kPrepareAhead);
-    if (i + kKeysAhead < count) PrefetchKeys(dictionary_, slot(i + kKeysAhead), direction_);
-    if (TranslateWord(dictionary_, words_[i].word, words_[i].line_end, direction_, output, &slot(i))) ++unknown_count_;
+    if (i + kKeysAhead < count) index_.PrefetchKeys(slot(i + kKeysAhead));
+    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_)) ++unknown_count_;
     ++pieces_;
   }
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
-#include "engine/direction.h"
+#include "dictionary/direction.h"
 #include "engine/lookup.h"
+#include "engine/translation_run.h"
 
 namespace parlavo {
 
@@ -19,7 +20,12 @@ namespace parlavo {
 // pieces is held back until it is complete.
 class StreamedRun {
  public:
-  StreamedRun(const Dictionary& dictionary, Direction direction) : dictionary_(dictionary), direction_(direction) {}
+  // The run keeps its own copy of the dictionary, which shares the store:
+  // a reload while it runs cannot touch what it reads.
+  StreamedRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks = LineBreaks::CrLf)
+      : dictionary_(dictionary), index_(dictionary_.Index(direction)), breaks_(breaks) {}
+  StreamedRun(const StreamedRun&) = delete;
+  StreamedRun& operator=(const StreamedRun&) = delete;
 
   // Appends to `output` the translation of every word the piece completes.
   void Feed(std::u32string_view piece, std::u32string& output);
@@ -43,8 +49,9 @@ class StreamedRun {
   static constexpr std::size_t kPrepareAhead = 8;
   static constexpr std::size_t kKeysAhead = 4;
 
-  const Dictionary& dictionary_;
-  Direction direction_;
+  const Dictionary dictionary_;
+  const DirectionIndex& index_;
+  LineBreaks breaks_;
   std::u32string cleaned_;        // the current piece, cleaned
   std::u32string pending_;        // the beginning of a word the last piece cut
   std::vector<PieceWord> words_;  // the words the current piece completes

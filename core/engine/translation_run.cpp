@@ -4,13 +4,20 @@
 
 namespace parlavo {
 
-bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
-                   std::u32string& output, const PreparedWord* prepared) {
+bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
+                   const PreparedWord* prepared, LineBreaks breaks) {
   word = LookedUpWord(word, line_end);
-  const bool unknown = !word.empty() && (prepared ? AppendLookup(dictionary, word, *prepared, direction, output)
-                                                  : AppendLookup(dictionary, word, direction, output));
-  output.append(line_end ? U"\r\n" : U" ");
+  const bool unknown =
+      !word.empty() && (prepared ? AppendLookup(index, word, *prepared, output) : AppendLookup(index, word, output));
+  output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
   return unknown;
+}
+
+std::size_t RunLength(std::u16string_view text) {
+  std::size_t length = TranslationRun::kPadding.size();
+  for (const char16_t c : text)
+    if (c < 0xDC00 || c > 0xDFFF) length += c == u'\n' ? 2 : 1;  // the second half of a pair adds nothing
+  return length;
 }
 
 void TranslationRun::Reset() { *this = TranslationRun(); }
@@ -35,7 +42,8 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   }
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
-  if (TranslateWord(dictionary, std::u32string_view(text_.data() + position_, consumed), line_end, direction_, output_))
+  if (TranslateWord(dictionary.Index(direction_), std::u32string_view(text_.data() + position_, consumed), line_end,
+                    output_))
     ++unknown_count_;
 
   chars_done_ += consumed + 1;

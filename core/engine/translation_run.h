@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dictionary/dictionary.h"
-#include "engine/direction.h"
+#include "dictionary/direction.h"
 #include "engine/lookup.h"
 
 namespace parlavo {
@@ -23,11 +23,20 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
   return word;
 }
 
-// Emits one word's translation and its separator (CR LF after a line's last
-// word, whose CR is not part of it; else a space). Returns whether the word
-// was unknown. A run that prepares its words ahead passes the prepared one.
-bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool line_end, Direction direction,
-                   std::u32string& output, const PreparedWord* prepared = nullptr);
+// How a text breaks its lines: a file's CR LF, or a text box's LF, which a
+// run reads and counts as CR LF and writes back as LF.
+enum class LineBreaks { CrLf, Lf };
+
+// Emits one word's translation and its separator (a line break after a
+// line's last word, whose CR is not part of it; else a space). Returns
+// whether the word was unknown. A run that prepares its words ahead passes
+// the prepared one.
+bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
+                   const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf);
+
+// The length of a text box's text as a run counts it, with the padding:
+// characters, each line break two.
+std::size_t RunLength(std::u16string_view text);
 
 // One translation: the source text, cleaned and padded, read word by word;
 // each word looked up and emitted with its separator. Knows nothing of any
@@ -35,10 +44,6 @@ bool TranslateWord(const Dictionary& dictionary, std::u32string_view word, bool 
 class TranslationRun {
  public:
   static constexpr std::u32string_view kPadding = U"   ";
-  // From this length on, counting the padding, the user is asked before a
-  // run starts.
-  static constexpr std::size_t kLargeText = 5000;
-  static bool IsLarge(std::size_t source_length) { return source_length + kPadding.size() >= kLargeText; }
 
   // Resets every field; Text becomes the source followed by the padding, cleaned.
   void Start(std::u32string_view source, Direction direction);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 7 * 8;
+constexpr std::size_t kHeaderBytes = 9 * 8;
 
 const std::string& SoundHeader() {
   static const std::string header = [] {

@@ -127,7 +127,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(message.isEmpty() ? 0 : 1));
     if (!message.isEmpty()) {
       QCOMPARE(fake_.messages.shown[0].title, message);
-      QCOMPARE(fake_.messages.shown[0].button_code, 48);
+      QCOMPARE(fake_.messages.shown[0].kind, MessageKind::Warning());
     }
     QCOMPARE(window()->englishBox->text(), boxesKept ? english : QString());
     QCOMPARE(editor()->pendingBlock, accepted ? english + ":" + spanish + "\r\n" : QString());
@@ -200,7 +200,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     Add(QStringLiteral("dog"), QStringLiteral("perro"));
     fake_.messages.answers = {MessageAnswer(answer)};
     QCOMPARE(form_->close(), closed);
-    QCOMPARE(fake_.messages.shown.at(0).button_code, MessageBoxes::kSaveDiscardCancel);
+    QCOMPARE(fake_.messages.shown.at(0).kind, MessageKind::SaveDiscardCancel());
     QVERIFY(fake_.messages.shown.at(0).prompt.contains(QStringLiteral("word pairs")));
     QCOMPARE(!window(), closed);
     QCOMPARE(form_->isVisible(), !closed);

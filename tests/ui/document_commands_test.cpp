@@ -37,7 +37,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
              QByteArray("(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\n"
                         "Hello\r\n"));
     QCOMPARE(fake_.files.shown.at(0).FileName, QStringLiteral("Original and Translation.txt"));
-    QCOMPARE(fake_.files.shown.at(0).Flags, 258);
+    QCOMPARE(fake_.files.shown.at(0).Flags, CommonDialog::kConfirmOverwrite | CommonDialog::kNoValidate);
     QCOMPARE(form_->fileDialog().FileName, QString());
   }
 
@@ -81,7 +81,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
   void saveWithBothBoxesEmptyOnlyTellsSo() {
     Trigger("save");
     QCOMPARE(fake_.messages.shown.at(0).prompt, QStringLiteral("There is no original text or translation to save."));
-    QCOMPARE(fake_.messages.shown.at(0).button_code, 64);
+    QCOMPARE(fake_.messages.shown.at(0).kind, MessageKind::Information());
     QVERIFY(fake_.files.shown.empty());
   }
 
@@ -179,7 +179,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
     fake_.files.answers = {saveAs.isEmpty() ? QString() : Path(saveAs.toUtf8().constData())};
     Trigger("new");
     QCOMPARE(!fake_.messages.shown.empty(), asked);
-    if (asked) QCOMPARE(fake_.messages.shown[0].button_code, 36);
+    if (asked) QCOMPARE(fake_.messages.shown[0].kind, MessageKind::Question());
     QCOMPARE(Box("sptext")->toPlainText(), cleared ? QString() : source);
     QCOMPARE(Box("entext")->toPlainText(), cleared ? QString() : translation);
     if (!cleared) QVERIFY(fake_.messages.shown.back().prompt.contains(QStringLiteral("kept")));

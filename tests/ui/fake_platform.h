@@ -15,13 +15,13 @@ class FakeMessageBoxes : public MessageBoxes {
  public:
   struct Shown {
     QString prompt, title;
-    int button_code;
+    MessageKind kind;
   };
-  MessageAnswer Show(QWidget*, const QString& prompt, const QString& title, int button_code) override {
-    shown.push_back({prompt, title, button_code});
+  MessageAnswer Show(QWidget*, const QString& prompt, const QString& title, MessageKind kind) override {
+    shown.push_back({prompt, title, kind});
     if (answers.empty()) {
-      if ((button_code & 7) == 3) return MessageAnswer::Cancel;
-      return (button_code & 7) == 4 ? MessageAnswer::Yes : MessageAnswer::Ok;
+      if (kind.buttons == MessageButtons::SaveDiscardCancel) return MessageAnswer::Cancel;
+      return kind.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
     const MessageAnswer answer = answers.front();
     answers.pop_front();

@@ -26,6 +26,7 @@ class HostileFilesTest : public test::MainWindowTest {
   }
   QString Translate() {
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate")), Qt::LeftButton);
+    if (!test::WaitForTranslation(*form_)) return QStringLiteral("(the translation did not end)");
     return Box("entext")->toPlainText();
   }
   void ExpectStillUsable() {

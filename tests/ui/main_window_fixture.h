@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTest>
 #include <memory>
 
 #include "fake_platform.h"
@@ -8,6 +9,12 @@
 #include "working_directory.h"
 
 namespace parlavo::test {
+
+// A translation runs on a thread of its own: waits until it has completed
+// (or been stopped) and its result is in the window.
+inline bool WaitForTranslation(MainWindow& form) {
+  return QTest::qWaitFor([&] { return !form.translating(); }, 60000);
+}
 
 // Base of the window tests: a main window loaded in a fresh working
 // directory, with fake message boxes and file dialogs.

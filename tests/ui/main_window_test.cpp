@@ -45,6 +45,7 @@ class MainWindowTest : public test::MainWindowTest {
   void Translate(const QString& text) {
     sptext()->setPlainText(text);
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+    QVERIFY(test::WaitForTranslation(*form_));
   }
 
  private slots:
@@ -184,7 +185,7 @@ class MainWindowTest : public test::MainWindowTest {
     else
       form_->findChild<QAction*>(QStringLiteral("exit"))->trigger();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
-    if (asked) QCOMPARE(fake_.messages.shown[0].button_code, MessageBoxes::kSaveDiscardCancel);
+    if (asked) QCOMPARE(fake_.messages.shown[0].kind, MessageKind::SaveDiscardCancel());
     QCOMPARE((closeBox ? unloading : exit_requested).size(), left ? 1 : 0);
     QCOMPARE(sptext()->toPlainText(), text);
     QCOMPARE(QFile::exists(Path("saved.txt")), answer == int(MessageAnswer::Yes));
@@ -213,6 +214,7 @@ class MainWindowTest : public test::MainWindowTest {
     sptext()->setFocus();
     QTest::keyClicks(sptext(), QStringLiteral("hola"));
     QTest::keyClick(sptext(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(test::WaitForTranslation(*form_));
     QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
     QCOMPARE(sptext()->toPlainText(), QStringLiteral("hola"));  // no line break typed
   }
@@ -289,7 +291,7 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QCOMPARE(fake_.messages.shown[0].prompt, QStringLiteral("There is nothing here to translate."));
     QCOMPARE(fake_.messages.shown[0].title, QStringLiteral("Ostrel Software"));
-    QCOMPARE(fake_.messages.shown[0].button_code, 64);
+    QCOMPARE(fake_.messages.shown[0].kind, MessageKind::Information());
     QCOMPARE(entext()->toPlainText(), QString());
     QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
   }
@@ -312,7 +314,7 @@ class MainWindowTest : public test::MainWindowTest {
     if (asked) {
       const auto& question = fake_.messages.shown[0];
       QCOMPARE(question.title, QStringLiteral("Processor warning!"));
-      QCOMPARE(question.button_code, 308);
+      QCOMPARE(question.kind, MessageKind::WarningQuestionDefaultNo());
       QCOMPARE(question.prompt,
                QStringLiteral("This document is very large and will take a while to process. It is recommended "
                               "that\r you translate no more than one page of text at a time. Do you wish to "

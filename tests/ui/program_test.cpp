@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fake_platform.h"
+#include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"
@@ -214,6 +215,7 @@ class ProgramTest : public QObject {
 
     Child<QPlainTextEdit>("sptext")->setPlainText(QStringLiteral("hola"));
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+    QVERIFY(test::WaitForTranslation(*form));
     QCOMPARE(Child<QPlainTextEdit>("entext")->toPlainText().trimmed(), QStringLiteral("hello"));
 
     // Closed, they are created afresh.

@@ -12,11 +12,11 @@
 
 #include "fake_platform.h"
 #include "ui/about/about_box.h"
-#include "ui/app/app_facts.h"
 #include "ui/help/help_texts.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/screens/picture_windows.h"
+#include "ui/shared/app_facts.h"
 #include "working_directory.h"
 
 // The pictures live in the windows library's resources.

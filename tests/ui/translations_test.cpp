@@ -44,8 +44,10 @@ class TranslationsTest : public test::MainWindowTest {
 
     In<QPlainTextEdit>(form_.get(), "sptext")->setPlainText(QStringLiteral("hola"));
     form_->Translate();
+    QVERIFY(test::WaitForTranslation(*form_));
     QCOMPARE(In<QLabel>(form_.get(), "Label5")->text(), QStringLiteral("\n0 segundos"));
     form_->Translate();  // the box is not empty; now empty it
+    QVERIFY(test::WaitForTranslation(*form_));
     In<QPlainTextEdit>(form_.get(), "sptext")->clear();
     form_->Translate();
     QCOMPARE(fake_.messages.shown.back().prompt, QStringLiteral("Aquí no hay nada que traducir."));

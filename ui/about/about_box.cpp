@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dictionary/dictionary.h"
-#include "ui/app/app_facts.h"
+#include "batch/launcher_note.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
@@ -25,7 +25,7 @@ QString VersionLine(int major, int minor, int revision) {
 
 // What parlavo-launcher left to say about the user's dictionary, said once.
 QString AboutBox::KeptDictionaryNote() {
-  QFile note(QString::fromUtf8(Dictionary::kKeptNoteFileName));
+  QFile note(QString::fromUtf8(kLauncherNoteFileName));
   if (!note.open(QIODevice::ReadOnly)) return {};
   const QString text = QString::fromUtf8(note.read(1000)).trimmed();
   note.remove();

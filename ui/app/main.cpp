@@ -2,10 +2,10 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/app/app_facts.h"
 #include "ui/app/program.h"
 #include "ui/app/translations.h"
 #include "ui/platform/platform.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/window_helpers.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   // shows why it could not start the program here.
   if (argc == 3 && std::string_view(argv[1]) == "--error") {
     parlavo::QtMessageBoxes().Show(nullptr, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(parlavo::app::kTitle),
-                                   parlavo::MessageBoxes::kOkCritical);
+                                   parlavo::MessageKind::Critical());
     return 1;
   }
 

@@ -1,5 +1,8 @@
 #include "ui/app/program.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "ui/main_window/main_window.h"
 #include "ui/shared/window_helpers.h"
 
@@ -35,9 +38,9 @@ void Program::Start() {
   start_up_splash_->ShowCentred();
 }
 
-// The main window's load runs here, while the splash stays on screen.
+// The dictionary loads on a thread of the pool while the splash stays on
+// screen and paints; the main window shows when it is in.
 void Program::ShowMainWindow() {
-  start_up_splash_->WaitUntilPainted();
   main_window_ = std::make_unique<MainWindow>(platform_);
   MainWindow* form = main_window_.get();
   connect(form, &MainWindow::exitRequested, this, &Program::ExitCommand);
@@ -45,12 +48,17 @@ void Program::ShowMainWindow() {
   connect(form, &MainWindow::bareSurfaceDoubleClicked, this, &Program::ShowEgg);
   connect(form, &MainWindow::aboutRequested, this, &Program::ShowAbout);
   connect(form, &MainWindow::helpRequested, this, &Program::ShowHelp);
-  if (!form->Load()) {
-    platform_.end_program(1);  // the reason was shown over the splash
-    return;
-  }
-  form->show();
-  start_up_splash_->close();
+  auto* loading = new QFutureWatcher<MainWindow::LoadedDictionary>(this);
+  connect(loading, &QFutureWatcherBase::finished, this, [this, loading] {
+    loading->deleteLater();
+    if (!main_window_->Load(loading->result())) {
+      platform_.end_program(1);  // the reason was shown over the splash
+      return;
+    }
+    main_window_->show();
+    start_up_splash_->close();
+  });
+  loading->setFuture(QtConcurrent::run(&MainWindow::LoadDictionary, platform_.dictionary_cache));
 }
 
 // The main window only hides: its closing steps never run, and the

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "dictionary/new_pair.h"
-#include "ui/app/app_facts.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
@@ -69,6 +69,7 @@ void DictionaryEditor::Show() {
   window_ = new DictionaryEditorWindow();
   connect(window_->addButton, &QPushButton::clicked, this, &DictionaryEditor::Add);
   connect(window_->saveAndExitButton, &QPushButton::clicked, this, &DictionaryEditor::SaveAndExit);
+  window_->saveAndExitButton->setEnabled(saving_allowed_);
   // The window is deleted later; from its closing on, the next opening makes a new one.
   connect(window_, &DictionaryEditorWindow::closing, this, [this] { window_ = nullptr; });
   CentreOnScreen(window_);
@@ -94,23 +95,23 @@ std::optional<QString> DictionaryEditor::AcceptedLine() {
     }
     case PairProblem::kEmptyField:
       platform_.messages->Show(window_, tr("Please make sure both fields are filled in properly."),
-                               tr("Empty Field Warning."), MessageBoxes::kOkExclamation);
+                               tr("Empty Field Warning."), MessageKind::Warning());
       break;
     case PairProblem::kMoreThanOneWord:
       platform_.messages->Show(window_, tr("You are only allowed to define one word at a time."), app::UpdateTitle(),
-                               MessageBoxes::kOkExclamation);
+                               MessageKind::Warning());
       window_->englishBox->clear();
       window_->spanishBox->clear();
       break;
     case PairProblem::kControlCharacter:
       platform_.messages->Show(window_, tr("A word cannot hold a line break or another control character."),
-                               app::UpdateTitle(), MessageBoxes::kOkExclamation);
+                               app::UpdateTitle(), MessageKind::Warning());
       break;
     case PairProblem::kNotStorable:
       platform_.messages->Show(window_,
                                tr("The character \"%1\" cannot be stored in the dictionary file.")
                                    .arg(QString::fromUcs4(&check.character, 1)),
-                               app::UpdateTitle(), MessageBoxes::kOkExclamation);
+                               app::UpdateTitle(), MessageKind::Warning());
       break;
   }
   return std::nullopt;
@@ -127,8 +128,13 @@ void DictionaryEditor::Add() {
   window_->spanishBox->clear();
 }
 
+void DictionaryEditor::SetSavingAllowed(bool allowed) {
+  saving_allowed_ = allowed;
+  if (window_) window_->saveAndExitButton->setEnabled(allowed);
+}
+
 void DictionaryEditor::SaveAndExit() {
-  if (!window_) return;
+  if (!window_ || !saving_allowed_) return;
   const bool both_empty = window_->englishBox->text().isEmpty() && window_->spanishBox->text().isEmpty();
   if (both_empty) {
     CloseWindow();

@@ -31,6 +31,8 @@ class DictionaryEditor : public QObject {
 
   void Add();
   void SaveAndExit();
+  // Save and Exit waits while a translation runs; Add still collects pairs.
+  void SetSavingAllowed(bool allowed);
   bool HasPendingPairs() const { return !pendingBlock.isEmpty(); }
   // Writes the pending pairs (the program is leaving); false if they stay pending.
   bool WritePendingPairs() { return Update(); }
@@ -46,6 +48,7 @@ class DictionaryEditor : public QObject {
 
   Platform platform_;
   Updater update_;
+  bool saving_allowed_ = true;
   QPointer<DictionaryEditorWindow> window_;
 };
 

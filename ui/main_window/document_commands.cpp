@@ -9,9 +9,9 @@
 #include "text/cp1252.h"
 #include "text/document.h"
 #include "text/utf8.h"
-#include "ui/app/app_facts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/save_file.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
@@ -22,7 +22,7 @@ QString TextFilter() { return MainWindow::tr("Text file (*.txt)") + QStringLiter
 }  // namespace
 
 void MainWindow::ShowFileError(const QString& message) {
-  platform_.messages->Show(this, message, app::Title(), MessageBoxes::kOkExclamation);
+  platform_.messages->Show(this, message, app::Title(), MessageKind::Warning());
 }
 
 bool MainWindow::HasUnsavedText() const {
@@ -40,7 +40,7 @@ void MainWindow::MarkSaved(bool source, bool translation) {
 void MainWindow::NewDocument() {
   if (HasUnsavedText() &&
       platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"), app::Title(),
-                               MessageBoxes::kYesNoQuestion) == MessageAnswer::Yes &&
+                               MessageKind::Question()) == MessageAnswer::Yes &&
       !SaveDocument()) {
     ShowFileError(tr("Nothing was saved, so your text is kept."));
     return;
@@ -94,12 +94,12 @@ void MainWindow::OpenDocument() {
 bool MainWindow::SaveDocument() {
   if (ui_.sourceBox->toPlainText().isEmpty() && ui_.translationBox->toPlainText().isEmpty()) {
     platform_.messages->Show(this, tr("There is no original text or translation to save."), app::Title(),
-                             MessageBoxes::kOkInformation);
+                             MessageKind::Information());
     return false;
   }
   fileDialog_.DefaultExt = QStringLiteral("txt");
   fileDialog_.Filter = TextFilter() + QLatin1Char('|');
-  fileDialog_.Flags = 258;
+  fileDialog_.Flags = CommonDialog::kConfirmOverwrite | CommonDialog::kNoValidate;
   if (!SaveDocumentFile()) return false;
   fileDialog_.FileName.clear();
   MarkSaved(true, true);

@@ -8,10 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "cache/dictionary_cache.h"
-#include "ui/app/app_facts.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/platform/index_file_update.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
@@ -32,6 +31,8 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   actions_.Create(this);
   actions_.AddMenus(menuBar());
   addAction(actions_.translate);
+  addAction(actions_.stop);
+  run_ = new QFutureWatcher<TranslationResult>(this);
   ui_.Create(this, layout_, actions_.ToolbarActions());
   ui_.client->installEventFilter(this);
   dictionary_editor_ = new DictionaryEditor(
@@ -62,32 +63,38 @@ void MainWindow::ConnectCommands() {
   connect(a.translate, &QAction::triggered, ui_.translateButton, &QPushButton::click);
   connect(ui_.translateButton, &QPushButton::clicked, this, &MainWindow::Translate);
   connect(ui_.clearButton, &QPushButton::clicked, this, &MainWindow::Clear);
+  connect(a.stop, &QAction::triggered, this, &MainWindow::StopTranslation);
+  connect(run_, &QFutureWatcherBase::progressValueChanged, this, &MainWindow::ShowProgress);
+  connect(run_, &QFutureWatcherBase::finished, this, &MainWindow::FinishTranslation);
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
   // What the user has not saved yet; New, Open and a successful Save reset it.
   connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] { source_changed_ = true; });
   connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
 }
 
-bool MainWindow::Load() {
+MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder) {
+  LoadedDictionary loaded{Status::Ok(), Dictionary(), DictionaryCache(cache_folder)};
+  loaded.status = loaded.cache.Load(loaded.dictionary, Dictionary::kFileName);
+  return loaded;
+}
+
+bool MainWindow::Load(LoadedDictionary loaded) {
   SetOuterSizeTwips(kLoadWidth, 0);
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
   FitToScreen();
   CentreOnScreen(this);
   ui_.translateButton->setFocus();
 
-  DictionaryCache cache(platform_.dictionary_cache);
-  const Status load = cache.Load(dictionary_, Dictionary::kFileName);
-  if (!load.ok()) {
-    ShowLoadFailure(load);
+  if (!loaded.status.ok()) {
+    ShowLoadFailure(loaded.status);
     return false;
   }
-  // Both directions now, while the start-up screen is up; the next start
-  // reads them from the image instead. The image is written beside the
-  // running window from a copy, which shares the built store: nothing
-  // changes a built store, a reload makes a new one.
-  dictionary_.BuildIndexes();
-  if (cache.ImageWanted())
-    image_writer_ = std::jthread([cache, built = dictionary_]() mutable { cache.SaveImage(built); });
+  dictionary_ = std::move(loaded.dictionary);
+  // The next start reads both directions from the image instead. It is
+  // written beside the running window from a copy, which shares the store:
+  // nothing changes a loaded store, a reload makes a new one.
+  if (loaded.cache.ImageWanted())
+    image_writer_ = std::jthread([cache = loaded.cache, built = dictionary_]() mutable { cache.SaveImage(built); });
   return true;
 }
 
@@ -100,7 +107,7 @@ void MainWindow::ShowLoadFailure(const Status& load) {
   platform_.messages->Show(this,
                            first + QStringLiteral("\r\n\r\n") + QString::fromStdString(load.message()) +
                                QStringLiteral("\r\n\r\n") + tr("Parlavo cannot work without it and will now end."),
-                           app::Title(), MessageBoxes::kOkCritical);
+                           app::Title(), MessageKind::Critical());
 }
 
 bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
@@ -114,22 +121,26 @@ bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
                              tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "
                                 "written at the next Save and Exit.")
                                  .arg(QString::fromStdString(status.message())),
-                             app::UpdateTitle(), MessageBoxes::kOkExclamation);
+                             app::UpdateTitle(), MessageKind::Warning());
     return false;
   }
   if (!reload.ok()) {
     platform_.messages->Show(
         this,
         tr("The dictionary was updated but could not be read again: %1").arg(QString::fromStdString(reload.message())),
-        app::UpdateTitle(), MessageBoxes::kOkExclamation);
+        app::UpdateTitle(), MessageKind::Warning());
     return true;  // the pairs are in the file
   }
-  platform_.messages->Show(this, tr("Update complete!"), app::UpdateTitle(), MessageBoxes::kOkInformation);
+  platform_.messages->Show(this, tr("Update complete!"), app::UpdateTitle(), MessageKind::Information());
   return true;
 }
 
+void MainWindow::SetBusy(bool busy) { setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
+
 void MainWindow::ExitCommand() {
-  if (ConfirmLeaving()) emit exitRequested();
+  if (!ConfirmLeaving()) return;
+  AbandonTranslation();
+  emit exitRequested();
 }
 
 bool MainWindow::ConfirmLeaving() {
@@ -141,7 +152,7 @@ bool MainWindow::ConfirmLeaving() {
                           "dictionary.\r\nSave them before leaving?")
       : texts        ? tr("Your text has not been saved.\r\nSave it before leaving?")
                      : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
-  switch (platform_.messages->Show(this, prompt, app::Title(), MessageBoxes::kSaveDiscardCancel)) {
+  switch (platform_.messages->Show(this, prompt, app::Title(), MessageKind::SaveDiscardCancel())) {
     case MessageAnswer::Yes:
       if (texts && !SaveDocument()) return false;
       return !pairs || dictionary_editor_->WritePendingPairs();
@@ -153,10 +164,11 @@ bool MainWindow::ConfirmLeaving() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (running_ || !ConfirmLeaving()) {  // a translation repainting its progress is not interrupted
+  if (!ConfirmLeaving()) {
     event->ignore();
     return;
   }
+  AbandonTranslation();
   dictionary_editor_->CloseWindow();  // pending pairs were written or discarded just now
   emit unloading();
   QMainWindow::closeEvent(event);

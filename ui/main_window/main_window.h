@@ -4,14 +4,17 @@
 // and shows what comes back. Its controls and their places live in
 // MainWindowControls, its commands in MainWindowActions; messages go
 // through the Platform so tests can answer them.
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <thread>
 
+#include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
-#include "engine/direction.h"
+#include "dictionary/direction.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/translation_task.h"
 #include "ui/platform/platform.h"
 
 namespace parlavo {
@@ -24,11 +27,27 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Platform platform, QWidget* parent = nullptr);
 
-  // Sizes the window and reads the dictionary from the working directory.
-  // On failure the reason has been shown and the window must not be shown.
-  bool Load();
+  // The dictionary of the working directory, loaded through the cache of
+  // images; on any thread, so that the start-up screen can wait for it.
+  struct LoadedDictionary {
+    Status status = Status::Ok();
+    Dictionary dictionary;
+    DictionaryCache cache{{}};
+  };
+  static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder);
 
+  // Sizes the window and takes the loaded dictionary. On failure the reason
+  // has been shown and the window must not be shown. Without an argument,
+  // it loads the dictionary first.
+  bool Load(LoadedDictionary loaded);
+  bool Load() { return Load(LoadDictionary(platform_.dictionary_cache)); }
+
+  // Starts a translation of the source box on a thread of the pool; its
+  // result is shown when it completes, and translationFinished follows.
   void Translate();
+  bool translating() const { return running_; }
+  // Esc: the run stops and the translation shown before it comes back.
+  void StopTranslation();
   void Clear();
 
   // Larger files are refused: the boxes would hold them too slowly to be of use.
@@ -59,6 +78,8 @@ class MainWindow : public QMainWindow {
   void unloading();
   // A double-click on the client area where no control lies.
   void bareSurfaceDoubleClicked();
+  // A translation completed or was stopped.
+  void translationFinished();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -76,10 +97,13 @@ class MainWindow : public QMainWindow {
   void ShowLoadFailure(const Status& load);
 
   // The translation (main_window_translation.cpp).
-  bool ConfirmLargeText(std::size_t length);
-  void RunTranslation(const QString& source, std::size_t length, Direction direction);
-  void ShowProgress(std::size_t chars_done, std::size_t length);
-  void ShowCompletion(const QString& translation, std::size_t words, std::size_t unknown);
+  bool ConfirmLargeText(std::size_t run_length);
+  void SetRunning(bool running);
+  void ShowProgress(int steps_done);
+  void FinishTranslation();
+  void ShowCompletion(const TranslationResult& result);
+  // Stops a run and waits for its thread, before the window goes.
+  void AbandonTranslation();
   void ClearFigures();
   void SetBusy(bool busy);
 
@@ -98,7 +122,12 @@ class MainWindow : public QMainWindow {
   Dictionary dictionary_;
   double start_time_ = 0;
   bool running_ = false;
-  qint64 drawn_progress_ = -1;  // the bar's drawn length when last set
+  QFutureWatcher<TranslationResult>* run_ = nullptr;
+  // What a stopped run puts back.
+  struct BeforeRun {
+    QString translation, words, accuracy, time;
+    bool translation_changed = false;
+  } before_run_;
   MainWindowLayout layout_ = InitialMainWindowLayout();
   QSize wanted_outer_size_;  // pixels; corrected once the frame is known
   bool frame_corrected_ = false;

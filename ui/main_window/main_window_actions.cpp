@@ -40,6 +40,8 @@ void MainWindowActions::Create(QObject* owner) {
   about = NewAction(owner, "about", tr("&About"), QKeySequence::UnknownKey);
   translate = NewAction(owner, "translateKey", tr("Translate"), QKeySequence::UnknownKey);
   translate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  stop = NewAction(owner, "stopTranslation", tr("Stop the translation"), QKeySequence::Cancel);
+  stop->setEnabled(false);  // only while a translation runs
 }
 
 void MainWindowActions::AddMenus(QMenuBar* bar) const {

@@ -33,6 +33,7 @@ struct MainWindowActions {
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is
+  QAction* stop = nullptr;       // Esc, while a translation runs
 };
 
 }  // namespace parlavo

@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <tuple>
 
-#include "ui/app/app_facts.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"

@@ -1,129 +1,124 @@
-// The main window's translation: the run in the engine, its progress, and
-// the figures shown when it completes.
-#include <QApplication>
-#include <QGroupBox>
+// The main window's translation: a run on a thread of the pool, its
+// progress, and the figures shown when it completes. The window stays
+// usable meanwhile; Esc stops the run.
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "engine/statistics.h"
-#include "engine/streamed_run.h"
 #include "engine/translation_run.h"
-#include "ui/app/app_facts.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
+#include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
+namespace {
 
-void MainWindow::SetBusy(bool busy) { setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
+// From this length on (as a run counts it), the user is asked before a run starts.
+constexpr std::size_t kLargeText = 5000;
+
+}  // namespace
 
 void MainWindow::ClearFigures() {
   for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->clear();
 }
 
 void MainWindow::Translate() {
-  SetBusy(true);
+  if (translating()) return;
   start_time_ = platform_.clock();
+  // What Esc puts back if the run is stopped.
+  before_run_ = {ui_.translationBox->toPlainText(), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
+                 ui_.timeLabel->text(), translation_changed_};
   ui_.translationBox->clear();
   ClearFigures();
 
   const QString source = ui_.sourceBox->toPlainText();
   if (source.isEmpty()) {
     platform_.messages->Show(this, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
-                             MessageBoxes::kOkInformation);
-    SetBusy(false);
-    ui_.progressBar->hide();
+                             MessageKind::Information());
     return;
   }
+  if (!ConfirmLargeText(
+          RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())))))
+    return;
+  ui_.progressBar->setRange(0, kTranslationProgressSteps);
+  ui_.progressBar->setValue(0);
   ui_.progressBar->show();
-  // The length the engine sees: characters, each line break a CR LF.
-  std::size_t length = 0;
-  for (qsizetype i = 0; i < source.size(); ++i)
-    if (!source[i].isLowSurrogate()) length += source[i] == QLatin1Char('\n') ? 2 : 1;
-  if (!ConfirmLargeText(length)) {
-    SetBusy(false);
-    ui_.progressBar->hide();
-    return;
-  }
-  RunTranslation(source, length + TranslationRun::kPadding.size(),
-                 ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish);
+  SetRunning(true);
+  run_->setFuture(
+      QtConcurrent::run(TranslateText, dictionary_, source,
+                        ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish));
 }
 
-bool MainWindow::ConfirmLargeText(std::size_t length) {
-  if (!TranslationRun::IsLarge(length)) return true;
+bool MainWindow::ConfirmLargeText(std::size_t run_length) {
+  if (run_length < kLargeText) return true;
   return platform_.messages->Show(
              this,
              tr("This document is very large and will take a while to process. It is recommended that") +
                  QLatin1Char('\r') +
                  tr(" you translate no more than one page of text at a time. Do you wish to continue?"),
-             tr("Processor warning!"), MessageBoxes::kYesNoExclamationDefaultNo) != MessageAnswer::No;
+             tr("Processor warning!"), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::No;
 }
 
-// The text goes to the engine in pieces and the translation comes back in
-// pieces: no copy of a large text is made whole, in any encoding.
-void MainWindow::RunTranslation(const QString& source, std::size_t length, Direction direction) {
-  constexpr qsizetype kPiece = 16384;
-  running_ = true;
-  drawn_progress_ = -1;
-  StreamedRun run(dictionary_, direction);
-  QString translation;
-  translation.reserve(source.size() + source.size() / 4);
-  std::u32string piece, output;
-  const auto take_output = [&] {
-    QString shown = QString::fromUcs4(output.data(), static_cast<qsizetype>(output.size()));
-    translation += shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    output.clear();
-  };
-  std::size_t done = 0;
-  for (qsizetype at = 0; at < source.size();) {
-    qsizetype n = std::min(kPiece, source.size() - at);
-    if (at + n < source.size() && source[at + n - 1].isHighSurrogate()) ++n;  // a pair stays whole
-    piece.clear();
-    for (const char32_t c : QStringView(source).mid(at, n).toUcs4()) {
-      if (c == U'\n') piece.push_back(U'\r');
-      piece.push_back(c);
-    }
-    run.Feed(piece, output);
-    take_output();
-    done += piece.size();
-    at += n;
-    ShowProgress(done, length);
-  }
-  run.Finish(output);
-  take_output();
-  ShowProgress(length, length);
-  running_ = false;
-  ShowCompletion(translation, WordCount(run.pieces()), run.UnknownCount());
+void MainWindow::StopTranslation() {
+  if (translating()) run_->cancel();
 }
 
-// Setting the bar after every word costs as much as the lookups: it is set
-// only when its drawn length changes (a few hundred times a run, whatever
-// the text), and then the window repaints; input waits until the end.
-void MainWindow::ShowProgress(std::size_t chars_done, std::size_t length) {
-  QProgressBar* bar = ui_.progressBar;
-  const auto clamp = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); };
-  const int maximum = clamp(length), value = clamp(chars_done);
-  if (bar->maximum() != maximum || bar->minimum() != 0) bar->setRange(0, maximum);
-  const qint64 width = std::max(1, bar->width());
-  const qint64 drawn = maximum > 0 ? qint64{value} * width / maximum : width;
-  if (drawn == drawn_progress_ && value != maximum) return;
-  drawn_progress_ = drawn;
-  bar->setValue(value);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void MainWindow::AbandonTranslation() {
+  if (!translating()) return;
+  run_->cancel();
+  run_->waitForFinished();  // at most one piece of text: the run looks for a stop between pieces
 }
 
-void MainWindow::ShowCompletion(const QString& translation, std::size_t words, std::size_t unknown) {
-  ui_.translationBox->setPlainText(translation);
+void MainWindow::FinishTranslation() {
+  SetRunning(false);
   ui_.progressBar->hide();
-  SetBusy(false);
+  const QFuture<TranslationResult> run = run_->future();
+  if (run.isCanceled() || run.resultCount() == 0) {
+    ui_.translationBox->setPlainText(before_run_.translation);
+    ui_.wordCountLabel->setText(before_run_.words);
+    ui_.accuracyLabel->setText(before_run_.accuracy);
+    ui_.timeLabel->setText(before_run_.time);
+    translation_changed_ = before_run_.translation_changed;
+  } else {
+    ShowCompletion(run.result());
+  }
+  emit translationFinished();
+}
+
+// What cannot change under a run is disabled while it lasts; menus, the
+// translation box and the close box still answer.
+void MainWindow::SetRunning(bool running) {
+  running_ = running;
+  ui_.sourceBox->setReadOnly(running);
+  for (QWidget* control : {static_cast<QWidget*>(ui_.translateButton), static_cast<QWidget*>(ui_.clearButton),
+                           static_cast<QWidget*>(ui_.spanishToEnglish), static_cast<QWidget*>(ui_.englishToSpanish)})
+    control->setEnabled(!running);
+  for (QAction* action : {actions_.newDocument, actions_.open, actions_.translate}) action->setEnabled(!running);
+  actions_.stop->setEnabled(running);
+  dictionary_editor_->SetSavingAllowed(!running);
+  if (running)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
+}
+
+void MainWindow::ShowProgress(int steps_done) { ui_.progressBar->setValue(steps_done); }
+
+void MainWindow::ShowCompletion(const TranslationResult& result) {
+  ui_.translationBox->setPlainText(result.translation);
   const ElapsedTime time = Elapsed(platform_.clock() - start_time_);
   const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
   const QString minutes = time.minutes == 1 ? tr("1 minute,") : tr("%1 minutes,").arg(time.minutes);
   // Under a minute the seconds stand on the label's second line, as below the minutes.
   ui_.timeLabel->setText(time.minutes == 0 ? QLatin1Char('\n') + seconds : minutes + QLatin1Char('\n') + seconds);
-  ui_.wordCountLabel->setText(QString::number(words));
-  ui_.accuracyLabel->setText(QString::fromStdString(AccuracyText(words, unknown)));
+  ui_.wordCountLabel->setText(QString::number(result.words));
+  ui_.accuracyLabel->setText(QString::fromStdString(AccuracyText(result.words, result.unknown)));
   // Screen readers read each figure with what it is.
   ui_.wordCountLabel->setAccessibleName(tr("Word count: %1").arg(ui_.wordCountLabel->text()));
   ui_.accuracyLabel->setAccessibleName(tr("Accuracy: %1").arg(ui_.accuracyLabel->text()));

@@ -22,7 +22,8 @@ std::optional<QString> Run(QWidget* parent, const CommonDialog& settings, QFileD
   if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(settings.DefaultExt);
   dialog.selectFile(settings.FileName);
   // Flag 2: ask before replacing a file.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave && !(settings.Flags & 2));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                   mode == QFileDialog::AcceptSave && !(settings.Flags & CommonDialog::kConfirmOverwrite));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

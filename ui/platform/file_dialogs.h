@@ -9,6 +9,9 @@ namespace parlavo {
 
 // The main window's one file dialog object: its settings persist between uses.
 struct CommonDialog {
+  // Flags, which may be combined.
+  static constexpr int kConfirmOverwrite = 2;  // the save dialog asks before a file is replaced
+  static constexpr int kNoValidate = 256;      // the typed name comes back unchecked
   QString DefaultExt = QStringLiteral("txt");
   QString FileName = QStringLiteral("Original and Translation.txt");
   QString Filter;  // "Description (*.ext)|*.ext"

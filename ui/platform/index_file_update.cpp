@@ -46,7 +46,6 @@ Status AddPairsAndReload(const QString& path, const std::u32string& pending_bloc
   const Status status = AddPairsToIndexFile(path, pending_block, increase, written);
   if (!status.ok()) return status;
   reload = dictionary.LoadBytes(std::move(written));
-  dictionary.BuildIndexes();  // both directions now, not in the next translation's time
   return status;
 }
 

@@ -9,25 +9,36 @@ namespace parlavo {
 // For Save, Discard and Cancel: Yes is Save, No is Discard.
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-// Modal message boxes by button code: the low bits pick the buttons (0 OK,
-// 3 Save, Discard and Cancel, 4 Yes and No), 16/32/48/64 the icon, 256 makes
-// the second button the default. Tests answer through a fake.
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MessageIcon { None, Critical, Question, Warning, Information };
+
+// A message box's buttons and icon, by what the box says.
+struct MessageKind {
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  bool no_by_default = false;  // Yes and No: No is the default button
+  bool operator==(const MessageKind&) const = default;
+
+  static constexpr MessageKind Information() { return {MessageButtons::Ok, MessageIcon::Information}; }
+  static constexpr MessageKind Warning() { return {MessageButtons::Ok, MessageIcon::Warning}; }
+  static constexpr MessageKind Critical() { return {MessageButtons::Ok, MessageIcon::Critical}; }
+  static constexpr MessageKind Question() { return {MessageButtons::YesNo, MessageIcon::Question}; }
+  static constexpr MessageKind WarningQuestionDefaultNo() {
+    return {MessageButtons::YesNo, MessageIcon::Warning, true};
+  }
+  static constexpr MessageKind SaveDiscardCancel() { return {MessageButtons::SaveDiscardCancel, MessageIcon::Warning}; }
+};
+
+// Modal message boxes. Tests answer through a fake.
 class MessageBoxes {
  public:
-  static constexpr int kYesNoQuestion = 36;
-  static constexpr int kOkExclamation = 48;
-  static constexpr int kOkInformation = 64;
-  static constexpr int kYesNoExclamationDefaultNo = 308;
-  static constexpr int kOkCritical = 16;
-  static constexpr int kSaveDiscardCancel = 3 + 48;
-
   virtual ~MessageBoxes() = default;
-  virtual MessageAnswer Show(QWidget* parent, const QString& prompt, const QString& title, int button_code) = 0;
+  virtual MessageAnswer Show(QWidget* parent, const QString& prompt, const QString& title, MessageKind kind) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
  public:
-  MessageAnswer Show(QWidget* parent, const QString& prompt, const QString& title, int button_code) override;
+  MessageAnswer Show(QWidget* parent, const QString& prompt, const QString& title, MessageKind kind) override;
 };
 
 }  // namespace parlavo

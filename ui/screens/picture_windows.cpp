@@ -1,11 +1,8 @@
 #include "ui/screens/picture_windows.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
@@ -61,14 +58,6 @@ StartScreen::StartScreen(int interval_ms)
   // Wider and one pixel shorter than the window: the right edge is clipped
   // and the grey shows along the bottom.
   picture->setGeometry(twips.ToPixels(0, 0, 7455, 4185));
-}
-
-void StartScreen::WaitUntilPainted(int limit_ms) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < limit_ms)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  repaint();
 }
 
 ExitScreen::ExitScreen(int interval_ms) : PictureWindow(QStringLiteral("splash"), 5535, 5700, Qt::black, interval_ms) {

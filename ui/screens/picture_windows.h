@@ -53,9 +53,6 @@ class StartScreen : public PictureWindow {
 
  public:
   explicit StartScreen(int interval_ms = kSplashInterval);
-  // Waits, up to a limit, until the window system has shown and painted it,
-  // so that it stays on screen while the main window loads.
-  void WaitUntilPainted(int limit_ms = 1000);
   QLabel* picture = nullptr;
 };
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/image.h"
+#include "dictionary/beginning_filter.h"
+#include "dictionary/direction.h"
+#include "dictionary/key_column.h"
+#include "dictionary/key_table.h"
+#include "dictionary/prepared_word.h"
+#include "dictionary/sorted_keys.h"
+#include "dictionary/word_hash.h"
+
+namespace parlavo {
+
+// The steps of the lookup cascade. The engine decides their order; the
+// index answers each one.
+enum class LookupStep : std::uint8_t {
+  AsWritten,        // an accented word with its accents: él is not el
+  Exact,            // the whole word
+  Plural,           // the word without its final s
+  Shortened,        // ever shorter beginnings, exact then plural, down to kShortestShortening letters
+  CommonBeginning,  // the first key sharing the longest beginning of kShortestCommonBeginning letters or more
+};
+
+struct IndexMatch {
+  std::uint32_t line = 0;  // of `index`, from 0: the first line that answers the step
+  std::string_view value;  // the other column's word on that line, as written
+  LookupStep step = LookupStep::Exact;
+  std::size_t length = 0;  // how many of the word's characters the step matched
+  bool plural = false;     // those characters are the key and a final s
+};
+
+// One direction's immutable index over the columns of `index`: a prepared
+// word and a step in, the first matching line out. The hash table, the
+// sorted keys and the beginnings' filter stay behind this one call.
+class DirectionIndex {
+ public:
+  static constexpr std::size_t kShortestShortening = 4;
+  static constexpr std::size_t kShortestCommonBeginning = BeginningFilter::kShortest;
+
+  // `owner` keeps the columns' bytes alive for as long as the index lives.
+  static std::shared_ptr<const DirectionIndex> Build(const WordColumns& columns, std::shared_ptr<const void> owner,
+                                                     Direction direction, const HashKey& hash_key);
+  // The same from an image that Write wrote, its arrays read in place; null
+  // when the image is damaged.
+  static std::shared_ptr<const DirectionIndex> Read(ImageReader& image, const WordColumns& columns,
+                                                    std::shared_ptr<const void> owner, Direction direction,
+                                                    const HashKey& hash_key);
+  void Write(ImageWriter& image) const;
+
+  void Prepare(std::u32string_view word, PreparedWord& prepared) const;
+  // Prefetching, in two passes a few words apart, ahead of Find: the table
+  // entries a prepared word's first steps read, then the keys they point at.
+  void PrefetchEntries(const PreparedWord& word) const;
+  void PrefetchKeys(const PreparedWord& word) const;
+
+  std::optional<IndexMatch> Find(const PreparedWord& word, LookupStep step) const;
+
+  std::size_t MemoryBytes() const;
+  std::size_t LongestProbe() const { return table_.LongestProbe(); }
+
+ private:
+  DirectionIndex(const WordColumns& columns, std::shared_ptr<const void> owner, Direction direction,
+                 const HashKey& hash_key);
+  std::optional<IndexMatch> AsWritten(const PreparedWord& word) const;
+  std::optional<IndexMatch> Key(const PreparedWord& word, std::size_t n, LookupStep step, bool plural) const;
+  std::optional<IndexMatch> Shortened(const PreparedWord& word) const;
+  std::optional<IndexMatch> CommonBeginning(const PreparedWord& word) const;
+  // The longest beginning of the word that any key may start with, at least
+  // kShortestCommonBeginning - 1: the beginnings' filter says without a search.
+  std::size_t SharedAtMost(const PreparedWord& word) const;
+  const KeyTable& WrittenTable() const { return separate_written_ ? written_table_ : table_; }
+  const KeyColumn& WrittenColumn() const { return separate_written_ ? written_column_ : column_; }
+
+  std::shared_ptr<const void> owner_;
+  HashKey hash_key_;
+  KeyColumn column_;
+  KeyTable table_;
+  SortedKeys sorted_;
+  BeginningFilter beginnings_;
+  // Spanish keys are matched with their accents folded; the accented words
+  // are also kept as written, in a table of their own. English keys are
+  // matched as written in the one table.
+  bool separate_written_ = false;
+  KeyColumn written_column_;
+  KeyTable written_table_;
+};
+
+}  // namespace parlavo
