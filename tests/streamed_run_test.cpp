@@ -93,6 +93,48 @@ TEST(StreamedRun, EqualsTheWholeTextRunOnRandomCuts) {
   }
 }
 
+// A text box breaks its lines with LF: the run reads and counts each as
+// CR LF, as a file's, and gives the translation back with LF.
+TEST(StreamedRun, ReadsATextBoxsLineFeedsAsAFilesLineBreaks) {
+  const Dictionary dictionary = DictionaryOf(kDictionary);
+  for (const char* box_text : {"hola\nmundo\n\nperros grandes\n", "\nhola mundo", "¿\nhola", "hola", "\n\n"}) {
+    std::u32string file_text;
+    for (const char32_t c : U32(box_text)) c == U'\n' ? file_text += U"\r\n" : file_text += c;
+    TranslationRun whole;
+    whole.Start(file_text, Direction::SpanishToEnglish);
+    whole.TranslateAll(dictionary);
+    std::u32string expected;
+    for (std::size_t i = 0; i < whole.Output().size(); ++i)
+      if (whole.Output().compare(i, 2, U"\r\n") != 0) expected += whole.Output()[i];
+
+    StreamedRun box_run(dictionary, Direction::SpanishToEnglish, LineBreaks::Lf);
+    std::u32string output;
+    box_run.Feed(U32(box_text), output);
+    box_run.Finish(output);
+    EXPECT_EQ(U8(output), U8(expected)) << box_text;
+    EXPECT_EQ(box_run.pieces(), whole.pieces()) << box_text;
+  }
+}
+
+TEST(StreamedRun, KeepsTheDictionaryItStartedWithThroughAReload) {
+  Dictionary dictionary = DictionaryOf("cat:gato\r\n");
+  StreamedRun run(dictionary, Direction::SpanishToEnglish);
+  std::u32string output;
+  run.Feed(U"gato ", output);
+  ASSERT_TRUE(dictionary.LoadBytes("dog:gato\r\n").ok());  // an update while the run goes on
+  run.Feed(U"gato", output);
+  run.Finish(output);
+  EXPECT_EQ(U8(output), "cat cat   ");
+  EXPECT_EQ(U8(LookupWord(dictionary, U"gato", Direction::SpanishToEnglish).text), "dog");
+}
+
+// A text box's length as a run counts it: characters, a line break two, and the padding.
+TEST(RunLength, CountsCharactersLineBreaksAsTwoAndThePadding) {
+  const std::pair<std::u16string_view, std::size_t> rows[] = {
+      {u"", 3}, {u"hola", 7}, {u"a\nb", 7}, {u"\n\n", 7}, {u"\U0001F600", 4}, {u"a\U0001F600\n", 7}};
+  for (const auto& [text, length] : rows) EXPECT_EQ(RunLength(text), length) << text.size();
+}
+
 struct ScanRow {
   const char* name;
   std::string bytes;

@@ -47,6 +47,13 @@ class MainWindowTest : public test::MainWindowTest {
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
     QVERIFY(test::WaitForTranslation(*form_));
   }
+  // A run long enough to be stopped: the question before it is answered Yes.
+  void StartLongRun() {
+    Translate(QStringLiteral("hola"));
+    fake_.messages.answers = {MessageAnswer::Yes};
+    sptext()->setPlainText(QStringLiteral("hola mundo perro ").repeated(400000));
+    QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+  }
 
  private slots:
   void init() {
@@ -325,6 +332,44 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(Label("Label3").isEmpty(), !translated);
     QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
     QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void aRunLeavesTheWindowUsableAndEscStopsIt() {
+    StartLongRun();
+    QVERIFY(form_->translating());
+    QVERIFY(sptext()->isReadOnly());
+    for (const char* control : {"cmdTranslate", "cmdClear", "Option1", "Option2"})
+      QVERIFY2(!Child<QWidget>(control)->isEnabled(), control);
+    for (const char* command : {"new", "open", "translateKey"}) QVERIFY2(!Child<QAction>(command)->isEnabled(), command);
+    QVERIFY(Child<QAction>("save")->isEnabled());
+    QVERIFY(Child<QProgressBar>("ProgressBar1")->isVisible());
+
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QVERIFY(test::WaitForTranslation(*form_));
+    // The translation and figures from before the run are back.
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
+    QCOMPARE(Label("Label3"), QStringLiteral("1"));
+    QVERIFY(!sptext()->isReadOnly());
+    for (const char* control : {"cmdTranslate", "cmdClear", "Option1", "Option2"})
+      QVERIFY2(Child<QWidget>(control)->isEnabled(), control);
+    for (const char* command : {"new", "open", "translateKey"}) QVERIFY2(Child<QAction>(command)->isEnabled(), command);
+    QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+  }
+
+  void aRunThatIsLeftAloneCompletes() {
+    StartLongRun();
+    QVERIFY(test::WaitForTranslation(*form_));
+    QCOMPARE(Label("Label3"), QStringLiteral("1200001"));  // as a run counts, with the padding
+    QVERIFY(entext()->toPlainText().startsWith(QStringLiteral("hello world dog hello")));
+  }
+
+  void closingDuringARunAsksThenStopsIt() {
+    StartLongRun();
+    fake_.messages.answers = {MessageAnswer::No};  // discard the unsaved text
+    QVERIFY(form_->close());
+    QCOMPARE(fake_.messages.shown.back().kind, MessageKind::SaveDiscardCancel());
+    QVERIFY(test::WaitForTranslation(*form_));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));  // stopped, not completed
   }
 
   void clearEmptiesEverything() {
