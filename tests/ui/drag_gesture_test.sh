@@ -17,18 +17,12 @@ export DISPLAY=":$display"
 for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.25; done
 jwm > /dev/null 2>&1 &
 manager=$!
-sleep 0.5
 
 (cd "$dir" && exec "$program") > /dev/null 2>&1 &
 app=$!
-window=
-for _ in $(seq 1 40); do
-  window=$(xdotool search --onlyvisible --name '^Parlavo$' 2> /dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.25
-done
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Parlavo$' 2> /dev/null | head -1)
 [ -n "$window" ] || { echo "FAIL: the main window did not appear"; exit 1; }
-sleep 1
+timeout 10 xdotool windowactivate --sync "$window" > /dev/null 2>&1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$((X + 8)) top=$((Y + 48))  # the source box, from the window's layout
 
@@ -63,4 +57,11 @@ if kill -0 "$app" 2> /dev/null; then
   echo "FAIL: after the drag the window no longer answers the keyboard"
   exit 1
 fi
-echo "ok: the window answered after the drag"
+wait "$app"
+status=$?
+app=
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: the program ended with status $status"
+  exit 1
+fi
+echo "ok: the window answered after the drag and the program ended normally"

@@ -340,7 +340,8 @@ class MainWindowTest : public test::MainWindowTest {
     QVERIFY(sptext()->isReadOnly());
     for (const char* control : {"cmdTranslate", "cmdClear", "Option1", "Option2"})
       QVERIFY2(!Child<QWidget>(control)->isEnabled(), control);
-    for (const char* command : {"new", "open", "translateKey"}) QVERIFY2(!Child<QAction>(command)->isEnabled(), command);
+    for (const char* command : {"new", "open", "translateKey"})
+      QVERIFY2(!Child<QAction>(command)->isEnabled(), command);
     QVERIFY(Child<QAction>("save")->isEnabled());
     QVERIFY(Child<QProgressBar>("ProgressBar1")->isVisible());
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/translation_run.h"
 #include "test_rows.h"
+#include "test_support.h"
 
 namespace parlavo {
 namespace {
@@ -28,7 +32,19 @@ INSTANTIATE_TEST_SUITE_P(Statistics, AccuracyTest,
                                   std::to_string(info.param.words);
                          });
 
-TEST(Statistics, WordCountLeavesOutThePadding) { EXPECT_EQ(WordCount(12), 10u); }
+// The words of a whole run, as the window shows them: the padding's empty
+// words are left out, the text's own empty words counted.
+TEST(Statistics, WordCountOfARun) {
+  const Dictionary dictionary = test::DictionaryOf("hello:hola\r\n");
+  const std::pair<const char*, std::size_t> rows[] = {
+      {"", 1}, {"hola", 1}, {"hola mundo", 2}, {"hola  mundo", 3}, {"hola\r\nmundo\r\n", 3}};
+  for (const auto& [text, words] : rows) {
+    TranslationRun run;
+    run.Start(test::U32(text), Direction::SpanishToEnglish);
+    run.TranslateAll(dictionary);
+    EXPECT_EQ(WordCount(run.pieces()), words) << text;
+  }
+}
 
 struct ElapsedRow {
   const char* name;
