@@ -109,54 +109,6 @@ void DirectionIndex::Prepare(std::u32string_view word, PreparedWord& prepared) c
   prepared.written_hash = written_hash;
 }
 
-void DirectionIndex::PrefetchEntries(const PreparedWord& word) const {
-  const std::size_t length = word.length();
-  if (word.accented) WrittenTable().PrefetchEntry(word.written_hash);
-  table_.PrefetchEntry(word.hashes[length]);
-  if (word.MayBePlural(length)) table_.PrefetchEntry(word.hashes[length - 1]);
-  if (length >= kShortestCommonBeginning) beginnings_.Prefetch(word.hashes[kShortestCommonBeginning]);
-}
-
-void DirectionIndex::PrefetchKeys(const PreparedWord& word) const {
-  const std::size_t length = word.length();
-  if (word.accented) WrittenTable().PrefetchKey(WrittenColumn(), word.written_hash);
-  table_.PrefetchKey(column_, word.hashes[length]);
-  if (word.MayBePlural(length)) table_.PrefetchKey(column_, word.hashes[length - 1]);
-}
-
-std::optional<IndexMatch> DirectionIndex::Find(const PreparedWord& word, LookupStep step) const {
-  const std::size_t length = word.length();
-  switch (step) {
-    case LookupStep::AsWritten:
-      return AsWritten(word);
-    case LookupStep::Exact:
-      return Key(word, length, step, false);
-    case LookupStep::Plural:
-      if (!word.MayBePlural(length)) return std::nullopt;
-      return Key(word, length - 1, step, true);
-    case LookupStep::Shortened:
-      return Shortened(word);
-    case LookupStep::CommonBeginning:
-      return CommonBeginning(word);
-  }
-  return std::nullopt;
-}
-
-std::optional<IndexMatch> DirectionIndex::AsWritten(const PreparedWord& word) const {
-  if (!word.accented) return std::nullopt;
-  const auto found = WrittenTable().Find(WrittenColumn(), word.written, word.written_hash);
-  if (!found) return std::nullopt;
-  return IndexMatch{found->slot, found->value, LookupStep::AsWritten, word.length(), false};
-}
-
-// The word's first `n` characters as a key; with `plural`, followed by an s.
-std::optional<IndexMatch> DirectionIndex::Key(const PreparedWord& word, std::size_t n, LookupStep step,
-                                              bool plural) const {
-  const auto found = table_.Find(column_, std::string_view(word.folded).substr(0, n), word.hashes[n]);
-  if (!found) return std::nullopt;
-  return IndexMatch{found->slot, found->value, step, plural ? n + 1 : n, plural};
-}
-
 std::size_t DirectionIndex::SharedAtMost(const PreparedWord& word) const {
   std::size_t shared = kShortestCommonBeginning - 1;
   while (shared < word.length() && beginnings_.MayBegin(word.hashes[shared + 1])) ++shared;

@@ -90,4 +90,53 @@ class DirectionIndex {
   KeyTable written_table_;
 };
 
+// Inline: the run asks these for every word.
+inline void DirectionIndex::PrefetchEntries(const PreparedWord& word) const {
+  const std::size_t length = word.length();
+  if (word.accented) WrittenTable().PrefetchEntry(word.written_hash);
+  table_.PrefetchEntry(word.hashes[length]);
+  if (word.MayBePlural(length)) table_.PrefetchEntry(word.hashes[length - 1]);
+  if (length >= kShortestCommonBeginning) beginnings_.Prefetch(word.hashes[kShortestCommonBeginning]);
+}
+
+inline void DirectionIndex::PrefetchKeys(const PreparedWord& word) const {
+  const std::size_t length = word.length();
+  if (word.accented) WrittenTable().PrefetchKey(WrittenColumn(), word.written_hash);
+  table_.PrefetchKey(column_, word.hashes[length]);
+  if (word.MayBePlural(length)) table_.PrefetchKey(column_, word.hashes[length - 1]);
+}
+
+// The word's first `n` characters as a key; with `plural`, followed by an s.
+inline std::optional<IndexMatch> DirectionIndex::Key(const PreparedWord& word, std::size_t n, LookupStep step,
+                                                     bool plural) const {
+  const auto found = table_.Find(column_, std::string_view(word.folded).substr(0, n), word.hashes[n]);
+  if (!found) return std::nullopt;
+  return IndexMatch{found->slot, found->value, step, plural ? n + 1 : n, plural};
+}
+
+inline std::optional<IndexMatch> DirectionIndex::Find(const PreparedWord& word, LookupStep step) const {
+  const std::size_t length = word.length();
+  switch (step) {
+    case LookupStep::AsWritten:
+      return AsWritten(word);
+    case LookupStep::Exact:
+      return Key(word, length, step, false);
+    case LookupStep::Plural:
+      if (!word.MayBePlural(length)) return std::nullopt;
+      return Key(word, length - 1, step, true);
+    case LookupStep::Shortened:
+      return Shortened(word);
+    case LookupStep::CommonBeginning:
+      return CommonBeginning(word);
+  }
+  return std::nullopt;
+}
+
+inline std::optional<IndexMatch> DirectionIndex::AsWritten(const PreparedWord& word) const {
+  if (!word.accented) return std::nullopt;
+  const auto found = WrittenTable().Find(WrittenColumn(), word.written, word.written_hash);
+  if (!found) return std::nullopt;
+  return IndexMatch{found->slot, found->value, LookupStep::AsWritten, word.length(), false};
+}
+
 }  // namespace parlavo

@@ -14,28 +14,6 @@ struct TableStorage {
 
 }  // namespace
 
-bool KeyTable::Holds(const KeyColumn& column, const Entry& entry, std::uint16_t tag, std::string_view key) {
-  if (entry.hash_tag != tag) return false;
-  if (entry.key_length == kLong) return column.FoldsTo(column.Key(entry.slot_plus_one - 1), key);
-  const std::string_view bytes = column.Bytes();
-  return entry.key_length == key.size() && key.size() <= bytes.size() &&
-         entry.key_offset <= bytes.size() - key.size() &&
-         column.FoldsTo(bytes.substr(entry.key_offset, key.size()), key);
-}
-
-std::string_view KeyTable::ValueOf(const KeyColumn& column, const Entry& entry) {
-  const std::size_t key_offset = entry.key_offset, value_length = entry.value_length;
-  const std::uint32_t slot = entry.slot_plus_one - 1;
-  // English keys end at the colon, and Spanish ones start after it.
-  const bool before = column.side == WordColumns::Side::Spanish;
-  if (entry.key_length == kLong || entry.value_length == kLong || (before && key_offset < value_length + 1))
-    return column.Value(slot);
-  const std::string_view bytes = column.Bytes();
-  const std::size_t start = before ? key_offset - value_length - 1 : key_offset + entry.key_length + 1;
-  if (start > bytes.size() || value_length > bytes.size() - start) return column.Value(slot);
-  return bytes.substr(start, value_length);
-}
-
 void KeyTable::Build(const KeyColumn& column, const HashKey& hash_key, KeyFilter only) {
   auto storage = std::make_shared<TableStorage>();
   std::vector<std::uint32_t> chosen;  // with a filter: the slots it admits
@@ -103,20 +81,6 @@ bool KeyTable::Read(ImageReader& image) {
   read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
   *this = std::move(read);
   return true;
-}
-
-std::optional<KeyTable::Found> KeyTable::Find(const KeyColumn& column, std::string_view folded_key,
-                                              std::uint64_t hash) const {
-  if (table_.empty() || !MayHold(hash)) return std::nullopt;
-  const std::uint16_t tag = Tag(hash);
-  // A sound table always has an empty entry; a damaged one may not.
-  std::uint64_t i = Position(hash);
-  for (std::size_t probe = 0; probe < table_.size(); ++probe, i = Next(i)) {
-    const Entry& entry = table_[i];
-    if (entry.slot_plus_one == 0) return std::nullopt;
-    if (Holds(column, entry, tag, folded_key)) return Found{entry.slot_plus_one - 1, ValueOf(column, entry)};
-  }
-  return std::nullopt;
 }
 
 }  // namespace parlavo
