@@ -373,6 +373,20 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));  // stopped, not completed
   }
 
+  // The translation shown before the run is what the question is about.
+  void savingWhenLeavingMidRunSavesWhatWasShownBefore() {
+    StartLongRun();
+    const QString path = Path("saved.txt");
+    fake_.files.answers = {path};
+    fake_.messages.answers = {MessageAnswer::Yes};  // save
+    QVERIFY(form_->close());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("hola mundo perro"));
+    QVERIFY(bytes.endsWith("hello   \r\n") || bytes.endsWith("hello   "));
+  }
+
   void clearEmptiesEverything() {
     Translate(QStringLiteral("hola"));
     Child<QRadioButton>("Option2")->setChecked(true);

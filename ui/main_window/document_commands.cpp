@@ -25,9 +25,11 @@ void MainWindow::ShowFileError(const QString& message) {
   platform_.messages->Show(this, message, app::Title(), MessageKind::Warning());
 }
 
+// During a run, the translation that counts is the one a stop puts back.
 bool MainWindow::HasUnsavedText() const {
-  return (source_changed_ && !ui_.sourceBox->document()->isEmpty()) ||
-         (translation_changed_ && !ui_.translationBox->document()->isEmpty());
+  const bool translation_unsaved = running_ ? before_run_.translation_changed && !before_run_.translation->isEmpty()
+                                            : translation_changed_ && !ui_.translationBox->document()->isEmpty();
+  return (source_changed_ && !ui_.sourceBox->document()->isEmpty()) || translation_unsaved;
 }
 
 void MainWindow::MarkSaved(bool source, bool translation) {

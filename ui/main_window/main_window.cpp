@@ -154,6 +154,7 @@ bool MainWindow::ConfirmLeaving() {
                      : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
   switch (platform_.messages->Show(this, prompt, app::Title(), MessageKind::SaveDiscardCancel())) {
     case MessageAnswer::Yes:
+      AbandonTranslation();  // what is saved is what the boxes held before the run
       if (texts && !SaveDocument()) return false;
       return !pairs || dictionary_editor_->WritePendingPairs();
     case MessageAnswer::No:

@@ -6,6 +6,7 @@
 // through the Platform so tests can answer them.
 #include <QFutureWatcher>
 #include <QMainWindow>
+#include <QTextDocument>
 #include <thread>
 
 #include "cache/dictionary_cache.h"
@@ -104,6 +105,7 @@ class MainWindow : public QMainWindow {
   void ShowCompletion(const TranslationResult& result);
   // Stops a run and waits for its thread, before the window goes.
   void AbandonTranslation();
+  void DropBeforeRun();
   void ClearFigures();
   void SetBusy(bool busy);
 
@@ -123,9 +125,11 @@ class MainWindow : public QMainWindow {
   double start_time_ = 0;
   bool running_ = false;
   QFutureWatcher<TranslationResult>* run_ = nullptr;
-  // What a stopped run puts back.
+  // What a stopped run puts back: the translation box's document, set
+  // aside as it was, and the figures.
   struct BeforeRun {
-    QString translation, words, accuracy, time;
+    QTextDocument* translation = nullptr;  // a child of the translation box
+    QString words, accuracy, time;
     bool translation_changed = false;
   } before_run_;
   MainWindowLayout layout_ = InitialMainWindowLayout();

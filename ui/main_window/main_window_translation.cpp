@@ -31,21 +31,24 @@ void MainWindow::ClearFigures() {
 void MainWindow::Translate() {
   if (translating()) return;
   start_time_ = platform_.clock();
-  // What Esc puts back if the run is stopped.
-  before_run_ = {ui_.translationBox->toPlainText(), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
-                 ui_.timeLabel->text(), translation_changed_};
-  ui_.translationBox->clear();
+  // The box empties; a stopped run puts back what it showed, as it was.
+  const bool translation_changed = translation_changed_;
+  before_run_ = {SetDocumentAside(ui_.translationBox), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
+                 ui_.timeLabel->text(), translation_changed};
   ClearFigures();
 
   const QString source = ui_.sourceBox->toPlainText();
   if (source.isEmpty()) {
+    DropBeforeRun();
     platform_.messages->Show(this, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
                              MessageKind::Information());
     return;
   }
   if (!ConfirmLargeText(
-          RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())))))
+          RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size()))))) {
+    DropBeforeRun();
     return;
+  }
   ui_.progressBar->setRange(0, kTranslationProgressSteps);
   ui_.progressBar->setValue(0);
   ui_.progressBar->show();
@@ -65,6 +68,11 @@ bool MainWindow::ConfirmLargeText(std::size_t run_length) {
              tr("Processor warning!"), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::No;
 }
 
+void MainWindow::DropBeforeRun() {
+  delete before_run_.translation;
+  before_run_.translation = nullptr;
+}
+
 void MainWindow::StopTranslation() {
   if (translating()) run_->cancel();
 }
@@ -73,19 +81,23 @@ void MainWindow::AbandonTranslation() {
   if (!translating()) return;
   run_->cancel();
   run_->waitForFinished();  // at most one piece of text: the run looks for a stop between pieces
+  FinishTranslation();
 }
 
 void MainWindow::FinishTranslation() {
+  if (!running_) return;  // abandoned and put back already
   SetRunning(false);
   ui_.progressBar->hide();
   const QFuture<TranslationResult> run = run_->future();
   if (run.isCanceled() || run.resultCount() == 0) {
-    ui_.translationBox->setPlainText(before_run_.translation);
+    PutBackDocument(ui_.translationBox, before_run_.translation);
+    before_run_.translation = nullptr;
     ui_.wordCountLabel->setText(before_run_.words);
     ui_.accuracyLabel->setText(before_run_.accuracy);
     ui_.timeLabel->setText(before_run_.time);
     translation_changed_ = before_run_.translation_changed;
   } else {
+    DropBeforeRun();
     ShowCompletion(run.result());
   }
   emit translationFinished();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
 namespace parlavo {
 
@@ -36,5 +37,23 @@ void ReplaceUndoably(QPlainTextEdit* box, const QString& text) {
 }
 
 QPlainTextEdit* FocusedTextBox() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
+
+QTextDocument* SetDocumentAside(QPlainTextEdit* box) {
+  QTextDocument* shown = box->document();
+  // Owned by the box's inner control, it would be deleted on the change.
+  shown->setParent(box);
+  auto* empty = new QTextDocument(box);
+  empty->setDocumentLayout(new QPlainTextDocumentLayout(empty));
+  empty->setDefaultFont(shown->defaultFont());
+  box->setDocument(empty);
+  return shown;
+}
+
+void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept) {
+  QTextDocument* shown = box->document();
+  if (shown == kept) return;
+  box->setDocument(kept);
+  delete shown;
+}
 
 }  // namespace parlavo

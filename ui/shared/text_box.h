@@ -29,6 +29,11 @@ class TextBox : public QPlainTextEdit {
 std::u32string BoxText(const QPlainTextEdit* box);
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
+// Shows an empty document in the box and keeps the one it showed aside,
+// as it was (text, undo history, scroll place), for PutBackDocument; or
+// for deleting, once something else is to stay.
+QTextDocument* SetDocumentAside(QPlainTextEdit* box);
+void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept);
 // The text box that has the focus, if any: the edit and clipboard commands
 // act on it, since menu items and toolbar buttons never take the focus.
 QPlainTextEdit* FocusedTextBox();
