@@ -38,7 +38,7 @@ const QString kExpectedTexts[] = {
                "the correct type of translation from the bottom-left corner of the screen. Large files will take a "
                "great deal of time to translate. It is recommended that you translate small portions of text, "
                "rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and "
-               "(Ctrl+V) for Paste."}),
+               "(Ctrl+V) for Paste. Esc stops a translation and brings back the one shown before it."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, you must be sure to include the ",
                "extension in the name or else you will not be able to ",

@@ -13,7 +13,8 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "very little will happen, except you will waste a bit of time. Make sure you choose the correct type of "
          "translation from the bottom-left corner of the screen. Large files will take a great deal of time to "
          "translate. It is recommended that you translate small portions of text, rather than one large one. All "
-         "clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.\r\n")},
+         "clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Esc stops a translation "
+         "and brings back the one shown before it.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
      QT_TRANSLATE_NOOP(
          "parlavo::HelpWindow",

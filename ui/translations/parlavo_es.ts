@@ -85,9 +85,9 @@
         <translation>Uso general:</translation>
     </message>
     <message>
-        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Large files will take a great deal of time to translate. It is recommended that you translate small portions of text, rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.<byte value="xd"/>
+        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Large files will take a great deal of time to translate. It is recommended that you translate small portions of text, rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Esc stops a translation and brings back the one shown before it.<byte value="xd"/>
 </source>
-        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Los textos muy largos tardan bastante; es mejor traducir de página en página. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar.<byte value="xd"/>
+        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Los textos muy largos tardan bastante; es mejor traducir de página en página. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar. Esc detiene una traducción y deja la que había antes.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -414,6 +414,10 @@ Add them before leaving?</source>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Stop the translation</source>
+        <translation>Detener la traducción</translation>
     </message>
 </context>
 <context>
