@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QFETCH(QString, text);
     test::WriteFile(Path("in.txt"), bytes);
     Box("sptext")->setPlainText(QStringLiteral("before"));
+    fake_.messages.answers = {MessageAnswer::No};  // the unsaved text is discarded
     fake_.files.answers = {Path("in.txt")};
     Click("Toolbar1_Open");
     QCOMPARE(Box("sptext")->toPlainText(), text);
@@ -134,14 +136,15 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QVERIFY(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600) == 0);
     QVERIFY(QDir().mkdir(Path("folder")));
     Box("sptext")->setPlainText(QStringLiteral("before"));
+    fake_.messages.answers = {MessageAnswer::No};  // the unsaved text is discarded
     fake_.files.answers = {typed.startsWith(QLatin1Char('/')) ? typed : Path(typed.toUtf8().constData())};
     Trigger("open");
     if (text.isEmpty()) {
-      QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
-      QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("only regular files")));
+      QCOMPARE(fake_.messages.shown.size(), std::size_t(2));
+      QVERIFY(fake_.messages.shown[1].prompt.contains(QStringLiteral("only regular files")));
       QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("before"));
     } else {
-      QVERIFY(fake_.messages.shown.empty());
+      QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
       QCOMPARE(Box("sptext")->toPlainText(), text);
     }
   }
@@ -164,6 +167,8 @@ class DocumentCommandsTest : public test::MainWindowTest {
         << "Hola"
         << "Hello" << int(MessageAnswer::Yes) << "plain/doc.txt" << true << false;
     QTest::newRow("answered Yes, saved") << "Hola" << QString() << int(MessageAnswer::Yes) << "doc.txt" << true << true;
+    QTest::newRow("Cancel, Esc or the close box")
+        << "hola amigo" << QString() << int(MessageAnswer::Cancel) << QString() << true << false;
   }
   void newAsksWhenTextIsUnsavedAndKeepsWhatItCouldNotSave() {
     QFETCH(QString, source);
@@ -179,11 +184,37 @@ class DocumentCommandsTest : public test::MainWindowTest {
     fake_.files.answers = {saveAs.isEmpty() ? QString() : Path(saveAs.toUtf8().constData())};
     Trigger("new");
     QCOMPARE(!fake_.messages.shown.empty(), asked);
-    if (asked) QCOMPARE(fake_.messages.shown[0].kind, MessageKind::Question());
+    if (asked) QCOMPARE(fake_.messages.shown[0].kind, MessageKind::SaveDiscardCancel());
     QCOMPARE(Box("sptext")->toPlainText(), cleared ? QString() : source);
     QCOMPARE(Box("entext")->toPlainText(), cleared ? QString() : translation);
-    if (!cleared) QVERIFY(fake_.messages.shown.back().prompt.contains(QStringLiteral("kept")));
+    if (!cleared && MessageAnswer(answer) == MessageAnswer::Yes)
+      QVERIFY(fake_.messages.shown.back().prompt.contains(QStringLiteral("kept")));
+    if (MessageAnswer(answer) == MessageAnswer::Cancel) QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     if (saveAs == QLatin1String("doc.txt")) QVERIFY(test::ReadFile(Path("doc.txt")).contains("Hola"));
+  }
+
+  void openAsksFirstAboutUnsavedTextAndEmptiesTheTranslation_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("Discard") << int(MessageAnswer::No) << true;
+    QTest::newRow("Cancel, Esc or the close box") << int(MessageAnswer::Cancel) << false;
+  }
+  void openAsksFirstAboutUnsavedTextAndEmptiesTheTranslation() {
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    test::WriteFile(Path("in.txt"), "uno dos");
+    Box("sptext")->setPlainText(QStringLiteral("hola amigo"));
+    Box("entext")->setPlainText(QStringLiteral("hello friend"));
+    form_->findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral("2"));
+    fake_.messages.answers = {MessageAnswer(answer)};
+    fake_.files.answers = {Path("in.txt")};
+    Trigger("open");
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].kind, MessageKind::SaveDiscardCancel());
+    QCOMPARE(fake_.files.shown.size(), std::size_t(opened ? 1 : 0));  // asked before the file dialog
+    QCOMPARE(Box("sptext")->toPlainText(), opened ? QStringLiteral("uno dos") : QStringLiteral("hola amigo"));
+    QCOMPARE(Box("entext")->toPlainText(), opened ? QString() : QStringLiteral("hello friend"));
+    QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Label3"))->text(), opened ? QString() : QStringLiteral("2"));
   }
 
   void savedOrOpenedTextIsNotAskedAbout() {

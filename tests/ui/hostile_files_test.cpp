@@ -55,9 +55,10 @@ class HostileFilesTest : public test::MainWindowTest {
       QVERIFY(large.resize(100 << 20));  // sparse: cheap to make
     }
     Box("sptext")->setPlainText(QStringLiteral("kept"));
+    fake_.messages.answers = {MessageAnswer::No};  // the unsaved text may go, if the file opens
     Open(file);
-    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
-    QVERIFY(fake_.messages.shown[0].prompt.contains(reason));
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(2));
+    QVERIFY(fake_.messages.shown[1].prompt.contains(reason));
     QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("kept"));
     ExpectStillUsable();
   }

@@ -252,6 +252,7 @@ class MainWindowTest : public test::MainWindowTest {
     file.write("otro texto");
     file.close();
     fake_.files.answers = {Path("other.txt")};
+    fake_.messages.answers = {MessageAnswer::No};  // discard "mi texto", then undo brings it back
     form_->findChild<QAction*>(QStringLiteral("open"))->trigger();
     QCOMPARE(sptext()->toPlainText(), QStringLiteral("otro texto"));
     sptext()->setFocus();

@@ -37,21 +37,31 @@ void MainWindow::MarkSaved(bool source, bool translation) {
   if (translation) translation_changed_ = false;
 }
 
-// Asked only when there is something to lose; a save that does not happen
-// keeps both boxes.
-void MainWindow::NewDocument() {
-  if (HasUnsavedText() &&
-      platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"), app::Title(),
-                               MessageKind::Question()) == MessageAnswer::Yes &&
-      !SaveDocument()) {
-    ShowFileError(tr("Nothing was saved, so your text is kept."));
-    return;
+// Asked only when there is something to lose: Save, Discard or Cancel (Esc
+// and the close box too). A save that does not happen keeps both boxes.
+bool MainWindow::ConfirmReplacingText() {
+  if (!HasUnsavedText()) return true;
+  switch (platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"),
+                                   app::Title(), MessageKind::SaveDiscardCancel())) {
+    case MessageAnswer::Yes:
+      if (SaveDocument()) return true;
+      ShowFileError(tr("Nothing was saved, so your text is kept."));
+      return false;
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
   }
+}
+
+void MainWindow::NewDocument() {
+  if (!ConfirmReplacingText()) return;
   Clear();
   MarkSaved(true, true);
 }
 
 void MainWindow::OpenDocument() {
+  if (!ConfirmReplacingText()) return;
   fileDialog_.Filter = TextFilter();
   std::optional<QString> path = platform_.files->ShowOpen(this, fileDialog_);
   if (!path) return;
@@ -89,7 +99,10 @@ void MainWindow::OpenDocument() {
   const std::u32string text =
       OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), U"\n");
   ReplaceUndoably(ui_.sourceBox, QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
-  MarkSaved(true, false);
+  // The translation of another text would stand beside this one.
+  ReplaceUndoably(ui_.translationBox, QString());
+  ClearFigures();
+  MarkSaved(true, true);
   fileDialog_.FileName.clear();
 }
 

@@ -117,6 +117,8 @@ class MainWindow : public QMainWindow {
   void ExitCommand();
   bool ConfirmLeaving();
   bool HasUnsavedText() const;
+  // New and Open: false when the user keeps the text.
+  bool ConfirmReplacingText();
   void MarkSaved(bool source, bool translation);
 
   Platform platform_;
