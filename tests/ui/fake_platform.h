@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class FakeMessageBoxes : public MessageBoxes {
   };
   MessageAnswer Show(QWidget*, const QString& prompt, const QString& title, MessageKind kind) override {
     shown.push_back({prompt, title, kind});
+    if (while_shown) while_shown();
     if (answers.empty()) {
       if (kind.buttons == MessageButtons::SaveDiscardCancel) return MessageAnswer::Cancel;
       return kind.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
@@ -29,6 +31,7 @@ class FakeMessageBoxes : public MessageBoxes {
   }
   std::vector<Shown> shown;
   std::deque<MessageAnswer> answers;
+  std::function<void()> while_shown;  // what happens while a box is up
 };
 
 // Answers each dialog from a queue (cancel when empty) and records the

@@ -304,20 +304,32 @@ class MainWindowTest : public test::MainWindowTest {
     QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
   }
 
+  // The question comes only before a run that would take over two seconds
+  // at the rate of the runs before it: a run of 5,003 characters (as a run
+  // counts them) that took 10 s teaches about 500 a second.
   void largeTextAsksFirst_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("answerYes");
-    QTest::newRow("4996 characters: no question") << 4996 << false << false;
-    QTest::newRow("4997 characters, answered No") << 4997 << true << false;
-    QTest::newRow("4997 characters, answered Yes") << 4997 << true << true;
+    QTest::newRow("1.8 s: no question") << 900 << false << false;
+    QTest::newRow("2.2 s, answered No") << 1100 << true << false;
+    QTest::newRow("2.2 s, answered Yes") << 1100 << true << true;
   }
   void largeTextAsksFirst() {
     QFETCH(int, length);
     QFETCH(bool, asked);
     QFETCH(bool, answerYes);
+    sptext()->setPlainText(QStringLiteral("hola ").repeated(1000));
+    fake_.now = 1000;
+    QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
+    fake_.now = 1010;
+    QVERIFY(test::WaitForTranslation(*form_));
+    QCOMPARE(Label("Label5"), QStringLiteral("\n10 seconds"));
+    const QString translation_before = entext()->toPlainText();
+
     fake_.messages.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
-    Translate(QString(length, QLatin1Char('a')));
+    fake_.messages.while_shown = [this] { fake_.now += 12; };  // the question stays up 12 s
+    Translate(QString(length - 3, QLatin1Char('a')));
     QCOMPARE(fake_.messages.shown.size(), std::size_t(asked ? 1 : 0));
     if (asked) {
       const auto& question = fake_.messages.shown[0];
@@ -325,12 +337,17 @@ class MainWindowTest : public test::MainWindowTest {
       QCOMPARE(question.kind, MessageKind::WarningQuestionDefaultNo());
       QCOMPARE(question.prompt,
                QStringLiteral("This document is very large and will take a while to process. It is recommended "
-                              "that\r you translate no more than one page of text at a time. Do you wish to "
+                              "that you translate no more than one page of text at a time. Do you wish to "
                               "continue?"));
     }
-    const bool translated = !asked || answerYes;
-    QCOMPARE(entext()->toPlainText().isEmpty(), !translated);
-    QCOMPARE(Label("Label3").isEmpty(), !translated);
+    if (asked && !answerYes) {  // what was shown stays
+      QCOMPARE(entext()->toPlainText(), translation_before);
+      QCOMPARE(Label("Label3"), QStringLiteral("1001"));  // as a run counts, with the padding
+      QCOMPARE(Label("Label5"), QStringLiteral("\n10 seconds"));
+    } else {  // the run's own time, not the question's
+      QCOMPARE(entext()->toPlainText().size(), length);
+      QCOMPARE(Label("Label5"), QStringLiteral("\n0 seconds"));
+    }
     QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
     QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
   }

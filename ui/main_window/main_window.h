@@ -15,6 +15,7 @@
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/run_estimate.h"
 #include "ui/main_window/translation_task.h"
 #include "ui/platform/platform.h"
 
@@ -125,6 +126,8 @@ class MainWindow : public QMainWindow {
   CommonDialog fileDialog_;
   Dictionary dictionary_;
   double start_time_ = 0;
+  std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
+  RunEstimate run_estimate_;
   bool running_ = false;
   QFutureWatcher<TranslationResult>* run_ = nullptr;
   // What a stopped run puts back: the translation box's document, set

@@ -17,19 +17,16 @@
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
-namespace {
-
-// From this length on (as a run counts it), the user is asked before a run starts.
-constexpr std::size_t kLargeText = 5000;
-
-}  // namespace
-
 void MainWindow::ClearFigures() {
   for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->clear();
 }
 
 void MainWindow::Translate() {
   if (translating()) return;
+  const QString source = ui_.sourceBox->toPlainText();
+  // Answered No, the question leaves the translation and its figures as they were.
+  run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
+  if (!source.isEmpty() && !ConfirmLargeText(run_length_)) return;
   start_time_ = platform_.clock();
   // The box empties; a stopped run puts back what it showed, as it was.
   const bool translation_changed = translation_changed_;
@@ -37,16 +34,10 @@ void MainWindow::Translate() {
                  ui_.timeLabel->text(), translation_changed};
   ClearFigures();
 
-  const QString source = ui_.sourceBox->toPlainText();
   if (source.isEmpty()) {
     DropBeforeRun();
     platform_.messages->Show(this, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
                              MessageKind::Information());
-    return;
-  }
-  if (!ConfirmLargeText(
-          RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size()))))) {
-    DropBeforeRun();
     return;
   }
   ui_.progressBar->setRange(0, kTranslationProgressSteps);
@@ -59,13 +50,13 @@ void MainWindow::Translate() {
 }
 
 bool MainWindow::ConfirmLargeText(std::size_t run_length) {
-  if (run_length < kLargeText) return true;
-  return platform_.messages->Show(
-             this,
-             tr("This document is very large and will take a while to process. It is recommended that") +
-                 QLatin1Char('\r') +
-                 tr(" you translate no more than one page of text at a time. Do you wish to continue?"),
-             tr("Processor warning!"), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::No;
+  if (!run_estimate_.WorthAsking(run_length)) return true;
+  return platform_.messages->Show(this,
+                                  tr("This document is very large and will take a while to process. It is "
+                                     "recommended that you translate no more than one page of text at a time. Do "
+                                     "you wish to continue?"),
+                                  tr("Processor warning!"),
+                                  MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::No;
 }
 
 void MainWindow::DropBeforeRun() {
@@ -124,7 +115,9 @@ void MainWindow::ShowProgress(int steps_done) { ui_.progressBar->setValue(steps_
 
 void MainWindow::ShowCompletion(const TranslationResult& result) {
   ui_.translationBox->setPlainText(result.translation);
-  const ElapsedTime time = Elapsed(platform_.clock() - start_time_);
+  const double seconds_taken = platform_.clock() - start_time_;
+  run_estimate_.Record(run_length_, seconds_taken);
+  const ElapsedTime time = Elapsed(seconds_taken);
   const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
   const QString minutes = time.minutes == 1 ? tr("1 minute,") : tr("%1 minutes,").arg(time.minutes);
   // Under a minute the seconds stand on the label's second line, as below the minutes.

@@ -309,12 +309,8 @@ Add them before leaving?</source>
         <translation>Aquí no hay nada que traducir.</translation>
     </message>
     <message>
-        <source>This document is very large and will take a while to process. It is recommended that</source>
-        <translation>Este documento es muy largo y tardará un rato en procesarse. Se recomienda</translation>
-    </message>
-    <message>
-        <source> you translate no more than one page of text at a time. Do you wish to continue?</source>
-        <translation> traducir como mucho una página de texto cada vez. ¿Quiere continuar?</translation>
+        <source>This document is very large and will take a while to process. It is recommended that you translate no more than one page of text at a time. Do you wish to continue?</source>
+        <translation>Este documento es muy largo y tardará un rato en procesarse. Se recomienda traducir como mucho una página de texto cada vez. ¿Quiere continuar?</translation>
     </message>
     <message>
         <source>Processor warning!</source>
