@@ -9,12 +9,12 @@ namespace parlavo {
 
 // The rewritten `index`: the pending lines first (each already ending in
 // CR LF, in the file's encoding), then every line of the file as it is now
-// on disk, byte for byte, each ending in CR LF, then one empty line per pair
-// added with Add. Refused when the result would not fit the store.
+// on disk, byte for byte, each ending in CR LF, but for the empty lines at
+// its end. Refused when the result would not fit the store.
 struct IndexUpdate {
   Status status;
   std::string content;
 };
-IndexUpdate BuildIndexUpdate(std::string_view current_file, std::string_view pending_block, int increase);
+IndexUpdate BuildIndexUpdate(std::string_view current_file, std::string_view pending_block);
 
 }  // namespace parlavo

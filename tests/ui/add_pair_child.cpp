@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   if (argc != 3) return 2;
   std::string written;
   const parlavo::Status status = parlavo::AddPairsToIndexFile(
-      QString::fromLocal8Bit(argv[1]), (QString::fromLocal8Bit(argv[2]) + QStringLiteral("\r\n")).toStdU32String(), 0,
+      QString::fromLocal8Bit(argv[1]), (QString::fromLocal8Bit(argv[2]) + QStringLiteral("\r\n")).toStdU32String(),
       written);
   if (!status.ok()) std::fprintf(stderr, "%s\n", status.message().c_str());
   return status.ok() ? 0 : 1;

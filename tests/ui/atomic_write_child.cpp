@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
   } else {
     std::string current;
     if (!parlavo::ReadFileBytes(file.toStdString(), current).ok()) return 1;
-    const parlavo::IndexUpdate update =
-        parlavo::BuildIndexUpdate(current, parlavo::test::kNewPairs, parlavo::test::kNewPairCount);
+    const parlavo::IndexUpdate update = parlavo::BuildIndexUpdate(current, parlavo::test::kNewPairs);
     if (!update.status.ok()) return 1;
     bytes = QByteArray::fromStdString(update.content);
   }

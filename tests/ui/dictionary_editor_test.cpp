@@ -80,7 +80,6 @@ class DictionaryEditorTest : public test::MainWindowTest {
     Add(QStringLiteral("dog"), QStringLiteral("perro"));
     QCOMPARE(editor()->lastEntry, QStringLiteral("dog:perro\r\n"));
     QCOMPARE(editor()->pendingBlock, QStringLiteral("dog:perro\r\n"));
-    QCOMPARE(editor()->increase, 1);
     QVERIFY(window()->englishBox->text().isEmpty() && window()->spanishBox->text().isEmpty());
     QCOMPARE(IndexBytes(), kBefore);
   }
@@ -104,8 +103,14 @@ class DictionaryEditorTest : public test::MainWindowTest {
                                           << "helado"
                                           << "" << false << true;
     QTest::newRow("a single space") << " "
-                                    << "x"
-                                    << "" << false << true;
+                                    << "gato"
+                                    << "Empty Field Warning." << true << false;
+    QTest::newRow("a colon in the english word") << "in:out"
+                                                 << "dentro"
+                                                 << "Parlavo." << true << false;
+    QTest::newRow("spaces at the ends are trimmed") << " rocket "
+                                                    << "cohete "
+                                                    << "" << false << true;
     QTest::newRow("unstorable character") << "zh" << QString::fromUtf8("жук") << "Parlavo." << true << false;
     QTest::newRow("pasted line break") << "sun\r\nmoon"
                                        << "sol"
@@ -130,26 +135,26 @@ class DictionaryEditorTest : public test::MainWindowTest {
       QCOMPARE(fake_.messages.shown[0].kind, MessageKind::Warning());
     }
     QCOMPARE(window()->englishBox->text(), boxesKept ? english : QString());
-    QCOMPARE(editor()->pendingBlock, accepted ? english + ":" + spanish + "\r\n" : QString());
+    QCOMPARE(editor()->pendingBlock, accepted ? english.trimmed() + ":" + spanish.trimmed() + "\r\n" : QString());
   }
 
   void saveAndExitWritesPendingLinesFirst() {
     Add(QStringLiteral("big"), QStringLiteral("grande"));
     SaveAndExit();
-    QCOMPARE(IndexBytes(), QByteArray("big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"));
+    QCOMPARE(IndexBytes(), QByteArray("big:grande\r\ndog:perro\r\ncat:gato\r\n"));
     QVERIFY(!window());
     QCOMPARE(Titles(), QStringList{QStringLiteral("Parlavo.|Update complete!")});
     QCOMPARE(editor()->pendingBlock, QString());
-    QCOMPARE(editor()->increase, 0);
-    QCOMPARE(form_->dictionary().LineCount(), 4);
+    QCOMPARE(form_->dictionary().LineCount(), 3);
     QCOMPARE(Translate("grande", Direction::SpanishToEnglish), QStringLiteral("big"));
 
-    // A second update: the empty lines collect at the end.
+    // A second update: no empty line is ever written, so a pair an editor
+    // appends later is read too.
     editor()->Show();
     Add(QStringLiteral("dog"), QStringLiteral("can"));
     Type(QStringLiteral("tree"), QString::fromUtf8("Árbol"));
     SaveAndExit();
-    QCOMPARE(IndexBytes(), QByteArray("dog:can\r\ntree:\xC1rbol\r\nbig:grande\r\ndog:perro\r\ncat:gato\r\n\r\n\r\n"));
+    QCOMPARE(IndexBytes(), QByteArray("dog:can\r\ntree:\xC1rbol\r\nbig:grande\r\ndog:perro\r\ncat:gato\r\n"));
     QCOMPARE(Translate("dog", Direction::EnglishToSpanish), QStringLiteral("can"));
     QCOMPARE(Translate("can", Direction::SpanishToEnglish), QStringLiteral("dog"));
     QCOMPARE(Translate("arbol", Direction::SpanishToEnglish), QStringLiteral("tree"));
@@ -178,9 +183,8 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QCOMPARE(IndexBytes(), kBefore);
     editor()->Show();
     QVERIFY(window()->englishBox->text().isEmpty());
-    QCOMPARE(editor()->increase, 1);
     SaveAndExit();
-    QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore + "\r\n");
+    QCOMPARE(IndexBytes(), QByteArray("dog:perro\r\n") + kBefore);
   }
 
   // Closing the main window with pairs pending asks first: Save writes them,
@@ -191,7 +195,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QTest::addColumn<QByteArray>("index");
     QTest::newRow("Discard") << int(MessageAnswer::No) << true << kBefore;
     QTest::newRow("Cancel") << int(MessageAnswer::Cancel) << false << kBefore;
-    QTest::newRow("Save") << int(MessageAnswer::Yes) << true << QByteArray("dog:perro\r\n") + kBefore + "\r\n";
+    QTest::newRow("Save") << int(MessageAnswer::Yes) << true << QByteArray("dog:perro\r\n") + kBefore;
   }
   void closingTheMainWindowAsksAboutPendingPairs() {
     QFETCH(int, answer);
@@ -217,7 +221,6 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QVERIFY(fake_.messages.shown[0].prompt.startsWith(QStringLiteral("The dictionary could not be updated")));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("kept")));
     QCOMPARE(editor()->pendingBlock, QStringLiteral("dog:perro\r\n"));
-    QCOMPARE(editor()->increase, 1);
     QVERIFY(QFileInfo(QStringLiteral("index")).isDir());
     QCOMPARE(form_->dictionary().LineCount(), 2);  // not reloaded
     QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);

@@ -10,7 +10,6 @@
 namespace parlavo::test {
 
 inline constexpr const char* kNewPairs = "new:nuevo\r\nfresh:fresco\r\n";
-inline constexpr int kNewPairCount = 2;
 
 // A dictionary large enough that its rewrite takes a while.
 inline QByteArray OldIndexBytes() {

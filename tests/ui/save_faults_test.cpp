@@ -157,8 +157,7 @@ class SaveFaultsTest : public test::MainWindowTest {
     if (document) {
       new_bytes = test::NewDocumentBytes();
     } else {
-      new_bytes = QByteArray::fromStdString(
-          BuildIndexUpdate(old_bytes.toStdString(), test::kNewPairs, test::kNewPairCount).content);
+      new_bytes = QByteArray::fromStdString(BuildIndexUpdate(old_bytes.toStdString(), test::kNewPairs).content);
     }
     const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/atomic_write_child");
 

@@ -97,6 +97,12 @@ std::optional<QString> DictionaryEditor::AcceptedLine() {
       platform_.messages->Show(window_, tr("Please make sure both fields are filled in properly."),
                                tr("Empty Field Warning."), MessageKind::Warning());
       break;
+    case PairProblem::kColonInEnglish:
+      platform_.messages->Show(window_,
+                               tr("The English word cannot hold a colon: in the dictionary, a colon ends the "
+                                  "English word of a line."),
+                               app::UpdateTitle(), MessageKind::Warning());
+      break;
     case PairProblem::kMoreThanOneWord:
       platform_.messages->Show(window_, tr("You are only allowed to define one word at a time."), app::UpdateTitle(),
                                MessageKind::Warning());
@@ -121,7 +127,6 @@ void DictionaryEditor::Add() {
   if (!window_) return;
   const std::optional<QString> line = AcceptedLine();
   if (!line) return;
-  ++increase;
   lastEntry = *line;
   pendingBlock += lastEntry;
   window_->englishBox->clear();
@@ -150,10 +155,9 @@ void DictionaryEditor::SaveAndExit() {
 }
 
 bool DictionaryEditor::Update() {
-  if (!update_(pendingBlock, increase)) return false;  // the pairs stay pending
+  if (!update_(pendingBlock)) return false;  // the pairs stay pending
   lastEntry.clear();
   pendingBlock.clear();
-  increase = 0;
   return true;
 }
 

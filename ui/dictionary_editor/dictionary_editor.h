@@ -21,7 +21,7 @@ class DictionaryEditor : public QObject {
 
  public:
   // `update` writes the pending lines into the dictionary; true on success.
-  using Updater = std::function<bool(const QString& pending_block, int increase)>;
+  using Updater = std::function<bool(const QString& pending_block)>;
   DictionaryEditor(Platform platform, Updater update, QObject* parent = nullptr);
   ~DictionaryEditor() override;  // an open window goes without closing
 
@@ -39,7 +39,6 @@ class DictionaryEditor : public QObject {
 
   QString lastEntry;     // the entry line added last
   QString pendingBlock;  // the pending block, oldest first, each line ending in CR LF
-  int increase = 0;
 
  private:
   // The entry line of the two boxes, or nullopt when the pair was refused.

@@ -36,7 +36,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   ui_.Create(this, layout_, actions_.ToolbarActions());
   ui_.client->installEventFilter(this);
   dictionary_editor_ = new DictionaryEditor(
-      platform_, [this](const QString& pending, int increase) { return SaveUpdate(pending, increase); }, this);
+      platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
 }
 
@@ -110,11 +110,11 @@ void MainWindow::ShowLoadFailure(const Status& load) {
                            app::Title(), MessageKind::Critical());
 }
 
-bool MainWindow::SaveUpdate(const QString& pending_block, int increase) {
+bool MainWindow::SaveUpdate(const QString& pending_block) {
   SetBusy(true);
   Status reload = Status::Ok();
-  const Status status = AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(),
-                                          increase, dictionary_, reload);
+  const Status status =
+      AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(), dictionary_, reload);
   SetBusy(false);
   if (!status.ok()) {
     platform_.messages->Show(this,

@@ -65,7 +65,7 @@ class MainWindow : public QMainWindow {
 
   // Writes the pending dictionary lines at the top of `index` and reloads it.
   // On failure `index` is as it was and the reason has been shown.
-  bool SaveUpdate(const QString& pending_block, int increase);
+  bool SaveUpdate(const QString& pending_block);
   DictionaryEditor* dictionaryEditor() const { return dictionary_editor_; }
 
   Dictionary& dictionary() { return dictionary_; }

@@ -18,8 +18,7 @@ constexpr int kLockWaitMilliseconds = 20000;
 
 }  // namespace
 
-Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, int increase,
-                           std::string& written) {
+Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written) {
   const auto pending = cp1252::Encode(pending_block);
   if (pending.unrepresentable) return Status::Error("a new pair holds a character the file cannot store");
 
@@ -33,17 +32,17 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
   if (Status read = ReadFileBytes(path.toStdString(), current, Dictionary::kFileSizeLimit); !read.ok()) return read;
   const std::string pending_bytes =
       DetectIndexEncoding(current) == IndexEncoding::Utf8 ? utf8::Encode(pending_block) : pending.bytes;
-  IndexUpdate update = BuildIndexUpdate(current, pending_bytes, increase);
+  IndexUpdate update = BuildIndexUpdate(current, pending_bytes);
   if (!update.status.ok()) return update.status;
   if (Status saved = WriteFileAtomically(path, QByteArray::fromStdString(update.content)); !saved.ok()) return saved;
   written = std::move(update.content);
   return Status::Ok();
 }
 
-Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase, Dictionary& dictionary,
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, Dictionary& dictionary,
                          Status& reload) {
   std::string written;
-  const Status status = AddPairsToIndexFile(path, pending_block, increase, written);
+  const Status status = AddPairsToIndexFile(path, pending_block, written);
   if (!status.ok()) return status;
   reload = dictionary.LoadBytes(std::move(written));
   return status;

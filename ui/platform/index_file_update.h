@@ -14,12 +14,11 @@ namespace parlavo {
 // stay; a lock file beside it makes two updates wait for each other. The
 // file keeps its encoding, and is replaced atomically. On success `written`
 // holds the new content, to reload from.
-Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, int increase,
-                           std::string& written);
+Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written);
 
 // The same, then `dictionary` is reloaded from the bytes just written, with
 // both directions' indexes; `reload` tells how that went.
-Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, int increase, Dictionary& dictionary,
+Status AddPairsAndReload(const QString& path, const std::u32string& pending_block, Dictionary& dictionary,
                          Status& reload);
 
 }  // namespace parlavo

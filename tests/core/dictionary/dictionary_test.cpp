@@ -269,28 +269,28 @@ namespace {
 struct IndexUpdateRow {
   const char* name;
   std::string before, pending;
-  int increase;
   std::string after;
 };
 
 const IndexUpdateRow kIndexUpdateRows[] = {
-    {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", 1,
-     "big:grande\r\ndog:perro\r\ncat:gato\r\n\r\n"},
-    {"pair typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n", 2,
-     "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n\r\n\r\n"},
-    {"earlier empty lines are kept", "x:y\r\n\r\n", "n:m\r\n", 1, "n:m\r\nx:y\r\n\r\n\r\n"},
-    {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", 0, "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
-    {"empty dictionary", "", "a:b\r\n", 0, "a:b\r\n"},
-    {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", 0, "a:b\r\ndog:perro\r\ncat:gato\r\n"},
-    {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n", "sun:sol\r\n", 0,
+    {"one pair by Add", "dog:perro\r\ncat:gato\r\n", "big:grande\r\n", "big:grande\r\ndog:perro\r\ncat:gato\r\n"},
+    {"pairs typed before Save and Exit", "dog:perro\r\n", "a:b\r\nc:d\r\ne:f\r\n",
+     "a:b\r\nc:d\r\ne:f\r\ndog:perro\r\n"},
+    // Earlier versions wrote empty lines at the end; reading stops at one.
+    {"empty lines at the end are dropped", "x:y\r\n\r\n\r\n", "n:m\r\n", "n:m\r\nx:y\r\n"},
+    {"empty lines inside are kept", "x:y\r\n\r\nnotes\r\n\r\n", "n:m\r\n", "n:m\r\nx:y\r\n\r\nnotes\r\n"},
+    {"raw bytes as read", "tree:\xC1rbol\rraw\r\n", "a:b\r\n", "a:b\r\ntree:\xC1rbol\r\nraw\r\n"},
+    {"empty dictionary", "", "a:b\r\n", "a:b\r\n"},
+    {"LF line ends become CR LF", "dog:perro\ncat:gato\n", "a:b\r\n", "a:b\r\ndog:perro\r\ncat:gato\r\n"},
+    {"UTF-8 kept byte for byte, mark first", "\xEF\xBB\xBFtree:\xC3\xA1rbol \xE2\x86\x92\n", "sun:sol\r\n",
      "\xEF\xBB\xBFsun:sol\r\ntree:\xC3\xA1rbol \xE2\x86\x92\r\n"},
 };
 
 class IndexUpdateTest : public ::testing::Test, public ::testing::WithParamInterface<IndexUpdateRow> {};
 
-TEST_P(IndexUpdateTest, PendingLinesFirstThenOldLinesThenOneEmptyLinePerAdd) {
+TEST_P(IndexUpdateTest, PendingLinesFirstThenOldLinesWithoutAnEmptyLineAtTheEnd) {
   const IndexUpdateRow& c = GetParam();
-  const IndexUpdate update = BuildIndexUpdate(c.before, c.pending, c.increase);
+  const IndexUpdate update = BuildIndexUpdate(c.before, c.pending);
   ASSERT_TRUE(update.status.ok()) << c.name;
   EXPECT_EQ(update.content, c.after) << c.name;
 }
@@ -300,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(IndexUpdate, IndexUpdateTest, ::testing::ValuesIn(kInde
 TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
   std::string content;
   for (int i = 0; i < Dictionary::kCapacity - 1; ++i) content += "a:b\r\n";
-  EXPECT_TRUE(BuildIndexUpdate(content, "c:d\r\n", 0).status.ok());
-  const IndexUpdate refused = BuildIndexUpdate(content, "c:d\r\n", 1);
+  EXPECT_TRUE(BuildIndexUpdate(content, "c:d\r\n").status.ok());
+  const IndexUpdate refused = BuildIndexUpdate(content, "c:d\r\ne:f\r\n");
   ASSERT_FALSE(refused.status.ok());
   EXPECT_NE(refused.status.message().find("500,000"), std::string::npos);
 }

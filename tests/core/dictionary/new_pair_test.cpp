@@ -35,6 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PairRow{"one side may hold a space", "ice cream", "helado", PairProblem::kNone},
                       PairRow{"english empty", "", "hola", PairProblem::kEmptyField},
                       PairRow{"spanish empty", "hello", "", PairProblem::kEmptyField},
+                      PairRow{"english only spaces", " ", "gato", PairProblem::kEmptyField},
+                      PairRow{"spanish only spaces", "cat", "   ", PairProblem::kEmptyField},
+                      PairRow{"a colon in the english word", "in:out", "dentro", PairProblem::kColonInEnglish},
+                      PairRow{"a colon in the spanish word is its own", "ratio", "a:b", PairProblem::kNone},
+                      PairRow{"spaces at the ends", " rocket ", "cohete  ", PairProblem::kNone},
+                      PairRow{"words on one side only", "two words", "dos", PairProblem::kNone},
+                      PairRow{"phrases once trimmed", " good day ", " buen día", PairProblem::kMoreThanOneWord},
                       PairRow{"empty before two phrases", "a b", "", PairProblem::kEmptyField},
                       PairRow{"two phrases", "good day", "buen día", PairProblem::kMoreThanOneWord},
                       PairRow{"phrases before a control character", "a b\n", "c d", PairProblem::kMoreThanOneWord},
@@ -47,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PairRow{"euro sign is storable", "euro", "€", PairProblem::kNone}),
     test::ByName());
 
-TEST(NewPair, EntryLineIsOneLineOfTheFile) { EXPECT_EQ(U8(EntryLine(U"tree", U"árbol")), "tree:árbol\r\n"); }
+TEST(NewPair, EntryLineIsOneLineOfTheFile) {
+  EXPECT_EQ(U8(EntryLine(U"tree", U"árbol")), "tree:árbol\r\n");
+  EXPECT_EQ(U8(EntryLine(U" rocket ", U"cohete  ")), "rocket:cohete\r\n");
+  EXPECT_EQ(U8(EntryLine(U"two words", U" dos")), "two words:dos\r\n");
+}
 
 }  // namespace
 }  // namespace parlavo
