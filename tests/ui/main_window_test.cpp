@@ -211,8 +211,12 @@ class MainWindowTest : public test::MainWindowTest {
     for (const auto& k : keys) {
       QAction* action = form_->findChild<QAction*>(QString::fromUtf8(k.action));
       QVERIFY2(action, k.action);
-      QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(k.key));
+      for (const QKeySequence& standard : QKeySequence::keyBindings(k.key))
+        QVERIFY2(action->shortcuts().contains(standard), k.action);
     }
+    // Ctrl+Q quits whatever the platform theme's Quit key is, if it has one.
+    QVERIFY(
+        form_->findChild<QAction*>(QStringLiteral("exit"))->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
   }
 
   void controlEnterTranslatesFromTheTextBox() {

@@ -30,6 +30,9 @@ void MainWindowActions::Create(QObject* owner) {
   open = NewAction(owner, "open", tr("&Open..."), QKeySequence::Open, "open");
   save = NewAction(owner, "save", tr("&Save"), QKeySequence::Save, "save");
   exit = NewAction(owner, "exit", tr("E&xit"), QKeySequence::Quit);
+  // Some platform themes give Quit no key at all.
+  if (!exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+    exit->setShortcuts(exit->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Q));
   undo = NewAction(owner, "undo", tr("Und&o"), QKeySequence::Undo);
   redo = NewAction(owner, "redo", tr("&Redo"), QKeySequence::Redo);
   cut = NewAction(owner, "cut", tr("C&ut"), QKeySequence::Cut, "cut");
