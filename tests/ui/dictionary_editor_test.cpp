@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,13 +59,65 @@ class DictionaryEditorTest : public test::MainWindowTest {
 
   void opensWithItsControlsAndFocusInTheEnglishBox() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("Improve Dictionary"));
-    QCOMPARE(window()->size(), QSize(186, 144));
+    // Wider than designed where the title needs it; taller for the list of pairs waiting.
+    QCOMPARE(window()->height(), 224);
+    QVERIFY(window()->width() >= 186);
+    QVERIFY(window()->width() >= QFontMetrics(QApplication::font()).horizontalAdvance(window()->windowTitle()) + 100);
     QCOMPARE(window()->addButton->text(), QStringLiteral("&Add"));
     QCOMPARE(window()->saveAndExitButton->text(), QStringLiteral("&Save &and Exit"));
     QVERIFY(!window()->addButton->autoDefault() && !window()->saveAndExitButton->autoDefault());
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
     QCOMPARE(QApplication::focusWidget(), window()->englishBox);
+  }
+
+  void enterAddsThePairAndTheListShowsWhatWaits() {
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTest::keyClicks(window()->englishBox, QStringLiteral("dog"));
+    QTest::keyClick(window()->englishBox, Qt::Key_Tab);
+    QTest::keyClicks(window()->spanishBox, QStringLiteral("perro"));
+    QTest::keyClick(window()->spanishBox, Qt::Key_Return);
+    QCOMPARE(editor()->pendingBlock, QStringLiteral("dog:perro\r\n"));
+    QVERIFY(window()->englishBox->text().isEmpty() && window()->spanishBox->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), window()->englishBox);
+    Add(QStringLiteral("cat"), QStringLiteral("gato"));
+    QCOMPARE(window()->pendingList->count(), 2);
+    QCOMPARE(window()->pendingList->item(1)->text(), QStringLiteral("cat:gato"));
+  }
+
+  // Esc and the close box close the dialog; with pairs not yet written,
+  // they ask first: Write, Keep waiting (Esc) or Discard.
+  void closingWithPairsWaitingAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("Write") << int(MessageAnswer::Yes) << QString() << QByteArray("dog:perro\r\n") + kBefore;
+    QTest::newRow("Keep waiting") << int(MessageAnswer::Cancel) << QStringLiteral("dog:perro\r\n") << kBefore;
+    QTest::newRow("Discard") << int(MessageAnswer::No) << QString() << kBefore;
+  }
+  void closingWithPairsWaitingAsks() {
+    QFETCH(int, answer);
+    QFETCH(QString, pending);
+    QFETCH(QByteArray, index);
+    Add(QStringLiteral("dog"), QStringLiteral("perro"));
+    fake_.messages.answers = {MessageAnswer(answer)};
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(!window());
+    QCOMPARE(fake_.messages.shown.at(0).kind, MessageKind::WriteKeepWaitingDiscard());
+    QCOMPARE(editor()->pendingBlock, pending);
+    QCOMPARE(IndexBytes(), index);
+  }
+
+  void escWithNothingWaitingJustCloses() {
+    Type(QStringLiteral("half"), QString());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(!window());
+    QVERIFY(fake_.messages.shown.empty());
   }
 
   void screenReadersHearWhatEachControlIs() {

@@ -11,7 +11,8 @@
 namespace parlavo::test {
 
 // Records every message and answers from a queue (when none is queued: OK,
-// Yes to a Yes-or-No question, Cancel to Save, Discard or Cancel).
+// Yes to a Yes-or-No question, Cancel to Save, Discard or Cancel, and Keep
+// waiting to Write, Keep waiting or Discard).
 class FakeMessageBoxes : public MessageBoxes {
  public:
   struct Shown {
@@ -22,7 +23,8 @@ class FakeMessageBoxes : public MessageBoxes {
     shown.push_back({prompt, title, kind});
     if (while_shown) while_shown();
     if (answers.empty()) {
-      if (kind.buttons == MessageButtons::SaveDiscardCancel) return MessageAnswer::Cancel;
+      if (kind.buttons == MessageButtons::SaveDiscardCancel || kind.buttons == MessageButtons::WriteKeepWaitingDiscard)
+        return MessageAnswer::Cancel;
       return kind.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
     const MessageAnswer answer = answers.front();

@@ -1,9 +1,14 @@
 #include "ui/dictionary_editor/dictionary_editor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 #include "dictionary/new_pair.h"
@@ -13,10 +18,27 @@
 
 namespace parlavo {
 
+namespace {
+
+// Below the buttons, the pairs waiting to be written.
+constexpr float kWidth = 2790, kHeight = 3360;
+// What a title bar needs for a title: window managers draw it larger and
+// bold, beside an icon, buttons and margins.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  return QFontMetrics(font).horizontalAdvance(title) + 120;
+}
+
+}  // namespace
+
 DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
-  SetUpFixedDialog(this, "Form2", 2790, 2160, QIcon(QStringLiteral(":/icons/book.png")));
+  SetUpFixedDialog(this, "Form2", kWidth, kHeight, QIcon(QStringLiteral(":/icons/book.png")));
   setWindowTitle(tr("Improve Dictionary"));
   const Twips twips = Twips::For(this);
+  // As wide as the title needs, in any language.
+  setFixedWidth(std::max(width(), TitleBarWidth(windowTitle())));
 
   QFont arial(QStringLiteral("Arial"));
   arial.setStyleHint(QFont::SansSerif);
@@ -46,9 +68,23 @@ DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent
   twips.Place(label2, "Label2", 120, 960, 1005, 195);
   label1->adjustSize();
   label2->adjustSize();
+  pendingLabel = new QLabel(tr("Pairs waiting to be written:"), this);
+  twips.Place(pendingLabel, "pendingLabel", 120, 2160, 2535, 195);
+  pendingLabel->adjustSize();
+  pendingList = new QListWidget(this);
+  pendingList->setObjectName(QStringLiteral("pendingList"));
+  const QRect list = twips.ToPixels(120, 2400, 0, 840);
+  pendingList->setGeometry(list.adjusted(0, 0, width() - 2 * list.left(), 0));  // across the window
+  pendingList->setAccessibleName(tr("Pairs waiting to be written"));
   setTabOrder(englishBox, spanishBox);
   setTabOrder(spanishBox, addButton);
   setTabOrder(addButton, saveAndExitButton);
+  setTabOrder(saveAndExitButton, pendingList);
+  // Esc closes, as in any dialog.
+  auto* close_key = new QAction(this);
+  close_key->setShortcut(QKeySequence::Cancel);
+  addAction(close_key);
+  connect(close_key, &QAction::triggered, this, &QWidget::close);
 }
 
 void DictionaryEditorWindow::closeEvent(QCloseEvent* event) {
@@ -69,9 +105,16 @@ void DictionaryEditor::Show() {
   window_ = new DictionaryEditorWindow();
   connect(window_->addButton, &QPushButton::clicked, this, &DictionaryEditor::Add);
   connect(window_->saveAndExitButton, &QPushButton::clicked, this, &DictionaryEditor::SaveAndExit);
+  // Enter in either box adds the pair, as the Add button does.
+  connect(window_->englishBox, &QLineEdit::returnPressed, this, &DictionaryEditor::Add);
+  connect(window_->spanishBox, &QLineEdit::returnPressed, this, &DictionaryEditor::Add);
   window_->saveAndExitButton->setEnabled(saving_allowed_);
+  ShowPendingPairs();
   // The window is deleted later; from its closing on, the next opening makes a new one.
-  connect(window_, &DictionaryEditorWindow::closing, this, [this] { window_ = nullptr; });
+  connect(window_, &DictionaryEditorWindow::closing, this, [this] {
+    if (!closing_by_program_) AskAboutPendingPairs();
+    window_ = nullptr;
+  });
   CentreOnScreen(window_);
   window_->show();
   window_->englishBox->setFocus();
@@ -79,7 +122,35 @@ void DictionaryEditor::Show() {
 }
 
 void DictionaryEditor::CloseWindow() {
-  if (window_) window_->close();
+  if (!window_) return;
+  closing_by_program_ = true;
+  window_->close();
+  closing_by_program_ = false;
+}
+
+void DictionaryEditor::AskAboutPendingPairs() {
+  if (pendingBlock.isEmpty()) return;
+  switch (platform_.messages->Show(window_,
+                                   tr("The new word pairs have not been written to the dictionary yet.\r\nWrite "
+                                      "them now?"),
+                                   app::UpdateTitle(), MessageKind::WriteKeepWaitingDiscard())) {
+    case MessageAnswer::Yes:
+      if (saving_allowed_) Update();  // after a translation, they wait for the next chance
+      break;
+    case MessageAnswer::No:
+      lastEntry.clear();
+      pendingBlock.clear();
+      break;
+    default:  // they stay pending until written or the program leaves, which asks
+      break;
+  }
+}
+
+void DictionaryEditor::ShowPendingPairs() {
+  if (!window_) return;
+  window_->pendingList->clear();
+  for (const QString& line : pendingBlock.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    window_->pendingList->addItem(line);
 }
 
 // The rules are the core's; this shows why a pair is refused. A pair of
@@ -131,6 +202,8 @@ void DictionaryEditor::Add() {
   pendingBlock += lastEntry;
   window_->englishBox->clear();
   window_->spanishBox->clear();
+  window_->englishBox->setFocus();
+  ShowPendingPairs();
 }
 
 void DictionaryEditor::SetSavingAllowed(bool allowed) {
@@ -158,6 +231,7 @@ bool DictionaryEditor::Update() {
   if (!update_(pendingBlock)) return false;  // the pairs stay pending
   lastEntry.clear();
   pendingBlock.clear();
+  ShowPendingPairs();
   return true;
 }
 

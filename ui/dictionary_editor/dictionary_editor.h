@@ -6,7 +6,9 @@
 
 #include "ui/platform/platform.h"
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace parlavo {
@@ -44,10 +46,15 @@ class DictionaryEditor : public QObject {
   // The entry line of the two boxes, or nullopt when the pair was refused.
   std::optional<QString> AcceptedLine();
   bool Update();
+  // The close box or Esc with pairs not yet written: Write, Keep waiting
+  // (Esc) or Discard; the window closes whatever the answer.
+  void AskAboutPendingPairs();
+  void ShowPendingPairs();
 
   Platform platform_;
   Updater update_;
   bool saving_allowed_ = true;
+  bool closing_by_program_ = false;  // Save and Exit, or the program leaving
   QPointer<DictionaryEditorWindow> window_;
 };
 
@@ -61,6 +68,8 @@ class DictionaryEditorWindow : public QWidget {
   QLineEdit* spanishBox = nullptr;
   QPushButton* addButton = nullptr;
   QPushButton* saveAndExitButton = nullptr;
+  QLabel* pendingLabel = nullptr;
+  QListWidget* pendingList = nullptr;  // the pairs waiting to be written
 
  signals:
   void closing();

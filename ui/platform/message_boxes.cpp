@@ -1,5 +1,6 @@
 #include "ui/platform/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,6 +40,19 @@ MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& prompt, const
       const int answer = box.exec();
       if (answer == QMessageBox::Save) return MessageAnswer::Yes;
       return answer == QMessageBox::Discard ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+    case MessageButtons::WriteKeepWaitingDiscard: {
+      QPushButton* write =
+          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Write"), QMessageBox::AcceptRole);
+      QPushButton* keep =
+          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Keep waiting"), QMessageBox::RejectRole);
+      QPushButton* discard =
+          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Discard"), QMessageBox::DestructiveRole);
+      box.setDefaultButton(write);
+      box.setEscapeButton(keep);
+      box.exec();
+      if (box.clickedButton() == write) return MessageAnswer::Yes;
+      return box.clickedButton() == discard ? MessageAnswer::No : MessageAnswer::Cancel;
     }
     case MessageButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -6,10 +6,11 @@ class QWidget;
 
 namespace parlavo {
 
-// For Save, Discard and Cancel: Yes is Save, No is Discard.
+// For Save, Discard and Cancel: Yes is Save, No is Discard. For Write, Keep
+// waiting and Discard: Yes is Write, Cancel is Keep waiting, No is Discard.
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel, WriteKeepWaitingDiscard };
 enum class MessageIcon { None, Critical, Question, Warning, Information };
 
 // A message box's buttons and icon, by what the box says.
@@ -27,6 +28,9 @@ struct MessageKind {
     return {MessageButtons::YesNo, MessageIcon::Warning, true};
   }
   static constexpr MessageKind SaveDiscardCancel() { return {MessageButtons::SaveDiscardCancel, MessageIcon::Warning}; }
+  static constexpr MessageKind WriteKeepWaitingDiscard() {
+    return {MessageButtons::WriteKeepWaitingDiscard, MessageIcon::Question};
+  }
 };
 
 // Modal message boxes. Tests answer through a fake.

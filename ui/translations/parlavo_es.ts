@@ -42,6 +42,16 @@
         <source>The character &quot;%1&quot; cannot be stored in the dictionary file.</source>
         <translation>El carácter &quot;%1&quot; no se puede guardar en el archivo del diccionario.</translation>
     </message>
+    <message>
+        <source>The new word pairs have not been written to the dictionary yet.<byte value="xd"/>
+Write them now?</source>
+        <translation>Los nuevos pares de palabras aún no se han escrito en el diccionario.<byte value="xd"/>
+¿Escribirlos ahora?</translation>
+    </message>
+    <message>
+        <source>The English word cannot hold a colon: in the dictionary, a colon ends the English word of a line.</source>
+        <translation>La palabra inglesa no puede llevar dos puntos: en el diccionario, los dos puntos cierran la palabra inglesa de cada línea.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::DictionaryEditorWindow</name>
@@ -76,6 +86,14 @@
     <message>
         <source>Save and Exit</source>
         <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Pairs waiting to be written:</source>
+        <translation>Pares pendientes de escribir:</translation>
+    </message>
+    <message>
+        <source>Pairs waiting to be written</source>
+        <translation>Pares pendientes de escribir</translation>
     </message>
 </context>
 <context>
@@ -469,6 +487,21 @@ Add them before leaving?</source>
     <message>
         <source>Clea&amp;r</source>
         <translation>&amp;Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::MessageBoxes</name>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep waiting</source>
+        <translation>&amp;Seguir esperando</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
