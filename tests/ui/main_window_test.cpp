@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "engine/lookup.h"
@@ -407,6 +410,30 @@ class MainWindowTest : public test::MainWindowTest {
     const QByteArray bytes = saved.readAll();
     QVERIFY(bytes.contains("hola mundo perro"));
     QVERIFY(bytes.endsWith("hello   \r\n") || bytes.endsWith("hello   "));
+  }
+
+  // Another window or an editor saved `index`: the next run uses it.
+  void aDictionaryChangedOnDiskIsReadBeforeTheNextRun() {
+    Translate(QStringLiteral("gato"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("gato   "));
+    const std::filesystem::path index = QFile::encodeName(Path("index")).toStdString();
+    const auto before = std::filesystem::last_write_time(index);
+    test::WriteFile(Path("index"), "cat:gato\r\nhello:hola\r\n");
+    std::filesystem::last_write_time(index, before + std::chrono::seconds(2));
+    Translate(QStringLiteral("gato hola"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("cat hello   "));
+    QVERIFY(fake_.messages.shown.empty());
+  }
+
+  void aChangedDictionaryThatCannotBeReadKeepsTheOneInUseAndSaysSoOnce() {
+    QVERIFY(QFile::remove(Path("index")));
+    QVERIFY(QDir().mkdir(Path("index")));
+    for (int run = 0; run < 2; ++run) {
+      Translate(QStringLiteral("hola"));
+      QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
+    }
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("changed on disk")));
   }
 
   void clearEmptiesEverything() {

@@ -73,7 +73,8 @@ void MainWindow::ConnectCommands() {
 }
 
 MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder) {
-  LoadedDictionary loaded{Status::Ok(), Dictionary(), DictionaryCache(cache_folder)};
+  LoadedDictionary loaded{Status::Ok(), Dictionary(), DictionaryCache(cache_folder),
+                          FileStamp::Of(Dictionary::kFileName)};
   loaded.status = loaded.cache.Load(loaded.dictionary, Dictionary::kFileName);
   return loaded;
 }
@@ -90,6 +91,7 @@ bool MainWindow::Load(LoadedDictionary loaded) {
     return false;
   }
   dictionary_ = std::move(loaded.dictionary);
+  index_stamp_ = loaded.stamp;
   // The next start reads both directions from the image instead. It is
   // written beside the running window from a copy, which shares the store:
   // nothing changes a loaded store, a reload makes a new one.
@@ -110,12 +112,32 @@ void MainWindow::ShowLoadFailure(const Status& load) {
                            app::Title(), MessageKind::Critical());
 }
 
+void MainWindow::ReloadIfChanged() {
+  const std::optional<FileStamp> now = FileStamp::Of(Dictionary::kFileName);
+  if (now == index_stamp_) return;
+  LoadedDictionary loaded = LoadDictionary({});  // an image would not be for this file yet
+  if (loaded.status.ok()) {
+    dictionary_ = std::move(loaded.dictionary);
+    index_stamp_ = loaded.stamp;
+    return;
+  }
+  if (failure_said_ && now == failed_stamp_) return;
+  failure_said_ = true;
+  failed_stamp_ = now;
+  platform_.messages->Show(this,
+                           tr("The dictionary file \"index\" changed on disk and could not be read again: "
+                              "%1\r\nThe dictionary read before stays in use.")
+                               .arg(QString::fromStdString(loaded.status.message())),
+                           app::Title(), MessageKind::Warning());
+}
+
 bool MainWindow::SaveUpdate(const QString& pending_block) {
   SetBusy(true);
   Status reload = Status::Ok();
   const Status status =
       AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(), dictionary_, reload);
   SetBusy(false);
+  if (status.ok() && reload.ok()) index_stamp_ = FileStamp::Of(Dictionary::kFileName);
   if (!status.ok()) {
     platform_.messages->Show(this,
                              tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <thread>
 
+#include "base/file_stamp.h"
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
@@ -35,6 +36,7 @@ class MainWindow : public QMainWindow {
     Status status = Status::Ok();
     Dictionary dictionary;
     DictionaryCache cache{{}};
+    std::optional<FileStamp> stamp;  // of `index` as it was before it was read
   };
   static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder);
 
@@ -109,6 +111,9 @@ class MainWindow : public QMainWindow {
   void DropBeforeRun();
   void ClearFigures();
   void SetBusy(bool busy);
+  // Before a run: `index` changed on disk (another window or an editor saved
+  // it) is loaded again; one that cannot be keeps the dictionary in use.
+  void ReloadIfChanged();
 
   // The documents (document_commands.cpp).
   bool SaveDocumentFile();
@@ -125,6 +130,10 @@ class MainWindow : public QMainWindow {
   Platform platform_;
   CommonDialog fileDialog_;
   Dictionary dictionary_;
+  std::optional<FileStamp> index_stamp_;  // of `index` as loaded
+  // A changed `index` that could not be loaded is said once.
+  bool failure_said_ = false;
+  std::optional<FileStamp> failed_stamp_;
   double start_time_ = 0;
   std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
   RunEstimate run_estimate_;

@@ -23,6 +23,7 @@ void MainWindow::ClearFigures() {
 
 void MainWindow::Translate() {
   if (translating()) return;
+  ReloadIfChanged();
   const QString source = ui_.sourceBox->toPlainText();
   // Answered No, the question leaves the translation and its figures as they were.
   run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));

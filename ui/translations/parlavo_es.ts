@@ -362,6 +362,12 @@ Add them before leaving?</source>
         <source>Translation time: %1</source>
         <translation>Tiempo de traducción: %1</translation>
     </message>
+    <message>
+        <source>The dictionary file &quot;index&quot; changed on disk and could not be read again: %1<byte value="xd"/>
+The dictionary read before stays in use.</source>
+        <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
+Se sigue usando el diccionario leído antes.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowActions</name>
