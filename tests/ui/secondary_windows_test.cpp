@@ -35,16 +35,13 @@ const QString kExpectedTexts[] = {
     CrLfLines({"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
                "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
                "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
-               "the correct type of translation from the bottom-left corner of the screen. Large files will take a "
-               "great deal of time to translate. It is recommended that you translate small portions of text, "
-               "rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and "
-               "(Ctrl+V) for Paste. Esc stops a translation and brings back the one shown before it."}),
+               "the correct type of translation from the bottom-left corner of the screen. Even large files "
+               "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
+               "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
-               "saving a file, you must be sure to include the ",
-               "extension in the name or else you will not be able to ",
-               "open it next time. If this happens, all you need to do is ",
-               "rename the saved file and put the extension at the ",
-               "end of it. All files saved will contain both the original text and the translated text and will be "
+               "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
+               "too, so the file is found by the name you gave it. ",
+               "All files saved will contain both the original text and the translated text and will be "
                "clearly marked ",
                "within the file. Text can be dragged into the left text box for translation."}),
     CrLfLines({"The translation process is a comparative one. That is, ",
@@ -62,14 +59,15 @@ const QString kExpectedTexts[] = {
                "the dictionary. Definitions you provide override any ",
                "previously stored definitions, for example: If 'bonita' ",
                "translates as 'highly,' you can go to the dictionary and ",
-               "change this by typing in, 'bonita' and 'pretty.' 'Bonita' ",
+               "change this by typing in, 'pretty' and 'bonita.' 'Bonita' ",
                "will now translate as 'pretty.' The latest definition of a ",
                "word always takes precedence over pre-defined ", "words. When you press, 'Save and Exit,' the ",
                "dictionary is updated immediately, but you must wait ",
                "until a box pops up and tells you that the update is ", "complete before continuing."}),
     CrLfLines({"Please be advised that the 'Index' file that comes with ",
-               "this program has no extension and MUST be included ", "with the Parlavo.exe file in the same folder ",
-               "or the program will no longer work."}),
+               "this program has no extension and MUST be in the ",
+               "folder Parlavo starts in (your own Parlavo folder ",
+               "when started from the menu), or the program will ", "not work."}),
 };
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

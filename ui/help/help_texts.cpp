@@ -11,21 +11,18 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original text,' "
          "(either English or Spanish) and press the 'Translate' button. If you try to translate to the same language, "
          "very little will happen, except you will waste a bit of time. Make sure you choose the correct type of "
-         "translation from the bottom-left corner of the screen. Large files will take a great deal of time to "
-         "translate. It is recommended that you translate small portions of text, rather than one large one. All "
-         "clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Esc stops a translation "
-         "and brings back the one shown before it.\r\n")},
+         "translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and "
+         "Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for "
+         "Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
-     QT_TRANSLATE_NOOP(
-         "parlavo::HelpWindow",
-         "Only text files (txt), can be opened and saved. When \r\n"
-         "saving a file, you must be sure to include the \r\n"
-         "extension in the name or else you will not be able to \r\n"
-         "open it next time. If this happens, all you need to do is \r\n"
-         "rename the saved file and put the extension at the \r\n"
-         "end of it. All files saved will contain both the original text and the translated text and will be "
-         "clearly marked \r\n"
-         "within the file. Text can be dragged into the left text box for translation.\r\n")},
+     QT_TRANSLATE_NOOP("parlavo::HelpWindow",
+                       "Only text files (txt), can be opened and saved. When \r\n"
+                       "saving a file, Parlavo adds the extension \".txt\" \r\n"
+                       "to a name typed without one, and Open adds it \r\n"
+                       "too, so the file is found by the name you gave it. \r\n"
+                       "All files saved will contain both the original text and the translated text and will be "
+                       "clearly marked \r\n"
+                       "within the file. Text can be dragged into the left text box for translation.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Translating:"), "Label20", "Text3", 3240, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "The translation process is a comparative one. That is, \r\n"
@@ -47,7 +44,7 @@ const std::array<HelpSection, 5> kHelpSections = {{
                        "the dictionary. Definitions you provide override any \r\n"
                        "previously stored definitions, for example: If 'bonita' \r\n"
                        "translates as 'highly,' you can go to the dictionary and \r\n"
-                       "change this by typing in, 'bonita' and 'pretty.' 'Bonita' \r\n"
+                       "change this by typing in, 'pretty' and 'bonita.' 'Bonita' \r\n"
                        "will now translate as 'pretty.' The latest definition of a \r\n"
                        "word always takes precedence over pre-defined \r\n"
                        "words. When you press, 'Save and Exit,' the \r\n"
@@ -57,9 +54,10 @@ const std::array<HelpSection, 5> kHelpSections = {{
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Technical note:"), "Label22", "Text5", 6480, false,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "Please be advised that the 'Index' file that comes with \r\n"
-                       "this program has no extension and MUST be included \r\n"
-                       "with the Parlavo.exe file in the same folder \r\n"
-                       "or the program will no longer work.\r\n")},
+                       "this program has no extension and MUST be in the \r\n"
+                       "folder Parlavo starts in (your own Parlavo folder \r\n"
+                       "when started from the menu), or the program will \r\n"
+                       "not work.\r\n")},
 }};
 
 }  // namespace parlavo

@@ -103,26 +103,8 @@ Write them now?</source>
         <translation>Uso general:</translation>
     </message>
     <message>
-        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Large files will take a great deal of time to translate. It is recommended that you translate small portions of text, rather than one large one. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Esc stops a translation and brings back the one shown before it.<byte value="xd"/>
-</source>
-        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Los textos muy largos tardan bastante; es mejor traducir de página en página. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar. Esc detiene una traducción y deja la que había antes.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Opening and Saving:</source>
         <translation>Abrir y guardar:</translation>
-    </message>
-    <message>
-        <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
-saving a file, you must be sure to include the <byte value="xd"/>
-extension in the name or else you will not be able to <byte value="xd"/>
-open it next time. If this happens, all you need to do is <byte value="xd"/>
-rename the saved file and put the extension at the <byte value="xd"/>
-end of it. All files saved will contain both the original text and the translated text and will be clearly marked <byte value="xd"/>
-within the file. Text can be dragged into the left text box for translation.<byte value="xd"/>
-</source>
-        <translation>Solo se abren y se guardan archivos de texto (txt). Al guardar, escriba el nombre con su extensión; si la olvida, el archivo no aparecerá la próxima vez que quiera abrirlo, y bastará con cambiarle el nombre y añadirle la extensión al final. Cada archivo guardado contiene el texto original y su traducción, cada uno bajo su título. También puede arrastrar un texto al cuadro de la izquierda para traducirlo.<byte value="xd"/>
-</translation>
     </message>
     <message>
         <source>Translating:</source>
@@ -150,34 +132,8 @@ off from time to time.<byte value="xd"/>
         <translation>Ampliar el diccionario:</translation>
     </message>
     <message>
-        <source>The &apos;Book&apos; button in the upper right-hand corner <byte value="xd"/>
-activates the pop-up menu which allows you to add to <byte value="xd"/>
-the dictionary. Definitions you provide override any <byte value="xd"/>
-previously stored definitions, for example: If &apos;bonita&apos; <byte value="xd"/>
-translates as &apos;highly,&apos; you can go to the dictionary and <byte value="xd"/>
-change this by typing in, &apos;bonita&apos; and &apos;pretty.&apos; &apos;Bonita&apos; <byte value="xd"/>
-will now translate as &apos;pretty.&apos; The latest definition of a <byte value="xd"/>
-word always takes precedence over pre-defined <byte value="xd"/>
-words. When you press, &apos;Save and Exit,&apos; the <byte value="xd"/>
-dictionary is updated immediately, but you must wait <byte value="xd"/>
-until a box pops up and tells you that the update is <byte value="xd"/>
-complete before continuing.<byte value="xd"/>
-</source>
-        <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Technical note:</source>
         <translation>Nota técnica:</translation>
-    </message>
-    <message>
-        <source>Please be advised that the &apos;Index&apos; file that comes with <byte value="xd"/>
-this program has no extension and MUST be included <byte value="xd"/>
-with the Parlavo.exe file in the same folder <byte value="xd"/>
-or the program will no longer work.<byte value="xd"/>
-</source>
-        <translation>El archivo «index» que acompaña al programa no lleva extensión y debe estar en la carpeta de trabajo de Parlavo; sin él, el programa no funciona.<byte value="xd"/>
-</translation>
     </message>
     <message>
         <source>Toolbar menu</source>
@@ -234,6 +190,50 @@ or the program will no longer work.<byte value="xd"/>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.<byte value="xd"/>
+</source>
+        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Incluso los textos largos se traducen en pocos segundos, y Esc detiene una traducción y deja la que había antes. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
+saving a file, Parlavo adds the extension &quot;.txt&quot; <byte value="xd"/>
+to a name typed without one, and Open adds it <byte value="xd"/>
+too, so the file is found by the name you gave it. <byte value="xd"/>
+All files saved will contain both the original text and the translated text and will be clearly marked <byte value="xd"/>
+within the file. Text can be dragged into the left text box for translation.<byte value="xd"/>
+</source>
+        <translation>Solo se abren y se guardan archivos de texto (txt). Al guardar, Parlavo añade la extensión «.txt» al nombre escrito sin ella, y Abrir también la añade, así que el archivo se encuentra por el nombre que le dio. Cada archivo guardado contiene el texto original y su traducción, cada uno bajo su título. También puede arrastrar un texto al cuadro de la izquierda para traducirlo.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The &apos;Book&apos; button in the upper right-hand corner <byte value="xd"/>
+activates the pop-up menu which allows you to add to <byte value="xd"/>
+the dictionary. Definitions you provide override any <byte value="xd"/>
+previously stored definitions, for example: If &apos;bonita&apos; <byte value="xd"/>
+translates as &apos;highly,&apos; you can go to the dictionary and <byte value="xd"/>
+change this by typing in, &apos;pretty&apos; and &apos;bonita.&apos; &apos;Bonita&apos; <byte value="xd"/>
+will now translate as &apos;pretty.&apos; The latest definition of a <byte value="xd"/>
+word always takes precedence over pre-defined <byte value="xd"/>
+words. When you press, &apos;Save and Exit,&apos; the <byte value="xd"/>
+dictionary is updated immediately, but you must wait <byte value="xd"/>
+until a box pops up and tells you that the update is <byte value="xd"/>
+complete before continuing.<byte value="xd"/>
+</source>
+        <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Please be advised that the &apos;Index&apos; file that comes with <byte value="xd"/>
+this program has no extension and MUST be in the <byte value="xd"/>
+folder Parlavo starts in (your own Parlavo folder <byte value="xd"/>
+when started from the menu), or the program will <byte value="xd"/>
+not work.<byte value="xd"/>
+</source>
+        <translation>El archivo «index» que acompaña al programa no lleva extensión y debe estar en la carpeta en la que se inicia Parlavo (su propia carpeta de Parlavo cuando lo abre desde el menú); sin él, el programa no funciona.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
