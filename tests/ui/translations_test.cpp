@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -66,6 +67,10 @@ class TranslationsTest : public test::MainWindowTest {
     AboutBox about;
     QVERIFY(about.windowTitle().startsWith(QStringLiteral("Acerca de ")));
     QCOMPARE(In<QLabel>(&about, "lblVersion")->text(), QStringLiteral("Versión 1.0.0"));
+    QVERIFY(In<QLabel>(&about, "lblDescription")->text().contains(QStringLiteral("escríbanos a parlavo@example.org")));
+    QVERIFY(
+        In<QLabel>(&about, "lblDisclaimer")->text().startsWith(QStringLiteral("Copyright © 2026 los desarrolladores")));
+    QCOMPARE(In<QListWidget>(editor, "pendingList")->accessibleName(), QStringLiteral("Pares pendientes de escribir"));
   }
 
   // Qt's own texts: the buttons of our message boxes and the text boxes' menus.

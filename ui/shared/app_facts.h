@@ -18,8 +18,10 @@ inline constexpr int kVersionRevision = 0;
 // The maker's name, the title of the empty-text message.
 inline constexpr const char* kMakerName = "Ostrel Software";
 inline constexpr const char* kContactEmail = "parlavo@example.org";
-inline constexpr const char* kContactSentence = "For more of our software, write to us at parlavo@example.org.";
-inline constexpr const char* kCopyright =
-    "Copyright \u00A9 2026 the Parlavo developers. Free software: GNU GPL 2 or later.";
+// Marked here for translation, in the About box's context.
+inline constexpr const char* kContactSentence =
+    QT_TRANSLATE_NOOP("parlavo::AboutBox", "For more of our software, write to us at parlavo@example.org.");
+inline constexpr const char* kCopyright = QT_TRANSLATE_NOOP(
+    "parlavo::AboutBox", "Copyright \u00A9 2026 the Parlavo developers. Free software: GNU GPL 2 or later.");
 
 }  // namespace parlavo::app

@@ -19,6 +19,14 @@
         <source>About </source>
         <translation>Acerca de </translation>
     </message>
+    <message>
+        <source>For more of our software, write to us at parlavo@example.org.</source>
+        <translation>Si quiere conocer más programas nuestros, escríbanos a parlavo@example.org.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Parlavo developers. Free software: GNU GPL 2 or later.</source>
+        <translation>Copyright © 2026 los desarrolladores de Parlavo. Software libre: GNU GPL 2 o posterior.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::DictionaryEditor</name>
