@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,6 +17,7 @@
 #include "ui/about/about_box.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/help/help_window.h"
+#include "ui/screens/picture_windows.h"
 
 namespace parlavo {
 
@@ -71,6 +74,17 @@ class TranslationsTest : public test::MainWindowTest {
     QVERIFY(
         In<QLabel>(&about, "lblDisclaimer")->text().startsWith(QStringLiteral("Copyright © 2026 los desarrolladores")));
     QCOMPARE(In<QListWidget>(editor, "pendingList")->accessibleName(), QStringLiteral("Pares pendientes de escribir"));
+    StartScreen splash(60000);
+    QCOMPARE(In<QLabel>(&splash, "lblVersion")->text(), QStringLiteral("Versión 1.0.0"));
+    QCOMPARE(In<QLabel>(&splash, "lblLoading")->text(), QStringLiteral("Cargando el diccionario…"));
+  }
+
+  // The Help picture shows the Spanish windows where the language is Spanish.
+  void theHelpPictureIsTheSpanishWindows() {
+    HelpWindow help;
+    const QImage shown = In<QLabel>(&help, "Image1")->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, QImage(QStringLiteral(":/pictures/help-es.jpg")).convertToFormat(shown.format()));
   }
 
   // Qt's own texts: the buttons of our message boxes and the text boxes' menus.

@@ -108,6 +108,7 @@ QImage HelpPicture(const QString& starter_index) {
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("the main window did not appear");
   form.findChild<QPlainTextEdit*>(QStringLiteral("sptext"))->setPlainText(QString::fromUtf8(kSpanishText));
   form.Translate();
+  if (!QTest::qWaitFor([&] { return !form.translating(); }, 30000)) qFatal("the translation did not end");
   auto* progress = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
   progress->setRange(0, 100);
   progress->setValue(60);

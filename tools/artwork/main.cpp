@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #ifdef PARLAVO_ARTWORK_SVG
 #include <QPainter>
 #include <QSvgGenerator>
@@ -61,5 +64,13 @@ int main(int argc, char** argv) {
   Save(ExitPicture(), out + "/pictures/exit.jpg", 90);
   Save(HiddenPicture(), out + "/pictures/egg.jpg", 90);
   Save(HelpPicture(out + "/dictionary/starter-index"), out + "/pictures/help.jpg", 90);
+  // The same windows in Spanish, for the Spanish Help.
+  QTranslator qt, ours;
+  if (qt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt);
+  if (!ours.load(QStringLiteral(":/i18n/parlavo_es.qm"))) qFatal("no Spanish translation in the program");
+  QCoreApplication::installTranslator(&ours);
+  Save(HelpPicture(out + "/dictionary/starter-index"), out + "/pictures/help-es.jpg", 90);
   return 0;
 }

@@ -67,10 +67,8 @@ QImage StartUpPicture() {
        Font("DejaVu Sans", 18, false, true), QColor(200, 225, 250));
   p.setPen(QPen(QColor(255, 210, 90), 2));
   p.drawLine(QPointF(172, 180), QPointF(405, 180));
-  Text(p, QRectF(172, 188, 240, 20), Qt::AlignLeft, QStringLiteral("Version 1.0.0"), Font("DejaVu Sans", 13),
-       QColor(255, 220, 130));
-  Text(p, QRectF(0, 232, 429, 22), Qt::AlignCenter, QStringLiteral("Loading the dictionary\u2026"),
-       Font("DejaVu Sans", 12), QColor(220, 230, 240));
+  // The version and what is happening are the start-up screen's own
+  // labels, in the interface's language.
   return image;
 }
 

@@ -86,7 +86,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   picture->setFrameStyle(QFrame::Box | QFrame::Plain);
   picture->setLineWidth(1);
   picture->setScaledContents(true);
-  picture->setPixmap(QPixmap(QStringLiteral(":/pictures/help.jpg")));
+  //: The picture of the windows in the interface's language: the name of a picture among the program's own.
+  picture->setPixmap(QPixmap(tr(":/pictures/help.jpg")));
   // The top of the stretched picture lies hidden above the box's edge.
   twips.Place(picture, "Image1", 0, -240, 6360, 8595);
   // The labels lie on the picture, which is light whatever the theme: their

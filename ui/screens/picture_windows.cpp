@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "ui/shared/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
@@ -58,6 +59,22 @@ StartScreen::StartScreen(int interval_ms)
   // Wider and one pixel shorter than the window: the right edge is clipped
   // and the grey shows along the bottom.
   picture->setGeometry(twips.ToPixels(0, 0, 7455, 4185));
+  // Over the places the picture leaves for them (picture pixels, scaled as it is).
+  const auto place = [&](QLabel* label, double x, double y, double width, double height) {
+    const double sx = picture->width() / 429.0, sy = picture->height() / 263.0;
+    label->setGeometry(QRectF(x * sx, y * sy, width * sx, height * sy).toRect());
+    label->setAttribute(Qt::WA_TranslucentBackground);
+  };
+  versionLabel = new QLabel(
+      tr("Version %1.%2.%3").arg(app::kVersionMajor).arg(app::kVersionMinor).arg(app::kVersionRevision), this);
+  versionLabel->setObjectName(QStringLiteral("lblVersion"));
+  versionLabel->setStyleSheet(QStringLiteral("color: rgb(255, 220, 130)"));
+  place(versionLabel, 172, 186, 240, 22);
+  loadingLabel = new QLabel(tr("Loading the dictionary\u2026"), this);
+  loadingLabel->setObjectName(QStringLiteral("lblLoading"));
+  loadingLabel->setAlignment(Qt::AlignCenter);
+  loadingLabel->setStyleSheet(QStringLiteral("color: rgb(220, 230, 240)"));
+  place(loadingLabel, 0, 232, 429, 22);
 }
 
 ExitScreen::ExitScreen(int interval_ms) : PictureWindow(QStringLiteral("splash"), 5535, 5700, Qt::black, interval_ms) {

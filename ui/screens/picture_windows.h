@@ -54,6 +54,8 @@ class StartScreen : public PictureWindow {
  public:
   explicit StartScreen(int interval_ms = kSplashInterval);
   QLabel* picture = nullptr;
+  QLabel* versionLabel = nullptr;  // over the picture, in the interface's language
+  QLabel* loadingLabel = nullptr;
 };
 
 // The exit screen; its tick ends the program.

@@ -243,6 +243,11 @@ not work.<byte value="xd"/>
         <translation>El archivo «index» que acompaña al programa no lleva extensión y debe estar en la carpeta en la que se inicia Parlavo (su propia carpeta de Parlavo cuando lo abre desde el menú); sin él, el programa no funciona.<byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source>:/pictures/help.jpg</source>
+        <extracomment>The picture of the windows in the interface&apos;s language: the name of a picture among the program&apos;s own.</extracomment>
+        <translation>:/pictures/help-es.jpg</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindow</name>
@@ -523,6 +528,17 @@ Se sigue usando el diccionario leído antes.</translation>
     <message>
         <source>the folder &quot;%1&quot; is not writable</source>
         <translation>no se puede escribir en la carpeta &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::StartScreen</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Loading the dictionary…</source>
+        <translation>Cargando el diccionario…</translation>
     </message>
 </context>
 </TS>
