@@ -4,6 +4,7 @@
 #include "cache/dictionary_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,23 @@ TEST_F(DictionaryCacheTest, TheNextStartReadsTheImage) {
   EXPECT_EQ(English(second, U"spanish77"), "english77");
   EXPECT_EQ(second.LineCount(), first.LineCount());
   EXPECT_EQ(Images(cache_).size(), 1u);  // no part file left beside it
+}
+
+// A FIFO where the image should be is no image: it is neither waited on
+// (opening it would wait for a writer for ever) nor read; the file is built,
+// and its image takes the FIFO's place.
+TEST_F(DictionaryCacheTest, AFifoInTheImagesPlaceIsBuiltOver) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first;
+  EXPECT_TRUE(Start(first));
+  const std::vector<fs::path> images = Images(cache_);
+  ASSERT_EQ(images.size(), 1u);
+  fs::remove(images[0]);
+  ASSERT_EQ(::mkfifo(images[0].c_str(), 0600), 0);
+  Dictionary second;
+  EXPECT_TRUE(Start(second));
+  EXPECT_EQ(English(second, U"casa"), "house");
+  EXPECT_TRUE(fs::is_regular_file(images[0]));
 }
 
 // Tools that keep times (cp -p, rsync, tar) can change a file and keep its
