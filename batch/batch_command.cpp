@@ -160,27 +160,52 @@ class PieceDecoder {
       : utf8_(utf8), skip_(utf8 && byte_order_mark ? utf8::kByteOrderMark.size() : 0) {}
 
   const std::u32string& Decode(std::string_view piece) {
-    text_.clear();
+    decoded_.clear();
     const std::size_t skipped = std::min(skip_, piece.size());
     piece.remove_prefix(skipped);
     skip_ -= skipped;
     if (!utf8_) {
-      for (const char c : piece) text_.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
-      return text_;
+      for (const char c : piece) decoded_.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+    } else {
+      carry_.append(piece);
+      bool invalid = false;  // the scan found none
+      const std::size_t complete = utf8::CompletePrefix(carry_, invalid);
+      utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), decoded_);
+      carry_.erase(0, complete);
     }
-    carry_.append(piece);
-    bool invalid = false;  // the scan found none
-    const std::size_t complete = utf8::CompletePrefix(carry_, invalid);
-    utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), text_);
-    carry_.erase(0, complete);
+    text_.clear();
+    for (const char32_t c : decoded_) AppendBreakingLines(c);
+    return text_;
+  }
+  // The end of the text: a CR held back is a line break of its own.
+  const std::u32string& Finish() {
+    text_.clear();
+    if (pending_cr_) text_.append(U"\r\n");
+    pending_cr_ = false;
     return text_;
   }
 
  private:
+  // A lone CR breaks a line, as a CR LF does and as the window's Open has
+  // it; a CR at a piece's end waits for the next piece's first character.
+  void AppendBreakingLines(char32_t c) {
+    if (pending_cr_) {
+      pending_cr_ = false;
+      text_.append(U"\r\n");
+      if (c == U'\n') return;
+    }
+    if (c == U'\r')
+      pending_cr_ = true;
+    else
+      text_.push_back(c);
+  }
+
   bool utf8_;
   std::size_t skip_;
   std::string carry_;
+  std::u32string decoded_;
   std::u32string text_;
+  bool pending_cr_ = false;
 };
 
 }  // namespace
@@ -241,6 +266,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (!read) {
     err << error << "\n";
     return 1;
+  }
+  if (const std::u32string& rest = decoder.Finish(); written && !rest.empty()) {
+    any_text = true;
+    run.Feed(rest, translation);
   }
   if (written && any_text) {  // a filter passes an empty text through
     run.Finish(translation);

@@ -131,6 +131,17 @@ TEST_P(DataFolderTest, FollowsTheDataFolderRules) {
 INSTANTIATE_TEST_SUITE_P(DefaultIndexCandidatesTest, DataFolderTest, ::testing::ValuesIn(kDataFolderRows),
                          test::ByName());
 
+// A lone CR breaks a line as a CR LF does, as in the window's Open.
+TEST_F(BatchCommandTest, ALoneCrBreaksALineAsCrLfDoes) {
+  ASSERT_EQ(Run({"--index", index_, "-"}, "hola\r\nmundo\r\ncanci\xF3n\r\n"), 0) << err_.str();
+  const std::string with_cr_lf = out_.str();
+  EXPECT_EQ(with_cr_lf, "hello\r\nworld\r\nsong\r\n   ");
+  for (const char* input : {"hola\rmundo\rcanci\xF3n\r", "hola\rmundo\r\ncanci\xF3n\r"}) {
+    ASSERT_EQ(Run({"--index", index_, "-"}, input), 0) << err_.str();
+    EXPECT_EQ(out_.str(), with_cr_lf) << std::string(input).size() << " bytes in";
+  }
+}
+
 TEST_F(BatchCommandTest, StatsGoToStandardError) {
   ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "hola xyz mundo"), 0);
   const std::string err = err_.str();
