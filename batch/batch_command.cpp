@@ -109,9 +109,19 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         err << "parlavo-translate: option '" << given << "' needs a value; try --help\n";
         return std::nullopt;
       default: {
-        const std::string wrong =
-            optopt != 0 ? std::string("-") + static_cast<char>(optopt) : given.substr(0, given.find('='));
-        err << "parlavo-translate: unknown option '" << wrong << "'; try --help\n";
+        // A long option is named as typed (or as the beginning of one, which
+        // getopt_long accepts); given a value it takes none, getopt_long
+        // reports the short option it stands for.
+        const bool long_option = given.starts_with("--");
+        const std::string name = long_option ? given.substr(0, given.find('=')) : std::string("-") + char(optopt);
+        const bool known =
+            long_option && std::any_of(std::begin(kLongOptions), std::end(kLongOptions) - 1, [&](const option& o) {
+              return name.size() > 2 && std::string_view(o.name).starts_with(name.substr(2));
+            });
+        if (known)
+          err << "parlavo-translate: option '" << name << "' takes no value; try --help\n";
+        else
+          err << "parlavo-translate: unknown option '" << name << "'; try --help\n";
         return std::nullopt;
       }
     }

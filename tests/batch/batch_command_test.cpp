@@ -167,6 +167,10 @@ const FailureRow kFailureRows[] = {
     {"unknown long option", {"--fast"}, "hola", 2, "unknown option '--fast'; try --help"},
     {"unknown long option with a value", {"--fast=yes"}, "hola", 2, "unknown option '--fast'; try --help"},
     {"unknown short option", {"-x"}, "hola", 2, "unknown option '-x'; try --help"},
+    {"a value for --stats", {"--stats=1"}, "hola", 2, "option '--stats' takes no value; try --help"},
+    {"a value for --help", {"--help=x"}, "hola", 2, "option '--help' takes no value; try --help"},
+    {"a value for --version", {"--version=2"}, "hola", 2, "option '--version' takes no value; try --help"},
+    {"a value for a shortened flag", {"--stat=1"}, "hola", 2, "option '--stat' takes no value; try --help"},
     {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
     {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
 };
