@@ -183,6 +183,8 @@ class PieceDecoder {
       utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), decoded_);
       carry_.erase(0, complete);
     }
+    // Most texts hold no CR but in CR LF pairs: those pieces go as decoded.
+    if (!pending_cr_ && !HasLoneCr(decoded_)) return decoded_;
     text_.clear();
     for (const char32_t c : decoded_) AppendBreakingLines(c);
     return text_;
@@ -196,6 +198,12 @@ class PieceDecoder {
   }
 
  private:
+  // A CR at the end may be the first half of a CR LF the next piece ends.
+  static bool HasLoneCr(std::u32string_view text) {
+    for (std::size_t at = text.find(U'\r'); at != text.npos; at = text.find(U'\r', at + 1))
+      if (at + 1 == text.size() || text[at + 1] != U'\n') return true;
+    return false;
+  }
   // A lone CR breaks a line, as a CR LF does and as the window's Open has
   // it; a CR at a piece's end waits for the next piece's first character.
   void AppendBreakingLines(char32_t c) {
