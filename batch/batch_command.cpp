@@ -13,11 +13,13 @@
 #include "base/file_bytes.h"
 #include "batch/default_index.h"
 #include "batch/launcher_note.h"
+#include "batch/piece_decoder.h"
 #include "batch/text_input.h"
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "engine/statistics.h"
 #include "engine/streamed_run.h"
+#include "engine/translation_run.h"
 #include "text/cp1252.h"
 #include "text/decoding.h"
 #include "text/text_scan.h"
@@ -43,12 +45,16 @@ constexpr const char* kHelp =
     "  -V, --version          show the version and exit\n"
     "  --                     end of options: the next argument is the FILE\n"
     "\n"
-    "The text is read as UTF-8 when it is valid UTF-8 (a byte-order mark is\n"
-    "dropped), as Windows-1252 otherwise, and the translation is written in the\n"
-    "same encoding. When every line break of the text is a lone LF, the\n"
-    "translation's line breaks are LF; otherwise they are CR LF. An empty text\n"
-    "gives an empty translation. A text with more than 1 MB without a space or a\n"
-    "line break is refused.\n"
+    "A named FILE is read whole first: it is read as UTF-8 when it is valid UTF-8\n"
+    "(a byte-order mark is dropped), as Windows-1252 otherwise, and its line breaks\n"
+    "stay LF when every one is a lone LF, else they become CR LF. Standard input\n"
+    "is translated as it comes: its encoding is chosen on its first megabyte that\n"
+    "holds a byte above 127, and a later byte that is not UTF-8 where UTF-8 was\n"
+    "chosen ends the run; its line breaks follow its first one. The translation is\n"
+    "written in the text's encoding and ends as the text ends; an empty text gives\n"
+    "an empty translation. A lone CR breaks a line. A text with more than 1 MB\n"
+    "without a space or a line break, a FILE that changes while it is read, and an\n"
+    "output that is the text itself are refused.\n"
     "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
@@ -135,6 +141,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
   return options;
 }
 
+std::string TooLongAWord() {
+  return "the text holds more than " + MegabytesText(TextInput::kLongestWord) +
+         " without a space or a line break: that is no text Parlavo translates";
+}
+
 // The system's reason for the last failed read or write, if it left one.
 std::string LastReason() {
   const int error = errno;
@@ -142,15 +153,20 @@ std::string LastReason() {
 }
 
 // The translation of a run so far, written out in the text's encoding and
-// line ends; false when it could not be written.
+// line ends as the decoder knows them; false when it could not be written.
 class TranslationWriter {
  public:
-  TranslationWriter(std::ostream& out, bool utf8, bool unix_lines) : out_(out), utf8_(utf8), unix_lines_(unix_lines) {}
+  explicit TranslationWriter(std::ostream& out) : out_(out) {}
 
-  bool Write(std::u32string& translation) {
-    bytes_ = utf8_ ? utf8::Encode(translation) : cp1252::Encode(translation).bytes;  // only text and dictionary
+  bool Write(std::u32string& translation, PieceDecoder& decoder) {
+    if (!decoder.encoding() && std::any_of(translation.begin(), translation.end(), [](char32_t c) { return c > 127; }))
+      decoder.ChooseUtf8();
+    bytes_ = decoder.encoding() != TextEncoding::Cp1252
+                 ? utf8::Encode(translation)
+                 : cp1252::Encode(translation).bytes;  // only text and dictionary
     translation.clear();
-    if (unix_lines_) bytes_.erase(std::remove(bytes_.begin(), bytes_.end(), '\r'), bytes_.end());
+    // Until the text's first line break the translation holds none.
+    if (decoder.unix_lines()) bytes_.erase(std::remove(bytes_.begin(), bytes_.end(), '\r'), bytes_.end());
     errno = 0;
     out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
     return static_cast<bool>(out_);
@@ -158,79 +174,34 @@ class TranslationWriter {
 
  private:
   std::ostream& out_;
-  bool utf8_, unix_lines_;
   std::string bytes_;
 };
 
-// Decodes a text piece by piece as it was scanned: a UTF-8 sequence cut by
-// the end of a piece waits for the next, and a byte-order mark goes.
-class PieceDecoder {
- public:
-  PieceDecoder(bool utf8, bool byte_order_mark)
-      : utf8_(utf8), skip_(utf8 && byte_order_mark ? utf8::kByteOrderMark.size() : 0) {}
+constexpr const char* kChanged = "the text changed while it was read: the translation written is not whole";
 
-  const std::u32string& Decode(std::string_view piece) {
-    decoded_.clear();
-    const std::size_t skipped = std::min(skip_, piece.size());
-    piece.remove_prefix(skipped);
-    skip_ -= skipped;
-    if (!utf8_) {
-      for (const char c : piece) decoded_.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
-    } else {
-      carry_.append(piece);
-      bool invalid = false;  // the scan found none
-      const std::size_t complete = utf8::CompletePrefix(carry_, invalid);
-      utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), decoded_);
-      carry_.erase(0, complete);
+// A named regular file is read whole once, to learn its encoding and line
+// ends, before it is translated; a stream learns them as it comes.
+bool ScanWholeFile(TextInput& input, PieceDecoder& decoder, std::size_t& size, std::string& error) {
+  TextScan scan;
+  for (std::string piece; input.Read(piece, error);) {
+    if (piece.empty()) {
+      decoder = PieceDecoder({scan.encoding(), scan.starts_with_byte_order_mark(), scan.unix_lines()});
+      size = scan.size();
+      input.Rewind();
+      return true;
     }
-    // Most texts hold no CR but in CR LF pairs: those pieces go as decoded.
-    if (!pending_cr_ && !HasLoneCr(decoded_)) return decoded_;
-    text_.clear();
-    for (const char32_t c : decoded_) AppendBreakingLines(c);
-    return text_;
+    scan.Feed(piece);
+    if (scan.longest_word_bytes() > TextInput::kLongestWord) break;
   }
-  // The end of the text: a CR held back is a line break of its own.
-  const std::u32string& Finish() {
-    text_.clear();
-    if (pending_cr_) text_.append(U"\r\n");
-    pending_cr_ = false;
-    return text_;
-  }
-
- private:
-  // A CR at the end may be the first half of a CR LF the next piece ends.
-  static bool HasLoneCr(std::u32string_view text) {
-    for (std::size_t at = text.find(U'\r'); at != text.npos; at = text.find(U'\r', at + 1))
-      if (at + 1 == text.size() || text[at + 1] != U'\n') return true;
-    return false;
-  }
-  // A lone CR breaks a line, as a CR LF does and as the window's Open has
-  // it; a CR at a piece's end waits for the next piece's first character.
-  void AppendBreakingLines(char32_t c) {
-    if (pending_cr_) {
-      pending_cr_ = false;
-      text_.append(U"\r\n");
-      if (c == U'\n') return;
-    }
-    if (c == U'\r')
-      pending_cr_ = true;
-    else
-      text_.push_back(c);
-  }
-
-  bool utf8_;
-  std::size_t skip_;
-  std::string carry_;
-  std::u32string decoded_;
-  std::u32string text_;
-  bool pending_cr_ = false;
-};
+  if (error.empty()) error = TooLongAWord();
+  return false;
+}
 
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
                     const std::vector<std::filesystem::path>& default_indexes,
-                    const std::filesystem::path& cache_folder) {
+                    const std::filesystem::path& cache_folder, const StandardFiles& standard_files) {
   const auto options = ParseArguments(arguments, err);
   if (!options) {
     err << kUsage;
@@ -241,13 +212,22 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     out.flush();
     return out ? 0 : 1;
   }
-
-  TextInput input;
-  TextScan scan;
-  if (std::string error; !input.Scan(options->input, in, scan, error)) {
+  const auto fail = [&](const std::string& error) {
     err << error << "\n";
     return 1;
-  }
+  };
+
+  TextInput input;
+  std::string error;
+  if (!input.Open(options->input, in, error)) return fail(error);
+  // Appending a text's translation to the text itself would read what it
+  // writes until the disk is full.
+  const auto text_file = options->input == "-" ? standard_files.input : input.Identity();
+  if (text_file && text_file == standard_files.output)
+    return fail("the translation would be written into the text it translates: write it to another file");
+  PieceDecoder decoder;
+  std::size_t whole_size = 0;
+  if (input.WholeFile() && !ScanWholeFile(input, decoder, whole_size, error)) return fail(error);
 
   const std::filesystem::path index =
       (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
@@ -264,40 +244,44 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   }
 
   const auto started = std::chrono::steady_clock::now();
-  // In pieces: the memory a run takes does not grow with its text.
-  const bool utf8_text = scan.encoding() == TextEncoding::Utf8;
-  PieceDecoder decoder(utf8_text, scan.starts_with_byte_order_mark());
-  TranslationWriter writer(out, utf8_text, scan.unix_lines());
+  // In pieces: the memory a run takes does not grow with its text, and a
+  // stream's translation is written as it comes.
+  TranslationWriter writer(out);
   StreamedRun run(dictionary, options->direction);
   std::u32string translation;
-  bool any_text = false, written = true;
-  std::string error;
-  const bool read = input.Replay(
-      [&](std::string_view piece) {
-        const std::u32string& text = decoder.Decode(piece);
-        if (text.empty()) return true;
-        any_text = true;
-        run.Feed(text, translation);
-        return written = writer.Write(translation);
-      },
-      error);
-  if (!read) {
-    err << error << "\n";
-    return 1;
-  }
-  if (const std::u32string& rest = decoder.Finish(); written && !rest.empty()) {
+  TextScan stream_scan;
+  std::size_t read_size = 0;
+  bool any_text = false;
+  const std::u32string* text = nullptr;
+  for (std::string piece;;) {
+    if (!input.Read(piece, error)) return fail(error);
+    if (piece.empty()) break;
+    read_size += piece.size();
+    if (!input.WholeFile()) {
+      stream_scan.Feed(piece);
+      if (stream_scan.longest_word_bytes() > TextInput::kLongestWord) return fail(TooLongAWord());
+    }
+    if (!decoder.Decode(piece, text, error)) return fail(input.Unchanged() ? error : kChanged);
+    if (text->empty()) continue;
     any_text = true;
-    run.Feed(rest, translation);
+    run.Feed(*text, translation);
+    if (!writer.Write(translation, decoder)) return fail("cannot write the translation: " + LastReason());
   }
-  if (written && any_text) {  // a filter passes an empty text through
+  if (!decoder.Finish(text, error)) return fail(input.Unchanged() ? error : kChanged);
+  if (!text->empty()) {
+    any_text = true;
+    run.Feed(*text, translation);
+  }
+  if (any_text) {  // a filter passes an empty text through
     run.Finish(translation);
-    written = writer.Write(translation);
+    // A filter's output ends as its text does: the padding's words leave
+    // three separators that are not the text's.
+    translation.resize(translation.size() - TranslationRun::kPadding.size());
+    if (!writer.Write(translation, decoder)) return fail("cannot write the translation: " + LastReason());
   }
-  if (written) out.flush();
-  if (!written || !out) {  // a full disk, a closed pipe: a cut translation must not pass for a whole one
-    err << "cannot write the translation: " << LastReason() << "\n";
-    return 1;
-  }
+  if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
+  // A full disk, a closed pipe: a cut translation must not pass for a whole one.
+  if (!out.flush()) return fail("cannot write the translation: " + LastReason());
 
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const parlavo::IndexSearch search{Environment("XDG_DATA_HOME"), Environment("HOME"), InstalledDefault()};
+  const parlavo::StandardFiles standard_files{parlavo::FileIdentity::Of(STDIN_FILENO),
+                                              parlavo::FileIdentity::Of(STDOUT_FILENO)};
   return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr, parlavo::DefaultIndexCandidates(search),
-                                  parlavo::DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), search.home));
+                                  parlavo::DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), search.home),
+                                  standard_files);
 }

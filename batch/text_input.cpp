@@ -1,109 +1,86 @@
 #include "batch/text_input.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
-#include "base/file_bytes.h"
 
 namespace parlavo {
 namespace {
 
-std::string Reason() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
-
-// Reads `in` to its end in pieces; false when a read failed.
-bool ReadPieces(std::istream& in, const std::function<bool(std::string_view)>& piece) {
-  std::vector<char> buffer(TextInput::kPiece);
-  errno = 0;
-  try {
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-      if (!piece(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())))) return true;
-  } catch (const std::exception&) {
-    in.setstate(std::ios::badbit);
-  }
-  return !in.bad();
-}
+std::string Reason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
 
 }  // namespace
 
-bool TextInput::Scan(const std::string& name, std::istream& standard_input, TextScan& scan, std::string& error) {
-  std::ifstream opened;
-  std::istream* in = &standard_input;
-  if (name != "-") {
+TextInput::~TextInput() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool TextInput::Open(const std::string& name, std::istream& standard_input, std::string& error) {
+  if (name == "-") {
+    stream_ = &standard_input;
+    return true;
+  }
+  descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor_ < 0 || ::fstat(descriptor_, &opened_) != 0) {
+    error = "cannot open \"" + name + "\": " + Reason(errno);
+    return false;
+  }
+  if (S_ISDIR(opened_.st_mode)) {
+    error = "cannot read the text: " + Reason(EISDIR);
+    return false;
+  }
+  regular_ = S_ISREG(opened_.st_mode);
+  return true;
+}
+
+std::optional<FileIdentity> TextInput::Identity() const {
+  if (!regular_) return std::nullopt;
+  return FileIdentity{opened_.st_dev, opened_.st_ino};
+}
+
+bool TextInput::Read(std::string& piece, std::string& error) {
+  piece.resize(kPiece);
+  std::size_t got = 0;
+  if (stream_) {
     errno = 0;
-    opened.open(name, std::ios::binary);
-    if (!opened) {
-      error = "cannot open \"" + name + "\": " + Reason();
+    try {
+      stream_->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      got = static_cast<std::size_t>(stream_->gcount());
+    } catch (const std::exception&) {
+      stream_->setstate(std::ios::badbit);
+    }
+    if (stream_->bad()) {
+      error = "cannot read the text: " + Reason(errno);
       return false;
     }
-    in = &opened;
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(name, ignored)) file_ = name;
-  }
-  bool too_long = false, kept = true;
-  const bool read = ReadPieces(*in, [&](std::string_view piece) {
-    scan.Feed(piece);
-    too_long = scan.longest_word_bytes() > kLongestWord;
-    kept = too_long || !file_.empty() || Keep(piece, error);
-    return !too_long && kept;
-  });
-  if (!read) {
-    error = "cannot read the text: " + Reason();
-    return false;
-  }
-  if (too_long) {
-    error = "the text holds more than " + MegabytesText(kLongestWord) +
-            " without a space or a line break: that is no text Parlavo translates";
-    return false;
-  }
-  return kept;
-}
-
-bool TextInput::Keep(std::string_view piece, std::string& error) {
-  if (!spill_ && kept_.size() + piece.size() <= kKeptInMemory) {
-    kept_.append(piece);
-    return true;
-  }
-  errno = 0;
-  if (!spill_) {
-    spill_.reset(std::tmpfile());
-    if (!spill_ || std::fwrite(kept_.data(), 1, kept_.size(), spill_.get()) != kept_.size()) {
-      error = "cannot keep the text in a temporary file: " + Reason();
-      return false;
+  } else {
+    // A pipe or a terminal gives what it has: a piece is filled unless the
+    // text ends. A regular file is read at an offset, so that it can be
+    // read again from the same descriptor.
+    while (got < piece.size()) {
+      const ssize_t n = regular_ ? ::pread(descriptor_, piece.data() + got, piece.size() - got, offset_)
+                                 : ::read(descriptor_, piece.data() + got, piece.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = "cannot read the text: " + Reason(errno);
+        return false;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+      offset_ += n;
     }
-    std::string().swap(kept_);
   }
-  if (std::fwrite(piece.data(), 1, piece.size(), spill_.get()) != piece.size()) {
-    error = "cannot keep the text in a temporary file: " + Reason();
-    return false;
-  }
+  piece.resize(got);
   return true;
 }
 
-bool TextInput::Replay(const std::function<bool(std::string_view)>& piece, std::string& error) {
-  if (!file_.empty()) {
-    std::ifstream in(file_, std::ios::binary);
-    if (in && ReadPieces(in, piece)) return true;
-    error = "cannot read the text: " + Reason();
-    return false;
-  }
-  if (spill_) {
-    std::rewind(spill_.get());
-    std::vector<char> buffer(kPiece);
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), spill_.get())) > 0;)
-      if (!piece(std::string_view(buffer.data(), n))) return true;
-    if (std::ferror(spill_.get())) {
-      error = "cannot read the text back from its temporary file: " + Reason();
-      return false;
-    }
-    return true;
-  }
-  for (std::size_t at = 0; at < kept_.size(); at += kPiece)
-    if (!piece(std::string_view(kept_).substr(at, kPiece))) return true;
-  return true;
+bool TextInput::Unchanged() const {
+  struct stat now {};
+  return !regular_ || (::fstat(descriptor_, &now) == 0 && now.st_size == opened_.st_size &&
+                       now.st_mtim.tv_sec == opened_.st_mtim.tv_sec && now.st_mtim.tv_nsec == opened_.st_mtim.tv_nsec);
 }
 
 }  // namespace parlavo

@@ -1,40 +1,54 @@
 #pragma once
 
-#include <cstdio>
-#include <functional>
-#include <istream>
-#include <memory>
-#include <string>
-#include <string_view>
+#include <sys/stat.h>
 
-#include "text/text_scan.h"
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+
+#include "batch/file_identity.h"
 
 namespace parlavo {
 
-// The text of a batch run, read twice in pieces: once to learn what it is,
-// once to translate it, so that memory stays bounded whatever its size. A
-// named regular file is read twice from the disk; any other input (a pipe,
-// a terminal, a device) is kept in memory up to kKeptInMemory bytes and
-// beyond that in a temporary file.
+// The text of a batch run, read in pieces through one open file, so that
+// memory stays bounded whatever its size and nothing is kept on disk. A
+// named regular file can be read twice (once to learn what it is, once to
+// translate it) through the same descriptor; standard input, a pipe or a
+// device is read once, as it comes.
 class TextInput {
  public:
   static constexpr std::size_t kPiece = std::size_t{1} << 20;
-  static constexpr std::size_t kKeptInMemory = std::size_t{8} << 20;
   // A longer run of bytes without a space or a line feed is no text (it
   // would be one word): /dev/zero is refused once it has passed it.
   static constexpr std::size_t kLongestWord = std::size_t{1} << 20;
 
-  // Reads the whole text once into `scan`; false with the reason in `error`.
-  bool Scan(const std::string& name, std::istream& standard_input, TextScan& scan, std::string& error);
-  // Reads it again, piece by piece, until `piece` returns false.
-  bool Replay(const std::function<bool(std::string_view)>& piece, std::string& error);
+  TextInput() = default;
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+  ~TextInput();
+
+  // Opens the named file, or takes `standard_input` for "-".
+  bool Open(const std::string& name, std::istream& standard_input, std::string& error);
+  // A named regular file: it may be read whole before it is translated.
+  bool WholeFile() const { return regular_; }
+  // The regular file it reads, when it is one it named.
+  std::optional<FileIdentity> Identity() const;
+
+  // The next piece, kPiece bytes unless the text ends first; empty at the end.
+  bool Read(std::string& piece, std::string& error);
+  // Back to the beginning of a whole file.
+  void Rewind() { offset_ = 0; }
+  // False when the file's size or time is no longer what it was when opened:
+  // it changed while it was read.
+  bool Unchanged() const;
 
  private:
-  bool Keep(std::string_view piece, std::string& error);
-
-  std::string file_;  // a regular file, read again from the disk
-  std::string kept_;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> spill_{nullptr, &std::fclose};
+  std::istream* stream_ = nullptr;
+  int descriptor_ = -1;
+  bool regular_ = false;
+  struct stat opened_ {};
+  off_t offset_ = 0;
 };
 
 }  // namespace parlavo

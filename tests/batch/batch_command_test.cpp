@@ -1,6 +1,8 @@
 #include "batch/batch_command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,15 +49,15 @@ struct EncodingRow {
 };
 
 const EncodingRow kEncodingRows[] = {
-    {"utf-8", {}, "Hola mundo\n", "Hello world\n   "},
+    {"utf-8", {}, "Hola mundo\n", "Hello world\n"},
     {"utf-8 with byte-order mark",
      {},
      "\xEF\xBB\xBF"
      "canci\xC3\xB3n",
-     "song   "},
-    {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9   "},
-    {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n   "},
-    {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u   "},
+     "song"},
+    {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9"},
+    {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n"},
+    {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u"},
 };
 
 class EncodingTest : public BatchCommandTest, public ::testing::WithParamInterface<EncodingRow> {};
@@ -77,7 +79,7 @@ TEST_F(BatchCommandTest, ReadsAFileAndTheIndexOfTheWorkingDirectoryByDefault) {
   const int status = Run({"text.txt"});
   std::filesystem::current_path(previous);
   EXPECT_EQ(status, 0) << err_.str();
-  EXPECT_EQ(out_.str(), "hello   ");
+  EXPECT_EQ(out_.str(), "hello");
 }
 
 TEST_F(BatchCommandTest, WithoutIndexFallsBackToTheUsersCopyThenTheInstalledDefault) {
@@ -87,17 +89,17 @@ TEST_F(BatchCommandTest, WithoutIndexFallsBackToTheUsersCopyThenTheInstalledDefa
   Write(installed, "hi:hola\r\n");
   const std::vector<std::filesystem::path> candidates = {dir_ / "none", user, installed};
   ASSERT_EQ(Run({"--stats"}, "hola", candidates), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "hello   ");
+  EXPECT_EQ(out_.str(), "hello");
   EXPECT_NE(err_.str().find("Dictionary: " + user.string() + "\n"), std::string::npos) << err_.str();
 
   std::filesystem::remove(user);
   ASSERT_EQ(Run({"--stats"}, "hola", candidates), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "hi   ");
+  EXPECT_EQ(out_.str(), "hi");
   EXPECT_NE(err_.str().find("Dictionary: " + installed.string() + "\n"), std::string::npos);
 
   // --index wins over all of them; with none found, the first is reported.
   ASSERT_EQ(Run({"--index", index_}, "hola", candidates), 0);
-  EXPECT_EQ(out_.str(), "hello   ");
+  EXPECT_EQ(out_.str(), "hello");
   std::filesystem::remove(installed);
   EXPECT_EQ(Run({}, "hola", candidates), 1);
   EXPECT_NE(err_.str().find((dir_ / "none").string()), std::string::npos) << err_.str();
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultIndexCandidatesTest, DataFolderTest, ::testing::
 TEST_F(BatchCommandTest, ALoneCrBreaksALineAsCrLfDoes) {
   ASSERT_EQ(Run({"--index", index_, "-"}, "hola\r\nmundo\r\ncanci\xF3n\r\n"), 0) << err_.str();
   const std::string with_cr_lf = out_.str();
-  EXPECT_EQ(with_cr_lf, "hello\r\nworld\r\nsong\r\n   ");
+  EXPECT_EQ(with_cr_lf, "hello\r\nworld\r\nsong\r\n");
   for (const char* input : {"hola\rmundo\rcanci\xF3n\r", "hola\rmundo\r\ncanci\xF3n\r"}) {
     ASSERT_EQ(Run({"--index", index_, "-"}, input), 0) << err_.str();
     EXPECT_EQ(out_.str(), with_cr_lf) << std::string(input).size() << " bytes in";
@@ -221,47 +223,128 @@ TEST_F(BatchCommandTest, OptionsTakeEveryUsualForm) {
   };
   for (const auto& arguments : forms) {
     EXPECT_EQ(Run(arguments, "hola"), 0) << arguments.front() << " " << err_.str();
-    EXPECT_EQ(out_.str(), "hello   ") << arguments.front();
+    EXPECT_EQ(out_.str(), "hello") << arguments.front();
   }
 }
 
+// Standard input is a stream: its line ends follow its first line break.
+// A named file is read whole first: its line ends are LF only when all are.
 struct FilterRow {
   const char* name;
-  std::string input, output;
+  std::string input, from_stream, from_file;
 };
 
 const FilterRow kFilterRows[] = {
-    {"empty text passes through", "", ""},
-    {"LF lines stay LF", "hola\nmundo\n", "hello\nworld\n   "},
-    {"CR LF lines stay CR LF", "hola\r\nmundo", "hello\r\nworld   "},
-    {"mixed line ends give CR LF", "hola\r\nmundo\nhola", "hello\r\nworld\r\nhello   "},
+    {"empty text passes through", "", "", ""},
+    {"LF lines stay LF, the last one kept", "hola\nmundo\n", "hello\nworld\n", "hello\nworld\n"},
+    {"CR LF lines stay CR LF, no line break added", "hola\r\nmundo", "hello\r\nworld", "hello\r\nworld"},
+    {"spaces at a line's end are kept, none added", "hola  \nmundo ", "hello  \nworld ", "hello  \nworld "},
+    {"mixed line ends, CR LF first", "hola\r\nmundo\nhola", "hello\r\nworld\r\nhello", "hello\r\nworld\r\nhello"},
+    {"mixed line ends, LF first", "hola\nmundo\r\nhola", "hello\nworld\nhello", "hello\r\nworld\r\nhello"},
+    {"a lone CR first", "hola\rmundo\n", "hello\r\nworld\r\n", "hello\r\nworld\r\n"},
 };
 
 class FilterTest : public BatchCommandTest, public ::testing::WithParamInterface<FilterRow> {};
 
-TEST_P(FilterTest, BehavesAsAFilter) {
+TEST_P(FilterTest, OutputEndsAsTheInputEnds) {
   const FilterRow& c = GetParam();
-  EXPECT_EQ(Run({"--index", index_}, c.input), 0) << c.name << err_.str();
-  EXPECT_EQ(out_.str(), c.output) << c.name;
+  EXPECT_EQ(Run({"--index", index_}, c.input), 0) << err_.str();
+  EXPECT_EQ(out_.str(), c.from_stream) << "from standard input";
+  Write(dir_ / "text", c.input);
+  EXPECT_EQ(Run({"--index", index_, (dir_ / "text").string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), c.from_file) << "from a named file";
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FilterTest, ::testing::ValuesIn(kFilterRows), test::ByName());
+
+// A stream's encoding is chosen on its first piece that holds a byte above
+// 127; before it, the text is ASCII, the same in both. A named file is
+// read whole first and decides on all of it.
+struct StreamEncodingRow {
+  const char* name;
+  std::vector<std::string> extra;
+  std::string before, after;  // around a first piece of ASCII
+  int stream_status;
+  std::string stream_end, file_end;
+};
+
+const StreamEncodingRow kStreamEncodingRows[] = {
+    {"UTF-8 after an ASCII piece", {}, "", "caf\xC3\xA9\n", 0, "caf\xC3\xA9\n", "caf\xC3\xA9\n"},
+    {"Windows-1252 after an ASCII piece", {}, "", "caf\xE9\n", 0, "caf\xE9\n", "caf\xE9\n"},
+    {"Windows-1252 after a UTF-8 piece", {}, "caf\xC3\xA9 ", "caf\xE9", 1, "", "caf\xE9"},
+    {"Windows-1252 after a translation written as UTF-8",
+     {"--direction", "en-es"},
+     "song ",
+     "caf\xE9",
+     1,
+     "",
+     "caf\xE9"},
+};
+
+class StreamEncodingTest : public BatchCommandTest, public ::testing::WithParamInterface<StreamEncodingRow> {};
+
+TEST_P(StreamEncodingTest, IsChosenOnTheFirstPieceBeyondAscii) {
+  const StreamEncodingRow& c = GetParam();
+  std::string text = c.before;
+  while (text.size() < TextInput::kPiece) text += "hola mundo\n";
+  const std::size_t contradiction = text.size() + 3;
+  text += c.after;
+  std::vector<std::string> arguments = {"--index", index_};
+  arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+
+  EXPECT_EQ(Run(arguments, text), c.stream_status) << err_.str();
+  if (c.stream_status == 0) {
+    EXPECT_TRUE(out_.str().ends_with(c.stream_end)) << out_.str().substr(out_.str().size() - 20);
+  } else {
+    EXPECT_NE(err_.str().find("not UTF-8 at byte " + std::to_string(contradiction)), std::string::npos) << err_.str();
+    EXPECT_GT(out_.str().size(), TextInput::kPiece / 2) << "the first piece is out before the contradiction";
+  }
+  Write(dir_ / "text", text);
+  arguments.push_back((dir_ / "text").string());
+  EXPECT_EQ(Run(arguments), 0) << err_.str();
+  EXPECT_TRUE(out_.str().ends_with(c.file_end)) << out_.str().substr(out_.str().size() - 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, StreamEncodingTest, ::testing::ValuesIn(kStreamEncodingRows),
+                         test::ByName());
+
+// parlavo-translate f >> f, or < f >> f, would read its own translation
+// until the disk is full.
+TEST_F(BatchCommandTest, RefusesToWriteIntoTheTextItTranslates) {
+  const std::filesystem::path text = dir_ / "text";
+  Write(text, "hola\n");
+  const int descriptor = ::open(text.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  const auto same = FileIdentity::Of(descriptor);
+  ::close(descriptor);
+  ASSERT_TRUE(same);
+  for (const std::string& input : {text.string(), std::string("-")}) {
+    std::istringstream in("hola\n");
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(RunBatchCommand({"--index", index_, input}, in, out_, err_, {}, {}, StandardFiles{same, same}), 1);
+    EXPECT_NE(err_.str().find("would be written into the text it translates"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+  }
+  std::istringstream in("hola\n");
+  EXPECT_EQ(RunBatchCommand({"--index", index_}, in, out_, err_, {}, {}, StandardFiles{std::nullopt, same}), 0)
+      << "another text into that file";
+}
 
 TEST_F(BatchCommandTest, BehavesAsAFilterAlso) {
   EXPECT_EQ(Run({"--index", index_, "--stats"}, ""), 0);
   EXPECT_NE(err_.str().find("Word count: 0\n"), std::string::npos) << err_.str();
 }
 
-// Past what it keeps in memory, standard input goes to a temporary file; a
-// named file is read twice from the disk. Either way the translation is the
+// Standard input is translated as it comes; a named file is read whole
+// first, through the same descriptor. Either way the translation is the
 // whole text's, cut nowhere by the pieces it is read in.
-TEST_F(BatchCommandTest, TranslatesTextsLargerThanItKeepsInMemory) {
+TEST_F(BatchCommandTest, TranslatesTextsOfManyPiecesByBothRoutes) {
   std::string text, expected;
-  while (text.size() <= TextInput::kKeptInMemory + TextInput::kPiece / 3) {
+  while (text.size() <= 2 * TextInput::kPiece + TextInput::kPiece / 3) {
     text += "hola mundo canci\xC3\xB3n\n";
     expected += "hello world song\n";
   }
-  expected += "   ";
   Write(dir_ / "large.txt", text);
   for (const std::string& input : {std::string("-"), (dir_ / "large.txt").string()}) {
     ASSERT_EQ(Run({"--index", index_, "--stats", input}, text), 0) << input << err_.str();

@@ -68,7 +68,7 @@ TEST(HostileInputs, NulBytesAndBrokenUtf8AmongWindows1252) {
   ASSERT_EQ(RunBatchCommand({"--index", index}, in, out, err), 0) << err.str();
   // Read as Windows-1252: the NUL stays inside its word (found by its
   // beginning), and the rest comes back as it was, accents included.
-  EXPECT_EQ(out.str(), "hello \xC3( caf\xE9 \xFF hello   ");
+  EXPECT_EQ(out.str(), "hello \xC3( caf\xE9 \xFF hello");
 }
 
 TEST(HostileInputs, AHundredMegabyteTextThroughTheBatchCommand) {

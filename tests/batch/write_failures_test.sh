@@ -40,7 +40,7 @@ if [ "$status" -ne 1 ]; then echo "FAIL: statistics on a full device: status $st
 
 "$program" --index "$dir/index" "$dir/text" > "$dir/out" 2> "$dir/err"
 status=$?
-printf 'hello\n   ' > "$dir/expected"
+printf 'hello\n' > "$dir/expected"
 if [ "$status" -ne 0 ] || ! cmp -s "$dir/out" "$dir/expected"; then
   echo "FAIL: a working run: status $status, output '$(cat -A "$dir/out")'"
   failures=$((failures + 1))

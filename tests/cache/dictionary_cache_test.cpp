@@ -218,7 +218,7 @@ TEST_F(DictionaryCacheTest, TheBatchCommandKeepsAndReadsTheImage) {
     std::istringstream in("Casa spanish5\n");
     std::ostringstream out, err;
     ASSERT_EQ(RunBatchCommand({"--index", index_.string()}, in, out, err, {}, cache_), 0) << err.str();
-    EXPECT_EQ(out.str(), "House english5\n   ");
+    EXPECT_EQ(out.str(), "House english5\n");
     EXPECT_EQ(Images(cache_).size(), 1u);
   }
 }

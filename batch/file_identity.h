@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+
+namespace parlavo {
+
+// Which file an open descriptor leads to, when it is a regular file: two
+// names, links or descriptors of one file have the same identity.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+
+  static std::optional<FileIdentity> Of(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+  }
+};
+
+}  // namespace parlavo
