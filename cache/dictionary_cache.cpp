@@ -1,9 +1,10 @@
 #include "cache/dictionary_cache.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -12,6 +13,7 @@
 
 #include "base/checksum.h"
 #include "base/xdg_folder.h"
+#include "cache/file_contents.h"
 #include "cache/mapped_file.h"
 
 namespace parlavo {
@@ -40,15 +42,19 @@ std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::st
 Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options) {
   image_wanted_ = false;
   if (folder_.empty()) return dictionary.LoadIndex(index, options);
-  const auto file = MappedFile::Open(index);
-  // What cannot be mapped, LoadIndex reads or explains.
-  if (!file || file->bytes().size() < kSmallestCachedFile || file->bytes().size() > Dictionary::kFileSizeLimit)
-    return dictionary.LoadIndex(index, options);
-  source_ = {file->bytes().size(), file->modified(), Checksum(file->bytes())};
+  RemoveLeftParts();
+  auto file = FileContents::Read(index, kSmallestCachedFile, Dictionary::kFileSizeLimit);
+  // What is too small, too large or no regular file, LoadIndex reads or explains.
+  if (!file) return dictionary.LoadIndex(index, options);
+  source_ = {file->bytes.size(), file->modified, Checksum(file->bytes)};
   image_file_ = folder_ / ImageName(index);
-  if (const auto image = MappedFile::Open(image_file_); image && dictionary.ReadImage(image->bytes(), image, source_))
-    return Status::Ok();
-  Status load = dictionary.LoadBytes(std::string(file->bytes()), index.string(), options);
+  if (const auto image = MappedFile::Open(image_file_); image) {
+    if (dictionary.ReadImage(image->bytes(), image, source_)) return Status::Ok();
+    // Stale or damaged: it would only be summed and refused again.
+    std::error_code ignored;
+    std::filesystem::remove(image_file_, ignored);
+  }
+  Status load = dictionary.LoadBytes(std::move(file->bytes), index.string(), options);
   image_wanted_ = load.ok();
   return load;
 }
@@ -65,37 +71,51 @@ void DictionaryCache::SaveImage(const Dictionary& dictionary) {
   const std::filesystem::space_info room = std::filesystem::space(folder_, error);
   if (error || room.available < kImageBytesPerFileByte * source_.size + kRoomLeft) return;
   // Written aside and renamed over: a reader sees the old image or the new
-  // one, never a part of one.
+  // one, never a part of one. The part is locked while it is written, so
+  // that the next start knows a part whose lock is free was left behind.
   std::filesystem::path part = image_file_;
   part += kPartMark + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
-  {
+  const int lock = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (lock < 0) return;
+  bool written = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+  if (written) {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) return;  // before the indexes are built for nothing
-    dictionary.WriteImage(out, source_);
+    if (out) dictionary.WriteImage(out, source_);
     out.close();
-    if (!out) return std::filesystem::remove(part, error), void();
+    // On the disk before its name is: a crash must not leave a named image
+    // whose pages never reached it.
+    written = out && ::fsync(lock) == 0;
   }
-  std::filesystem::rename(part, image_file_, error);
-  if (error) return std::filesystem::remove(part, error), void();
-  RemoveOldImages();
+  if (written) std::filesystem::rename(part, image_file_, error);
+  if (!written || error) std::filesystem::remove(part, error);
+  ::close(lock);
+  if (written) RemoveOldImages();
+}
+
+// Parts whose writer stopped (killed, or its machine down) go at once: a
+// writer holds its part's lock until it renames it.
+void DictionaryCache::RemoveLeftParts() const {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("index-") || name.find(kPartMark) == std::string::npos) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove(entry.path(), error);
+    ::close(fd);
+  }
 }
 
 // Each image is many times the size of its file: only the most recently
-// written ones stay, and parts that a stopped writer left behind go.
+// written ones stay.
 void DictionaryCache::RemoveOldImages() const {
   std::error_code error;
   std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> images;
-  const auto now = std::filesystem::file_time_type::clock::now();
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with("index-")) continue;
+    if (!name.starts_with("index-") || !name.ends_with(".image")) continue;
     const auto written = entry.last_write_time(error);
-    if (error) continue;
-    if (name.find(kPartMark) != std::string::npos) {
-      if (now - written > std::chrono::hours(24)) std::filesystem::remove(entry.path(), error);
-    } else if (name.ends_with(".image")) {
-      images.emplace_back(written, entry.path());
-    }
+    if (!error) images.emplace_back(written, entry.path());
   }
   if (images.size() <= kImagesKept) return;
   std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -11,7 +11,8 @@ namespace parlavo {
 
 // Loads a dictionary through a cache of images: what loading and indexing
 // a large `index` make is kept in the cache folder, one image per file, and
-// read in place while the file's size, time and checksum are unchanged.
+// read in place while the file's size, time and checksum are unchanged and
+// the image sums to its own checksum. `index` itself is read, never mapped.
 class DictionaryCache {
  public:
   // Files smaller than this build faster than they are worth keeping.
@@ -39,6 +40,7 @@ class DictionaryCache {
   void SaveImage(const Dictionary& dictionary);
 
  private:
+  void RemoveLeftParts() const;
   void RemoveOldImages() const;
 
   std::filesystem::path folder_;

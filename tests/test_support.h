@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/checksum.h"
 #include "dictionary/dictionary.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
@@ -47,6 +48,15 @@ struct AlignedBytes {
   std::shared_ptr<std::vector<std::uint64_t>> words;
   std::size_t size;
 };
+
+// Where an image's checksum lies (after the header's nine numbers), and
+// what it sums: the rest. A test that crafts an image seals it again, so
+// that the checks past the checksum are what it reaches.
+constexpr std::size_t kImageChecksumAt = 9 * 8;
+inline void ResealImage(std::string& image) {
+  const std::uint64_t sum = Checksum(std::string_view(image).substr(kImageChecksumAt + 8));
+  std::memcpy(image.data() + kImageChecksumAt, &sum, sizeof sum);
+}
 
 // The dictionary as the next start reads it: written to an image and read
 // back in place.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/checksum.h"
+
 namespace parlavo {
 
 // A flat block of arrays that is read in place, without copying: each array
@@ -25,13 +27,32 @@ class ImageWriter {
   }
   void AddNumber(std::uint64_t value) { Write(reinterpret_cast<const char*>(&value), sizeof value); }
 
+  // The place of the checksum of everything added after it, which Seal
+  // writes there once it is all written: the stream must be seekable.
+  void AddChecksumPlace() {
+    checksum_at_ = out_.tellp();
+    AddNumber(0);
+    summing_ = true;
+  }
+  void Seal() {
+    const std::uint64_t sum = checksum_.Sum();
+    const auto end = out_.tellp();
+    out_.seekp(checksum_at_);
+    out_.write(reinterpret_cast<const char*>(&sum), sizeof sum);
+    out_.seekp(end);
+  }
+
  private:
   void Write(const char* bytes, std::size_t count) {
     out_.write(bytes, static_cast<std::streamsize>(count));
+    if (summing_) checksum_.Add({bytes, count});
     written_ += count;
   }
   std::ostream& out_;
   std::size_t written_ = 0;
+  std::ostream::pos_type checksum_at_ = 0;
+  bool summing_ = false;
+  ChecksumStream checksum_;
 };
 
 // Reads what ImageWriter wrote, from bytes that must start 8-byte aligned.
@@ -65,6 +86,12 @@ class ImageReader {
     if (!Read(chars)) return false;
     text = {chars.data(), chars.size()};
     return true;
+  }
+  // Whether what follows is what its checksum says: read before anything
+  // else is trusted, since no check of sizes catches a changed value.
+  bool ReadChecksumOfRest() {
+    std::uint64_t sum = 0;
+    return ReadNumber(sum) && Checksum(bytes_.substr(position_)) == sum;
   }
   bool AtEnd() const { return position_ == bytes_.size(); }
 

@@ -75,7 +75,9 @@ class Dictionary {
     std::uint64_t checksum = 0;
   };
   // Writes the store and both directions' indexes (built now for the image
-  // if they are not yet) as one block of bytes that ReadImage reads in place.
+  // if they are not yet) as one block of bytes that ReadImage reads in place;
+  // `out` must be seekable (a file, a string stream): the header's checksum
+  // is written last.
   void WriteImage(std::ostream& out, const ImageSource& source) const;
   // Takes the store from an image that WriteImage wrote for the same source and
   // by the same rules, keeping views into `image`, whose bytes `owner` keeps

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 6;
+constexpr std::uint64_t kLayoutVersion = 7;
 // Read back as written only on a machine of the same byte order.
 constexpr std::uint64_t kByteOrder = 0x0102030405060708;
 
@@ -73,6 +73,7 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   const Dictionary complete = WithBothIndexes();
   ImageWriter image(out);
   AddHeader(image, source);
+  image.AddChecksumPlace();
   image.AddNumber(static_cast<std::uint64_t>(encoding_));
   image.AddNumber(static_cast<std::uint64_t>(columns_.PairCount()));
   image.AddNumber(hash_key_.seed);
@@ -82,11 +83,14 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   image.Add(columns_.lines());
   complete.Index(Direction::EnglishToSpanish).Write(image);
   complete.Index(Direction::SpanishToEnglish).Write(image);
+  image.Seal();
 }
 
 bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> owner, const ImageSource& source) {
   ImageReader image(bytes);
-  if (!HeaderMatches(image, source)) return false;
+  // A damaged bit in a hash key or an offset reads as well as a sound one,
+  // and gives wrong words: the whole image is summed before it is used.
+  if (!HeaderMatches(image, source) || !image.ReadChecksumOfRest()) return false;
   Dictionary read;
   std::uint64_t encoding = 0, pairs = 0;
   std::string_view bytes_read;

@@ -76,9 +76,10 @@ bool KeyTable::Read(ImageReader& image) {
   std::uint64_t longest_probe = 0;
   if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_)) return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
-  if (read.table_.size() > 0xFFFF'FFFFu || (!read.table_.empty() && !std::has_single_bit(read.filter_.size())))
+  if (read.table_.size() > 0xFFFF'FFFFu || (!read.table_.empty() && !std::has_single_bit(read.filter_.size())) ||
+      longest_probe > read.table_.size())
     return false;
-  read.longest_probe_ = static_cast<std::size_t>(std::min<std::uint64_t>(longest_probe, read.table_.size()));
+  read.longest_probe_ = static_cast<std::size_t>(longest_probe);
   *this = std::move(read);
   return true;
 }

@@ -117,9 +117,10 @@ inline std::optional<KeyTable::Found> KeyTable::Find(const KeyColumn& column, st
                                                      std::uint64_t hash) const {
   if (table_.empty() || !MayHold(hash)) return std::nullopt;
   const std::uint16_t tag = Tag(hash);
-  // A sound table always has an empty entry; a damaged one may not.
+  // No key lies further from its place than the longest probe the build
+  // took: a search stops there, even in a table with no empty entry.
   std::uint64_t i = Position(hash);
-  for (std::size_t probe = 0; probe < table_.size(); ++probe, i = Next(i)) {
+  for (std::size_t probe = 0; probe < longest_probe_; ++probe, i = Next(i)) {
     const Entry& entry = table_[i];
     if (entry.slot_plus_one == 0) return std::nullopt;
     if (Holds(column, entry, tag, folded_key)) return Found{entry.slot_plus_one - 1, ValueOf(column, entry)};

@@ -4,14 +4,19 @@
 #include "cache/dictionary_cache.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "base/file_bytes.h"
 #include "batch/batch_command.h"
 #include "engine/lookup.h"
 #include "test_rows.h"
@@ -156,18 +161,61 @@ TEST_F(DictionaryCacheTest, KeepsTheImagesOfTheLastDictionariesOnly) {
   EXPECT_EQ(Images(cache_).size(), DictionaryCache::kImagesKept);
 }
 
-TEST_F(DictionaryCacheTest, PartsLeftByAStoppedWriterGoOnceOld) {
+// A writer holds its part's lock until the part is renamed: the next start
+// removes parts whose lock is free, whatever their age, and leaves those of
+// a writer still at work.
+TEST_F(DictionaryCacheTest, PartsLeftByAStoppedWriterGoAtTheNextStart) {
   fs::create_directories(cache_);
-  const fs::path old_part = cache_ / "index-0123456789abcdef.image.part-1-2";
-  const fs::path new_part = cache_ / "index-0123456789abcdef.image.part-3-4";
-  std::ofstream(old_part) << "half";
-  std::ofstream(new_part) << "half";  // perhaps still being written
-  fs::last_write_time(old_part, fs::file_time_type::clock::now() - std::chrono::hours(25));
+  const fs::path left_part = cache_ / "index-0123456789abcdef.image.part-1-2";
+  const fs::path busy_part = cache_ / "index-0123456789abcdef.image.part-3-4";
+  std::ofstream(left_part) << "half";
+  std::ofstream(busy_part) << "half";
+  const int writer = ::open(busy_part.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   WriteIndex(LargeIndex("house:casa\r\n"));
   Dictionary d;
   EXPECT_TRUE(Start(d));
-  EXPECT_FALSE(fs::exists(old_part));
-  EXPECT_TRUE(fs::exists(new_part));
+  EXPECT_FALSE(fs::exists(left_part));
+  EXPECT_TRUE(fs::exists(busy_part));
+  ::close(writer);
+  EXPECT_FALSE(Start(d));
+  EXPECT_FALSE(fs::exists(busy_part)) << "its writer is gone";
+}
+
+// One flipped bit anywhere in an image: the image is refused and removed,
+// the file is read instead, and the words are right on this start and the
+// next (which reads the image written again).
+TEST_F(DictionaryCacheTest, AFlippedBitAnywhereGivesNoWrongWord) {
+  WriteIndex(LargeIndex("house:casa\r\nhome:hogar\r\n"));
+  Dictionary first;
+  ASSERT_TRUE(Start(first));
+  ASSERT_EQ(Images(cache_).size(), 1u);
+  const fs::path image = Images(cache_).front();
+  std::string sound;
+  ASSERT_TRUE(ReadFileBytes(image, sound).ok());
+  const std::u32string words[] = {U"casa", U"hogar", U"spanish7", U"Spanish40000", U"casas", U"spanish4000x", U"xyz"};
+  std::string expected;
+  for (const std::u32string& word : words) expected += English(first, word) + "|";
+  std::mt19937_64 random(29);
+  for (int flip = 0; flip < 200; ++flip) {
+    std::string damaged = sound;
+    const std::size_t bit = random() % (8 * damaged.size());
+    damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+    std::ofstream(image, std::ios::binary | std::ios::trunc) << damaged;
+    Dictionary d;
+    DictionaryCache cache(cache_);
+    ASSERT_TRUE(cache.Load(d, index_).ok());
+    std::string translated;
+    for (const std::u32string& word : words) translated += English(d, word) + "|";
+    ASSERT_EQ(translated, expected) << "bit " << bit;
+    ASSERT_TRUE(cache.ImageWanted()) << "bit " << bit << " was read";
+    ASSERT_FALSE(fs::exists(image)) << "bit " << bit << ": the image that failed stays";
+  }
+  std::ofstream(image, std::ios::binary) << sound;
+  Dictionary again;
+  EXPECT_FALSE(Start(again));
+  EXPECT_EQ(English(again, U"casa"), "house");
 }
 
 TEST_F(DictionaryCacheTest, SmallDictionariesAreNotCached) {

@@ -1,6 +1,6 @@
-// Any bytes as the body of a dictionary image whose header is sound: the
-// store either refuses them or reads them, and then every cell and lookup
-// stays inside the image.
+// Any bytes as the body of a dictionary image whose header is sound and
+// sums them (as a crafted image would): the store either refuses them or
+// reads them, and then every cell and lookup stays inside the image.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/checksum.h"
 #include "dictionary/dictionary.h"
 #include "engine/lookup.h"
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 9 * 8;
+constexpr std::size_t kChecksumAt = 9 * 8;
+constexpr std::size_t kHeaderBytes = kChecksumAt + 8;
 
 const std::string& SoundHeader() {
   static const std::string header = [] {
@@ -35,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* bytes = reinterpret_cast<char*>(words->data());
   std::memcpy(bytes, header.data(), header.size());
   if (size > 0) std::memcpy(bytes + header.size(), data, size);
+  const std::uint64_t sum = parlavo::Checksum(std::string_view(bytes + header.size(), size));
+  std::memcpy(bytes + kChecksumAt, &sum, sizeof sum);
   parlavo::Dictionary dictionary;
   if (!dictionary.ReadImage(std::string_view(bytes, header.size() + size), words, {})) return 0;
   std::size_t total = 0;

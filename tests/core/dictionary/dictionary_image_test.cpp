@@ -111,6 +111,19 @@ TEST_P(ImageRefusal, KeepsWhatTheStoreHeld) {
 
 INSTANTIATE_TEST_SUITE_P(DictionaryImage, ImageRefusal, ::testing::ValuesIn(kRefusals), test::ByName());
 
+// A flipped bit in a hash key, an offset or a word reads as well as a sound
+// one and would give wrong words on every start: every one is refused.
+TEST(DictionaryImage, RefusesEveryFlippedBit) {
+  const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
+  for (std::size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
+    std::string flipped = bytes;
+    flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+    const ImageBytes image(flipped);
+    Dictionary d;
+    ASSERT_FALSE(d.ReadImage(image.view(), image.words, kSource)) << "bit " << bit << " of " << 8 * bytes.size();
+  }
+}
+
 TEST(DictionaryImage, RefusesEveryTruncation) {
   const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
   for (std::size_t length = 0; length < bytes.size(); ++length) {
@@ -126,13 +139,16 @@ TEST(DictionaryImage, RefusesEveryTruncation) {
 // checks) and without looping for ever (a full table has no empty entry).
 TEST(DictionaryImage, DamagedImagesNeverReadOutOfBounds) {
   const std::string bytes = ImageOf(test::DictionaryOf(kIndex));
-  const std::size_t header = 8 * 9;  // only the body: a changed header is refused
+  // Only the body, sealed again as a crafted image would be: a changed
+  // header, or a body its checksum does not sum, is refused.
+  const std::size_t body = test::kImageChecksumAt + 8;
   int read = 0;
   for (const char fill : {'\xff', '\x01', '\x7f'})
     for (std::size_t stretch : {8u, 64u, 512u})
-      for (std::size_t at = header; at < bytes.size(); at += 8) {
+      for (std::size_t at = body; at < bytes.size(); at += 8) {
         std::string damaged = bytes;
         for (std::size_t i = at; i < std::min(at + stretch, damaged.size()); ++i) damaged[i] = fill;
+        test::ResealImage(damaged);
         const ImageBytes image(damaged);
         Dictionary d;
         if (!d.ReadImage(image.view(), image.words, kSource)) continue;

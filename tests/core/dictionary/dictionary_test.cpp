@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -123,6 +124,48 @@ TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
   EXPECT_NE(refused.message().find("500,000"), std::string::npos);
   EXPECT_NE(refused.message().find("index"), std::string::npos);
   EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);  // the store keeps what it held
+}
+
+// A table read from an image whose entries are all taken (no empty entry
+// ends a search) and whose one key lies beyond the longest probe stored:
+// every search stops at that probe instead of walking the whole table.
+TEST(KeyTableHash, ASearchStopsAtTheLongestProbeStored) {
+  const std::string bytes = "house:casa\r\n";
+  const std::vector<LineSpan> lines = {{0, 10}};
+  const KeyColumn column{WordColumns(bytes, lines, 1), WordColumns::Side::English, &Cp1252KeyFold()};
+  const HashKey hash_key = *test::FixedHashKey(3).hash_key;
+  KeyTable sound;
+  sound.Build(column, hash_key);
+  ASSERT_EQ(sound.LongestProbe(), 1u);
+  std::ostringstream written;
+  ImageWriter writer(written);
+  sound.Write(writer);
+  const test::AlignedBytes image(written.str());
+  ImageReader reader(image.view());
+  std::uint64_t longest_probe = 0;
+  std::span<const std::uint64_t> filter;
+  std::span<const KeyTable::Entry> table;
+  ASSERT_TRUE(reader.ReadNumber(longest_probe) && reader.Read(filter) && reader.Read(table));
+  std::vector<KeyTable::Entry> crowded(table.begin(), table.end());
+  const auto home = static_cast<std::size_t>(
+      std::find_if(crowded.begin(), crowded.end(), [](const KeyTable::Entry& e) { return e.slot_plus_one != 0; }) -
+      crowded.begin());
+  const KeyTable::Entry key = crowded[home];
+  for (KeyTable::Entry& entry : crowded) entry = {1, 0, 0, 0, 0};  // an empty key: matches no word
+  crowded[(home + 3) % crowded.size()] = key;
+
+  std::ostringstream crafted;
+  ImageWriter crafter(crafted);
+  crafter.AddNumber(longest_probe);
+  crafter.Add(filter);
+  crafter.Add(std::span<const KeyTable::Entry>(crowded));
+  const test::AlignedBytes crafted_image(crafted.str());
+  ImageReader crafted_reader(crafted_image.view());
+  KeyTable read;
+  ASSERT_TRUE(read.Read(crafted_reader));
+  EXPECT_FALSE(read.Find(column, "house", hash_key.Of("house"))) << "found three entries past the longest probe";
+  EXPECT_FALSE(read.Find(column, "mouse", hash_key.Of("mouse")));
+  EXPECT_TRUE(sound.Find(column, "house", hash_key.Of("house")));
 }
 
 // Keys made to crowd one corner of the hash table, as they would under the
