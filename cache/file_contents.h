@@ -17,8 +17,7 @@ struct FileContents {
   // Empty when the file cannot be opened, is no regular file (a FIFO is
   // never waited for) or its size is outside [smallest, largest]. A file
   // that changes while it is read is read again, a few times at most.
-  static std::optional<FileContents> Read(const std::filesystem::path& file, std::size_t smallest,
-                                          std::size_t largest);
+  static std::optional<FileContents> Read(const std::filesystem::path& file, std::size_t smallest, std::size_t largest);
 };
 
 }  // namespace parlavo

@@ -53,7 +53,7 @@ mkdir -p "$HOME/.local/share/parlavo"
 printf 'hi:hola\r\n' >"$HOME/.local/share/parlavo/index"
 out=$(printf 'hola' | "$prefix/bin/parlavo-translate" --stats 2>"$work/stats")
 check "the batch command prefers the user's copy" grep -q "^Dictionary: $HOME/.local/share/parlavo/index$" "$work/stats"
-check "the user's copy translates" test "$out" = "hi   "
+check "the user's copy translates" test "$out" = "hi"
 rm -r "$HOME/.local/share/parlavo"
 
 # The launcher copies the default into the user's data folder once and starts
@@ -115,6 +115,11 @@ launch_fails "no HOME" "HOME is not set" -u HOME XDG_DATA_HOME=
 launch_fails "data folder under a file" "data folder $work/a-file/sub/parlavo: Not a directory" XDG_DATA_HOME="$work/a-file/sub"
 launch_fails "disk full at the first copy" "No space left on device" XDG_DATA_HOME="$work/full" PATH="$fake/tools:$PATH"
 check "no temporary file is left behind" test -z "$(ls -A "$work/full/parlavo")"
+launch_fails "a relative HOME" "HOME is not an absolute path (rel)" HOME=rel XDG_DATA_HOME=
+rm "$fake/share/parlavo/index"
+launch_fails "no installed default" "default dictionary .*/index is missing" XDG_DATA_HOME="$work/no-default"
+errors=$(env XDG_DATA_HOME="$work/no-default" "$fake/bin/parlavo-launcher" 2>&1 >/dev/null) || true
+check "no installed default: one message, no shell errors" test "$(wc -l <<<"$errors")" = 1
 
 # The Debian package.
 cd "$build"

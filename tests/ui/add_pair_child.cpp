@@ -1,13 +1,20 @@
 // Helper of the dictionary update tests: a second program adding one pair.
-//   add_pair_child FILE LINE   puts LINE (ending in CR LF) at the top of FILE
+//   add_pair_child FILE LINE [EDITOR]   puts LINE (ending in CR LF) at the top
+// of FILE; EDITOR, a shell command, runs once just before the file would be
+// replaced, as an editor saving at that moment would.
 #include <QCoreApplication>
+#include <QProcess>
 #include <cstdio>
 
 #include "ui/platform/index_file_update.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
+  if (argc == 4) {
+    const QString editor = QString::fromLocal8Bit(argv[3]);
+    parlavo::SetBeforeReplaceForTesting([editor] { QProcess::execute(QStringLiteral("/bin/sh"), {"-c", editor}); });
+  }
   std::string written;
   const parlavo::Status status = parlavo::AddPairsToIndexFile(
       QString::fromLocal8Bit(argv[1]), (QString::fromLocal8Bit(argv[2]) + QStringLiteral("\r\n")).toStdU32String(),

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "engine/translation_run.h"
@@ -30,6 +33,7 @@ class DictionaryUpdateTest : public test::MainWindowTest {
     dialog->spanishBox->setText(spanish);
     form_->dictionaryEditor()->SaveAndExit();
   }
+  static QString ChildProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/add_pair_child"); }
   QString Translate(const QString& word) {
     TranslationRun run;
     run.Start(word.toStdU32String(), Direction::SpanishToEnglish);
@@ -54,15 +58,15 @@ class DictionaryUpdateTest : public test::MainWindowTest {
 
   void twoProgramsSavingAtOnceKeepEachOthersPairs() {
     QVERIFY(OpenMainWindow("dog:perro\r\n"));
-    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/add_pair_child");
+    const QString child = ChildProgram();
     std::vector<std::unique_ptr<QProcess>> others;
     for (int i = 0; i < 6; ++i) {
       others.push_back(std::make_unique<QProcess>());
       others.back()->start(child, {Path("index"), QStringLiteral("w%1:p%1").arg(i)});
     }
-    SavePair(QStringLiteral("sun"), QStringLiteral("sol"));
+    SavePair(QStringLiteral("sun"), QStringLiteral("sol"));  // its wait lets some finish
     for (auto& other : others) {
-      QVERIFY(other->waitForFinished(30000));
+      QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished(30000));
       QCOMPARE(other->exitCode(), 0);
     }
     const QByteArray after = test::ReadFile(Path("index"));
@@ -71,6 +75,79 @@ class DictionaryUpdateTest : public test::MainWindowTest {
       QVERIFY2(after.contains(line), line);
     QCOMPARE(after.count("\r\n"), 8);
     QVERIFY(!QFile::exists(Path("index.lock")));
+  }
+
+  // An editor takes no lock: one that saves between the update's read and
+  // its replacement has its file read and merged again.
+  void anEditorSavingDuringAnUpdateKeepsItsLines_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("a new file renamed over (sed -i)") << QStringLiteral("sed -i '$a cat:gato\\r' index");
+    QTest::newRow("written in place (>>)") << QStringLiteral("printf 'cat:gato\\r\\n' >> index");
+  }
+  void anEditorSavingDuringAnUpdateKeepsItsLines() {
+    QFETCH(QString, editor);
+    dir_ = std::make_unique<test::WorkingDirectory>("dog:perro\r\n");
+    QProcess child;
+    child.start(ChildProgram(), {Path("index"), QStringLiteral("sun:sol"), editor});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(test::ReadFile(Path("index")), QByteArray("sun:sol\r\ndog:perro\r\ncat:gato\r\n"));
+  }
+
+  // Two links to one file: one lock, beside the file, and the links stay.
+  void twoLinksToOneFileTakeOneLock() {
+    dir_ = std::make_unique<test::WorkingDirectory>("");
+    test::WriteFile(Path("real-index"), "dog:perro\r\n");
+    QVERIFY(QFile::link(Path("real-index"), Path("one")));
+    QVERIFY(QFile::link(Path("real-index"), Path("two")));
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (int i = 0; i < 20; ++i) {
+      others.push_back(std::make_unique<QProcess>());
+      others.back()->start(ChildProgram(), {Path(i % 2 ? "one" : "two"), QStringLiteral("w%1:p%1").arg(i)});
+    }
+    for (auto& other : others) {
+      QVERIFY(other->waitForFinished(60000));
+      QCOMPARE(other->exitCode(), 0);
+    }
+    const QByteArray after = test::ReadFile(Path("real-index"));
+    for (int i = 0; i < 20; ++i)
+      QVERIFY2(after.contains(QStringLiteral("w%1:p%1\r\n").arg(i).toUtf8()), qPrintable(after));
+    QCOMPARE(after.count("\r\n"), 21);
+    QVERIFY(QFileInfo(Path("one")).isSymLink());
+    QVERIFY(QFileInfo(Path("two")).isSymLink());
+  }
+
+  // A lock file that no running Parlavo holds (empty, as a crash can leave
+  // it): the window keeps painting and its timers run while the update
+  // waits, a dialog says what it waits for, and the update goes on once the
+  // lock is gone.
+  void aLeftLockNeverFreezesTheWindow() {
+    QVERIFY(OpenMainWindow("dog:perro\r\n"));
+    test::WriteFile(Path("index.lock"), "");
+    bool dialog_seen = false;
+    QTimer::singleShot(300, this, [&] {
+      const auto* dialog = form_->findChild<QProgressDialog*>(QStringLiteral("lockWait"));
+      dialog_seen = dialog && dialog->isVisible() && dialog->labelText().contains(QStringLiteral("index.lock"));
+      QFile::remove(Path("index.lock"));
+    });
+    SavePair(QStringLiteral("sun"), QStringLiteral("sol"));
+    QVERIFY(dialog_seen);
+    QCOMPARE(test::ReadFile(Path("index")), QByteArray("sun:sol\r\ndog:perro\r\n"));
+    QCOMPARE(fake_.messages.shown.back().prompt, QStringLiteral("Update complete!"));
+    QCOMPARE(Translate(QStringLiteral("sol")), QStringLiteral("sun"));
+  }
+
+  void aWaitForALockCanBeCancelled() {
+    QVERIFY(OpenMainWindow("dog:perro\r\n"));
+    test::WriteFile(Path("index.lock"), "");
+    QTimer::singleShot(300, this, [&] {
+      if (auto* dialog = form_->findChild<QProgressDialog*>(QStringLiteral("lockWait")))
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    SavePair(QStringLiteral("sun"), QStringLiteral("sol"));
+    QCOMPARE(test::ReadFile(Path("index")), QByteArray("dog:perro\r\n"));
+    QVERIFY(fake_.messages.shown.back().prompt.contains(QStringLiteral("cancelled")));
+    QVERIFY(form_->dictionaryEditor()->HasPendingPairs());
   }
 
   void aLinuxEditorsFileWorksAndStaysItsEncoding_data() {

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "ui/dictionary_editor/dictionary_editor.h"
-#include "ui/platform/index_file_update.h"
+#include "ui/main_window/index_update_task.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
@@ -133,11 +133,15 @@ void MainWindow::ReloadIfChanged() {
 
 bool MainWindow::SaveUpdate(const QString& pending_block) {
   SetBusy(true);
-  Status reload = Status::Ok();
-  const Status status =
-      AddPairsAndReload(QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String(), dictionary_, reload);
+  IndexUpdateResult update =
+      UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String());
   SetBusy(false);
-  if (status.ok() && reload.ok()) index_stamp_ = FileStamp::Of(Dictionary::kFileName);
+  const Status& status = update.status;
+  const Status& reload = update.reload;
+  if (status.ok() && reload.ok()) {
+    dictionary_ = std::move(update.dictionary);
+    index_stamp_ = FileStamp::Of(Dictionary::kFileName);
+  }
   if (!status.ok()) {
     platform_.messages->Show(this,
                              tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "

@@ -18,7 +18,8 @@ constexpr qint64 kChunk = 1 << 20;
 
 void SetWriteFaultForTesting(std::optional<WriteFault> fault) { write_fault = std::move(fault); }
 
-Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+Status WriteFileAtomically(const QString& path, const QByteArray& bytes, const std::function<bool()>& still_current,
+                           bool* superseded) {
   struct stat before {};
   const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
 
@@ -48,6 +49,11 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const qint64 written = file.write(bytes.constData() + done, chunk);
     if (written <= 0) return fail(file.errorString());
     done += written;
+  }
+  if (still_current && !still_current()) {
+    file.cancelWriting();
+    if (superseded) *superseded = true;
+    return Status::Ok();
   }
   if (!file.commit()) return fail(file.errorString());
   return Status::Ok();

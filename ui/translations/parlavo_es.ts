@@ -250,6 +250,19 @@ not work.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>parlavo::IndexUpdate</name>
+    <message>
+        <source>Waiting for the lock file &quot;%1&quot;: another Parlavo is updating the dictionary.
+A lock left by a Parlavo that stopped is taken over after 30 seconds.</source>
+        <translation>Esperando el archivo de bloqueo &quot;%1&quot;: otro Parlavo está actualizando el diccionario.
+El bloqueo que deja un Parlavo detenido se retoma a los 30 segundos.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>parlavo::MainWindow</name>
     <message>
         <source>Text file (*.txt)</source>
