@@ -110,6 +110,17 @@ void RunBatchCommand(const std::filesystem::path& dir) {
       "a 10-word parlavo-translate call: %.3f s the first time (it builds and keeps the image), then %.3f s, "
       "peak %.0f MB (target 0.1 s)\n",
       first.seconds, next.seconds, next.peak_megabytes);
+  if (std::filesystem::exists(DEFAULT_INDEX)) {
+    // The image is summed in full before its first use: this is what that costs.
+    const std::vector<std::string> default_ten = {PARLAVO_TRANSLATE, "--index", DEFAULT_INDEX,
+                                                  (dir / "ten.txt").string()};
+    RunProgram(dir / "out.txt", default_ten);
+    std::vector<double> calls;
+    for (int i = 0; i < 5; ++i) calls.push_back(RunProgram(dir / "out.txt", default_ten).seconds);
+    std::sort(calls.begin(), calls.end());
+    std::printf("a 10-word call with the default dictionary, its image cached: median %.3f s of 5 (target 0.1 s)\n",
+                calls[2]);
+  }
   for (const char* direction : {"es-en", "en-es"}) {
     const RunFigures parlavo =
         RunProgram(dir / "out.txt", {PARLAVO_TRANSLATE, "--index", index, "--direction", direction, text});
