@@ -38,6 +38,9 @@ constexpr const char* kHelp =
     "                         (default: index in the working directory, else\n"
     "                         $XDG_DATA_HOME/parlavo/index, else the installed one)\n"
     "  -d, --direction=DIR    es-en, Spanish to English (the default), or en-es\n"
+    "      --keep-punctuation keep \" ? ! . , and the Spanish marks at the words'\n"
+    "                         edges in the translation (brackets, quotes, colons\n"
+    "                         and semicolons are always kept)\n"
     "  -s, --stats            write the dictionary used, the word count, the share\n"
     "                         of words found, the unknown words and the time to\n"
     "                         standard error\n"
@@ -58,10 +61,13 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
+constexpr int kKeepPunctuation = 1000;  // a long option only
+
 struct Options {
   std::optional<std::string> index;
   Direction direction = Direction::SpanishToEnglish;
   bool stats = false;
+  bool keep_punctuation = false;
   bool help = false;
   bool version = false;
   std::string input = "-";
@@ -79,9 +85,13 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
   const int argc = static_cast<int>(argv.size()) - 1;
 
   static const option kLongOptions[] = {
-      {"index", required_argument, nullptr, 'i'}, {"direction", required_argument, nullptr, 'd'},
-      {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+      {"index", required_argument, nullptr, 'i'},
+      {"direction", required_argument, nullptr, 'd'},
+      {"stats", no_argument, nullptr, 's'},
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},
+      {"keep-punctuation", no_argument, nullptr, kKeepPunctuation},
+      {nullptr, 0, nullptr, 0},
   };
   Options options;
   optind = 0;  // a fresh scan on every call
@@ -104,6 +114,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         break;
       case 's':
         options.stats = true;
+        break;
+      case kKeepPunctuation:
+        options.keep_punctuation = true;
         break;
       case 'h':
         options.help = true;
@@ -247,7 +260,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
   TranslationWriter writer(out);
-  StreamedRun run(dictionary, options->direction);
+  StreamedRun run(dictionary, options->direction, LineBreaks::CrLf, {.keep_punctuation = options->keep_punctuation});
   std::u32string translation;
   TextScan stream_scan;
   std::size_t read_size = 0;

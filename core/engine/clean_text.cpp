@@ -1,31 +1,34 @@
 #include "engine/clean_text.h"
 
-#include <algorithm>
+#include "text/letter_case.h"
 
 namespace parlavo {
 namespace {
 
-bool IsRemoved(char32_t c) {
-  switch (c) {
-    case U'"':
-    case U'?':
-    case U'!':
-    case U'.':
-    case U',':
-    case U'-':
-    case U'¿':
-    case U'¡':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsSentenceMark(char32_t c) { return c == U'"' || c == U'?' || c == U'!' || c == U'¿' || c == U'¡'; }
+
+bool IsLetterOrDigit(char32_t c) { return (c >= U'0' && c <= U'9') || IsSmallLetter(c) || IsCapitalLetter(c); }
 
 }  // namespace
 
-void CleanText(std::u32string& text) {
-  const auto end = std::remove_if(text.begin(), text.end(), IsRemoved);
-  text.erase(end, text.end());
+void CleanText(std::u32string& text, bool keep_punctuation, char32_t before) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    bool removed = false;
+    if (IsSentenceMark(c)) {
+      removed = !keep_punctuation;
+    } else if (IsJoiningMark(c)) {
+      const char32_t previous = i > 0 ? text[i - 1] : before;
+      const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\0';
+      const bool joins = IsLetterOrDigit(previous) && IsLetterOrDigit(next);
+      removed = !joins && (!keep_punctuation || c == U'-');
+    }
+    // In place: a character moves only to where one was removed, after its
+    // neighbours were read.
+    if (!removed) text[kept++] = c;
+  }
+  text.resize(kept);
 }
 
 }  // namespace parlavo

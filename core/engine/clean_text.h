@@ -4,9 +4,20 @@
 
 namespace parlavo {
 
-// Removes the punctuation that would keep words from being found: " ? ! . ,
-// - and the Spanish ¿ ¡. Everything else stays, accents included: the lookup
-// folds them where it matches, and a word copied through keeps them.
-void CleanText(std::u32string& text);
+// Removes the punctuation that would keep words from being found: " ? ! and
+// the Spanish ¿ ¡ anywhere, and . , - unless they join two letters or
+// digits ("1.5", "3,14", "www.example.com", "niño-niña" stay whole).
+// Everything else stays, accents included: the lookup folds them where it
+// matches, and a word copied through keeps them. With `keep_punctuation`,
+// only a - that joins nothing goes: the other marks stay for the run to set
+// aside at a word's edges and put back.
+//
+// `before` is the character that came before the text (a piece of a longer
+// one), U'\0' at its start; the end of the text joins nothing, so a caller
+// that cleans a text in pieces holds back a piece's trailing marks.
+void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0');
+
+// The marks whose fate depends on the characters around them.
+inline bool IsJoiningMark(char32_t c) { return c == U'.' || c == U',' || c == U'-'; }
 
 }  // namespace parlavo

@@ -6,6 +6,7 @@
 
 #include "dictionary/word_key.h"
 #include "engine/match_case.h"
+#include "engine/word_shape.h"
 #include "text/accent_fold.h"
 #include "text/cp1252.h"
 #include "text/letter_case.h"
@@ -81,7 +82,20 @@ Lookup LinearLookupWord(const Dictionary& dictionary, std::u32string_view w, Dir
 
   if (auto r = AsWritten(columns, w)) return {*r, false};
   if (auto r = Exact(columns, w)) return {*r, false};
+  if (IsLiteralWord(w)) return {std::u32string(w), true};
   if (auto r = Plural(columns, w)) return {*r, false};
+  if (IsHyphenCompound(w)) {  // the whole only as it stands, then its parts
+    Lookup parts;
+    for (std::size_t start = 0; start <= w.size();) {
+      const std::size_t end = std::min(w.find(U'-', start), w.size());
+      if (start > 0) parts.text.push_back(U'-');
+      const Lookup part = LinearLookupWord(dictionary, w.substr(start, end - start), direction);
+      parts.text += part.text;
+      parts.unknown = parts.unknown || part.unknown;
+      start = end + 1;
+    }
+    return parts;
+  }
   for (std::size_t n = length - 1; length >= 1 && n >= 4; --n) {
     const std::u32string_view v = w.substr(0, n);
     if (auto r = Exact(columns, v)) return {*r, false};

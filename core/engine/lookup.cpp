@@ -1,9 +1,11 @@
 #include "engine/lookup.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "engine/match_case.h"
+#include "engine/word_shape.h"
 #include "text/cp1252.h"
 
 namespace parlavo {
@@ -12,8 +14,15 @@ namespace {
 constexpr std::array kCascade = {LookupStep::AsWritten, LookupStep::Exact, LookupStep::Plural, LookupStep::Shortened,
                                  LookupStep::CommonBeginning};
 
-std::optional<IndexMatch> FirstMatch(const DirectionIndex& index, const PreparedWord& word) {
-  for (const LookupStep step : kCascade)
+// A number, an address or a version: only as written, or exactly.
+constexpr std::array kLiteralSteps = {LookupStep::AsWritten, LookupStep::Exact};
+// Words joined by hyphens: the whole only as it stands, before its parts.
+constexpr std::array kCompoundSteps = {LookupStep::AsWritten, LookupStep::Exact, LookupStep::Plural};
+
+template <std::size_t N>
+std::optional<IndexMatch> FirstMatch(const DirectionIndex& index, const PreparedWord& word,
+                                     const std::array<LookupStep, N>& steps) {
+  for (const LookupStep step : steps)
     if (auto match = index.Find(word, step)) return match;
   return std::nullopt;
 }
@@ -32,9 +41,22 @@ void AppendMatch(const IndexMatch& match, std::u32string_view word, std::u32stri
 
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
                   std::u32string& output) {
-  if (const auto match = FirstMatch(index, prepared)) {
+  const bool literal = IsLiteralWord(word), compound = !literal && IsHyphenCompound(word);
+  if (const auto match = literal    ? FirstMatch(index, prepared, kLiteralSteps)
+                         : compound ? FirstMatch(index, prepared, kCompoundSteps)
+                                    : FirstMatch(index, prepared, kCascade)) {
     AppendMatch(*match, word, output);
     return false;
+  }
+  if (compound) {
+    bool unknown = false;
+    for (std::size_t start = 0; start <= word.size();) {
+      const std::size_t end = std::min(word.find(U'-', start), word.size());
+      if (start > 0) output.push_back(U'-');
+      unknown = AppendLookup(index, word.substr(start, end - start), output) || unknown;
+      start = end + 1;
+    }
+    return unknown;
   }
   output.append(word);
   return !word.empty();  // an empty word is never counted unknown

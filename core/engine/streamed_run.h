@@ -22,8 +22,9 @@ class StreamedRun {
  public:
   // The run keeps its own copy of the dictionary, which shares the store:
   // a reload while it runs cannot touch what it reads.
-  StreamedRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks = LineBreaks::CrLf)
-      : dictionary_(dictionary), index_(dictionary_.Index(direction)), breaks_(breaks) {}
+  StreamedRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks = LineBreaks::CrLf,
+              const RunOptions& options = {})
+      : dictionary_(dictionary), index_(dictionary_.Index(direction)), breaks_(breaks), options_(options) {}
   StreamedRun(const StreamedRun&) = delete;
   StreamedRun& operator=(const StreamedRun&) = delete;
 
@@ -40,6 +41,7 @@ class StreamedRun {
   struct PieceWord {
     std::u32string_view word;
     bool line_end = false;
+    std::u32string_view core;  // what is looked up
   };
   void TranslateWords(std::u32string& output);
 
@@ -52,6 +54,9 @@ class StreamedRun {
   const Dictionary dictionary_;
   const DirectionIndex& index_;
   LineBreaks breaks_;
+  RunOptions options_;
+  std::u32string held_;           // the last piece's trailing . , -: the next character decides them
+  char32_t before_ = U'\0';       // the character before the current piece, as read
   std::u32string cleaned_;        // the current piece, cleaned
   std::u32string pending_;        // the beginning of a word the last piece cut
   std::vector<PieceWord> words_;  // the words the current piece completes

@@ -1,14 +1,17 @@
 #include "engine/translation_run.h"
 
 #include "engine/clean_text.h"
+#include "engine/word_shape.h"
 
 namespace parlavo {
 
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const PreparedWord* prepared, LineBreaks breaks) {
-  word = LookedUpWord(word, line_end);
-  const bool unknown =
-      !word.empty() && (prepared ? AppendLookup(index, word, *prepared, output) : AppendLookup(index, word, output));
+                   const RunOptions& options, const PreparedWord* prepared, LineBreaks breaks) {
+  const RunWord parts = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+  output.append(parts.before);
+  const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output)
+                                                        : AppendLookup(index, parts.core, output));
+  output.append(parts.after);
   output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
   return unknown;
 }
@@ -22,13 +25,14 @@ std::size_t RunLength(std::u16string_view text) {
 
 void TranslationRun::Reset() { *this = TranslationRun(); }
 
-void TranslationRun::Start(std::u32string_view source, Direction direction) {
+void TranslationRun::Start(std::u32string_view source, Direction direction, const RunOptions& options) {
   Reset();
   direction_ = direction;
+  options_ = options;
   text_.reserve(source.size() + kPadding.size());
   text_.append(source);
   text_.append(kPadding);
-  CleanText(text_);
+  CleanText(text_, options.keep_punctuation);
   output_.reserve(text_.size() + text_.size() / 4);
 }
 
@@ -43,7 +47,7 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
   if (TranslateWord(dictionary.Index(direction_), std::u32string_view(text_.data() + position_, consumed), line_end,
-                    output_))
+                    output_, options_))
     ++unknown_count_;
 
   chars_done_ += consumed + 1;

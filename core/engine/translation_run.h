@@ -23,6 +23,13 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
   return word;
 }
 
+// What a run may be asked besides its text and direction.
+struct RunOptions {
+  // " ? ! . , ¿ ¡ at a word's edges stay in the translation, as brackets,
+  // quotes, colons and semicolons always do; the statistics are the same.
+  bool keep_punctuation = false;
+};
+
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a
 // run reads and counts as CR LF and writes back as LF.
 enum class LineBreaks { CrLf, Lf };
@@ -31,8 +38,10 @@ enum class LineBreaks { CrLf, Lf };
 // line's last word, whose CR is not part of it; else a space). Returns
 // whether the word was unknown. A run that prepares its words ahead passes
 // the prepared one.
+// The marks at the word's edges are set aside for the lookup and put back.
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf);
+                   const RunOptions& options, const PreparedWord* prepared = nullptr,
+                   LineBreaks breaks = LineBreaks::CrLf);
 
 // The length of a text box's text as a run counts it, with the padding:
 // characters, each line break two.
@@ -46,7 +55,7 @@ class TranslationRun {
   static constexpr std::u32string_view kPadding = U"   ";
 
   // Resets every field; Text becomes the source followed by the padding, cleaned.
-  void Start(std::u32string_view source, Direction direction);
+  void Start(std::u32string_view source, Direction direction, const RunOptions& options = {});
 
   // Reads, looks up and emits one word. Returns true when the run is complete.
   bool TranslateNextWord(const Dictionary& dictionary);
@@ -68,6 +77,7 @@ class TranslationRun {
 
  private:
   Direction direction_ = Direction::SpanishToEnglish;
+  RunOptions options_;
   std::u32string text_;
   std::u32string output_;
   std::size_t chars_done_ = 0;

@@ -58,6 +58,11 @@ const EncodingRow kEncodingRows[] = {
     {"windows-1252", {}, "canci\xF3n caf\xE9", "song caf\xE9"},
     {"english to spanish, utf-8", {"--direction", "en-es"}, "Song", "Canci\xC3\xB3n"},
     {"english to spanish, windows-1252", {"--direction", "en-es"}, "song \xD1u", "canci\xF3n \xD1u"},
+    {"punctuation kept",
+     {"--keep-punctuation"},
+     "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5",
+     "\xC2\xBFHello, world? (song) 1.5"},
+    {"punctuation removed but for brackets", {}, "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5", "Hello world (song) 1.5"},
 };
 
 class EncodingTest : public BatchCommandTest, public ::testing::WithParamInterface<EncodingRow> {};
@@ -199,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FailureTest, ::testing::ValuesIn(kFai
 TEST_F(BatchCommandTest, HelpAndVersion) {
   for (const char* help : {"--help", "-h"}) {
     EXPECT_EQ(Run({help}), 0);
-    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "UTF-8", "Windows-1252",
-                             "lone LF", "empty text", "Exit status"})
+    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "--keep-punctuation",
+                             "UTF-8", "Windows-1252", "lone LF", "empty text", "Exit status"})
       EXPECT_NE(out_.str().find(part), std::string::npos) << part;
   }
   for (const char* version : {"--version", "-V"}) {

@@ -152,6 +152,33 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("Hola perros   "));
   }
 
+  // Off as the window first starts; the Edit menu's check item keeps " ? !
+  // . , ¿ ¡ at the words' edges, and is remembered between starts.
+  void keptPunctuationIsAMenuChoiceRememberedBetweenStarts() {
+    QVERIFY(Child<QMenu>("edit")->actions().contains(Child<QAction>("keepPunctuation")));
+    Translate(QStringLiteral("¿Hola, mundo? (perro)"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world (dog)   "));
+    CloseMainWindow();
+    QTemporaryDir settings_folder;
+    const QString settings = settings_folder.filePath(QStringLiteral("Parlavo.conf"));
+    for (const bool remembered : {false, true}) {
+      dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\nworld:mundo\r\n");
+      Platform platform = fake_.platform();
+      platform.settings_file = settings;
+      form_ = std::make_unique<MainWindow>(platform);
+      QVERIFY(form_->Load());
+      form_->show();
+      QAction* keep = Child<QAction>("keepPunctuation");
+      QCOMPARE(keep->isChecked(), remembered);
+      if (!remembered) keep->trigger();
+      Translate(QStringLiteral("¿Hola, mundo?"));
+      QCOMPARE(entext()->toPlainText(), QStringLiteral("¿Hello, world?   "));
+      QCOMPARE(Label("Label3"), QStringLiteral("2"));  // the statistics are the same either way
+      CloseMainWindow();
+    }
+    OpenMainWindow("hello:hola\r\n");  // for cleanup, as the other tests leave it
+  }
+
   void accentsSurviveBothWays() {
     CloseMainWindow();
     // Windows-1252: é \xE9, ñ \xF1, á \xE1, í \xED.

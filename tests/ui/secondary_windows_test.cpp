@@ -37,7 +37,9 @@ const QString kExpectedTexts[] = {
                "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
                "the correct type of translation from the bottom-left corner of the screen. Even large files "
                "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
-               "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste."}),
+               "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
+               "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
+               "marks, commas and full stops."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
                "too, so the file is found by the name you gave it. ",

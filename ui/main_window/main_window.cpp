@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/index_update_task.h"
@@ -38,6 +39,17 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   dictionary_editor_ = new DictionaryEditor(
       platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
+  RememberChoices();
+}
+
+// Off as the window first starts; then as the user last left it.
+void MainWindow::RememberChoices() {
+  if (platform_.settings_file.isEmpty()) return;
+  const QString key = QStringLiteral("translation/keepPunctuation");
+  actions_.keepPunctuation->setChecked(QSettings(platform_.settings_file, QSettings::IniFormat).value(key).toBool());
+  connect(actions_.keepPunctuation, &QAction::toggled, this, [this, key](bool checked) {
+    QSettings(platform_.settings_file, QSettings::IniFormat).setValue(key, checked);
+  });
 }
 
 void MainWindow::ConnectCommands() {

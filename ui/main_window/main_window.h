@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectCommands();
+  void RememberChoices();
   void SetOuterSizeTwips(float width, float height);
   void FitToScreen();
   void CorrectForFrame();

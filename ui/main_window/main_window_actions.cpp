@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <string_view>
 
 #include "ui/shared/window_helpers.h"
 
@@ -39,6 +40,8 @@ void MainWindowActions::Create(QObject* owner) {
   copy = NewAction(owner, "copy", tr("&Copy"), QKeySequence::Copy, "copy");
   paste = NewAction(owner, "paste", tr("&Paste"), QKeySequence::Paste, "paste");
   selectAll = NewAction(owner, "selectAll", tr("Select &All"), QKeySequence::SelectAll);
+  keepPunctuation = NewAction(owner, "keepPunctuation", tr("&Keep Punctuation"), QKeySequence::UnknownKey);
+  keepPunctuation->setCheckable(true);
   help = NewAction(owner, "help2", tr("He&lp"), QKeySequence::HelpContents);
   about = NewAction(owner, "about", tr("&About"), QKeySequence::UnknownKey);
   translate = NewAction(owner, "translateKey", tr("Translate"), QKeySequence::UnknownKey);
@@ -55,6 +58,10 @@ void MainWindowActions::AddMenus(QMenuBar* bar) const {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));
     menu->addActions(items[i]);
+    if (menus[i].first == std::string_view("edit")) {
+      menu->addSeparator();
+      menu->addAction(keepPunctuation);
+    }
   }
 }
 

@@ -30,6 +30,7 @@ struct MainWindowActions {
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* selectAll = nullptr;
+  QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is

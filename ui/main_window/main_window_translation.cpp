@@ -47,7 +47,8 @@ void MainWindow::Translate() {
   SetRunning(true);
   run_->setFuture(
       QtConcurrent::run(TranslateText, dictionary_, source,
-                        ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish));
+                        ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish,
+                        RunOptions{.keep_punctuation = actions_.keepPunctuation->isChecked()}));
 }
 
 bool MainWindow::ConfirmLargeText(std::size_t run_length) {

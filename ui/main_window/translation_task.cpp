@@ -10,10 +10,10 @@ namespace parlavo {
 // The text goes to the engine in pieces and the translation comes back in
 // pieces: no copy of a large text is made whole in another encoding.
 void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dictionary, const QString& source,
-                   Direction direction) {
+                   Direction direction, const RunOptions& options) {
   constexpr qsizetype kPiece = 16384;
   promise.setProgressRange(0, kTranslationProgressSteps);
-  StreamedRun run(dictionary, direction, LineBreaks::Lf);
+  StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
   TranslationResult result;
   result.translation.reserve(source.size() + source.size() / 4);
   std::u32string piece, output;

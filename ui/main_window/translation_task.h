@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/translation_run.h"
 
 namespace parlavo {
 
@@ -23,6 +24,6 @@ constexpr int kTranslationProgressSteps = 1000;
 // `dictionary` is the run's own copy, which shares the store: a reload
 // while it runs leaves it as it was.
 void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dictionary, const QString& source,
-                   Direction direction);
+                   Direction direction, const RunOptions& options);
 
 }  // namespace parlavo

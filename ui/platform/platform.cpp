@@ -1,6 +1,7 @@
 #include "ui/platform/platform.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <chrono>
 #include <optional>
 
@@ -24,6 +25,8 @@ Platform SystemPlatform() {
                                            : std::nullopt;
   };
   platform.dictionary_cache = DictionaryCache::DefaultFolder(variable("XDG_CACHE_HOME"), variable("HOME"));
+  platform.settings_file =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName()).fileName();
   return platform;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +18,9 @@ struct Platform {
   std::function<void(int exit_code)> end_program;
   // Where images of large dictionaries are kept between starts; empty: nowhere.
   std::filesystem::path dictionary_cache;
+  // Where the window's choices (kept punctuation) are remembered between
+  // starts, in the INI format; empty: nowhere.
+  QString settings_file;
 };
 
 // The real message boxes, the steady clock and the application's end.

@@ -200,12 +200,6 @@ off from time to time.<byte value="xd"/>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste.<byte value="xd"/>
-</source>
-        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Incluso los textos largos se traducen en pocos segundos, y Esc detiene una traducción y deja la que había antes. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
 saving a file, Parlavo adds the extension &quot;.txt&quot; <byte value="xd"/>
 to a name typed without one, and Open adds it <byte value="xd"/>
@@ -247,6 +241,12 @@ not work.<byte value="xd"/>
         <source>:/pictures/help.jpg</source>
         <extracomment>The picture of the windows in the interface&apos;s language: the name of a picture among the program&apos;s own.</extracomment>
         <translation>:/pictures/help-es.jpg</translation>
+    </message>
+    <message>
+        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; Edit &gt; Keep Punctuation also keeps question marks, commas and full stops.<byte value="xd"/>
+</source>
+        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Incluso los textos largos se traducen en pocos segundos, y Esc detiene una traducción y deja la que había antes. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar. Los números, las direcciones y las palabras entre paréntesis pasan enteros; Editar &gt; Conservar la puntuación conserva además los signos de interrogación, las comas y los puntos.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -464,6 +464,10 @@ Se sigue usando el diccionario leído antes.</translation>
     <message>
         <source>Stop the translation</source>
         <translation>Detener la traducción</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Punctuation</source>
+        <translation>&amp;Conservar la puntuación</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ const StreamRow kStreamRows[] = {
     {"unknown and shortened words", "mundial xyzzy perrito solamente"},
     {"no separator at all", "holamundoperro"},
     {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
+    {"joining marks and edges", "1.5 3,14 hola-mundo a. -b (sol): www.el.es fin... ,,x. y-,z \"hola\""},
     // More words in one piece than the run prepares ahead of its lookups.
     {"many words in a piece",
      "hola mundo perros sol el él año sí es mi papá grande mundial solamente xyzzy perrito HOLA Mundo\r\n"
@@ -48,19 +49,22 @@ class StreamedRunTest : public ::testing::TestWithParam<StreamRow> {};
 TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
   const std::u32string text = U32(GetParam().text);
-  TranslationRun whole;
-  whole.Start(text, GetParam().direction);
-  whole.TranslateAll(dictionary);
-  for (std::size_t size = 1; size <= text.size() + 1; ++size) {
-    StreamedRun streamed(dictionary, GetParam().direction);
-    std::u32string output;
-    for (std::size_t at = 0; at < text.size(); at += size)
-      streamed.Feed(std::u32string_view(text).substr(at, size), output);
-    streamed.Finish(output);
-    EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size;
-    EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
-    EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
-    EXPECT_EQ(streamed.HeldBack(), 0u);
+  for (const bool keep_punctuation : {false, true}) {
+    const RunOptions options{.keep_punctuation = keep_punctuation};
+    TranslationRun whole;
+    whole.Start(text, GetParam().direction, options);
+    whole.TranslateAll(dictionary);
+    for (std::size_t size = 1; size <= text.size() + 1; ++size) {
+      StreamedRun streamed(dictionary, GetParam().direction, LineBreaks::CrLf, options);
+      std::u32string output;
+      for (std::size_t at = 0; at < text.size(); at += size)
+        streamed.Feed(std::u32string_view(text).substr(at, size), output);
+      streamed.Finish(output);
+      EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size;
+      EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
+      EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
+      EXPECT_EQ(streamed.HeldBack(), 0u);
+    }
   }
 }
 
@@ -69,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(StreamedRun, StreamedRunTest, ::testing::ValuesIn(kStre
 TEST(StreamedRun, EqualsTheWholeTextRunOnRandomCuts) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
   std::mt19937 random(7);
-  const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n";
+  const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n-(1:";
   for (int round = 0; round < 200; ++round) {
     std::u32string text;
     for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i)

@@ -19,8 +19,17 @@ struct CleanTextRow {
 };
 
 const CleanTextRow kCleanTextRows[] = {
-    {"Hola, mundo.", "Hola mundo"},         {"well-known", "wellknown"},      {"¿Dónde? ¡Allí!", "Dónde Allí"},
-    {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"}, {"it's\ta\r\nb", "it's\ta\r\nb"}, {"Ýo ýo", "Ýo ýo"},
+    {"Hola, mundo.", "Hola mundo"},
+    {"¿Dónde? ¡Allí!", "Dónde Allí"},
+    {"\"Canción\" ÑANDÚ", "Canción ÑANDÚ"},
+    {"it's\ta\r\nb", "it's\ta\r\nb"},
+    {"Ýo ýo", "Ýo ýo"},
+    // A . , - that joins two letters or digits is part of the word.
+    {"well-known niño-niña", "well-known niño-niña"},
+    {"1.5 y 3,14", "1.5 y 3,14"},
+    {"www.example.com.", "www.example.com"},
+    {"a - b -c d- e--f", "a  b c d ef"},
+    {"fin., así", "fin así"},
 };
 
 class CleanTextTest : public ::testing::Test, public ::testing::WithParamInterface<CleanTextRow> {};
@@ -48,7 +57,15 @@ constexpr const char* kDictionary = "hello:hola\r\nworld:mundo\r\nsun:sol\r\nwel
 
 const RunCase kRunCases[] = {
     {"punctuation and padding", "Hola, mundo.", Direction::SpanishToEnglish, "Hello world   ", 4, 0},
-    {"hyphen joins", "well-known", Direction::EnglishToSpanish, "wellknown   ", 3, 1},
+    {"a compound no part of which is known stays whole", "well-known", Direction::EnglishToSpanish, "well-known   ", 3,
+     1},
+    {"a compound the dictionary lacks is translated part by part", "Hola-mundo sol-xyz", Direction::SpanishToEnglish,
+     "Hello-world sun-xyz   ", 4, 1},
+    {"numbers, addresses and versions are copied", "1.5 3,14 www.hola.com a@hola 2", Direction::SpanishToEnglish,
+     "1.5 3,14 www.hola.com a@hola 2   ", 7, 5},
+    {"brackets, quotes, colons and semicolons are put back", "(hola) Mundo: «sol»; 'hola'", Direction::SpanishToEnglish,
+     "(hello) World: «sun»; 'hello'   ", 6, 0},
+    {"marks alone leave an empty word", "( hola )", Direction::SpanishToEnglish, "( hello )   ", 5, 0},
     {"line break", "hola\r\nmundo", Direction::SpanishToEnglish, "hello\r\nworld   ", 4, 0},
     {"short line-final word is found", "sol\r\nsol", Direction::SpanishToEnglish, "sun\r\nsun   ", 4, 0},
     {"unknown line-final word keeps no CR", "xyz\r\nhola", Direction::SpanishToEnglish, "xyz\r\nhello   ", 4, 1},
@@ -78,13 +95,21 @@ const RunCase kAccentCases[] = {
      4, 0},
 };
 
+// Kept punctuation: the statistics are those of a run without it.
+const RunCase kKeptPunctuationCases[] = {
+    {"question marks and commas stay at the edges", "¿Hola, mundo?", Direction::SpanishToEnglish, "¿Hello, world?   ",
+     4, 0},
+    {"quotes and full stops too", "\"Sol.\" (hola)!", Direction::SpanishToEnglish, "\"Sun.\" (hello)!   ", 4, 0},
+    {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
+};
+
 class RunTest : public ::testing::TestWithParam<RunCase> {
  protected:
-  void Expect(const char* dictionary) {
+  void Expect(const char* dictionary, const RunOptions& options = {}) {
     const RunCase& c = GetParam();
     const Dictionary d = DictionaryOf(dictionary);
     TranslationRun run;
-    run.Start(U32(c.source), c.direction);
+    run.Start(U32(c.source), c.direction, options);
     run.TranslateAll(d);
     EXPECT_TRUE(run.complete());
     EXPECT_EQ(U8(run.Output()), c.output);
@@ -97,6 +122,20 @@ class RunTest : public ::testing::TestWithParam<RunCase> {
 class WordByWordTest : public RunTest {};
 TEST_P(WordByWordTest, Translates) { Expect(kDictionary); }
 INSTANTIATE_TEST_SUITE_P(TranslationRun, WordByWordTest, ::testing::ValuesIn(kRunCases), test::ByName());
+
+class KeptPunctuationTest : public RunTest {};
+TEST_P(KeptPunctuationTest, Translates) {
+  Expect(kDictionary, {.keep_punctuation = true});
+  // The same words and unknowns without it.
+  const RunCase& c = GetParam();
+  TranslationRun plain;
+  plain.Start(U32(c.source), c.direction);
+  plain.TranslateAll(DictionaryOf(kDictionary));
+  EXPECT_EQ(plain.pieces(), c.pieces);
+  EXPECT_EQ(plain.UnknownCount(), c.unknown);
+}
+INSTANTIATE_TEST_SUITE_P(TranslationRun, KeptPunctuationTest, ::testing::ValuesIn(kKeptPunctuationCases),
+                         test::ByName());
 
 class AccentTest : public RunTest {};
 TEST_P(AccentTest, WritesAccentsAsSpelled) { Expect(kAccentDictionary); }
