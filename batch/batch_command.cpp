@@ -17,6 +17,7 @@
 #include "batch/text_input.h"
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/phrase_table.h"
 #include "engine/statistics.h"
 #include "engine/streamed_run.h"
 #include "engine/translation_run.h"
@@ -41,6 +42,11 @@ constexpr const char* kHelp =
     "      --keep-punctuation keep \" ? ! . , and the Spanish marks at the words'\n"
     "                         edges in the translation (brackets, quotes, colons\n"
     "                         and semicolons are always kept)\n"
+    "      --phrases=FILE     the phrase table: phrases of two to four words, one\n"
+    "                         english:spanish pair a line, each taken whole before\n"
+    "                         its words are looked up (default: phrases beside the\n"
+    "                         dictionary's candidates, if any)\n"
+    "      --no-phrases       word by word only\n"
     "  -s, --stats            write the dictionary used, the word count, the share\n"
     "                         of words found, the unknown words and the time to\n"
     "                         standard error\n"
@@ -61,13 +67,16 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
-constexpr int kKeepPunctuation = 1000;  // a long option only
+// Long options only.
+constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002;
 
 struct Options {
   std::optional<std::string> index;
   Direction direction = Direction::SpanishToEnglish;
   bool stats = false;
   bool keep_punctuation = false;
+  std::optional<std::string> phrases;
+  bool no_phrases = false;
   bool help = false;
   bool version = false;
   std::string input = "-";
@@ -91,6 +100,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
       {"keep-punctuation", no_argument, nullptr, kKeepPunctuation},
+      {"phrases", required_argument, nullptr, kPhrases},
+      {"no-phrases", no_argument, nullptr, kNoPhrases},
       {nullptr, 0, nullptr, 0},
   };
   Options options;
@@ -117,6 +128,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         break;
       case kKeepPunctuation:
         options.keep_punctuation = true;
+        break;
+      case kPhrases:
+        options.phrases = optarg;
+        break;
+      case kNoPhrases:
+        options.no_phrases = true;
         break;
       case 'h':
         options.help = true;
@@ -256,11 +273,26 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return 1;
   }
 
+  RunOptions run_options;
+  run_options.keep_punctuation = options->keep_punctuation;
+  const std::optional<std::filesystem::path> phrases =
+      options->no_phrases ? std::nullopt
+      : options->phrases  ? std::optional<std::filesystem::path>(*options->phrases)
+                          : ChooseDefaultPhrases(options->index ? std::vector{index} : default_indexes);
+  if (phrases) {
+    std::string bytes;
+    if (Status read = ReadFileBytes(*phrases, bytes, PhraseTable::kFileSizeLimit); !read.ok()) {
+      err << "Cannot load the phrases: " << read.message() << " (--no-phrases translates without them)\n";
+      return 1;
+    }
+    run_options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
+  }
+
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
   TranslationWriter writer(out);
-  StreamedRun run(dictionary, options->direction, LineBreaks::CrLf, {.keep_punctuation = options->keep_punctuation});
+  StreamedRun run(dictionary, options->direction, LineBreaks::CrLf, run_options);
   std::u32string translation;
   TextScan stream_scan;
   std::size_t read_size = 0;
@@ -300,6 +332,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const std::size_t words = WordCount(run.pieces());
     err << "Dictionary: " << index.string() << "\n"
+        << "Phrases: " << (phrases ? phrases->lexically_normal().string() : std::string("none")) << "\n"
         << "Word count: " << words << "\n"
         << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
         << "Unknown words: " << run.UnknownCount() << "\n"

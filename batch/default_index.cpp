@@ -2,6 +2,7 @@
 
 #include "base/xdg_folder.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/phrase_table.h"
 
 namespace parlavo {
 
@@ -20,6 +21,15 @@ std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path
     if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) return candidate;
   }
   return candidates.empty() ? std::filesystem::path(Dictionary::kFileName) : candidates.front();
+}
+
+std::optional<std::filesystem::path> ChooseDefaultPhrases(const std::vector<std::filesystem::path>& candidates) {
+  for (const auto& candidate : candidates) {
+    const std::filesystem::path phrases = candidate.parent_path() / PhraseTable::kFileName;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(phrases, error))) return phrases;
+  }
+  return std::nullopt;
 }
 
 }  // namespace parlavo

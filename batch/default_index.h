@@ -22,4 +22,9 @@ std::vector<std::filesystem::path> DefaultIndexCandidates(const IndexSearch& sea
 // why it cannot be read).
 std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path>& candidates);
 
+// The phrase table beside the first of the candidates' folders that holds
+// one (`phrases` in the working directory, the user's, the installed one);
+// none when no folder does.
+std::optional<std::filesystem::path> ChooseDefaultPhrases(const std::vector<std::filesystem::path>& candidates);
+
 }  // namespace parlavo

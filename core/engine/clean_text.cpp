@@ -11,7 +11,8 @@ bool IsLetterOrDigit(char32_t c) { return (c >= U'0' && c <= U'9') || IsSmallLet
 
 }  // namespace
 
-void CleanText(std::u32string& text, bool keep_punctuation, char32_t before) {
+void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, std::vector<bool>* marks) {
+  if (marks) marks->assign(text.size() + 1, false);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
@@ -26,9 +27,13 @@ void CleanText(std::u32string& text, bool keep_punctuation, char32_t before) {
     }
     // In place: a character moves only to where one was removed, after its
     // neighbours were read.
-    if (!removed) text[kept++] = c;
+    if (!removed)
+      text[kept++] = c;
+    else if (marks)
+      (*marks)[kept] = true;
   }
   text.resize(kept);
+  if (marks) marks->resize(kept + 1);
 }
 
 }  // namespace parlavo

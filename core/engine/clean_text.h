@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace parlavo {
 
@@ -15,7 +16,12 @@ namespace parlavo {
 // `before` is the character that came before the text (a piece of a longer
 // one), U'\0' at its start; the end of the text joins nothing, so a caller
 // that cleans a text in pieces holds back a piece's trailing marks.
-void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0');
+//
+// With `marks`, it is resized to the cleaned text's size plus one, and tells
+// for each character whether a mark was removed just before it (the last
+// entry: at the end): a phrase never crosses one.
+void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0',
+               std::vector<bool>* marks = nullptr);
 
 // The marks whose fate depends on the characters around them.
 inline bool IsJoiningMark(char32_t c) { return c == U'.' || c == U',' || c == U'-'; }

@@ -6,7 +6,11 @@
 
 namespace parlavo {
 
-void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
+void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) { Take(piece, false, output); }
+
+void StreamedRun::Finish(std::u32string& output) { Take(TranslationRun::kPadding, true, output); }
+
+void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string& output) {
   cleaned_.swap(held_);
   held_.clear();
   if (breaks_ == LineBreaks::CrLf) {
@@ -23,44 +27,75 @@ void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) {
   held_.assign(cleaned_, decided);
   cleaned_.resize(decided);
   const char32_t last = cleaned_.empty() ? before_ : cleaned_.back();
-  CleanText(cleaned_, options_.keep_punctuation, before_);
+  const bool phrases = options_.phrases != nullptr;
+  CleanText(cleaned_, options_.keep_punctuation, before_, phrases ? &piece_marks_ : nullptr);
   before_ = last;
+
+  // What the last piece left (the beginning of a word it cut, and with
+  // phrases the words that wait for their followers) comes first.
+  const std::size_t base = position_ - pending_.size();
+  if (pending_.empty()) {
+    text_.swap(cleaned_);
+  } else {
+    text_.assign(pending_);
+    text_.append(cleaned_);
+  }
+  if (phrases) {
+    const bool mark_at_join = marks_.back() || piece_marks_.front();
+    marks_.pop_back();
+    marks_.insert(marks_.end(), piece_marks_.begin(), piece_marks_.end());
+    marks_[pending_.size()] = mark_at_join;
+  }
   words_.clear();
   std::size_t start = 0;
-  for (std::size_t i = 0; i < cleaned_.size(); ++i) {
-    const char32_t c = cleaned_[i];
-    if (!EndsAWord(c, position_ + i)) continue;
-    std::u32string_view word(cleaned_.data() + start, i - start);
-    if (words_.empty() && !pending_.empty()) {  // the word the last piece cut
-      pending_.append(word);
-      word = pending_;
-    }
-    words_.push_back({word, c == U'\n', SplitWord(LookedUpWord(word, c == U'\n'), options_.keep_punctuation).core});
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const char32_t c = text_[i];
+    if (!EndsAWord(c, base + i)) continue;
+    const std::u32string_view word(text_.data() + start, i - start);
+    words_.push_back({word, c == U'\n', SplitWord(LookedUpWord(word, c == U'\n'), options_.keep_punctuation).core,
+                      phrases && (marks_[i] || marks_[i + 1]), start});
     start = i + 1;
   }
-  TranslateWords(output);
-  if (!words_.empty()) pending_.clear();
-  pending_.append(cleaned_, start);
-  position_ += cleaned_.size();
+  // A phrase may start at any of the last words: they wait for the words
+  // that could complete it, until the text ends.
+  std::size_t ready = words_.size();
+  if (phrases && !finishing) ready = ready >= PhraseTable::kLongest ? ready - (PhraseTable::kLongest - 1) : 0;
+  const std::size_t done = TranslateWords(ready, output);
+  const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
+  pending_.assign(text_, kept_from);
+  if (phrases) marks_.erase(marks_.begin(), marks_.begin() + static_cast<std::ptrdiff_t>(kept_from));
+  position_ = base + text_.size();
 }
 
-void StreamedRun::Finish(std::u32string& output) { Feed(TranslationRun::kPadding, output); }
-
-void StreamedRun::TranslateWords(std::u32string& output) {
+std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& output) {
   const std::size_t count = words_.size();
   const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
-  const auto prepare = [&](std::size_t i) {
-    index_.Prepare(words_[i].core, slot(i));
-    index_.PrefetchEntries(slot(i));
-  };
-  for (std::size_t i = 0; i < std::min(count, kPrepareAhead); ++i) prepare(i);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kPrepareAhead < count) prepare(i + kPrepareAhead);
-    if (i + kKeysAhead < count) index_.PrefetchKeys(slot(i + kKeysAhead));
+  std::size_t prepared = 0, keys_asked = 0;
+  std::array<WordAhead, PhraseTable::kLongest> ahead;
+  std::size_t i = 0;
+  while (i < ready) {
+    for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
+      index_.Prepare(words_[prepared].core, slot(prepared));
+      index_.PrefetchEntries(slot(prepared));
+    }
+    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(slot(keys_asked));
+    if (options_.phrases) {
+      std::size_t n = 0;
+      for (; n < ahead.size() && i + n < count; ++n)
+        ahead[n] = {words_[i + n].word, words_[i + n].line_end, words_[i + n].mark_after};
+      if (const std::size_t taken =
+              TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, options_, breaks_)) {
+        pieces_ += taken;
+        i += taken;
+        continue;
+      }
+    }
     if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, options_, &slot(i), breaks_))
       ++unknown_count_;
     ++pieces_;
+    ++i;
   }
+  return i;
 }
 
 }  // namespace parlavo

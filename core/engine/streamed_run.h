@@ -24,7 +24,11 @@ class StreamedRun {
   // a reload while it runs cannot touch what it reads.
   StreamedRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks = LineBreaks::CrLf,
               const RunOptions& options = {})
-      : dictionary_(dictionary), index_(dictionary_.Index(direction)), breaks_(breaks), options_(options) {}
+      : dictionary_(dictionary),
+        index_(dictionary_.Index(direction)),
+        direction_(direction),
+        breaks_(breaks),
+        options_(options) {}
   StreamedRun(const StreamedRun&) = delete;
   StreamedRun& operator=(const StreamedRun&) = delete;
 
@@ -42,8 +46,13 @@ class StreamedRun {
     std::u32string_view word;
     bool line_end = false;
     std::u32string_view core;  // what is looked up
+    bool mark_after = false;   // with phrases: a mark was removed before the next word
+    std::size_t start = 0;     // in text_
   };
-  void TranslateWords(std::u32string& output);
+  void Take(std::u32string_view piece, bool finishing, std::u32string& output);
+  // Translates words from the first up to `ready` (a phrase may take a few
+  // beyond it); returns the first word not translated.
+  std::size_t TranslateWords(std::size_t ready, std::u32string& output);
 
   // Words are prepared this many ahead of their lookup, and their keys asked
   // for this many ahead: far enough for memory to answer, near enough to
@@ -53,13 +62,17 @@ class StreamedRun {
 
   const Dictionary dictionary_;
   const DirectionIndex& index_;
+  Direction direction_;
   LineBreaks breaks_;
   RunOptions options_;
   std::u32string held_;           // the last piece's trailing . , -: the next character decides them
   char32_t before_ = U'\0';       // the character before the current piece, as read
   std::u32string cleaned_;        // the current piece, cleaned
-  std::u32string pending_;        // the beginning of a word the last piece cut
-  std::vector<PieceWord> words_;  // the words the current piece completes
+  std::u32string pending_;        // cleaned text the last piece left untranslated
+  std::u32string text_;           // pending_ and the current piece, cleaned
+  std::vector<bool> piece_marks_;     // with phrases: where cleaning removed a mark in the piece
+  std::vector<bool> marks_{false};    // the same over text_, and then over pending_
+  std::vector<PieceWord> words_;  // the words text_ completes
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);

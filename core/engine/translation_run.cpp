@@ -1,9 +1,21 @@
 #include "engine/translation_run.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/clean_text.h"
+#include "engine/match_case.h"
 #include "engine/word_shape.h"
 
 namespace parlavo {
+
+namespace {
+
+void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
+  output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
+}
+
+}  // namespace
 
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
                    const RunOptions& options, const PreparedWord* prepared, LineBreaks breaks) {
@@ -12,8 +24,33 @@ bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool l
   const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output)
                                                         : AppendLookup(index, parts.core, output));
   output.append(parts.after);
-  output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
+  AppendSeparator(line_end, breaks, output);
   return unknown;
+}
+
+std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
+                            std::u32string& output, const RunOptions& options, LineBreaks breaks) {
+  std::array<RunWord, PhraseTable::kLongest> parts;
+  std::array<std::u32string_view, PhraseTable::kLongest> cores;
+  std::size_t count = 0;
+  for (const WordAhead& word : ahead.first(std::min(ahead.size(), PhraseTable::kLongest))) {
+    const RunWord split = SplitWord(LookedUpWord(word.word, word.line_end), options.keep_punctuation);
+    if (split.core.empty() || (count > 0 && !split.before.empty())) break;
+    parts[count] = split;
+    cores[count++] = split.core;
+    // The phrase may end at this word, never go on past it.
+    if (word.line_end || word.mark_after || !split.after.empty()) break;
+  }
+  if (count < PhraseTable::kShortest) return 0;
+  const auto match = phrases.Find(direction, std::span(cores).first(count));
+  if (!match) return 0;
+  output.append(parts[0].before);
+  const std::size_t start = output.size();
+  output.append(match->value);
+  MatchCaseFrom(output, start, cores[0]);
+  output.append(parts[match->words - 1].after);
+  AppendSeparator(ahead[match->words - 1].line_end, breaks, output);
+  return match->words;
 }
 
 std::size_t RunLength(std::u16string_view text) {
@@ -32,12 +69,13 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
   text_.reserve(source.size() + kPadding.size());
   text_.append(source);
   text_.append(kPadding);
-  CleanText(text_, options.keep_punctuation);
+  CleanText(text_, options.keep_punctuation, U'\0', options.phrases ? &marks_ : nullptr);
   output_.reserve(text_.size() + text_.size() / 4);
 }
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
+  if (options_.phrases && TranslateNextPhrase()) return complete_;
   std::size_t end = position_;
   while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
   if (end >= text_.size()) {  // cannot happen with the padding; end the run rather than read past it
@@ -55,6 +93,29 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   position_ = end + 1;
   complete_ = chars_done_ >= text_.size();
   return complete_;
+}
+
+bool TranslationRun::TranslateNextPhrase() {
+  std::array<WordAhead, PhraseTable::kLongest> ahead;
+  std::array<std::size_t, PhraseTable::kLongest> ends;  // where each word's separator lies
+  std::size_t count = 0;
+  for (std::size_t start = position_; count < ahead.size() && start < text_.size(); ++count) {
+    std::size_t end = start;
+    while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
+    if (end >= text_.size()) break;
+    ahead[count] = {std::u32string_view(text_.data() + start, end - start), text_[end] == U'\n',
+                    marks_[end] || marks_[end + 1]};
+    ends[count] = end;
+    start = end + 1;
+  }
+  const std::size_t taken =
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), output_, options_);
+  if (taken == 0) return false;
+  chars_done_ += ends[taken - 1] + 1 - position_;
+  pieces_ += taken;
+  position_ = ends[taken - 1] + 1;
+  complete_ = chars_done_ >= text_.size();
+  return true;
 }
 
 void TranslationRun::TranslateAll(const Dictionary& dictionary,

@@ -2,11 +2,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "dictionary/phrase_table.h"
 #include "engine/lookup.h"
 
 namespace parlavo {
@@ -28,6 +32,9 @@ struct RunOptions {
   // " ? ! . , ¿ ¡ at a word's edges stay in the translation, as brackets,
   // quotes, colons and semicolons always do; the statistics are the same.
   bool keep_punctuation = false;
+  // Before the word cascade, the longest phrase of these that starts at the
+  // word is taken whole; its words count as found. None: word by word only.
+  std::shared_ptr<const PhraseTable> phrases = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a
@@ -42,6 +49,19 @@ enum class LineBreaks { CrLf, Lf };
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
                    const RunOptions& options, const PreparedWord* prepared = nullptr,
                    LineBreaks breaks = LineBreaks::CrLf);
+
+// A word ahead of a run, with what the phrase step must know of it.
+struct WordAhead {
+  std::u32string_view word;  // as the run read it, with the CR of a line end
+  bool line_end = false;
+  bool mark_after = false;  // a mark was removed between it and the next word
+};
+// The phrase step: the longest phrase that starts at the first word ahead,
+// never across a line end or a mark, emitted with its last word's
+// separator; the case follows its first word as typed. Returns how many
+// words it took: 0, none.
+std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
+                            std::u32string& output, const RunOptions& options, LineBreaks breaks = LineBreaks::CrLf);
 
 // The length of a text box's text as a run counts it, with the padding:
 // characters, each line break two.
@@ -76,9 +96,13 @@ class TranslationRun {
   std::size_t UnknownCount() const { return unknown_count_; }
 
  private:
+  // The phrase step at the next word; false when no phrase starts there.
+  bool TranslateNextPhrase();
+
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
+  std::vector<bool> marks_;  // with phrases: where a mark was removed
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;

@@ -359,6 +359,22 @@ TEST_F(BatchCommandTest, TranslatesTextsOfManyPiecesByBothRoutes) {
   }
 }
 
+// The phrase table beside the dictionary is used unless --no-phrases; one
+// named that cannot be read is an error, not a silent word-by-word run.
+TEST_F(BatchCommandTest, TakesPhrasesWholeFromTheTableBesideTheDictionary) {
+  Write(dir_ / "phrases", "hello world:hola mundo amigo\r\nsong of songs:canci\xF3n de canciones\r\n");
+  ASSERT_EQ(Run({"--index", index_, "--stats"}, "Hola mundo amigo, hola mundo\n"), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Hello world hello world\n");
+  EXPECT_NE(err_.str().find("Phrases: " + (dir_ / "phrases").string() + "\n"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("Accuracy: 100%"), std::string::npos) << err_.str();
+  ASSERT_EQ(Run({"--index", index_, "--no-phrases"}, "Hola mundo amigo\n"), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Hello world amigo\n");
+  ASSERT_EQ(Run({"--index", index_, "--direction", "en-es"}, "Song of songs\n"), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Canci\xC3\xB3n de canciones\n");  // an ASCII stream's translation is UTF-8
+  EXPECT_EQ(Run({"--index", index_, "--phrases", (dir_ / "none").string()}, "hola\n"), 1);
+  EXPECT_NE(err_.str().find("Cannot load the phrases"), std::string::npos) << err_.str();
+}
+
 TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {
   std::filesystem::create_directory(dir_ / "bin");
   ASSERT_EQ(Run({"--index", (dir_ / "bin" / ".." / "." / "index").string(), "--stats"}, "hola"), 0);

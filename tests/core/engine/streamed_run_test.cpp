@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "engine/translation_run.h"
@@ -33,6 +34,9 @@ const StreamRow kStreamRows[] = {
     {"unknown and shortened words", "mundial xyzzy perrito solamente"},
     {"no separator at all", "holamundoperro"},
     {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
+    {"phrases across the cuts",
+     "sin embargo, por favor hola perro mundial\r\nsin\r\nembargo a pesar de x por ¿favor? el gran año sin (embargo) "
+     "a pesar"},
     {"joining marks and edges", "1.5 3,14 hola-mundo a. -b (sol): www.el.es fin... ,,x. y-,z \"hola\""},
     // More words in one piece than the run prepares ahead of its lookups.
     {"many words in a piece",
@@ -44,13 +48,20 @@ constexpr const char* kDictionary =
     "hello:hola\r\nworld:mundo\r\ndog:perro\r\nsun:sol\r\nthe:el\r\nhe:él\r\nyear:año\r\nyes:sí\r\n"
     "is:es\r\nmy:mi\r\ndad:papá\r\nbig:grande\r\nworldwide:mundial\r\nonly:solamente\r\n";
 
+constexpr const char* kPhrases =
+    "however:sin embargo\r\nplease:por favor\r\nworldwide dog:perro mundial\r\nthe big year:el gran año\r\n"
+    "in spite of:a pesar de\r\n";
+
 class StreamedRunTest : public ::testing::TestWithParam<StreamRow> {};
 
 TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
   const std::u32string text = U32(GetParam().text);
-  for (const bool keep_punctuation : {false, true}) {
-    const RunOptions options{.keep_punctuation = keep_punctuation};
+  const auto phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(kPhrases)));
+  for (const int variant : {0, 1, 2, 3}) {
+    RunOptions options;
+    options.keep_punctuation = variant % 2 == 1;
+    if (variant >= 2) options.phrases = phrases;
     TranslationRun whole;
     whole.Start(text, GetParam().direction, options);
     whole.TranslateAll(dictionary);
@@ -60,7 +71,7 @@ TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
       for (std::size_t at = 0; at < text.size(); at += size)
         streamed.Feed(std::u32string_view(text).substr(at, size), output);
       streamed.Finish(output);
-      EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size;
+      EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size << ", variant " << variant;
       EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
       EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
       EXPECT_EQ(streamed.HeldBack(), 0u);
@@ -72,16 +83,21 @@ INSTANTIATE_TEST_SUITE_P(StreamedRun, StreamedRunTest, ::testing::ValuesIn(kStre
 
 TEST(StreamedRun, EqualsTheWholeTextRunOnRandomCuts) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
+  const auto phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes("la:el mundo\r\nha:sol de\r\n"));
   std::mt19937 random(7);
   const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n-(1:";
   for (int round = 0; round < 200; ++round) {
     std::u32string text;
-    for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i)
+    for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i) {
       text.push_back(alphabet[std::uniform_int_distribution<std::size_t>(0, std::size(alphabet) - 2)(random)]);
+      if (random() % 8 == 0) text += U" el mundo sol de ";  // phrases now and then
+    }
+    RunOptions options;
+    if (round % 2 == 1) options.phrases = phrases;
     TranslationRun whole;
-    whole.Start(text, Direction::SpanishToEnglish);
+    whole.Start(text, Direction::SpanishToEnglish, options);
     whole.TranslateAll(dictionary);
-    StreamedRun streamed(dictionary, Direction::SpanishToEnglish);
+    StreamedRun streamed(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options);
     std::u32string output;
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 7)(random);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
 #include "engine/clean_text.h"
 #include "test_rows.h"
 #include "test_support.h"
@@ -103,6 +108,30 @@ const RunCase kKeptPunctuationCases[] = {
     {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
 };
 
+// Phrases: the longest that starts at a word is taken whole, never across a
+// line end or a mark; its words count as found.
+constexpr const char* kPhrases =
+    "however:sin embargo\r\nplease:por favor\r\nbefore:antes de\r\ndata:base de\r\ndatabase:base de datos\r\n"
+    "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n";
+
+std::shared_ptr<const PhraseTable> Phrases() {
+  return std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(kPhrases)));
+}
+
+const RunCase kPhraseCases[] = {
+    {"a phrase is taken whole", "Sin embargo, hola", Direction::SpanishToEnglish, "However hello   ", 5, 0},
+    {"the longest phrase wins", "base de datos y base de", Direction::SpanishToEnglish, "database y data   ", 8, 1},
+    {"capitals follow the first word", "POR FAVOR mundo", Direction::SpanishToEnglish, "PLEASE world   ", 5, 0},
+    {"accents are folded", "a pésar de todo", Direction::SpanishToEnglish, "in spite of todo   ", 6, 1},
+    {"not across a removed mark", "Por, favor", Direction::SpanishToEnglish, "Por favor   ", 4, 2},
+    {"not across an inverted mark", "por ¿favor?", Direction::SpanishToEnglish, "por favor   ", 4, 2},
+    {"not across a line end", "sin\r\nembargo", Direction::SpanishToEnglish, "sin\r\nembargo   ", 4, 2},
+    {"brackets around a phrase stay", "(sin embargo)", Direction::SpanishToEnglish, "(however)   ", 4, 0},
+    {"not across a bracket", "sin (embargo)", Direction::SpanishToEnglish, "sin (embargo)   ", 4, 2},
+    {"english to spanish", "Such as Hello", Direction::EnglishToSpanish, "Como Hola   ", 5, 0},
+    {"one word is no phrase", "like", Direction::EnglishToSpanish, "like   ", 3, 1},
+};
+
 class RunTest : public ::testing::TestWithParam<RunCase> {
  protected:
   void Expect(const char* dictionary, const RunOptions& options = {}) {
@@ -136,6 +165,65 @@ TEST_P(KeptPunctuationTest, Translates) {
 }
 INSTANTIATE_TEST_SUITE_P(TranslationRun, KeptPunctuationTest, ::testing::ValuesIn(kKeptPunctuationCases),
                          test::ByName());
+
+class PhraseTest : public RunTest {};
+TEST_P(PhraseTest, Translates) {
+  RunOptions options;
+  options.phrases = Phrases();
+  Expect(kDictionary, options);
+}
+INSTANTIATE_TEST_SUITE_P(TranslationRun, PhraseTest, ::testing::ValuesIn(kPhraseCases), test::ByName());
+
+TEST(PhraseTable, KeepsKeptPunctuationAroundAPhrase) {
+  RunOptions options;
+  options.keep_punctuation = true;
+  options.phrases = Phrases();
+  TranslationRun run;
+  run.Start(U"¿Sin embargo, hola? Sin, embargo", Direction::SpanishToEnglish, options);
+  run.TranslateAll(DictionaryOf(kDictionary));
+  EXPECT_EQ(U8(run.Output()), "¿However, hello? Sin, embargo   ");
+}
+
+// Find against a plain scan of the lines in order, on every run of one to
+// five words from a small vocabulary.
+TEST(PhraseTable, FindEqualsAPlainScan) {
+  const auto table = Phrases();
+  const std::u32string vocabulary[] = {U"sin", U"embargo", U"base", U"de", U"datos", U"a", U"pesar", U"Por", U"FAVOR",
+                                       U"antes", U"such", U"as", U"like", U"x"};
+  // Each line's key in each direction, split as the table splits it.
+  const auto key_of = [](const std::u32string& side) {
+    std::vector<std::u32string_view> parts;
+    for (std::size_t at = 0; at <= side.size();) {
+      const std::size_t end = std::min(side.find(U' ', at), side.size());
+      if (end > at) parts.push_back(std::u32string_view(side).substr(at, end - at));
+      at = end + 1;
+    }
+    return PhraseTable::Key(parts);
+  };
+  const auto scan = [&](Direction direction, std::span<const std::u32string_view> words) {
+    const bool to_spanish = direction == Direction::EnglishToSpanish;
+    for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n)
+      for (const auto& [english, spanish] : table->pairs())
+        if (PhraseTable::Key(words.first(n)) == key_of(to_spanish ? english : spanish))
+          return std::optional<std::pair<std::size_t, std::u32string>>({n, to_spanish ? spanish : english});
+    return std::optional<std::pair<std::size_t, std::u32string>>();
+  };
+  std::mt19937 random(5);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::u32string_view> words;
+    for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i)
+      words.push_back(vocabulary[std::uniform_int_distribution<std::size_t>(0, std::size(vocabulary) - 1)(random)]);
+    for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
+      const auto found = table->Find(direction, words);
+      const auto expected = scan(direction, words);
+      ASSERT_EQ(found.has_value(), expected.has_value()) << round;
+      if (found) {
+        EXPECT_EQ(found->words, expected->first) << round;
+        EXPECT_EQ(std::u32string(found->value), expected->second) << round;
+      }
+    }
+  }
+}
 
 class AccentTest : public RunTest {};
 TEST_P(AccentTest, WritesAccentsAsSpelled) { Expect(kAccentDictionary); }
