@@ -60,8 +60,8 @@ std::optional<PhraseTable::Match> PhraseTable::Find(Direction direction,
     const auto found = keys.find(Key(words.first(n)));
     if (found == keys.end()) continue;
     const auto& [english, spanish] = pairs_[found->second];
-    return Match{n, direction == Direction::EnglishToSpanish ? std::u32string_view(spanish)
-                                                             : std::u32string_view(english)};
+    return Match{
+        n, direction == Direction::EnglishToSpanish ? std::u32string_view(spanish) : std::u32string_view(english)};
   }
   return std::nullopt;
 }

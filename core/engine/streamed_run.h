@@ -65,14 +65,14 @@ class StreamedRun {
   Direction direction_;
   LineBreaks breaks_;
   RunOptions options_;
-  std::u32string held_;           // the last piece's trailing . , -: the next character decides them
-  char32_t before_ = U'\0';       // the character before the current piece, as read
-  std::u32string cleaned_;        // the current piece, cleaned
-  std::u32string pending_;        // cleaned text the last piece left untranslated
-  std::u32string text_;           // pending_ and the current piece, cleaned
-  std::vector<bool> piece_marks_;     // with phrases: where cleaning removed a mark in the piece
-  std::vector<bool> marks_{false};    // the same over text_, and then over pending_
-  std::vector<PieceWord> words_;  // the words text_ completes
+  std::u32string held_;             // the last piece's trailing . , -: the next character decides them
+  char32_t before_ = U'\0';         // the character before the current piece, as read
+  std::u32string cleaned_;          // the current piece, cleaned
+  std::u32string pending_;          // cleaned text the last piece left untranslated
+  std::u32string text_;             // pending_ and the current piece, cleaned
+  std::vector<bool> piece_marks_;   // with phrases: where cleaning removed a mark in the piece
+  std::vector<bool> marks_{false};  // the same over text_, and then over pending_
+  std::vector<PieceWord> words_;    // the words text_ completes
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);

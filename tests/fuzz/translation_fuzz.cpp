@@ -1,14 +1,19 @@
-// A dictionary, a text and a direction: the run completes, and every word's
-// lookup equals the plain scans' (so wrong results are found, not only crashes).
+// A dictionary, a phrase table, a text and a direction: the run completes,
+// every word's lookup equals the plain scans' (so wrong results are found,
+// not only crashes), and the run in pieces, with the phrases and kept
+// punctuation, equals the whole-text run.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/phrase_table.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
+#include "engine/streamed_run.h"
 #include "engine/translation_run.h"
 #include "text/decoding.h"
 
@@ -18,12 +23,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       input.ConsumeBool() ? parlavo::Direction::SpanishToEnglish : parlavo::Direction::EnglishToSpanish;
   parlavo::Dictionary dictionary;
   if (!dictionary.LoadBytes(input.ConsumeRandomLengthString(4096), "fuzz").ok()) return 0;
+  const std::string phrase_bytes = input.ConsumeRandomLengthString(1024);
+  const std::size_t cut = input.ConsumeIntegralInRange<std::size_t>(1, 64);
+  const bool keep_punctuation = input.ConsumeBool();
   const std::u32string text = parlavo::DecodeAuto(input.ConsumeRemainingBytesAsString()).text;
 
   parlavo::TranslationRun run;
   run.Start(text, direction);
   run.TranslateAll(dictionary);
   if (!run.complete() || run.CharsDone() > run.Text().size() || run.UnknownCount() > run.pieces()) __builtin_trap();
+
+  parlavo::RunOptions options;
+  options.keep_punctuation = keep_punctuation;
+  options.phrases = std::make_shared<const parlavo::PhraseTable>(parlavo::PhraseTable::FromBytes(phrase_bytes));
+  parlavo::TranslationRun whole;
+  whole.Start(text, direction, options);
+  whole.TranslateAll(dictionary);
+  parlavo::StreamedRun streamed(dictionary, direction, parlavo::LineBreaks::CrLf, options);
+  std::u32string output;
+  for (std::size_t at = 0; at < text.size(); at += cut)
+    streamed.Feed(std::u32string_view(text).substr(at, cut), output);
+  streamed.Finish(output);
+  if (output != whole.Output() || streamed.pieces() != whole.pieces() ||
+      streamed.UnknownCount() != whole.UnknownCount())
+    __builtin_trap();
 
   // The same words as the run reads them would need its rules; any piece of
   // the text between spaces and line ends is a fair word for the cascade.

@@ -16,7 +16,7 @@ check() {  # check DESCRIPTION COMMAND...
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app=org.example.Parlavo
-for f in bin/parlavo bin/parlavo-translate bin/parlavo-launcher share/parlavo/index \
+for f in bin/parlavo bin/parlavo-translate bin/parlavo-launcher share/parlavo/index share/parlavo/phrases \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/icons/hicolor/scalable/apps/$app.svg share/doc/parlavo/copyright \
          share/doc/parlavo/changelog.Debian.gz; do
@@ -49,6 +49,9 @@ cd "$work/elsewhere"
 export HOME=$work/home XDG_DATA_HOME=
 stats=$(printf 'hola' | "$prefix/bin/parlavo-translate" --stats 2>&1 >/dev/null)
 check "the batch command uses the installed default" grep -q "^Dictionary: .*/share/parlavo/index$" <<<"$stats"
+check "and the installed phrases" grep -q "^Phrases: .*/share/parlavo/phrases$" <<<"$stats"
+out=$(printf 'Por favor, sin embargo\n' | "$prefix/bin/parlavo-translate")
+check "the installed phrases are taken whole" test "$out" = "Please however"
 mkdir -p "$HOME/.local/share/parlavo"
 printf 'hi:hola\r\n' >"$HOME/.local/share/parlavo/index"
 out=$(printf 'hola' | "$prefix/bin/parlavo-translate" --stats 2>"$work/stats")

@@ -179,6 +179,21 @@ class MainWindowTest : public test::MainWindowTest {
     OpenMainWindow("hello:hola\r\n");  // for cleanup, as the other tests leave it
   }
 
+  // A `phrases` file in the working folder (read again when it changes, as
+  // `index` is): its phrases are taken whole while Edit > Use Phrases is on.
+  void phrasesOfTheWorkingFolderAreTakenWhole() {
+    QAction* use = Child<QAction>("usePhrases");
+    QVERIFY(use->isChecked());
+    QVERIFY(Child<QMenu>("edit")->actions().contains(use));
+    test::WriteFile(Path("phrases"), "goodbye world:hola mundo\r\n");
+    Translate(QStringLiteral("Hola mundo perro,\nhola\nmundo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Goodbye world dog\nhello\nworld   "));
+    QCOMPARE(Label("Label4"), QStringLiteral("100%"));
+    use->trigger();
+    Translate(QStringLiteral("Hola mundo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world   "));
+  }
+
   void accentsSurviveBothWays() {
     CloseMainWindow();
     // Windows-1252: é \xE9, ñ \xF1, á \xE1, í \xED.

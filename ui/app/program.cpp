@@ -58,7 +58,8 @@ void Program::ShowMainWindow() {
     main_window_->show();
     start_up_splash_->close();
   });
-  loading->setFuture(QtConcurrent::run(&MainWindow::LoadDictionary, platform_.dictionary_cache));
+  loading->setFuture(
+      QtConcurrent::run(&MainWindow::LoadDictionary, platform_.dictionary_cache, platform_.installed_phrases));
 }
 
 // The main window only hides: its closing steps never run, and the

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/index_update_task.h"
 #include "ui/shared/app_facts.h"
@@ -42,14 +43,20 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   RememberChoices();
 }
 
-// Off as the window first starts; then as the user last left it.
+// As the window first starts (punctuation removed, phrases used); then as
+// the user last left them.
 void MainWindow::RememberChoices() {
   if (platform_.settings_file.isEmpty()) return;
-  const QString key = QStringLiteral("translation/keepPunctuation");
-  actions_.keepPunctuation->setChecked(QSettings(platform_.settings_file, QSettings::IniFormat).value(key).toBool());
-  connect(actions_.keepPunctuation, &QAction::toggled, this, [this, key](bool checked) {
-    QSettings(platform_.settings_file, QSettings::IniFormat).setValue(key, checked);
-  });
+  const std::pair<QAction*, QString> choices[] = {
+      {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
+      {actions_.usePhrases, QStringLiteral("translation/usePhrases")}};
+  for (const auto& [action, key] : choices) {
+    action->setChecked(
+        QSettings(platform_.settings_file, QSettings::IniFormat).value(key, action->isChecked()).toBool());
+    connect(action, &QAction::toggled, this, [this, key](bool checked) {
+      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(key, checked);
+    });
+  }
 }
 
 void MainWindow::ConnectCommands() {
@@ -84,10 +91,17 @@ void MainWindow::ConnectCommands() {
   connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
 }
 
-MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder) {
-  LoadedDictionary loaded{Status::Ok(), Dictionary(), DictionaryCache(cache_folder),
-                          FileStamp::Of(Dictionary::kFileName)};
+MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder,
+                                                        const std::filesystem::path& installed_phrases) {
+  LoadedDictionary loaded;
+  loaded.cache = DictionaryCache(cache_folder);
+  loaded.stamp = FileStamp::Of(Dictionary::kFileName);
   loaded.status = loaded.cache.Load(loaded.dictionary, Dictionary::kFileName);
+  const std::filesystem::path own = PhraseTable::kFileName;
+  const std::filesystem::path& phrases = FileStamp::Of(own) || installed_phrases.empty() ? own : installed_phrases;
+  loaded.phrases_stamp = FileStamp::Of(own);
+  if (std::string bytes; ReadFileBytes(phrases, bytes, PhraseTable::kFileSizeLimit).ok())
+    loaded.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
   return loaded;
 }
 
@@ -104,6 +118,8 @@ bool MainWindow::Load(LoadedDictionary loaded) {
   }
   dictionary_ = std::move(loaded.dictionary);
   index_stamp_ = loaded.stamp;
+  phrases_ = std::move(loaded.phrases);
+  phrases_stamp_ = loaded.phrases_stamp;
   // The next start reads both directions from the image instead. It is
   // written beside the running window from a copy, which shares the store:
   // nothing changes a loaded store, a reload makes a new one.
@@ -126,11 +142,13 @@ void MainWindow::ShowLoadFailure(const Status& load) {
 
 void MainWindow::ReloadIfChanged() {
   const std::optional<FileStamp> now = FileStamp::Of(Dictionary::kFileName);
-  if (now == index_stamp_) return;
-  LoadedDictionary loaded = LoadDictionary({});  // an image would not be for this file yet
+  if (now == index_stamp_ && FileStamp::Of(PhraseTable::kFileName) == phrases_stamp_) return;
+  LoadedDictionary loaded = LoadDictionary({}, platform_.installed_phrases);  // an image would not be for this file yet
   if (loaded.status.ok()) {
     dictionary_ = std::move(loaded.dictionary);
     index_stamp_ = loaded.stamp;
+    phrases_ = std::move(loaded.phrases);
+    phrases_stamp_ = loaded.phrases_stamp;
     return;
   }
   if (failure_said_ && now == failed_stamp_) return;

@@ -13,6 +13,7 @@
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "dictionary/phrase_table.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
@@ -37,14 +38,19 @@ class MainWindow : public QMainWindow {
     Dictionary dictionary;
     DictionaryCache cache{{}};
     std::optional<FileStamp> stamp;  // of `index` as it was before it was read
+    // `phrases` of the working folder, else the installed one; none when
+    // neither is there or can be read.
+    std::shared_ptr<const PhraseTable> phrases;
+    std::optional<FileStamp> phrases_stamp;
   };
-  static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder);
+  static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder,
+                                         const std::filesystem::path& installed_phrases);
 
   // Sizes the window and takes the loaded dictionary. On failure the reason
   // has been shown and the window must not be shown. Without an argument,
   // it loads the dictionary first.
   bool Load(LoadedDictionary loaded);
-  bool Load() { return Load(LoadDictionary(platform_.dictionary_cache)); }
+  bool Load() { return Load(LoadDictionary(platform_.dictionary_cache, platform_.installed_phrases)); }
 
   // Starts a translation of the source box on a thread of the pool; its
   // result is shown when it completes, and translationFinished follows.
@@ -103,6 +109,7 @@ class MainWindow : public QMainWindow {
 
   // The translation (main_window_translation.cpp).
   bool ConfirmLargeText(std::size_t run_length);
+  RunOptions RunChoices() const;
   void SetRunning(bool running);
   void ShowProgress(int steps_done);
   void FinishTranslation();
@@ -132,6 +139,8 @@ class MainWindow : public QMainWindow {
   CommonDialog fileDialog_;
   Dictionary dictionary_;
   std::optional<FileStamp> index_stamp_;  // of `index` as loaded
+  std::shared_ptr<const PhraseTable> phrases_;
+  std::optional<FileStamp> phrases_stamp_;
   // A changed `index` that could not be loaded is said once.
   bool failure_said_ = false;
   std::optional<FileStamp> failed_stamp_;

@@ -42,6 +42,9 @@ void MainWindowActions::Create(QObject* owner) {
   selectAll = NewAction(owner, "selectAll", tr("Select &All"), QKeySequence::SelectAll);
   keepPunctuation = NewAction(owner, "keepPunctuation", tr("&Keep Punctuation"), QKeySequence::UnknownKey);
   keepPunctuation->setCheckable(true);
+  usePhrases = NewAction(owner, "usePhrases", tr("Use P&hrases"), QKeySequence::UnknownKey);
+  usePhrases->setCheckable(true);
+  usePhrases->setChecked(true);
   help = NewAction(owner, "help2", tr("He&lp"), QKeySequence::HelpContents);
   about = NewAction(owner, "about", tr("&About"), QKeySequence::UnknownKey);
   translate = NewAction(owner, "translateKey", tr("Translate"), QKeySequence::UnknownKey);
@@ -61,6 +64,7 @@ void MainWindowActions::AddMenus(QMenuBar* bar) const {
     if (menus[i].first == std::string_view("edit")) {
       menu->addSeparator();
       menu->addAction(keepPunctuation);
+      menu->addAction(usePhrases);
     }
   }
 }

@@ -31,6 +31,7 @@ struct MainWindowActions {
   QAction* paste = nullptr;
   QAction* selectAll = nullptr;
   QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation
+  QAction* usePhrases = nullptr;       // checked: the phrase table's phrases are taken whole
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is

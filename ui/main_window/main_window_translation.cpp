@@ -45,10 +45,16 @@ void MainWindow::Translate() {
   ui_.progressBar->setValue(0);
   ui_.progressBar->show();
   SetRunning(true);
-  run_->setFuture(
-      QtConcurrent::run(TranslateText, dictionary_, source,
-                        ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish,
-                        RunOptions{.keep_punctuation = actions_.keepPunctuation->isChecked()}));
+  run_->setFuture(QtConcurrent::run(
+      TranslateText, dictionary_, source,
+      ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish, RunChoices()));
+}
+
+RunOptions MainWindow::RunChoices() const {
+  RunOptions options;
+  options.keep_punctuation = actions_.keepPunctuation->isChecked();
+  if (actions_.usePhrases->isChecked()) options.phrases = phrases_;
+  return options;
 }
 
 bool MainWindow::ConfirmLargeText(std::size_t run_length) {

@@ -21,6 +21,9 @@ struct Platform {
   // Where the window's choices (kept punctuation) are remembered between
   // starts, in the INI format; empty: nowhere.
   QString settings_file;
+  // The installed phrase table, used when the working folder has none;
+  // empty: none.
+  std::filesystem::path installed_phrases;
 };
 
 // The real message boxes, the steady clock and the application's end.

@@ -467,7 +467,11 @@ Se sigue usando el diccionario leído antes.</translation>
     </message>
     <message>
         <source>&amp;Keep Punctuation</source>
-        <translation>&amp;Conservar la puntuación</translation>
+        <translation>Conservar la p&amp;untuación</translation>
+    </message>
+    <message>
+        <source>Use P&amp;hrases</source>
+        <translation>Usar &amp;frases</translation>
     </message>
 </context>
 <context>

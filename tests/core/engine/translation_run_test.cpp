@@ -188,8 +188,8 @@ TEST(PhraseTable, KeepsKeptPunctuationAroundAPhrase) {
 // five words from a small vocabulary.
 TEST(PhraseTable, FindEqualsAPlainScan) {
   const auto table = Phrases();
-  const std::u32string vocabulary[] = {U"sin", U"embargo", U"base", U"de", U"datos", U"a", U"pesar", U"Por", U"FAVOR",
-                                       U"antes", U"such", U"as", U"like", U"x"};
+  const std::u32string vocabulary[] = {U"sin", U"embargo", U"base",  U"de",   U"datos", U"a",    U"pesar",
+                                       U"Por", U"FAVOR",   U"antes", U"such", U"as",    U"like", U"x"};
   // Each line's key in each direction, split as the table splits it.
   const auto key_of = [](const std::u32string& side) {
     std::vector<std::u32string_view> parts;
