@@ -39,7 +39,8 @@ const QString kExpectedTexts[] = {
                "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
                "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
                "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
-               "marks, commas and full stops."}),
+               "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
+               "embargo\" gives \"however\")."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
                "too, so the file is found by the name you gave it. ",

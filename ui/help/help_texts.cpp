@@ -14,7 +14,8 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and "
          "Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for "
          "Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; "
-         "Edit > Keep Punctuation also keeps question marks, commas and full stops.\r\n")},
+         "Edit > Keep Punctuation also keeps question marks, commas and full stops, and Edit > Use Phrases "
+         "translates common phrases whole (\"sin embargo\" gives \"however\").\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "Only text files (txt), can be opened and saved. When \r\n"
