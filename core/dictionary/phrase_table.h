@@ -37,6 +37,9 @@ class PhraseTable {
   // The longest phrase that the words begin; `words` are the words as the
   // cascade would look them up (edges set aside).
   std::optional<Match> Find(Direction direction, std::span<const std::u32string_view> words) const;
+  // Whether some phrase begins with this word: most words start none, and
+  // are answered at the cost of one folded hash.
+  bool MayStart(Direction direction, std::u32string_view word) const;
 
   bool empty() const { return pairs_.empty(); }
   // The lines in order, for the plain scan the tests check Find against.
@@ -48,6 +51,7 @@ class PhraseTable {
  private:
   std::vector<std::pair<std::u32string, std::u32string>> pairs_;  // english, spanish
   std::unordered_map<std::u32string, std::size_t> keys_[2];       // key -> the first pair with it
+  std::unordered_map<std::u32string, std::size_t> first_words_[2];  // folded first word -> phrases with it
 };
 
 }  // namespace parlavo

@@ -36,6 +36,7 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   for (const WordAhead& word : ahead.first(std::min(ahead.size(), PhraseTable::kLongest))) {
     const RunWord split = SplitWord(LookedUpWord(word.word, word.line_end), options.keep_punctuation);
     if (split.core.empty() || (count > 0 && !split.before.empty())) break;
+    if (count == 0 && !phrases.MayStart(direction, split.core)) return 0;
     parts[count] = split;
     cores[count++] = split.core;
     // The phrase may end at this word, never go on past it.
