@@ -11,9 +11,15 @@ translated with parlavo-translate and compared with the other side:
 - F1: word overlap between the output and the reference, over the whole
   text (lower case, accents folded for this comparison only, punctuation
   dropped, each word counted at most as often as the reference has it);
+- the same F1 of the Apertium pair's translation of the same paragraphs;
 - the 50 most frequent source words with the translation chosen for each.
 
-Usage: tools/dictionary/evaluate.py [--index build/default-index]
+The chapters are split by document into a training part and a held-out
+part (every third chapter and the appendix); the figures are the held-out
+part's unless --part says otherwise.
+
+Usage: tools/dictionary/evaluate.py [--index build/default-index] [--phrases FILE]
+                                    [--part held-out|training|all]
                                     [--translate build/parlavo-translate] [--top 50]
 """
 
@@ -47,11 +53,20 @@ def paragraphs(path):
     return [" ".join(html.unescape(re.sub(r"<[^>]+>", " ", p)).split()) for p in found]
 
 
-def aligned_pairs():
-    """(English, Spanish) paragraphs of every chapter whose two versions
-    have the same number of paragraphs."""
+def held_out(page):
+    """The split is by document: every third chapter (and the appendix) is
+    held out; phrases and senses are chosen on the others only."""
+    number = re.search(r"(\d+)", os.path.basename(page))
+    return number is None or int(number.group(1)) % 3 == 0
+
+
+def aligned_pairs(part="held-out"):
+    """(English, Spanish) paragraphs of every chapter of the part whose two
+    versions have the same number of paragraphs."""
     pairs = []
     for english_page in sorted(glob.glob(f"{REFERENCE}/*.en.html")):
+        if part != "all" and held_out(english_page) != (part == "held-out"):
+            continue
         spanish_page = english_page[: -len(".en.html")] + ".es.html"
         if not os.path.exists(spanish_page):
             continue
@@ -66,11 +81,22 @@ def aligned_pairs():
 
 def translate(lines, direction, args):
     """Each line translated; returns the output lines and the accuracy figure."""
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"],
+    phrases = ["--phrases", args.phrases] if args.phrases else ["--no-phrases"]
+    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + phrases,
                             input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
     output = result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
     accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", result.stderr.decode("utf-8", "replace"), re.I)
     return output[: len(lines)], accuracy.group(1) if accuracy else "?"
+
+
+def apertium(lines, direction):
+    """The rule-based pair's translation of each line, fed one paragraph at a
+    time (blank lines between them, or it runs lines together)."""
+    pair = {"es-en": "spa-eng", "en-es": "eng-spa"}[direction]
+    result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(lines).encode("utf-8"),
+                            capture_output=True, check=True)
+    output = [p.strip() for p in result.stdout.decode("utf-8", "replace").split("\n\n")]
+    return (output + [""] * len(lines))[: len(lines)]
 
 
 def overlap_f1(outputs, references):
@@ -89,18 +115,27 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--index", default="build/default-index")
     parser.add_argument("--translate", default="build/parlavo-translate")
+    parser.add_argument("--phrases", default="build/default-phrases",
+                        help="the phrase table, empty for none (default: build/default-phrases)")
+    parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)
     args = parser.parse_args()
+    if args.phrases and not os.path.exists(args.phrases):
+        args.phrases = "assets/dictionary/starter-phrases"
     if not os.path.isdir(REFERENCE):
         sys.exit(f"{REFERENCE} is missing: apt-get install debian-reference-en debian-reference-es")
 
-    pairs = aligned_pairs()
-    print(f"reference: {len(pairs)} aligned paragraphs of the Debian Reference")
+    pairs = aligned_pairs(args.part)
+    print(f"reference: {len(pairs)} aligned paragraphs of the Debian Reference ({args.part} part), "
+          f"phrases: {args.phrases or 'none'}")
     for direction, source_side in (("es-en", 1), ("en-es", 0)):
         sources = [pair[source_side] for pair in pairs]
         references = [pair[1 - source_side] for pair in pairs]
         outputs, accuracy = translate(sources, direction, args)
-        print(f"\n{direction}: accuracy {accuracy}, F1 {overlap_f1(outputs, references):.3f}")
+        ours = overlap_f1(outputs, references)
+        theirs = overlap_f1(apertium(sources, direction), references)
+        print(f"\n{direction}: accuracy {accuracy}, F1 {100 * ours:.1f}; Apertium F1 {100 * theirs:.1f} "
+              f"(gap {100 * (ours - theirs):+.1f})")
         if args.top > 0:
             counts = collections.Counter(w for s in sources for w in WORD.findall(s.lower()))
             top = [w for w, _ in counts.most_common(args.top)]
