@@ -75,6 +75,9 @@ ENGLISH_TO_SPANISH = {
     "not": "no", "but": "pero", "this": "este", "these": "estos", "those": "esos", "there": "allí",
     "all": "todo", "if": "si", "than": "que", "what": "lo que", "you": "tú", "when": "cuando", "out": "fuera",
     "shall": "deberá", "ought": "debería", "oneself": "uno mismo",
+    # The modals and auxiliaries in their common sense (must is not "mosto").
+    "must": "debe", "can": "puede", "should": "debería", "could": "podría", "might": "podría",
+    "good": "bueno",
     # Contractions, which the word lists leave out.
     "it's": "es", "I'm": "soy", "you're": "eres", "we're": "somos", "they're": "son", "he's": "él es",
     "she's": "ella es", "that's": "eso es", "what's": "qué es", "there's": "hay", "here's": "aquí está",

@@ -1,0 +1,43 @@
+"""Tests of the sense tuning's own choices (no Debian data needed)."""
+import collections
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "dictionary"))
+import tune_senses as t  # noqa: E402
+
+C = collections.Counter
+
+
+class SubstitutionDeltaTest(unittest.TestCase):
+    # (source words, output words, reference words) of each paragraph.
+    paragraphs = [
+        (C(["debian", "es", "libre"]), C(["had", "to", "is", "free"]), C(["debian", "is", "free"])),
+        (C(["hola"]), C(["hello"]), C(["hello"])),
+        (C(["debian", "debian"]), C(["had", "to", "had", "to"]), C(["debian"])),
+    ]
+
+    def test_the_word_replaces_its_translation_each_time_the_source_holds_it(self):
+        # Paragraph 1: +1 matched, one token fewer; paragraph 3: +1 matched
+        # (the reference holds one), two tokens fewer.
+        self.assertEqual(t.substitution_delta(self.paragraphs, "debian", ["had", "to"]), (2, -3))
+
+    def test_a_word_no_source_holds_changes_nothing(self):
+        self.assertEqual(t.substitution_delta(self.paragraphs, "shell", ["concha"]), (0, 0))
+
+
+class WorthKeepingTest(unittest.TestCase):
+    totals = {"es-en": (50, 100, 100), "en-es": (40, 100, 100)}
+
+    def test_kept_where_f1_rises_one_way_and_falls_in_none(self):
+        self.assertTrue(t.worth_keeping(self.totals, {"es-en": (2, -3)}))
+        self.assertTrue(t.worth_keeping(self.totals, {"es-en": (2, -3), "en-es": (0, 0)}))
+
+    def test_dropped_where_one_direction_loses(self):
+        self.assertFalse(t.worth_keeping(self.totals, {"es-en": (5, 0), "en-es": (-1, 0)}))
+        self.assertFalse(t.worth_keeping(self.totals, {}))
+
+
+if __name__ == "__main__":
+    unittest.main()

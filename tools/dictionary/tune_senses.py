@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Keeps the words both languages write alike as they are, where that helps.
+
+Technical terms and names (debian, shell, apt, socket) are written the same in
+English and Spanish documentation, yet the dictionary built from word lists
+translates them ("debian" as the Spanish "debían", "had to"). Each word that
+the training part of the aligned Debian Reference (see evaluate.py) writes in
+both languages is a candidate: the line "word:word" at the top of `index`
+would keep it as written both ways (one line serves both directions). A
+candidate is kept only where that raises the word-overlap F1 on the training
+paragraphs in one direction and lowers it in none. Common words (child,
+man, see, all: the thousand most frequent words of the English fortunes that
+the English word list holds) keep their translation whatever the
+documentation says, since they are common everywhere else; so do words that
+are only verbs to the English analyser (install, remove), which the
+documentation writes as commands and prose as actions. The
+held-out part is never looked at.
+
+Needs debian-reference-en, debian-reference-es and a built parlavo-translate.
+
+Usage: tools/dictionary/tune_senses.py [--index build/default-index]
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+import build_index
+import evaluate
+
+DIRECTIONS = ("es-en", "en-es")
+
+
+def f1(matched, produced, expected):
+    return 2 * matched / (produced + expected) if produced + expected else 0.0
+
+
+def substitution_delta(paragraphs, word, old_tokens):
+    """The change in (matched, produced) over `paragraphs` (source words,
+    output counts, reference counts) when each time the source holds `word`
+    its translation `old_tokens` gives way to the word itself."""
+    d_matched = d_produced = 0
+    for source_words, output, reference in paragraphs:
+        n = source_words[word]
+        if n == 0:
+            continue
+        new = collections.Counter(output)
+        for _ in range(n):
+            for token in old_tokens:
+                if new[token] > 0:
+                    new[token] -= 1
+            new[word] += 1
+        before = sum(min(c, reference[w]) for w, c in output.items())
+        after = sum(min(c, reference[w]) for w, c in new.items())
+        d_matched += after - before
+        d_produced += sum(new.values()) - sum(output.values())
+    return d_matched, d_produced
+
+
+def worth_keeping(totals, deltas):
+    """Kept where F1 rises in one direction and falls in none."""
+    gains = [f1(totals[d][0] + dm, totals[d][1] + dp, totals[d][2]) - f1(*totals[d]) for d, (dm, dp) in deltas.items()]
+    return bool(gains) and min(gains) >= 0 and max(gains) > 0
+
+
+def common_words(count=1000):
+    """The most frequent words of general English prose that are English words."""
+    english = set(build_index.read_words(build_index.ENGLISH_WORDS))
+    words = [w for w, _ in build_index.word_frequencies(["fortunes", "fortunes-min"]).most_common() if " " not in w]
+    return {w for w in words[:count] if w in english}
+
+
+def only_verbs(words):
+    """The words whose every reading, to the Apertium pair's English
+    analyser, is a verb."""
+    analysed = subprocess.run(["lt-proc", "-a", f"{build_index.APERTIUM_DATA}/eng-spa.automorf.bin"],
+                              input="\n".join(words), capture_output=True, text=True, check=True).stdout
+    verbs = set()
+    for unit in re.findall(r"\^([^$]*)\$", analysed):
+        surface, *readings = unit.split("/")
+        if readings and all("<vblex>" in r for r in readings):
+            verbs.add(surface.lower())
+    return verbs
+
+
+def translate(lines, direction, args):
+    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--no-phrases"],
+                            input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
+    return result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")[: len(lines)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--index", default="build/default-index")
+    parser.add_argument("--translate", default="build/parlavo-translate")
+    args = parser.parse_args()
+
+    pairs = evaluate.aligned_pairs("training")
+    source = {"es-en": [s for _, s in pairs], "en-es": [e for e, _ in pairs]}
+    reference = {"es-en": [e for e, _ in pairs], "en-es": [s for _, s in pairs]}
+    paragraphs, totals = {}, {}
+    for d in DIRECTIONS:
+        outputs = translate(source[d], d, args)
+        paragraphs[d] = [(collections.Counter(evaluate.words(s)), collections.Counter(evaluate.words(o)),
+                          collections.Counter(evaluate.words(r))) for s, o, r in zip(source[d], outputs, reference[d])]
+        totals[d] = (sum(sum(min(c, r[w]) for w, c in o.items()) for _, o, r in paragraphs[d]),
+                     sum(sum(o.values()) for _, o, _ in paragraphs[d]),
+                     sum(sum(r.values()) for _, _, r in paragraphs[d]))
+
+    # Words of both languages' text, of letters, that the file can hold.
+    seen = {d: collections.Counter(w for s, _, _ in paragraphs[d] for w in s.elements()) for d in DIRECTIONS}
+    common = common_words()
+    candidates = sorted(w for w in set(seen["es-en"]) & set(seen["en-es"])
+                        if w.isalpha() and len(w) > 1 and w.isascii() and w not in common
+                        and min(seen["es-en"][w], seen["en-es"][w]) >= 3)
+    now = {d: dict(zip(candidates, translate(candidates, d, args))) for d in DIRECTIONS}
+    verbs = only_verbs(candidates)
+    kept = []
+    for word in candidates:
+        if word in verbs:
+            continue
+        deltas = {}
+        for d in DIRECTIONS:
+            old = evaluate.words(now[d][word])
+            if old != [word]:
+                deltas[d] = substitution_delta(paragraphs[d], word, old)
+        if deltas and worth_keeping(totals, deltas):
+            kept.append(word)
+
+    with open(args.index, "rb") as f:
+        content = f.read()
+    top = b"".join(f"{w}:{w}\r\n".encode("cp1252") for w in kept)
+    with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(os.path.abspath(args.index)), delete=False) as f:
+        f.write(top + content)
+        temporary = f.name
+    os.chmod(temporary, os.stat(args.index).st_mode & 0o777)
+    os.replace(temporary, args.index)
+    print(f"{args.index}: {len(kept)} words kept as written of {len(candidates)} candidates: "
+          + ", ".join(sorted(kept, key=lambda w: -seen['en-es'][w])[:40]), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
