@@ -23,6 +23,10 @@ class SubstitutionDeltaTest(unittest.TestCase):
         # (the reference holds one), two tokens fewer.
         self.assertEqual(t.substitution_delta(self.paragraphs, "debian", ["had", "to"]), (2, -3))
 
+    def test_another_sense_replaces_the_translation(self):
+        # "libre": "free" gives way to "gratis", which no reference holds.
+        self.assertEqual(t.substitution_delta(self.paragraphs, "libre", ["free"], ["gratis"]), (-1, 0))
+
     def test_a_word_no_source_holds_changes_nothing(self):
         self.assertEqual(t.substitution_delta(self.paragraphs, "shell", ["concha"]), (0, 0))
 

@@ -39,10 +39,12 @@ def f1(matched, produced, expected):
     return 2 * matched / (produced + expected) if produced + expected else 0.0
 
 
-def substitution_delta(paragraphs, word, old_tokens):
+def substitution_delta(paragraphs, word, old_tokens, new_tokens=None):
     """The change in (matched, produced) over `paragraphs` (source words,
     output counts, reference counts) when each time the source holds `word`
-    its translation `old_tokens` gives way to the word itself."""
+    its translation `old_tokens` gives way to `new_tokens` (by default the
+    word itself)."""
+    new_tokens = [word] if new_tokens is None else new_tokens
     d_matched = d_produced = 0
     for source_words, output, reference in paragraphs:
         n = source_words[word]
@@ -53,7 +55,7 @@ def substitution_delta(paragraphs, word, old_tokens):
             for token in old_tokens:
                 if new[token] > 0:
                     new[token] -= 1
-            new[word] += 1
+            new.update(new_tokens)
         before = sum(min(c, reference[w]) for w, c in output.items())
         after = sum(min(c, reference[w]) for w, c in new.items())
         d_matched += after - before
@@ -91,6 +93,48 @@ def translate(lines, direction, args):
     result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--no-phrases"],
                             input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
     return result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")[: len(lines)]
+
+
+def choose_senses(content, paragraphs, totals, args, least=10, alternatives=10):
+    """For each Spanish word of the training text seen at least `least` times
+    (but those of our own table), the sense among its lines' English sides
+    that raises F1 most from Spanish and lowers it in neither direction: the
+    line put first also gives its English word that Spanish word."""
+    seen = collections.Counter(w for s, _, _ in paragraphs["es-en"] for w in s.elements())
+    frequent = {w for w, n in seen.items() if n >= least and w.isalpha()}
+    own = {evaluate.fold(w) for w in build_index.SPANISH_TO_ENGLISH}
+    lines = collections.defaultdict(list)
+    for raw in content.decode("cp1252", "replace").split("\r\n"):
+        english, _, spanish = raw.partition(":")
+        key = evaluate.fold(spanish)
+        if key in frequent and key not in own and english and len(lines[key]) < alternatives:
+            if (english, spanish) not in lines[key]:
+                lines[key].append((english, spanish))
+    words = sorted(lines)
+    now_es = dict(zip(words, translate(words, "es-en", args)))
+    english_words = sorted({e for w in words for e, _ in lines[w] if " " not in e})
+    now_en = dict(zip(english_words, translate(english_words, "en-es", args)))
+    chosen = []
+    for word in words:
+        old = evaluate.words(now_es[word])
+        best, best_gain = None, 0.0
+        for english, spanish in lines[word]:
+            new = evaluate.words(english)
+            if new == old or not new:
+                continue
+            deltas = {"es-en": substitution_delta(paragraphs["es-en"], word, old, new)}
+            if english in now_en and evaluate.words(now_en[english]) != evaluate.words(spanish):
+                deltas["en-es"] = substitution_delta(paragraphs["en-es"], evaluate.fold(english),
+                                                     evaluate.words(now_en[english]), evaluate.words(spanish))
+            if not worth_keeping(totals, deltas):
+                continue
+            dm, dp = deltas["es-en"]
+            gain = f1(totals["es-en"][0] + dm, totals["es-en"][1] + dp, totals["es-en"][2]) - f1(*totals["es-en"])
+            if gain > best_gain:
+                best, best_gain = (english, spanish), gain
+        if best:
+            chosen.append(best)
+    return chosen
 
 
 def main():
@@ -133,7 +177,9 @@ def main():
 
     with open(args.index, "rb") as f:
         content = f.read()
+    senses = choose_senses(content, paragraphs, totals, args)
     top = b"".join(f"{w}:{w}\r\n".encode("cp1252") for w in kept)
+    top += b"".join(f"{english}:{spanish}\r\n".encode("cp1252") for english, spanish in senses)
     with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(os.path.abspath(args.index)), delete=False) as f:
         f.write(top + content)
         temporary = f.name
@@ -141,6 +187,8 @@ def main():
     os.replace(temporary, args.index)
     print(f"{args.index}: {len(kept)} words kept as written of {len(candidates)} candidates: "
           + ", ".join(sorted(kept, key=lambda w: -seen['en-es'][w])[:40]), file=sys.stderr)
+    print(f"{args.index}: {len(senses)} Spanish words take another of their lines' senses: "
+          + ", ".join(f"{s} → {e}" for e, s in senses[:40]), file=sys.stderr)
 
 
 if __name__ == "__main__":
