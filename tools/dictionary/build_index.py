@@ -304,7 +304,8 @@ def translate_readings(readings, pair):
         options = line.strip().strip("^$").split("/")[1:]
         targets[reading] = [o for o in options if o and o[0] not in "@#*"]
     to_generate = sorted({v for ts in targets.values() for t in ts for v in (t, GENDER_TAGS.sub("", t))})
-    generated = subprocess.run(["lt-proc", "-g", data + ".autogen.bin"], input="".join(f"^{t}$\n" for t in to_generate),
+    generator = data + "_US.autogen.bin" if os.path.exists(data + "_US.autogen.bin") else data + ".autogen.bin"
+    generated = subprocess.run(["lt-proc", "-g", generator], input="".join(f"^{t}$\n" for t in to_generate),
                                capture_output=True, text=True, check=True).stdout.split("\n")
     surface = {}
     for target, text in zip(to_generate, generated):
@@ -393,7 +394,8 @@ def main():
     english_readings = analyse(english_forms(), f"{APERTIUM_DATA}/eng-spa.automorf.bin")
     spanish, english = sorted(spanish_readings), sorted(english_readings)
     print(f"forms the translator knows: {len(spanish)} Spanish, {len(english)} English", file=sys.stderr)
-    spanish_candidates = candidates(translate_each(spanish, "spa-eng"),
+    # English in one spelling, the US one (color, favor, behavior).
+    spanish_candidates = candidates(translate_each(spanish, "spa-eng_US"),
                                     translate_readings(spanish_readings, "spa-eng"), drop_subject=True)
     english_candidates = candidates(translate_each(english, "eng-spa"),
                                     translate_readings(english_readings, "eng-spa"), drop_subject=False)

@@ -81,7 +81,7 @@ def run(lines, direction, args, phrases):
 
 
 def apertium_each(units, direction):
-    pair = {"es-en": "spa-eng", "en-es": "eng-spa"}[direction]
+    pair = {"es-en": "spa-eng_US", "en-es": "eng-spa"}[direction]
     result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(units).encode("utf-8"),
                             capture_output=True, check=True)
     out = [" ".join(p.split()) for p in result.stdout.decode("utf-8", "replace").split("\n\n")]

@@ -92,7 +92,7 @@ def translate(lines, direction, args):
 def apertium(lines, direction):
     """The rule-based pair's translation of each line, fed one paragraph at a
     time (blank lines between them, or it runs lines together)."""
-    pair = {"es-en": "spa-eng", "en-es": "eng-spa"}[direction]
+    pair = {"es-en": "spa-eng_US", "en-es": "eng-spa"}[direction]  # the reference writes US English
     result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(lines).encode("utf-8"),
                             capture_output=True, check=True)
     output = [p.strip() for p in result.stdout.decode("utf-8", "replace").split("\n\n")]
