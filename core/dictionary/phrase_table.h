@@ -49,8 +49,8 @@ class PhraseTable {
   static std::u32string Key(std::span<const std::u32string_view> words);
 
  private:
-  std::vector<std::pair<std::u32string, std::u32string>> pairs_;  // english, spanish
-  std::unordered_map<std::u32string, std::size_t> keys_[2];       // key -> the first pair with it
+  std::vector<std::pair<std::u32string, std::u32string>> pairs_;    // english, spanish
+  std::unordered_map<std::u32string, std::size_t> keys_[2];         // key -> the first pair with it
   std::unordered_map<std::u32string, std::size_t> first_words_[2];  // folded first word -> phrases with it
 };
 

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
+#include <vector>
 
+#include "dictionary/phrase_table.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
 #include "test_support.h"
@@ -179,6 +184,49 @@ TEST(Differential, CommonBeginningsOfThousandsOfKeys) {
       const Lookup fast = LookupWord(d, word, Direction::SpanishToEnglish);
       const Lookup slow = LinearLookupWord(d, word, Direction::SpanishToEnglish);
       ASSERT_EQ(test::U8(fast.text), test::U8(slow.text)) << test::U8(word) << ", keys " << order;
+    }
+  }
+}
+
+// The phrase step: Find against a plain scan of the lines in order, on
+// every run of one to five words from a small vocabulary.
+TEST(PhraseTable, FindEqualsAPlainScan) {
+  const auto table = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(
+      "however:sin embargo\r\nplease:por favor\r\nbefore:antes de\r\ndata:base de\r\ndatabase:base de datos\r\n"
+      "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n")));
+  const std::u32string vocabulary[] = {U"sin", U"embargo", U"base",  U"de",   U"datos", U"a",    U"pesar",
+                                       U"Por", U"FAVOR",   U"antes", U"such", U"as",    U"like", U"x"};
+  // Each line's key in each direction, split as the table splits it.
+  const auto key_of = [](const std::u32string& side) {
+    std::vector<std::u32string_view> parts;
+    for (std::size_t at = 0; at <= side.size();) {
+      const std::size_t end = std::min(side.find(U' ', at), side.size());
+      if (end > at) parts.push_back(std::u32string_view(side).substr(at, end - at));
+      at = end + 1;
+    }
+    return PhraseTable::Key(parts);
+  };
+  const auto scan = [&](Direction direction, std::span<const std::u32string_view> words) {
+    const bool to_spanish = direction == Direction::EnglishToSpanish;
+    for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n)
+      for (const auto& [english, spanish] : table->pairs())
+        if (PhraseTable::Key(words.first(n)) == key_of(to_spanish ? english : spanish))
+          return std::optional<std::pair<std::size_t, std::u32string>>({n, to_spanish ? spanish : english});
+    return std::optional<std::pair<std::size_t, std::u32string>>();
+  };
+  std::mt19937 random(5);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::u32string_view> words;
+    for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i)
+      words.push_back(vocabulary[std::uniform_int_distribution<std::size_t>(0, std::size(vocabulary) - 1)(random)]);
+    for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
+      const auto found = table->Find(direction, words);
+      const auto expected = scan(direction, words);
+      ASSERT_EQ(found.has_value(), expected.has_value()) << round;
+      if (found) {
+        EXPECT_EQ(found->words, expected->first) << round;
+        EXPECT_EQ(std::u32string(found->value), expected->second) << round;
+      }
     }
   }
 }
