@@ -14,6 +14,7 @@ server=$!
 app= manager=
 trap 'kill $app $manager $server 2> /dev/null; rm -rf "$dir"' EXIT
 export DISPLAY=":$display"
+export XDG_CONFIG_HOME=$dir  # the program remembers its window here, not in the user's settings
 for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.25; done
 jwm > /dev/null 2>&1 &
 manager=$!

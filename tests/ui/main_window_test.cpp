@@ -194,6 +194,31 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world   "));
   }
 
+  // The first start keeps the designed size; the next takes the size and
+  // place the user left.
+  void sizeAndPlaceAreRememberedBetweenStarts() {
+    const QSize designed = form_->size();
+    CloseMainWindow();
+    QTemporaryDir settings_folder;
+    Platform platform = fake_.platform();
+    platform.settings_file = settings_folder.filePath(QStringLiteral("Parlavo.conf"));
+    const auto start = [&] {
+      dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
+      form_ = std::make_unique<MainWindow>(platform);
+      QVERIFY(form_->Load());
+      form_->show();
+      QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    };
+    start();
+    QCOMPARE(form_->size(), designed);
+    form_->resize(designed + QSize(120, 80));
+    form_->move(40, 30);
+    const QRect left = form_->geometry();
+    CloseMainWindow();  // before the place rests: it is written as the window goes
+    start();
+    QCOMPARE(form_->geometry(), left);
+  }
+
   void accentsSurviveBothWays() {
     CloseMainWindow();
     // Windows-1252: é \xE9, ñ \xF1, á \xE1, í \xED.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
@@ -21,6 +22,7 @@ namespace parlavo {
 namespace {
 
 constexpr float kLoadWidth = 10000, kLoadHeight = 9000;
+const QString kGeometryKey = QStringLiteral("window/geometry");
 
 }  // namespace
 
@@ -47,6 +49,12 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
 // the user last left them.
 void MainWindow::RememberChoices() {
   if (platform_.settings_file.isEmpty()) return;
+  // A drag moves the window many times a second: its place is written once
+  // it rests.
+  geometry_saver_ = new QTimer(this);
+  geometry_saver_->setSingleShot(true);
+  geometry_saver_->setInterval(500);
+  connect(geometry_saver_, &QTimer::timeout, this, &MainWindow::SaveGeometry);
   const std::pair<QAction*, QString> choices[] = {
       {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
       {actions_.usePhrases, QStringLiteral("translation/usePhrases")}};
@@ -110,6 +118,7 @@ bool MainWindow::Load(LoadedDictionary loaded) {
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
   FitToScreen();
   CentreOnScreen(this);
+  RestoreGeometry();
   ui_.translateButton->setFocus();
 
   if (!loaded.status.ok()) {
@@ -287,6 +296,28 @@ void MainWindow::CorrectForFrame() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ApplyLayout();
+  if (geometry_saver_ && isVisible()) geometry_saver_->start();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (geometry_saver_ && isVisible()) geometry_saver_->start();
+}
+
+// The first start keeps the designed size; later ones the size and place
+// the user left, where that still fits a screen.
+void MainWindow::RestoreGeometry() {
+  if (platform_.settings_file.isEmpty()) return;
+  const QByteArray saved = QSettings(platform_.settings_file, QSettings::IniFormat).value(kGeometryKey).toByteArray();
+  if (!saved.isEmpty() && restoreGeometry(saved)) frame_corrected_ = true;  // restoreGeometry counts the frame
+}
+
+void MainWindow::SaveGeometry() {
+  QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kGeometryKey, saveGeometry());
+}
+
+MainWindow::~MainWindow() {
+  if (geometry_saver_ && geometry_saver_->isActive()) SaveGeometry();
 }
 
 void MainWindow::ApplyLayout() {

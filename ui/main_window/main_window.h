@@ -21,6 +21,8 @@
 #include "ui/main_window/translation_task.h"
 #include "ui/platform/platform.h"
 
+class QTimer;
+
 namespace parlavo {
 
 class DictionaryEditor;
@@ -30,6 +32,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(Platform platform, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The dictionary of the working directory, loaded through the cache of
   // images; on any thread, so that the start-up screen can wait for it.
@@ -93,6 +96,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
@@ -101,6 +105,8 @@ class MainWindow : public QMainWindow {
  private:
   void ConnectCommands();
   void RememberChoices();
+  void RestoreGeometry();
+  void SaveGeometry();
   void SetOuterSizeTwips(float width, float height);
   void FitToScreen();
   void CorrectForFrame();
@@ -159,6 +165,7 @@ class MainWindow : public QMainWindow {
   MainWindowLayout layout_ = InitialMainWindowLayout();
   QSize wanted_outer_size_;  // pixels; corrected once the frame is known
   bool frame_corrected_ = false;
+  QTimer* geometry_saver_ = nullptr;  // with a settings file: writes the size and place once they rest
   bool source_changed_ = false;
   bool translation_changed_ = false;
 
