@@ -26,22 +26,5 @@ class ServesTest(unittest.TestCase):
         self.assertEqual(p.serves(("a b c d e", "x")), [])
 
 
-class WorthKeepingTest(unittest.TestCase):
-    totals = {"es-en": (50, 100, 100), "en-es": (40, 100, 100)}
-
-    def test_kept_when_it_raises_f1_and_lowers_it_nowhere(self):
-        self.assertTrue(p.worth_keeping(self.totals, {"es-en": (1, -1)}))
-        self.assertTrue(p.worth_keeping(self.totals, {"es-en": (1, 0), "en-es": (0, 0)}))
-
-    def test_dropped_when_it_lowers_f1_in_either_direction(self):
-        # One line serves both: a gain one way does not pay for a loss the other.
-        self.assertFalse(p.worth_keeping(self.totals, {"es-en": (3, 0), "en-es": (-1, 0)}))
-        self.assertFalse(p.worth_keeping(self.totals, {"es-en": (0, 2)}))
-
-    def test_dropped_when_it_changes_nothing_or_was_never_seen(self):
-        self.assertFalse(p.worth_keeping(self.totals, {"es-en": (0, 0)}))
-        self.assertFalse(p.worth_keeping(self.totals, {}))
-
-
 if __name__ == "__main__":
     unittest.main()

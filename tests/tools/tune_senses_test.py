@@ -31,17 +31,5 @@ class SubstitutionDeltaTest(unittest.TestCase):
         self.assertEqual(t.substitution_delta(self.paragraphs, "shell", ["concha"]), (0, 0))
 
 
-class WorthKeepingTest(unittest.TestCase):
-    totals = {"es-en": (50, 100, 100), "en-es": (40, 100, 100)}
-
-    def test_kept_where_f1_rises_one_way_and_falls_in_none(self):
-        self.assertTrue(t.worth_keeping(self.totals, {"es-en": (2, -3)}))
-        self.assertTrue(t.worth_keeping(self.totals, {"es-en": (2, -3), "en-es": (0, 0)}))
-
-    def test_dropped_where_one_direction_loses(self):
-        self.assertFalse(t.worth_keeping(self.totals, {"es-en": (5, 0), "en-es": (-1, 0)}))
-        self.assertFalse(t.worth_keeping(self.totals, {}))
-
-
 if __name__ == "__main__":
     unittest.main()

@@ -25,10 +25,11 @@ import subprocess
 import sys
 import tempfile
 
+import build_index
 import evaluate
 
-APERTIUM_DATA = "/usr/share/apertium/apertium-eng-spa"
-ANALYSERS = {"es-en": f"{APERTIUM_DATA}/spa-eng.automorf.bin", "en-es": f"{APERTIUM_DATA}/eng-spa.automorf.bin"}
+ANALYSERS = {"es-en": f"{build_index.APERTIUM_DATA}/spa-eng.automorf.bin",
+             "en-es": f"{build_index.APERTIUM_DATA}/eng-spa.automorf.bin"}
 STARTER = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "dictionary", "starter-phrases")
 UNIT = re.compile(r"\^([^/$^]+)/")
 PHRASE_WORD = re.compile(r"^[^\W\d_]+$")
@@ -52,42 +53,6 @@ def serves(line):
             if 2 <= len(side.split()) <= 4]
 
 
-def f1(matched, produced, expected):
-    return 2 * matched / (produced + expected) if produced + expected else 0.0
-
-
-def worth_keeping(totals, deltas):
-    """Whether a line helps: `totals` holds each direction's (matched, produced,
-    expected) without it, `deltas` the change in (matched, produced) with it,
-    for each direction it serves. It must lower F1 in none and raise it in one."""
-    gains = []
-    for direction, (d_matched, d_produced) in deltas.items():
-        matched, produced, expected = totals[direction]
-        gains.append(f1(matched + d_matched, produced + d_produced, expected) - f1(matched, produced, expected))
-    return bool(gains) and min(gains) >= 0 and max(gains) > 0
-
-
-def counts(output, reference):
-    out, ref = collections.Counter(evaluate.words(output)), collections.Counter(evaluate.words(reference))
-    return sum(min(n, ref[w]) for w, n in out.items()), sum(out.values()), sum(ref.values())
-
-
-def run(lines, direction, args, phrases):
-    """parlavo-translate's output for each line, with the given phrase table (None: none)."""
-    option = ["--phrases", phrases] if phrases else ["--no-phrases"]
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction] + option,
-                            input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
-    return result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")[: len(lines)]
-
-
-def apertium_each(units, direction):
-    pair = {"es-en": "spa-eng_US", "en-es": "eng-spa"}[direction]
-    result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(units).encode("utf-8"),
-                            capture_output=True, check=True)
-    out = [" ".join(p.split()) for p in result.stdout.decode("utf-8", "replace").split("\n\n")]
-    return (out + [""] * len(units))[: len(units)]
-
-
 def contains(text, phrase):
     return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", evaluate.fold(text)) is not None
 
@@ -99,11 +64,9 @@ def main():
     parser.add_argument("--translate", default="build/parlavo-translate")
     args = parser.parse_args()
 
-    pairs = evaluate.aligned_pairs("training")
-    sides = {"en-es": [e for e, _ in pairs], "es-en": [s for _, s in pairs]}
-    references = {"en-es": [s for _, s in pairs], "es-en": [e for e, _ in pairs]}
-    baseline = {d: run(sides[d], d, args, None) for d in sides}
-    per_paragraph = {d: [counts(o, r) for o, r in zip(baseline[d], references[d])] for d in sides}
+    sides, references = evaluate.training_sides()
+    baseline = {d: evaluate.run_parlavo(sides[d], d, args)[0] for d in sides}
+    per_paragraph = {d: [evaluate.overlap_counts(o, r) for o, r in zip(baseline[d], references[d])] for d in sides}
     totals = {d: tuple(map(sum, zip(*per_paragraph[d]))) for d in sides}
 
     candidates = []
@@ -115,7 +78,7 @@ def main():
         analysed = subprocess.run(["lt-proc", "-a", ANALYSERS[direction]], input=text,
                                   capture_output=True, text=True, check=True).stdout
         units = phrase_units(analysed)
-        for unit, translation in zip(units, apertium_each(units, direction)):
+        for unit, translation in zip(units, evaluate.apertium(units, direction)):
             translation = translation.lower().replace("*", "").replace("#", "").strip()
             if not translation or ":" in translation or ":" in unit:
                 continue
@@ -136,14 +99,14 @@ def main():
                 where = [i for i, text in enumerate(sides[direction]) if contains(text, evaluate.fold(phrase))]
                 if not where:
                     continue
-                outputs = run([sides[direction][i] for i in where], direction, args, table)
+                outputs, _ = evaluate.run_parlavo([sides[direction][i] for i in where], direction, args, table)
                 d_matched = d_produced = 0
                 for i, output in zip(where, outputs):
-                    matched, produced, _ = counts(output, references[direction][i])
+                    matched, produced, _ = evaluate.overlap_counts(output, references[direction][i])
                     d_matched += matched - per_paragraph[direction][i][0]
                     d_produced += produced - per_paragraph[direction][i][1]
                 deltas[direction] = (d_matched, d_produced)
-            if worth_keeping(totals, deltas):
+            if evaluate.helps(totals, deltas):
                 kept.append(line)
     with open(args.output, "w", encoding="utf-8", newline="") as f:
         for english, spanish in kept:

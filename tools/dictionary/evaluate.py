@@ -79,14 +79,28 @@ def aligned_pairs(part="held-out"):
     return pairs
 
 
-def translate(lines, direction, args):
-    """Each line translated; returns the output lines and the accuracy figure."""
-    phrases = ["--phrases", args.phrases] if args.phrases else ["--no-phrases"]
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + phrases,
+def training_sides():
+    """The training part's source and reference paragraphs, by direction."""
+    pairs = aligned_pairs("training")
+    english, spanish = [e for e, _ in pairs], [s for _, s in pairs]
+    return {"es-en": spanish, "en-es": english}, {"es-en": english, "en-es": spanish}
+
+
+def run_parlavo(lines, direction, args, phrases=None):
+    """parlavo-translate's output for each line (`args` names the program and
+    the dictionary; no phrases without a phrase table), and its statistics."""
+    option = ["--phrases", phrases] if phrases else ["--no-phrases"]
+    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + option,
                             input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
     output = result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
-    accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", result.stderr.decode("utf-8", "replace"), re.I)
-    return output[: len(lines)], accuracy.group(1) if accuracy else "?"
+    return output[: len(lines)], result.stderr.decode("utf-8", "replace")
+
+
+def translate(lines, direction, args):
+    """Each line translated; returns the output lines and the accuracy figure."""
+    output, stats = run_parlavo(lines, direction, args, args.phrases)
+    accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", stats, re.I)
+    return output, accuracy.group(1) if accuracy else "?"
 
 
 def apertium(lines, direction):
@@ -95,20 +109,32 @@ def apertium(lines, direction):
     pair = {"es-en": "spa-eng_US", "en-es": "eng-spa"}[direction]  # the reference writes US English
     result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(lines).encode("utf-8"),
                             capture_output=True, check=True)
-    output = [p.strip() for p in result.stdout.decode("utf-8", "replace").split("\n\n")]
+    output = [" ".join(p.split()) for p in result.stdout.decode("utf-8", "replace").split("\n\n")]
     return (output + [""] * len(lines))[: len(lines)]
 
 
+def overlap_counts(output, reference):
+    """(matched, produced, expected) words of one output against its reference."""
+    out, ref = collections.Counter(words(output)), collections.Counter(words(reference))
+    return sum(min(n, ref[w]) for w, n in out.items()), sum(out.values()), sum(ref.values())
+
+
+def f1(matched, produced, expected):
+    return 2 * matched / (produced + expected) if produced + expected else 0.0
+
+
 def overlap_f1(outputs, references):
-    matched = produced = expected = 0
-    for output, reference in zip(outputs, references):
-        out_counts, ref_counts = collections.Counter(words(output)), collections.Counter(words(reference))
-        matched += sum(min(n, ref_counts[w]) for w, n in out_counts.items())
-        produced += sum(out_counts.values())
-        expected += sum(ref_counts.values())
-    precision = matched / produced if produced else 0.0
-    recall = matched / expected if expected else 0.0
-    return 2 * precision * recall / (precision + recall) if precision + recall else 0.0
+    counts = [overlap_counts(o, r) for o, r in zip(outputs, references)]
+    return f1(*(sum(column) for column in zip(*counts))) if counts else 0.0
+
+
+def helps(totals, deltas):
+    """Whether a change to the dictionary or the phrases is worth making:
+    `totals` holds each direction's (matched, produced, expected) without it,
+    `deltas` the change in (matched, produced) with it, for each direction it
+    touches. It must raise F1 in one and lower it in none."""
+    gains = [f1(totals[d][0] + dm, totals[d][1] + dp, totals[d][2]) - f1(*totals[d]) for d, (dm, dp) in deltas.items()]
+    return bool(gains) and min(gains) >= 0 and max(gains) > 0
 
 
 def main():

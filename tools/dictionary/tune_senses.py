@@ -35,10 +35,6 @@ import evaluate
 DIRECTIONS = ("es-en", "en-es")
 
 
-def f1(matched, produced, expected):
-    return 2 * matched / (produced + expected) if produced + expected else 0.0
-
-
 def substitution_delta(paragraphs, word, old_tokens, new_tokens=None):
     """The change in (matched, produced) over `paragraphs` (source words,
     output counts, reference counts) when each time the source holds `word`
@@ -63,12 +59,6 @@ def substitution_delta(paragraphs, word, old_tokens, new_tokens=None):
     return d_matched, d_produced
 
 
-def worth_keeping(totals, deltas):
-    """Kept where F1 rises in one direction and falls in none."""
-    gains = [f1(totals[d][0] + dm, totals[d][1] + dp, totals[d][2]) - f1(*totals[d]) for d, (dm, dp) in deltas.items()]
-    return bool(gains) and min(gains) >= 0 and max(gains) > 0
-
-
 def common_words(count=1000):
     """The most frequent words of general English prose that are English words."""
     english = set(build_index.read_words(build_index.ENGLISH_WORDS))
@@ -89,12 +79,6 @@ def only_verbs(words):
     return verbs
 
 
-def translate(lines, direction, args):
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--no-phrases"],
-                            input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
-    return result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")[: len(lines)]
-
-
 def choose_senses(content, paragraphs, totals, args, least=10, alternatives=10):
     """For each Spanish word of the training text seen at least `least` times
     (but those of our own table), the sense among its lines' English sides
@@ -111,9 +95,9 @@ def choose_senses(content, paragraphs, totals, args, least=10, alternatives=10):
             if (english, spanish) not in lines[key]:
                 lines[key].append((english, spanish))
     words = sorted(lines)
-    now_es = dict(zip(words, translate(words, "es-en", args)))
+    now_es = dict(zip(words, evaluate.run_parlavo(words, "es-en", args)[0]))
     english_words = sorted({e for w in words for e, _ in lines[w] if " " not in e})
-    now_en = dict(zip(english_words, translate(english_words, "en-es", args)))
+    now_en = dict(zip(english_words, evaluate.run_parlavo(english_words, "en-es", args)[0]))
     chosen = []
     for word in words:
         old = evaluate.words(now_es[word])
@@ -126,10 +110,11 @@ def choose_senses(content, paragraphs, totals, args, least=10, alternatives=10):
             if english in now_en and evaluate.words(now_en[english]) != evaluate.words(spanish):
                 deltas["en-es"] = substitution_delta(paragraphs["en-es"], evaluate.fold(english),
                                                      evaluate.words(now_en[english]), evaluate.words(spanish))
-            if not worth_keeping(totals, deltas):
+            if not evaluate.helps(totals, deltas):
                 continue
             dm, dp = deltas["es-en"]
-            gain = f1(totals["es-en"][0] + dm, totals["es-en"][1] + dp, totals["es-en"][2]) - f1(*totals["es-en"])
+            gain = (evaluate.f1(totals["es-en"][0] + dm, totals["es-en"][1] + dp, totals["es-en"][2])
+                    - evaluate.f1(*totals["es-en"]))
             if gain > best_gain:
                 best, best_gain = (english, spanish), gain
         if best:
@@ -143,17 +128,14 @@ def main():
     parser.add_argument("--translate", default="build/parlavo-translate")
     args = parser.parse_args()
 
-    pairs = evaluate.aligned_pairs("training")
-    source = {"es-en": [s for _, s in pairs], "en-es": [e for e, _ in pairs]}
-    reference = {"es-en": [e for e, _ in pairs], "en-es": [s for _, s in pairs]}
+    source, reference = evaluate.training_sides()
     paragraphs, totals = {}, {}
     for d in DIRECTIONS:
-        outputs = translate(source[d], d, args)
+        outputs = evaluate.run_parlavo(source[d], d, args)[0]
         paragraphs[d] = [(collections.Counter(evaluate.words(s)), collections.Counter(evaluate.words(o)),
                           collections.Counter(evaluate.words(r))) for s, o, r in zip(source[d], outputs, reference[d])]
-        totals[d] = (sum(sum(min(c, r[w]) for w, c in o.items()) for _, o, r in paragraphs[d]),
-                     sum(sum(o.values()) for _, o, _ in paragraphs[d]),
-                     sum(sum(r.values()) for _, _, r in paragraphs[d]))
+        counts = [evaluate.overlap_counts(o, r) for o, r in zip(outputs, reference[d])]
+        totals[d] = tuple(sum(column) for column in zip(*counts))
 
     # Words of both languages' text, of letters, that the file can hold.
     seen = {d: collections.Counter(w for s, _, _ in paragraphs[d] for w in s.elements()) for d in DIRECTIONS}
@@ -161,7 +143,7 @@ def main():
     candidates = sorted(w for w in set(seen["es-en"]) & set(seen["en-es"])
                         if w.isalpha() and len(w) > 1 and w.isascii() and w not in common
                         and min(seen["es-en"][w], seen["en-es"][w]) >= 3)
-    now = {d: dict(zip(candidates, translate(candidates, d, args))) for d in DIRECTIONS}
+    now = {d: dict(zip(candidates, evaluate.run_parlavo(candidates, d, args)[0])) for d in DIRECTIONS}
     verbs = only_verbs(candidates)
     kept = []
     for word in candidates:
@@ -172,7 +154,7 @@ def main():
             old = evaluate.words(now[d][word])
             if old != [word]:
                 deltas[d] = substitution_delta(paragraphs[d], word, old)
-        if deltas and worth_keeping(totals, deltas):
+        if deltas and evaluate.helps(totals, deltas):
             kept.append(word)
 
     with open(args.index, "rb") as f:
