@@ -294,7 +294,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   TranslationWriter writer(out);
   StreamedRun run(dictionary, options->direction, LineBreaks::CrLf, run_options);
   std::u32string translation;
-  TextScan stream_scan;
+  WordRuns stream_words;  // a stream's encoding and line ends are the decoder's
   std::size_t read_size = 0;
   bool any_text = false;
   const std::u32string* text = nullptr;
@@ -303,8 +303,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     if (piece.empty()) break;
     read_size += piece.size();
     if (!input.WholeFile()) {
-      stream_scan.Feed(piece);
-      if (stream_scan.longest_word_bytes() > TextInput::kLongestWord) return fail(TooLongAWord());
+      stream_words.Feed(piece);
+      if (stream_words.longest() > TextInput::kLongestWord) return fail(TooLongAWord());
     }
     if (!decoder.Decode(piece, text, error)) return fail(input.Unchanged() ? error : kChanged);
     if (text->empty()) continue;

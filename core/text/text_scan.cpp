@@ -6,17 +6,21 @@
 
 namespace parlavo {
 
-void TextScan::Feed(std::string_view piece) {
-  size_ += piece.size();
+void WordRuns::Feed(std::string_view piece) {
   for (const char c : piece) {
     if (c == ' ' || c == '\n') {
-      longest_word_ = std::max(longest_word_, word_);
-      word_ = 0;
+      longest_ = std::max(longest_, current_);
+      current_ = 0;
     } else {
-      ++word_;
+      ++current_;
     }
   }
-  longest_word_ = std::max(longest_word_, word_);
+  longest_ = std::max(longest_, current_);
+}
+
+void TextScan::Feed(std::string_view piece) {
+  size_ += piece.size();
+  words_.Feed(piece);
   line_feed_ = line_feed_ || piece.find('\n') != piece.npos;
   carriage_return_ = carriage_return_ || piece.find('\r') != piece.npos;
 

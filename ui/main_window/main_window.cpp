@@ -105,11 +105,17 @@ MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::p
   loaded.cache = DictionaryCache(cache_folder);
   loaded.stamp = FileStamp::Of(Dictionary::kFileName);
   loaded.status = loaded.cache.Load(loaded.dictionary, Dictionary::kFileName);
+  loaded.phrases = LoadPhrases(installed_phrases);
+  return loaded;
+}
+
+MainWindow::LoadedPhrases MainWindow::LoadPhrases(const std::filesystem::path& installed_phrases) {
+  LoadedPhrases loaded;
   const std::filesystem::path own = PhraseTable::kFileName;
-  const std::filesystem::path& phrases = FileStamp::Of(own) || installed_phrases.empty() ? own : installed_phrases;
-  loaded.phrases_stamp = FileStamp::Of(own);
-  if (std::string bytes; ReadFileBytes(phrases, bytes, PhraseTable::kFileSizeLimit).ok())
-    loaded.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
+  loaded.stamp = FileStamp::Of(own);
+  const std::filesystem::path& file = loaded.stamp || installed_phrases.empty() ? own : installed_phrases;
+  if (std::string bytes; ReadFileBytes(file, bytes, PhraseTable::kFileSizeLimit).ok())
+    loaded.table = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
   return loaded;
 }
 
@@ -128,7 +134,6 @@ bool MainWindow::Load(LoadedDictionary loaded) {
   dictionary_ = std::move(loaded.dictionary);
   index_stamp_ = loaded.stamp;
   phrases_ = std::move(loaded.phrases);
-  phrases_stamp_ = loaded.phrases_stamp;
   // The next start reads both directions from the image instead. It is
   // written beside the running window from a copy, which shares the store:
   // nothing changes a loaded store, a reload makes a new one.
@@ -150,14 +155,13 @@ void MainWindow::ShowLoadFailure(const Status& load) {
 }
 
 void MainWindow::ReloadIfChanged() {
+  if (FileStamp::Of(PhraseTable::kFileName) != phrases_.stamp) phrases_ = LoadPhrases(platform_.installed_phrases);
   const std::optional<FileStamp> now = FileStamp::Of(Dictionary::kFileName);
-  if (now == index_stamp_ && FileStamp::Of(PhraseTable::kFileName) == phrases_stamp_) return;
-  LoadedDictionary loaded = LoadDictionary({}, platform_.installed_phrases);  // an image would not be for this file yet
+  if (now == index_stamp_) return;
+  LoadedDictionary loaded = LoadDictionary({}, {});  // an image would not be for this file yet
   if (loaded.status.ok()) {
     dictionary_ = std::move(loaded.dictionary);
     index_stamp_ = loaded.stamp;
-    phrases_ = std::move(loaded.phrases);
-    phrases_stamp_ = loaded.phrases_stamp;
     return;
   }
   if (failure_said_ && now == failed_stamp_) return;

@@ -34,6 +34,14 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Platform platform, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // `phrases` of the working folder, else the installed one; none when
+  // neither is there or can be read. The stamp is the working folder's.
+  struct LoadedPhrases {
+    std::shared_ptr<const PhraseTable> table;
+    std::optional<FileStamp> stamp;
+  };
+  static LoadedPhrases LoadPhrases(const std::filesystem::path& installed_phrases);
+
   // The dictionary of the working directory, loaded through the cache of
   // images; on any thread, so that the start-up screen can wait for it.
   struct LoadedDictionary {
@@ -41,10 +49,7 @@ class MainWindow : public QMainWindow {
     Dictionary dictionary;
     DictionaryCache cache{{}};
     std::optional<FileStamp> stamp;  // of `index` as it was before it was read
-    // `phrases` of the working folder, else the installed one; none when
-    // neither is there or can be read.
-    std::shared_ptr<const PhraseTable> phrases;
-    std::optional<FileStamp> phrases_stamp;
+    LoadedPhrases phrases;
   };
   static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder,
                                          const std::filesystem::path& installed_phrases);
@@ -145,8 +150,7 @@ class MainWindow : public QMainWindow {
   CommonDialog fileDialog_;
   Dictionary dictionary_;
   std::optional<FileStamp> index_stamp_;  // of `index` as loaded
-  std::shared_ptr<const PhraseTable> phrases_;
-  std::optional<FileStamp> phrases_stamp_;
+  LoadedPhrases phrases_;
   // A changed `index` that could not be loaded is said once.
   bool failure_said_ = false;
   std::optional<FileStamp> failed_stamp_;

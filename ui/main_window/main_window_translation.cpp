@@ -53,7 +53,7 @@ void MainWindow::Translate() {
 RunOptions MainWindow::RunChoices() const {
   RunOptions options;
   options.keep_punctuation = actions_.keepPunctuation->isChecked();
-  if (actions_.usePhrases->isChecked()) options.phrases = phrases_;
+  if (actions_.usePhrases->isChecked()) options.phrases = phrases_.table;
   return options;
 }
 
