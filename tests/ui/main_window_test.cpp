@@ -211,8 +211,8 @@ class MainWindowTest : public test::MainWindowTest {
     };
     start();
     QCOMPARE(form_->size(), designed);
-    form_->resize(designed + QSize(120, 80));
-    form_->move(40, 30);
+    form_->resize(designed - QSize(60, 40));  // the offscreen screen is hardly larger than the window
+    form_->move(25, 15);
     const QRect left = form_->geometry();
     CloseMainWindow();  // before the place rests: it is written as the window goes
     start();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -308,16 +309,23 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   if (geometry_saver_ && isVisible()) geometry_saver_->start();
 }
 
-// The first start keeps the designed size; later ones the size and place
-// the user left, where that still fits a screen.
+// The first start keeps the designed size; later ones the outer size and
+// place the user left, where they still fit a screen. The outer size is
+// asked for as the designed one is, so the frame is corrected for the same
+// way once the window manager tells it.
 void MainWindow::RestoreGeometry() {
   if (platform_.settings_file.isEmpty()) return;
-  const QByteArray saved = QSettings(platform_.settings_file, QSettings::IniFormat).value(kGeometryKey).toByteArray();
-  if (!saved.isEmpty() && restoreGeometry(saved)) frame_corrected_ = true;  // restoreGeometry counts the frame
+  const QRect saved = QSettings(platform_.settings_file, QSettings::IniFormat).value(kGeometryKey).toRect();
+  // Its title bar must be on a screen still, to be dragged from there.
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(saved.center().x(), saved.top() + 10));
+  if (!saved.isValid() || !screen) return;
+  wanted_outer_size_ = saved.size().boundedTo(screen->availableGeometry().size());
+  resize(wanted_outer_size_ - (frameGeometry().size() - size()));
+  move(saved.topLeft());
 }
 
 void MainWindow::SaveGeometry() {
-  QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kGeometryKey, saveGeometry());
+  QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kGeometryKey, frameGeometry());
 }
 
 MainWindow::~MainWindow() {
