@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,15 @@ std::u32string SavedDocument(std::u32string_view original, std::u32string_view t
 // (a byte-order mark is dropped), else Windows-1252; every line end (CR LF,
 // lone CR, lone LF) becomes one `line_end` and nothing else changes.
 std::u32string OpenedText(std::string_view bytes, std::u32string_view line_end = U"\r\n");
+
+// The two texts of a saved document, read back from an opened text (as
+// OpenedText gives it, with `line_end` line ends): nothing when the text is
+// not in that layout. An original that itself holds the translation's
+// heading is cut at its first one, as nothing can tell the two apart.
+struct SavedTexts {
+  std::u32string original;
+  std::u32string translation;
+};
+std::optional<SavedTexts> ReadSavedDocument(std::u32string_view opened, std::u32string_view line_end = U"\r\n");
 
 }  // namespace parlavo

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +27,11 @@ class DocumentCommandsTest : public test::MainWindowTest {
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Trigger(const char* action) { form_->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
   void Click(const char* button) { form_->findChild<QToolButton*>(QString::fromUtf8(button))->click(); }
+  // Keys reach the window's shortcuts only while it is active.
+  bool Activate() {
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_.get());
+  }
 
  private slots:
   void init() { QVERIFY(OpenMainWindow("hello:hola\r\n")); }
@@ -229,6 +237,252 @@ class DocumentCommandsTest : public test::MainWindowTest {
     Trigger("new");
     QVERIFY(fake_.messages.shown.empty());
     QCOMPARE(Box("sptext")->toPlainText(), QString());
+  }
+
+  // Save writes to the document it has without asking once Parlavo wrote it
+  // or read it in its own layout; another text file is never rewritten in
+  // Parlavo's layout unasked.
+  void saveGoesToTheDocumentOnlyWhenItIsInParlavosLayout_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<bool>("inPlace");
+    const QByteArray saved =
+        "(Original Text)\r\n===============\r\nHola\r\namigo\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\n"
+        "Hello\r\nfriend\r\n";
+    QTest::newRow("saved by Parlavo") << saved << "Hola\namigo"
+                                      << "Hello\nfriend" << true;
+    QTest::newRow("saved by Parlavo, LF line ends") << QByteArray(saved).replace("\r\n", "\n") << "Hola\namigo"
+                                                    << "Hello\nfriend" << true;
+    QTest::newRow("saved by Parlavo, UTF-8")
+        << QByteArray(
+               "(Original Text)\r\n===============\r\na \xE2\x86\x92 b\r\n\r\n\r\n\r\n(Translation)\r\n"
+               "=============\r\n\r\n")
+        << QString::fromUtf8("a → b") << QString() << true;
+    QTest::newRow("plain text") << QByteArray("Hola amigo\r\n") << "Hola amigo\n" << QString() << false;
+    QTest::newRow("only the original's heading")
+        << QByteArray("(Original Text)\r\n===============\r\nHola\r\n") << "(Original Text)\n===============\nHola\n"
+        << QString() << false;
+  }
+  void saveGoesToTheDocumentOnlyWhenItIsInParlavosLayout() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, original);
+    QFETCH(QString, translation);
+    QFETCH(bool, inPlace);
+    test::WriteFile(Path("notes.txt"), file);
+    fake_.files.answers = {Path("notes.txt")};
+    Trigger("open");
+    QCOMPARE(Box("sptext")->toPlainText(), original);
+    QCOMPARE(Box("entext")->toPlainText(), translation);
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8("notes.txt[*] — Parlavo"));
+    QVERIFY(!form_->isWindowModified());
+
+    Box("entext")->setPlainText(QStringLiteral("changed"));
+    QVERIFY(form_->isWindowModified());
+    fake_.files.shown.clear();
+    fake_.files.answers = {Path("other.txt")};
+    QVERIFY(Activate());
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(fake_.files.shown.size(), std::size_t(inPlace ? 0 : 1));
+    const QString written = inPlace ? Path("notes.txt") : Path("other.txt");
+    QVERIFY(test::ReadFile(written).contains("=============\r\nchanged\r\n"));
+    if (!inPlace) QCOMPARE(test::ReadFile(Path("notes.txt")), file);
+    QVERIFY(!form_->isWindowModified());
+    QCOMPARE(form_->documentPath(), QFileInfo(written).absoluteFilePath());
+
+    // Now in Parlavo's layout, it is saved to in place; Save As still asks.
+    Box("sptext")->setPlainText(QStringLiteral("again"));
+    fake_.files.shown.clear();
+    Trigger("save");
+    QVERIFY(fake_.files.shown.empty());
+    QVERIFY(test::ReadFile(written).contains("===============\r\nagain\r\n"));
+    fake_.files.answers = {Path("copy.txt")};
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(fake_.files.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.files.shown[0].FileName, QFileInfo(written).absoluteFilePath());
+    QCOMPARE(test::ReadFile(Path("copy.txt")), test::ReadFile(written));
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8("copy.txt[*] — Parlavo"));
+
+    // New forgets the document.
+    Trigger("new");
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Parlavo"));
+    QVERIFY(form_->documentPath().isEmpty());
+  }
+
+  // A save in place that fails keeps the mark and the text; nothing of the
+  // old file is lost.
+  void aFailedSaveInPlaceKeepsTheFileAndTheMark() {
+    QDir().mkdir(Path("docs"));
+    test::WriteFile(Path("docs/a.txt"),
+                    "(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n"
+                    "=============\r\nHello\r\n");
+    fake_.files.answers = {Path("docs/a.txt")};
+    Trigger("open");
+    Box("sptext")->setPlainText(QStringLiteral("nuevo"));
+    // The folder goes and a file takes its name: the write must fail.
+    QVERIFY(QDir(Path("docs")).removeRecursively());
+    test::WriteFile(Path("docs"), "a file now");
+    Trigger("save");
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
+    QVERIFY(form_->isWindowModified());
+    QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("nuevo"));
+  }
+
+  // The last five files opened or saved, newest first; a file that went is
+  // greyed out; choosing one opens it after the unsaved-text question.
+  void recentFilesOpenAndGreyOutTheMissing() {
+    for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "2.txt"}) {
+      test::WriteFile(Path(name), name);
+      fake_.files.answers = {Path(name)};
+      Trigger("open");
+    }
+    QStringList expected;
+    for (const char* name : {"2.txt", "6.txt", "5.txt", "4.txt", "3.txt"})
+      expected << QFileInfo(Path(name)).absoluteFilePath();
+    QCOMPARE(form_->recentFiles(), expected);
+    auto* menu = form_->findChild<QMenu*>(QStringLiteral("recentFiles"));
+    QFile::remove(Path("5.txt"));
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 5);
+    QVERIFY(!form_->findChild<QAction*>(QStringLiteral("recentFile3"))->isEnabled());
+    QAction* fourth = form_->findChild<QAction*>(QStringLiteral("recentFile4"));
+    QVERIFY(fourth->isEnabled());
+    QCOMPARE(fourth->text(), QStringLiteral("&4 4.txt"));
+
+    Box("sptext")->setPlainText(QStringLiteral("typed"));
+    fake_.messages.answers = {MessageAnswer::Cancel};
+    fourth->trigger();
+    QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("typed"));
+    fake_.messages.answers = {MessageAnswer::No};
+    fourth->trigger();
+    QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("4.txt"));
+    QCOMPARE(form_->recentFiles().first(), QFileInfo(Path("4.txt")).absoluteFilePath());
+  }
+
+  void recentFilesAreRememberedBetweenStarts() {
+    CloseMainWindow();
+    QTemporaryDir settings_folder;
+    dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
+    Platform platform = fake_.platform();
+    platform.settings_file = settings_folder.filePath(QStringLiteral("Parlavo.conf"));
+    test::WriteFile(Path("kept.txt"), "uno");
+    form_ = std::make_unique<MainWindow>(platform);
+    QVERIFY(form_->Load());
+    fake_.files.answers = {Path("kept.txt")};
+    Trigger("open");
+    form_ = std::make_unique<MainWindow>(platform);
+    QVERIFY(form_->Load());
+    QCOMPARE(form_->recentFiles(), QStringList{QFileInfo(Path("kept.txt")).absoluteFilePath()});
+    QVERIFY(form_->findChild<QAction*>(QStringLiteral("recentFile1"))->isEnabled());
+  }
+
+  // A file dropped on a box or elsewhere on the window is opened; dropped
+  // text goes into the original box where it falls, and never into the
+  // translation box.
+  void droppedFilesOpenAndDroppedTextStaysText_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("source");       // the original box afterwards
+    QTest::addColumn<QString>("translation");  // the translation box afterwards
+    QTest::newRow("a file on the original box") << "sptext" << true << "dropped file\n" << QString();
+    QTest::newRow("a file on the translation box") << "entext" << true << "dropped file\n" << QString();
+    QTest::newRow("a file on a label") << "Label1" << true << "dropped file\n" << QString();
+    QTest::newRow("text on the original box") << "sptext" << false << "old text"
+                                              << "old translation";
+    QTest::newRow("text on the translation box") << "entext" << false << "old"
+                                                 << "old translation";
+  }
+  void droppedFilesOpenAndDroppedTextStaysText() {
+    QFETCH(QString, target);
+    QFETCH(bool, file);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    test::WriteFile(Path("drop.txt"), "dropped file\r\n");
+    Box("sptext")->setPlainText(QStringLiteral("old"));
+    Box("entext")->setPlainText(QStringLiteral("old translation"));
+    fake_.messages.answers = {MessageAnswer::No};
+    QMimeData data;
+    if (file)
+      data.setUrls({QUrl::fromLocalFile(Path("drop.txt"))});
+    else
+      data.setText(QStringLiteral(" text"));
+    auto* widget = form_->findChild<QWidget*>(target);
+    QWidget* receiver =
+        qobject_cast<QPlainTextEdit*>(widget) ? qobject_cast<QPlainTextEdit*>(widget)->viewport() : widget;
+    const QPoint end = receiver->rect().center();
+    // Delivered as the window system would: to the widget under the
+    // pointer, which passes what it refuses on to the window.
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    QWidget* accepting = enter.isAccepted() ? receiver : form_.get();
+    if (!enter.isAccepted()) {
+      QDragEnterEvent again(form_->mapFromGlobal(receiver->mapToGlobal(end)), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(form_.get(), &again);
+      if (!again.isAccepted()) accepting = nullptr;
+    }
+    if (accepting) {
+      QDropEvent drop(accepting == form_.get() ? form_->mapFromGlobal(receiver->mapToGlobal(end)) : end, Qt::CopyAction,
+                      &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(accepting, &drop);
+    }
+    QTRY_COMPARE(Box("sptext")->toPlainText(), source);
+    QCOMPARE(Box("entext")->toPlainText(), translation);
+    if (file) QCOMPARE(form_->documentPath(), QFileInfo(Path("drop.txt")).absoluteFilePath());
+  }
+
+  void copyTranslationCopiesTheWholeTranslationWhereverTheFocusIs() {
+    Box("sptext")->setPlainText(QStringLiteral("Hola\nmundo"));
+    Box("entext")->setPlainText(QStringLiteral("Hello\nworld"));
+    Box("sptext")->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Click("Toolbar2_CopyTranslation");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hello\nworld"));
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(Activate());
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hello\nworld"));
+  }
+
+  // Swap exchanges both texts and the direction, and Undo (the menu's or the
+  // box's own key) puts all three back at once, until either box changes.
+  void swapIsOneUndoableStep_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Edit menu") << false;
+    QTest::newRow("keys in a box") << true;
+  }
+  void swapIsOneUndoableStep() {
+    QFETCH(bool, byKey);
+    auto* spanish = form_->findChild<QRadioButton*>(QStringLiteral("Option1"));
+    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    Box("entext")->setPlainText(QStringLiteral("Hello"));
+    QVERIFY(Activate());
+    Box("sptext")->setFocus();
+    const auto Step = [&](bool redo) {
+      if (!byKey) return Trigger(redo ? "redo" : "undo");
+      QTest::keySequence(Box("sptext"), redo ? QKeySequence::Redo : QKeySequence::Undo);
+    };
+    const auto Shows = [&](const char* source, const char* translation, bool from_spanish) {
+      return Box("sptext")->toPlainText() == QString::fromUtf8(source) &&
+             Box("entext")->toPlainText() == QString::fromUtf8(translation) && spanish->isChecked() == from_spanish;
+    };
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Shows("Hello", "Hola", false));
+    Step(false);
+    QVERIFY(Shows("Hola", "Hello", true));
+    Step(true);
+    QVERIFY(Shows("Hello", "Hola", false));
+    Click("Toolbar2_Swap");
+    QVERIFY(Shows("Hola", "Hello", true));
+    // A change after the swap: Undo is the box's own again.
+    Box("sptext")->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(Box("sptext"), QStringLiteral("!"));
+    Step(false);
+    QVERIFY(Shows("Hola", "Hello", true));
+    Step(false);  // the swap's own step in the original box only
+    QVERIFY(Shows("Hello", "Hello", true));
   }
 
   void clipboardCommandsActOnTheFocusedBox() {

@@ -58,6 +58,17 @@ TEST(MainWindowLayout, ControlsGoAsTheWindowNarrowsAndComeBack) {
   }
 }
 
+// Copy Translation and Swap stand beside the toolbar until the Improve
+// button, which follows the right edge, would cover them.
+TEST(MainWindowLayout, TheAddedButtonsGoBeforeTheImproveButtonReachesThem) {
+  const std::pair<float, bool> cases[] = {{10000, true}, {4015, true}, {4014, false}, {2000, false}, {9000, true}};
+  MainWindowLayout l = AtLoad();
+  for (const auto& [W, visible] : cases) {
+    l = LayoutWindow(W, 9000, l).layout;
+    EXPECT_EQ(l.translationToolbarVisible, visible) << W;
+  }
+}
+
 TEST(MainWindowLayout, HeightNeverStaysBelowTheMinimum) {
   const LayoutResult low = LayoutWindow(10000, 2500, AtLoad());
   ASSERT_TRUE(low.new_height);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -38,12 +39,14 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
   addAction(actions_.translate);
   addAction(actions_.stop);
   run_ = new QFutureWatcher<TranslationResult>(this);
-  ui_.Create(this, layout_, actions_.ToolbarActions());
+  ui_.Create(this, layout_, actions_.ToolbarActions(), actions_.TranslationToolbarActions());
+  setAcceptDrops(true);
   ui_.client->installEventFilter(this);
   dictionary_editor_ = new DictionaryEditor(
       platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
   RememberChoices();
+  ReadRecentFiles();
 }
 
 // As the window first starts (punctuation removed, phrases used); then as
@@ -73,11 +76,14 @@ void MainWindow::ConnectCommands() {
   connect(a.newDocument, &QAction::triggered, this, &MainWindow::NewDocument);
   connect(a.open, &QAction::triggered, this, &MainWindow::OpenDocument);
   connect(a.save, &QAction::triggered, this, &MainWindow::SaveDocument);
+  connect(a.saveAs, &QAction::triggered, this, &MainWindow::SaveDocumentAs);
   connect(a.exit, &QAction::triggered, this, &MainWindow::ExitCommand);
-  connect(a.undo, &QAction::triggered, this, [] {
+  connect(a.undo, &QAction::triggered, this, [this] {
+    if (UndoSwap(false)) return;
     if (QPlainTextEdit* box = FocusedTextBox()) box->undo();
   });
-  connect(a.redo, &QAction::triggered, this, [] {
+  connect(a.redo, &QAction::triggered, this, [this] {
+    if (UndoSwap(true)) return;
     if (QPlainTextEdit* box = FocusedTextBox()) box->redo();
   });
   connect(a.cut, &QAction::triggered, this, &MainWindow::CutToClipboard);
@@ -86,6 +92,8 @@ void MainWindow::ConnectCommands() {
   connect(a.selectAll, &QAction::triggered, this, [] {
     if (QPlainTextEdit* box = FocusedTextBox()) box->selectAll();
   });
+  connect(a.copyTranslation, &QAction::triggered, this, &MainWindow::CopyTranslation);
+  connect(a.swap, &QAction::triggered, this, &MainWindow::SwapTexts);
   connect(a.help, &QAction::triggered, this, &MainWindow::helpRequested);
   connect(a.about, &QAction::triggered, this, &MainWindow::aboutRequested);
   connect(a.translate, &QAction::triggered, ui_.translateButton, &QPushButton::click);
@@ -96,8 +104,23 @@ void MainWindow::ConnectCommands() {
   connect(run_, &QFutureWatcherBase::finished, this, &MainWindow::FinishTranslation);
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
   // What the user has not saved yet; New, Open and a successful Save reset it.
-  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] { source_changed_ = true; });
-  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] { translation_changed_ = true; });
+  // Any later change ends what Undo of a swap would put back.
+  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] {
+    source_changed_ = true;
+    swap_step_ = SwapStep::None;
+    ShowDocumentState();
+  });
+  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] {
+    translation_changed_ = true;
+    swap_step_ = SwapStep::None;
+    ShowDocumentState();
+  });
+  connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
+  for (TextBox* box : {ui_.sourceBox, ui_.translationBox}) {
+    connect(box, &TextBox::fileDropped, this,
+            [this](const QString& path) { QTimer::singleShot(0, this, [this, path] { OpenFileAsked(path); }); });
+    box->installEventFilter(this);
+  }
 }
 
 MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder,
@@ -248,6 +271,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Controls that ignore a double-click pass it on to the client area, so the
 // place decides, not the receiver.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A box's own Undo key would undo its half of a swap alone.
+  if ((watched == ui_.sourceBox || watched == ui_.translationBox) && swap_step_ != SwapStep::None &&
+      (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool undo = key->matches(QKeySequence::Undo), redo = key->matches(QKeySequence::Redo);
+    if ((undo && swap_step_ == SwapStep::Undo) || (redo && swap_step_ == SwapStep::Redo)) {
+      if (event->type() == QEvent::KeyPress) UndoSwap(redo);
+      event->accept();
+      return true;
+    }
+  }
   if (watched == ui_.client && event->type() == QEvent::MouseButtonDblClick) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (!ui_.client->childAt(mouse->position().toPoint())) emit bareSurfaceDoubleClicked();

@@ -73,7 +73,18 @@ class MainWindow : public QMainWindow {
 
   void NewDocument();
   void OpenDocument();
-  bool SaveDocument();  // true when the document was written
+  // Opens a file chosen elsewhere (recent files, a drop) after the unsaved-text question.
+  void OpenFileAsked(const QString& path);
+  // To the current document without asking once Parlavo wrote or read it in
+  // its own layout; else as Save As. True when the document was written.
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  // The file the texts were read from or saved to last; empty: none.
+  const QString& documentPath() const { return document_path_; }
+  QStringList recentFiles() const { return recent_files_; }
+  void CopyTranslation();
+  // Exchanges the boxes' texts and the direction; Undo puts both back at once.
+  void SwapTexts();
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
@@ -100,6 +111,8 @@ class MainWindow : public QMainWindow {
   void translationFinished();
 
  protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -135,7 +148,14 @@ class MainWindow : public QMainWindow {
   void ReloadIfChanged();
 
   // The documents (document_commands.cpp).
-  bool SaveDocumentFile();
+  bool OpenFile(const QString& path);
+  bool HasTextToSave();
+  bool SaveDocumentFile(const QString& path);
+  void SetDocument(const QString& path, bool save_in_place);
+  void ShowDocumentState();
+  void ReadRecentFiles();
+  void RememberRecentFile(const QString& path);
+  void ShowRecentFiles();
   void ShowFileError(const QString& message);
   // File > Exit and the close box: work not saved yet is saved, discarded or
   // kept (the program then stays) as the user answers; false to stay.
@@ -172,6 +192,13 @@ class MainWindow : public QMainWindow {
   QTimer* geometry_saver_ = nullptr;  // with a settings file: writes the size and place once they rest
   bool source_changed_ = false;
   bool translation_changed_ = false;
+  QString document_path_;
+  bool save_in_place_ = false;  // the document is in Parlavo's layout
+  QStringList recent_files_;    // newest first
+  // The swap is the last change of both boxes: Undo (or Redo) acts on both.
+  enum class SwapStep { None, Undo, Redo } swap_step_ = SwapStep::None;
+  bool UndoSwap(bool redo);
+  void FlipDirection();
 
   MainWindowActions actions_;
   MainWindowControls ui_;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <string_view>
 
 #include "ui/shared/window_helpers.h"
 
@@ -30,6 +29,8 @@ void MainWindowActions::Create(QObject* owner) {
   newDocument = NewAction(owner, "new", tr("&New"), QKeySequence::New, "new");
   open = NewAction(owner, "open", tr("&Open..."), QKeySequence::Open, "open");
   save = NewAction(owner, "save", tr("&Save"), QKeySequence::Save, "save");
+  saveAs = NewAction(owner, "saveAs", tr("Save &As..."), QKeySequence::SaveAs);
+  if (saveAs->shortcuts().isEmpty()) saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   exit = NewAction(owner, "exit", tr("E&xit"), QKeySequence::Quit);
   // Some platform themes give Quit no key at all.
   if (!exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
@@ -40,6 +41,18 @@ void MainWindowActions::Create(QObject* owner) {
   copy = NewAction(owner, "copy", tr("&Copy"), QKeySequence::Copy, "copy");
   paste = NewAction(owner, "paste", tr("&Paste"), QKeySequence::Paste, "paste");
   selectAll = NewAction(owner, "selectAll", tr("Select &All"), QKeySequence::SelectAll);
+  copyTranslation =
+      NewAction(owner, "copyTranslation", tr("Copy &Translation"), QKeySequence::UnknownKey, "copy-translation");
+  copyTranslation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  swap = NewAction(owner, "swap", tr("S&wap Texts and Direction"), QKeySequence::UnknownKey, "swap");
+  swap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+  otherSenses = NewAction(owner, "otherSenses", tr("Other Translations..."), QKeySequence::UnknownKey);
+  otherSenses->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+  dictionary = NewAction(owner, "dictionaryWindow", tr("&Dictionary..."), QKeySequence::UnknownKey);
+  dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  for (QAction* action : {copyTranslation, swap})
+    action->setToolTip(action->text().remove(QLatin1Char('&')) + QStringLiteral(" (") +
+                       action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
   keepPunctuation = NewAction(owner, "keepPunctuation", tr("&Keep Punctuation"), QKeySequence::UnknownKey);
   keepPunctuation->setCheckable(true);
   usePhrases = NewAction(owner, "usePhrases", tr("Use P&hrases"), QKeySequence::UnknownKey);
@@ -53,22 +66,29 @@ void MainWindowActions::Create(QObject* owner) {
   stop->setEnabled(false);  // only while a translation runs
 }
 
-void MainWindowActions::AddMenus(QMenuBar* bar) const {
+// A null action stands for a separator.
+void MainWindowActions::AddMenus(QMenuBar* bar) {
+  recentFiles = new QMenu(tr("Open &Recent"), bar);
+  recentFiles->setObjectName(QStringLiteral("recentFiles"));
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
-  const QList<QAction*> items[] = {
-      {newDocument, open, save, exit}, {undo, redo, cut, copy, paste, selectAll}, {help, about}};
+  const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
+                                   {undo, redo, cut, copy, paste, selectAll, nullptr, copyTranslation, swap,
+                                    otherSenses, dictionary, nullptr, keepPunctuation, usePhrases},
+                                   {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));
-    menu->addActions(items[i]);
-    if (menus[i].first == std::string_view("edit")) {
-      menu->addSeparator();
-      menu->addAction(keepPunctuation);
-      menu->addAction(usePhrases);
+    for (QAction* item : items[i]) {
+      if (item)
+        menu->addAction(item);
+      else
+        menu->addSeparator();
     }
   }
 }
 
 QList<QAction*> MainWindowActions::ToolbarActions() const { return {newDocument, open, save, cut, copy, paste}; }
+
+QList<QAction*> MainWindowActions::TranslationToolbarActions() const { return {copyTranslation, swap}; }
 
 }  // namespace parlavo

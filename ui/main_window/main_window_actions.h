@@ -1,11 +1,12 @@
 #pragma once
 
 // One QAction per command of the main window, shared by its menu item and,
-// for New to Paste, its toolbar button.
+// for New to Paste, Copy Translation and Swap, its toolbar button.
 #include <QCoreApplication>
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QObject;
 
@@ -17,12 +18,15 @@ struct MainWindowActions {
  public:
   void Create(QObject* owner);
   // The File, Edit and Help menus, in menu-bar order.
-  void AddMenus(QMenuBar* bar) const;
+  void AddMenus(QMenuBar* bar);
   QList<QAction*> ToolbarActions() const;
+  // The buttons beside the toolbar: the window's own additions.
+  QList<QAction*> TranslationToolbarActions() const;
 
   QAction* newDocument = nullptr;
   QAction* open = nullptr;
   QAction* save = nullptr;
+  QAction* saveAs = nullptr;
   QAction* exit = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;
@@ -30,12 +34,17 @@ struct MainWindowActions {
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* selectAll = nullptr;
+  QAction* copyTranslation = nullptr;  // the whole translation to the clipboard
+  QAction* swap = nullptr;             // the texts and the direction exchanged
+  QAction* otherSenses = nullptr;      // the dictionary's other translations of a translated word
+  QAction* dictionary = nullptr;       // the dictionary window
   QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation
   QAction* usePhrases = nullptr;       // checked: the phrase table's phrases are taken whole
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is
   QAction* stop = nullptr;       // Esc, while a translation runs
+  QMenu* recentFiles = nullptr;  // filled by the window
 };
 
 }  // namespace parlavo

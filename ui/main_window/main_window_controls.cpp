@@ -30,8 +30,8 @@ W* Placed(W* widget, const char* name, const TwipsRect& place) {
 
 }  // namespace
 
-void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
-                                const QList<QAction*>& toolbar_actions) {
+void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, const QList<QAction*>& toolbar_actions,
+                                const QList<QAction*>& added_actions) {
   client = new QWidget(window);
   client->setObjectName(QStringLiteral("clientArea"));
   window->setCentralWidget(client);
@@ -51,14 +51,14 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
   }
-  translationBox->setAcceptDrops(false);
+  translationBox->SetTextDropsAccepted(false);
   sourceLabel->setBuddy(sourceBox);  // Alt+O reaches the source box
   translationLabel->setBuddy(translationBox);
   sourceBox->setAccessibleName(tr("Original text"));
   translationBox->setAccessibleName(tr("Translated text"));
 
-  CreateToolbar(toolbar_actions);
-  Placed(toolbar, "Toolbar1", l.toolbar);
+  toolbar = Placed(CreateToolbar("Toolbar1", toolbar_actions), "Toolbar1", l.toolbar);
+  translationToolbar = Placed(CreateToolbar("Toolbar2", added_actions), "Toolbar2", fixed_place::kTranslationToolbar);
 
   improveButton = Placed(new QPushButton(client), "cmdImp", l.improveButton);
   improveButton->setIcon(QIcon(QStringLiteral(":/icons/book.png")));
@@ -103,7 +103,7 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
 
   for (QWidget* w : std::initializer_list<QWidget*>{sourceLabel, translationLabel, directionFrame, wordCountFrame,
                                                     accuracyFrame, timeFrame, wordCountLabel, accuracyLabel, timeLabel,
-                                                    progressBar, toolbar, statusBar})
+                                                    progressBar, toolbar, translationToolbar, statusBar})
     w->setFocusPolicy(Qt::NoFocus);
   QWidget::setTabOrder(translateButton, clearButton);
   QWidget::setTabOrder(clearButton, spanishToEnglish);
@@ -115,8 +115,8 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l,
 
 // Image-only buttons sharing the menu items' actions; a click leaves the
 // focus in the box the user was in, which the edit commands act on.
-void MainWindowControls::CreateToolbar(const QList<QAction*>& actions) {
-  toolbar = new QToolBar(client);
+QToolBar* MainWindowControls::CreateToolbar(const char* name, const QList<QAction*>& actions) {
+  auto* toolbar = new QToolBar(client);
   toolbar->setIconSize(QSize(16, 15));
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
@@ -124,10 +124,11 @@ void MainWindowControls::CreateToolbar(const QList<QAction*>& actions) {
   for (QAction* action : actions) {
     toolbar->addAction(action);
     QWidget* button = toolbar->widgetForAction(action);
-    const QString name = action->objectName();  // "new" is the button "Toolbar1_New"
-    button->setObjectName(QStringLiteral("Toolbar1_") + name.left(1).toUpper() + name.mid(1));
+    const QString command = action->objectName();  // "new" is the button "Toolbar1_New"
+    button->setObjectName(QString::fromUtf8(name) + QLatin1Char('_') + command.left(1).toUpper() + command.mid(1));
     button->setFocusPolicy(Qt::NoFocus);
   }
+  return toolbar;
 }
 
 void MainWindowControls::Apply(const MainWindowLayout& l) const {
@@ -136,6 +137,7 @@ void MainWindowControls::Apply(const MainWindowLayout& l) const {
            {sourceBox, l.sourceBox, true},
            {translationBox, l.translationBox, true},
            {toolbar, l.toolbar, l.toolbarVisible},
+           {translationToolbar, fixed_place::kTranslationToolbar, l.translationToolbarVisible},
            {translationLabel, l.translationLabel, l.translationLabelVisible},
            {clearButton, l.clearButton, l.clearButtonVisible},
            {translateButton, l.translateButton, l.translateButtonVisible},

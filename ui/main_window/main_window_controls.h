@@ -12,6 +12,9 @@ class QGroupBox;
 class QLabel;
 class QMainWindow;
 class QPlainTextEdit;
+namespace parlavo {
+class TextBox;
+}
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -26,16 +29,18 @@ struct MainWindowControls {
 
  public:
   // Creates every control in a new client area of `window`; the toolbar
-  // shows `toolbar_actions`, left to right.
-  void Create(QMainWindow* window, const MainWindowLayout& layout, const QList<QAction*>& toolbar_actions);
+  // shows `toolbar_actions`, left to right, and the one beside it `added_actions`.
+  void Create(QMainWindow* window, const MainWindowLayout& layout, const QList<QAction*>& toolbar_actions,
+              const QList<QAction*>& added_actions);
   void Apply(const MainWindowLayout& layout) const;
 
   QWidget* client = nullptr;
   QLabel* sourceLabel = nullptr;
   QLabel* translationLabel = nullptr;
-  QPlainTextEdit* sourceBox = nullptr;
-  QPlainTextEdit* translationBox = nullptr;
+  TextBox* sourceBox = nullptr;
+  TextBox* translationBox = nullptr;
   QToolBar* toolbar = nullptr;
+  QToolBar* translationToolbar = nullptr;
   QPushButton* improveButton = nullptr;
   QGroupBox* directionFrame = nullptr;
   QGroupBox* timeFrame = nullptr;
@@ -52,7 +57,7 @@ struct MainWindowControls {
   QStatusBar* statusBar = nullptr;
 
  private:
-  void CreateToolbar(const QList<QAction*>& actions);
+  QToolBar* CreateToolbar(const char* name, const QList<QAction*>& actions);
 };
 
 }  // namespace parlavo

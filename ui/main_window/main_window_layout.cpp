@@ -37,6 +37,9 @@ MainWindowLayout LayOut(float W, float H, MainWindowLayout l) {
   l.improveButtonVisible = l.directionFrameVisible;
   l.toolbarVisible = W > 2700;
   l.translationLabelVisible = W > 2700;
+  // The additions beside the toolbar go before the Improve button covers them.
+  l.translationToolbarVisible =
+      fixed_place::kTranslationToolbar.left + fixed_place::kTranslationToolbar.width <= l.improveButton.left;
   return l;
 }
 

@@ -13,6 +13,7 @@ struct MainWindowLayout {
   bool directionFrameVisible = true, wordCountFrameVisible = true, accuracyFrameVisible = true, timeFrameVisible = true;
   bool translateButtonVisible = true, clearButtonVisible = true, improveButtonVisible = true;
   bool toolbarVisible = true, translationLabelVisible = true;
+  bool translationToolbarVisible = true;  // Copy Translation and Swap, beside the toolbar
   bool operator==(const MainWindowLayout&) const = default;
 };
 
@@ -24,6 +25,7 @@ inline constexpr TwipsRect kEnglishToSpanish{120, 500, 1695, 255};
 inline constexpr TwipsRect kFigure{300, 300, 0, 0};  // the three statistics, sized to their text
 inline constexpr TwipsRect kContactStrip{-120, 720, 255, 8895};
 inline constexpr float kStatusBarHeight = 255;
+inline constexpr TwipsRect kTranslationToolbar{2415, 75, 750, 375};
 }  // namespace fixed_place
 
 // The geometry the window is created with, before any resize.

@@ -3,6 +3,7 @@
 // usable meanwhile; Esc stops the run.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -110,7 +111,9 @@ void MainWindow::SetRunning(bool running) {
   for (QWidget* control : {static_cast<QWidget*>(ui_.translateButton), static_cast<QWidget*>(ui_.clearButton),
                            static_cast<QWidget*>(ui_.spanishToEnglish), static_cast<QWidget*>(ui_.englishToSpanish)})
     control->setEnabled(!running);
-  for (QAction* action : {actions_.newDocument, actions_.open, actions_.translate}) action->setEnabled(!running);
+  for (QAction* action : {actions_.newDocument, actions_.open, actions_.translate, actions_.swap})
+    action->setEnabled(!running);
+  actions_.recentFiles->setEnabled(!running && !recent_files_.isEmpty());
   actions_.stop->setEnabled(running);
   dictionary_editor_->SetSavingAllowed(!running);
   if (running)
@@ -137,6 +140,29 @@ void MainWindow::ShowCompletion(const TranslationResult& result) {
   ui_.accuracyLabel->setAccessibleName(tr("Accuracy: %1").arg(ui_.accuracyLabel->text()));
   ui_.timeLabel->setAccessibleName(tr("Translation time: %1").arg(ui_.timeLabel->text().simplified()));
   for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->adjustSize();
+}
+
+void MainWindow::FlipDirection() {
+  (ui_.spanishToEnglish->isChecked() ? ui_.englishToSpanish : ui_.spanishToEnglish)->setChecked(true);
+}
+
+void MainWindow::SwapTexts() {
+  if (translating()) return;
+  const QString source = ui_.sourceBox->toPlainText();
+  ReplaceUndoably(ui_.sourceBox, ui_.translationBox->toPlainText());
+  ReplaceUndoably(ui_.translationBox, source);
+  FlipDirection();
+  swap_step_ = SwapStep::Undo;
+}
+
+bool MainWindow::UndoSwap(bool redo) {
+  if (swap_step_ != (redo ? SwapStep::Redo : SwapStep::Undo) || translating()) return false;
+  for (QPlainTextEdit* box :
+       {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)})
+    redo ? box->redo() : box->undo();
+  FlipDirection();
+  swap_step_ = redo ? SwapStep::Undo : SwapStep::Redo;
+  return true;
 }
 
 void MainWindow::Clear() {

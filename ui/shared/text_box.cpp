@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
@@ -19,6 +20,42 @@ void TextBox::mouseMoveEvent(QMouseEvent* event) {
     QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(), event->globalPosition(),
                         Qt::LeftButton, Qt::NoButton, event->modifiers());
     QPlainTextEdit::mouseReleaseEvent(&release);
+  }
+}
+
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return std::nullopt;
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData()))
+    event->acceptProposedAction();
+  else if (text_drops_)
+    QPlainTextEdit::dragEnterEvent(event);
+  else
+    event->ignore();
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedFile(event->mimeData()))
+    event->acceptProposedAction();
+  else if (text_drops_)
+    QPlainTextEdit::dragMoveEvent(event);
+  else
+    event->ignore();
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+  if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
+    event->acceptProposedAction();
+    emit fileDropped(*file);
+  } else if (text_drops_) {
+    QPlainTextEdit::dropEvent(event);
+  } else {
+    event->ignore();
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
+
+class QMimeData;
 
 namespace parlavo {
 
@@ -12,18 +15,31 @@ namespace parlavo {
 // thinks the button is down and keeps starting drags: the window freezes.
 // Here no move is handled while one is (a drag runs inside it), and a drag
 // that ended with the button released ends the press as a release would.
+// A dropped file is not inserted as its address: the box hands it on.
 class TextBox : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit TextBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+  // Whether dropped text goes into the box; dropped files are handed on either way.
+  void SetTextDropsAccepted(bool accepted) { text_drops_ = accepted; }
+
+ signals:
+  void fileDropped(const QString& path);
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool handling_move_ = false;
+  bool text_drops_ = true;
 };
+
+// The local file a drag carries (its first), if any.
+std::optional<QString> DroppedFile(const QMimeData* data);
 
 // The text of a box as the engine sees it (CR LF line breaks).
 std::u32string BoxText(const QPlainTextEdit* box);

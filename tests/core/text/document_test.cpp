@@ -46,5 +46,67 @@ INSTANTIATE_TEST_SUITE_P(OpenedText, OpenedTextTest,
 
 TEST(OpenedText, TakesTheLineEndOfTheBox) { EXPECT_EQ(U8(OpenedText("a\r\nb\rc\nd", U"\n")), "a\nb\nc\nd"); }
 
+// A saved document reads back into its two texts, whatever they hold.
+TEST(ReadSavedDocument, GivesBackBothTextsOfASavedDocument) {
+  const std::u32string texts[][2] = {{U"Hola", U"Hello"},
+                                     {U"", U""},
+                                     {U"uno\r\n\r\ndos\r\n", U"one\r\n\r\ntwo\r\n"},
+                                     {U"(Original Text)", U"=============\r\n"},
+                                     {U"", U"only a translation"}};
+  for (const auto& [original, translation] : texts) {
+    const std::u32string saved = SavedDocument(original, translation);
+    const auto read = ReadSavedDocument(saved);
+    ASSERT_TRUE(read) << U8(saved);
+    EXPECT_EQ(U8(read->original), U8(original));
+    EXPECT_EQ(U8(read->translation), U8(translation));
+    // As the window opens it: LF line ends.
+    const auto opened = ReadSavedDocument(OpenedText(U8(saved), U"\n"), U"\n");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(U8(opened->original), U8(OpenedText(U8(original), U"\n")));
+  }
+}
+
+struct LayoutRow {
+  const char* name;
+  std::string text;
+  bool recognised;
+  std::string original, translation;
+};
+class SavedLayoutTest : public ::testing::TestWithParam<LayoutRow> {};
+
+TEST_P(SavedLayoutTest, IsRecognisedOnlyWhole) {
+  const LayoutRow& row = GetParam();
+  const auto read = ReadSavedDocument(U32(row.text));
+  ASSERT_EQ(read.has_value(), row.recognised);
+  if (!read) return;
+  EXPECT_EQ(U8(read->original), row.original);
+  EXPECT_EQ(U8(read->translation), row.translation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadSavedDocument, SavedLayoutTest,
+    ::testing::Values(
+        LayoutRow{"plain text", "Hola mundo\r\n", false, "", ""}, LayoutRow{"empty", "", false, "", ""},
+        LayoutRow{"original heading only", "(Original Text)\r\n===============\r\nHola\r\n", false, "", ""},
+        LayoutRow{"heading not first",
+                  "x\r\n(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)"
+                  "\r\n=============\r\nHello\r\n",
+                  false, "", ""},
+        LayoutRow{"short underline",
+                  "(Original Text)\r\n=====\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\n", false, "", ""},
+        LayoutRow{"three blank lines only",
+                  "(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n(Translation)\r\n"
+                  "=============\r\nHello\r\n",
+                  false, "", ""},
+        LayoutRow{"last line end removed by an editor",
+                  "(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\nHello",
+                  true, "Hola", "Hello"},
+        LayoutRow{
+            "lines added after the translation",
+            "(Original Text)\r\n===============\r\nHola\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\nHello\r\n"
+            "more\r\n",
+            true, "Hola", "Hello\r\nmore"}),
+    test::ByName());
+
 }  // namespace
 }  // namespace parlavo
