@@ -37,18 +37,34 @@ void AppendMatch(const IndexMatch& match, std::u32string_view word, std::u32stri
   if (match.step != LookupStep::CommonBeginning) MatchCaseFrom(output, start, word.substr(0, match.length));
 }
 
+std::optional<IndexMatch> WholeWordMatch(const DirectionIndex& index, std::u32string_view word,
+                                         const PreparedWord& prepared) {
+  if (IsLiteralWord(word)) return FirstMatch(index, prepared, kLiteralSteps);
+  if (IsHyphenCompound(word)) return FirstMatch(index, prepared, kCompoundSteps);
+  return FirstMatch(index, prepared, kCascade);
+}
+
 }  // namespace
+
+std::optional<IndexMatch> WinningMatch(const DirectionIndex& index, std::u32string_view word) {
+  PreparedWord prepared;
+  index.Prepare(word, prepared);
+  return WholeWordMatch(index, word, prepared);
+}
+
+std::u32string MatchText(const IndexMatch& match, std::u32string_view word) {
+  std::u32string text;
+  AppendMatch(match, word, text);
+  return text;
+}
 
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
                   std::u32string& output) {
-  const bool literal = IsLiteralWord(word), compound = !literal && IsHyphenCompound(word);
-  if (const auto match = literal    ? FirstMatch(index, prepared, kLiteralSteps)
-                         : compound ? FirstMatch(index, prepared, kCompoundSteps)
-                                    : FirstMatch(index, prepared, kCascade)) {
+  if (const auto match = WholeWordMatch(index, word, prepared)) {
     AppendMatch(*match, word, output);
     return false;
   }
-  if (compound) {
+  if (!IsLiteralWord(word) && IsHyphenCompound(word)) {
     bool unknown = false;
     for (std::size_t start = 0; start <= word.size();) {
       const std::size_t end = std::min(word.find(U'-', start), word.size());

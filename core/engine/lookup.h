@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,13 @@ Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direct
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output);
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
                   std::u32string& output);
+
+// The line the cascade takes for a word as a whole, and by which step;
+// none when it is unknown (or only its hyphen-joined parts are found).
+std::optional<IndexMatch> WinningMatch(const DirectionIndex& index, std::u32string_view word);
+
+// What a match emits in place of `word`: the value as written, a plural's
+// s, and the case of the characters that matched.
+std::u32string MatchText(const IndexMatch& match, std::u32string_view word);
 
 }  // namespace parlavo
