@@ -153,43 +153,43 @@ void DictionaryEditor::ShowPendingPairs() {
     window_->pendingList->addItem(line);
 }
 
+QString PairProblemText(const PairCheck& check) {
+  switch (check.problem) {
+    case PairProblem::kNone:
+      break;
+    case PairProblem::kEmptyField:
+      return DictionaryEditor::tr("Please make sure both fields are filled in properly.");
+    case PairProblem::kColonInEnglish:
+      return DictionaryEditor::tr(
+          "The English word cannot hold a colon: in the dictionary, a colon ends the English word of a line.");
+    case PairProblem::kMoreThanOneWord:
+      return DictionaryEditor::tr("You are only allowed to define one word at a time.");
+    case PairProblem::kControlCharacter:
+      return DictionaryEditor::tr("A word cannot hold a line break or another control character.");
+    case PairProblem::kNotStorable:
+      return DictionaryEditor::tr("The character \"%1\" cannot be stored in the dictionary file.")
+          .arg(QString::fromUcs4(&check.character, 1));
+  }
+  return {};
+}
+
 // The rules are the core's; this shows why a pair is refused. A pair of
 // phrases empties both boxes, so the user starts again with single words.
 std::optional<QString> DictionaryEditor::AcceptedLine() {
   const std::u32string english = window_->englishBox->text().toStdU32String();
   const std::u32string spanish = window_->spanishBox->text().toStdU32String();
   const PairCheck check = CheckNewPair(english, spanish);
-  switch (check.problem) {
-    case PairProblem::kNone: {
-      const std::u32string line = EntryLine(english, spanish);
-      return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
-    }
-    case PairProblem::kEmptyField:
-      platform_.messages->Show(window_, tr("Please make sure both fields are filled in properly."),
-                               tr("Empty Field Warning."), MessageKind::Warning());
-      break;
-    case PairProblem::kColonInEnglish:
-      platform_.messages->Show(window_,
-                               tr("The English word cannot hold a colon: in the dictionary, a colon ends the "
-                                  "English word of a line."),
-                               app::UpdateTitle(), MessageKind::Warning());
-      break;
-    case PairProblem::kMoreThanOneWord:
-      platform_.messages->Show(window_, tr("You are only allowed to define one word at a time."), app::UpdateTitle(),
-                               MessageKind::Warning());
-      window_->englishBox->clear();
-      window_->spanishBox->clear();
-      break;
-    case PairProblem::kControlCharacter:
-      platform_.messages->Show(window_, tr("A word cannot hold a line break or another control character."),
-                               app::UpdateTitle(), MessageKind::Warning());
-      break;
-    case PairProblem::kNotStorable:
-      platform_.messages->Show(window_,
-                               tr("The character \"%1\" cannot be stored in the dictionary file.")
-                                   .arg(QString::fromUcs4(&check.character, 1)),
-                               app::UpdateTitle(), MessageKind::Warning());
-      break;
+  if (check.problem == PairProblem::kNone) {
+    const std::u32string line = EntryLine(english, spanish);
+    return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
+  }
+  platform_.messages->Show(
+      window_, PairProblemText(check),
+      check.problem == PairProblem::kEmptyField ? tr("Empty Field Warning.") : app::UpdateTitle(),
+      MessageKind::Warning());
+  if (check.problem == PairProblem::kMoreThanOneWord) {
+    window_->englishBox->clear();
+    window_->spanishBox->clear();
   }
   return std::nullopt;
 }

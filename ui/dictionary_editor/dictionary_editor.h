@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "dictionary/new_pair.h"
 #include "ui/platform/platform.h"
 
 class QLabel;
@@ -14,6 +15,9 @@ class QPushButton;
 namespace parlavo {
 
 class DictionaryEditorWindow;
+
+// Why the dictionary refuses a pair, as the user reads it; empty when it does not.
+QString PairProblemText(const PairCheck& check);
 
 // The Improve Dictionary dialog object. Its pending pairs outlive the
 // window, which is created afresh at every opening and destroyed on close;

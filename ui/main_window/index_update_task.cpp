@@ -13,7 +13,7 @@
 
 namespace parlavo {
 
-IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, const std::u32string& pending_block) {
+IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite) {
   QEventLoop loop;
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
   auto waiting = std::make_shared<std::atomic<bool>>(false);
@@ -24,10 +24,10 @@ IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, const st
                       [cancelled] { return cancelled->load(); }};
   QFutureWatcher<IndexUpdateResult> watcher;
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-  watcher.setFuture(QtConcurrent::run([path, pending_block, wait] {
+  watcher.setFuture(QtConcurrent::run([path, rewrite = std::move(rewrite), wait] {
     IndexUpdateResult result;
     std::string written;
-    result.status = AddPairsToIndexFile(path, pending_block, written, wait);
+    result.status = RewriteIndexFile(path, rewrite, written, wait);
     if (result.status.ok()) result.reload = result.dictionary.LoadBytes(std::move(written));
     return result;
   }));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The update of `index` with Improve Dictionary's pairs, run on a thread of
-// the pool: the window keeps painting while it runs, and while it waits for
+// An update of `index` (Improve Dictionary's pairs, a corrected, deleted or
+// preferred line), run on a thread of the pool: the window keeps painting while it runs, and while it waits for
 // another's lock a dialog says what it waits for and lets the user give up.
 #include <QString>
 #include <QWidget>
@@ -9,6 +9,7 @@
 
 #include "base/status.h"
 #include "dictionary/dictionary.h"
+#include "ui/platform/index_file_update.h"
 
 namespace parlavo {
 
@@ -20,6 +21,6 @@ struct IndexUpdateResult {
 
 // Returns once the update is done; the user's input waits meanwhile, but for
 // the waiting dialog's Cancel.
-IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, const std::u32string& pending_block);
+IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite);
 
 }  // namespace parlavo

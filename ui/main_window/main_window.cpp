@@ -14,6 +14,7 @@
 
 #include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/dictionary_window/dictionary_window.h"
 #include "ui/main_window/index_update_task.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
@@ -94,6 +95,10 @@ void MainWindow::ConnectCommands() {
   });
   connect(a.copyTranslation, &QAction::triggered, this, &MainWindow::CopyTranslation);
   connect(a.swap, &QAction::triggered, this, &MainWindow::SwapTexts);
+  connect(a.dictionary, &QAction::triggered, this, &MainWindow::ShowDictionaryWindow);
+  connect(this, &MainWindow::dictionaryChanged, this, [this] {
+    if (dictionary_window_ && dictionary_window_->isVisible()) dictionary_window_->Refresh();
+  });
   connect(a.help, &QAction::triggered, this, &MainWindow::helpRequested);
   connect(a.about, &QAction::triggered, this, &MainWindow::aboutRequested);
   connect(a.translate, &QAction::triggered, ui_.translateButton, &QPushButton::click);
@@ -186,6 +191,7 @@ void MainWindow::ReloadIfChanged() {
   if (loaded.status.ok()) {
     dictionary_ = std::move(loaded.dictionary);
     index_stamp_ = loaded.stamp;
+    emit dictionaryChanged();
     return;
   }
   if (failure_said_ && now == failed_stamp_) return;
@@ -198,17 +204,41 @@ void MainWindow::ReloadIfChanged() {
                            app::Title(), MessageKind::Warning());
 }
 
-bool MainWindow::SaveUpdate(const QString& pending_block) {
+MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {
   SetBusy(true);
-  IndexUpdateResult update =
-      UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), pending_block.toStdU32String());
+  IndexUpdateResult update = UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), std::move(rewrite));
   SetBusy(false);
-  const Status& status = update.status;
-  const Status& reload = update.reload;
-  if (status.ok() && reload.ok()) {
+  if (update.status.ok() && update.reload.ok()) {
     dictionary_ = std::move(update.dictionary);
     index_stamp_ = FileStamp::Of(Dictionary::kFileName);
+    emit dictionaryChanged();
   }
+  return {update.status, update.reload};
+}
+
+void MainWindow::ShowDictionaryWindow() {
+  if (!dictionary_window_) {
+    dictionary_window_ = new DictionaryWindow(
+        platform_,
+        {[this] { return dictionary_; },
+         [this](IndexRewrite rewrite) {
+           const IndexChange change = ChangeIndex(std::move(rewrite));
+           if (!change.status.ok()) return change.status;
+           if (!change.reload.ok())
+             return Status::Error("the file was changed but could not be read again: " + change.reload.message());
+           return Status::Ok();
+         }},
+        this);
+  } else if (!dictionary_window_->isVisible()) {
+    dictionary_window_->Refresh();
+  }
+  dictionary_window_->show();
+  dictionary_window_->raise();
+  dictionary_window_->activateWindow();
+}
+
+bool MainWindow::SaveUpdate(const QString& pending_block) {
+  const auto [status, reload] = ChangeIndex(AddingPairs(pending_block.toStdU32String()));
   if (!status.ok()) {
     platform_.messages->Show(this,
                              tr("The dictionary could not be updated: %1.\r\nThe new pairs are kept and will be "

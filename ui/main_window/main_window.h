@@ -19,6 +19,7 @@
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/run_estimate.h"
 #include "ui/main_window/translation_task.h"
+#include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"
 
 class QTimer;
@@ -26,6 +27,7 @@ class QTimer;
 namespace parlavo {
 
 class DictionaryEditor;
+class DictionaryWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -90,10 +92,21 @@ class MainWindow : public QMainWindow {
   void PasteFromClipboard();
   CommonDialog& fileDialog() { return fileDialog_; }
 
+  // Rewrites `index` through the locked update and takes the dictionary
+  // written; nothing is shown. `reload` fails when the file was written but
+  // could not be read again.
+  struct IndexChange {
+    Status status = Status::Ok();
+    Status reload = Status::Ok();
+  };
+  IndexChange ChangeIndex(IndexRewrite rewrite);
   // Writes the pending dictionary lines at the top of `index` and reloads it.
   // On failure `index` is as it was and the reason has been shown.
   bool SaveUpdate(const QString& pending_block);
   DictionaryEditor* dictionaryEditor() const { return dictionary_editor_; }
+  // Opens the dictionary window, or brings it to the front.
+  void ShowDictionaryWindow();
+  DictionaryWindow* dictionaryWindow() const { return dictionary_window_; }
 
   Dictionary& dictionary() { return dictionary_; }
   const MainWindowLayout& layout() const { return layout_; }
@@ -109,6 +122,8 @@ class MainWindow : public QMainWindow {
   void bareSurfaceDoubleClicked();
   // A translation completed or was stopped.
   void translationFinished();
+  // Another dictionary is in use: changed here or on disk.
+  void dictionaryChanged();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -203,6 +218,7 @@ class MainWindow : public QMainWindow {
   MainWindowActions actions_;
   MainWindowControls ui_;
   DictionaryEditor* dictionary_editor_ = nullptr;
+  DictionaryWindow* dictionary_window_ = nullptr;  // made at its first opening
   std::jthread image_writer_;  // joined when the window goes
 };
 

@@ -72,11 +72,19 @@ Status TakeLock(QLockFile& lock, const QString& lock_path, const LockWait& wait)
 
 void SetBeforeReplaceForTesting(std::function<void()> action) { before_replace = std::move(action); }
 
-Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written,
-                           const LockWait& wait) {
-  const auto pending = cp1252::Encode(pending_block);
-  if (pending.unrepresentable) return Status::Error("a new pair holds a character the file cannot store");
+IndexRewrite AddingPairs(const std::u32string& pending_block) {
+  return [pending_block](std::string_view current) -> IndexUpdate {
+    if (DetectIndexEncoding(current) == IndexEncoding::Utf8)
+      return BuildIndexUpdate(current, utf8::Encode(pending_block));
+    const auto pending = cp1252::Encode(pending_block);
+    if (pending.unrepresentable)
+      return {Status::Error("a new pair holds a character the file cannot store"), {}};
+    return BuildIndexUpdate(current, pending.bytes);
+  };
+}
 
+Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written,
+                        const LockWait& wait) {
   // Two links to one file take one lock, and the links stay links.
   const QString canonical = QFileInfo(path).canonicalFilePath();
   const QString file = canonical.isEmpty() ? path : canonical;
@@ -88,9 +96,7 @@ Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_bl
     const FileVersion read_version = FileVersion::Of(file);
     std::string current;
     if (Status read = ReadFileBytes(file.toStdString(), current, Dictionary::kFileSizeLimit); !read.ok()) return read;
-    const std::string pending_bytes =
-        DetectIndexEncoding(current) == IndexEncoding::Utf8 ? utf8::Encode(pending_block) : pending.bytes;
-    IndexUpdate update = BuildIndexUpdate(current, pending_bytes);
+    IndexUpdate update = rewrite(current);
     if (!update.status.ok()) return update.status;
     // Editors take no lock: one that saved since the read would lose its
     // lines to the replacement, so the file is read and merged again.

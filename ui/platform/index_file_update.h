@@ -6,6 +6,7 @@
 
 #include "base/status.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/index_update.h"
 
 namespace parlavo {
 
@@ -16,17 +17,27 @@ struct LockWait {
   std::function<bool()> cancelled;
 };
 
-// Puts the pending lines (each ending in CR LF) at the top of the dictionary
-// file. The old lines are the file's as it is on disk now, not as it was
+// A change of the dictionary file: its bytes as they are now in, the new
+// content (or why not) out.
+using IndexRewrite = std::function<IndexUpdate(std::string_view current_file)>;
+
+// Rewrites the dictionary file from what it holds on disk now, not as it was
 // loaded, so pairs another Parlavo saved and lines an editor added meanwhile
 // stay: a lock file beside the file itself (wherever links lead) makes two
 // updates wait for each other, and an editor that saves between the read
-// and the replacement has its file read and merged again. The file keeps
-// its encoding, and is replaced atomically. On success `written` holds the
-// new content, to reload from. It may wait for the lock: run it off the
-// window's thread.
-Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written,
-                           const LockWait& wait = {});
+// and the replacement has its file read and rewritten again. The file is
+// replaced atomically. On success `written` holds the new content, to
+// reload from. It may wait for the lock: run it off the window's thread.
+Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written,
+                        const LockWait& wait = {});
+
+// The pending lines (each ending in CR LF) put at the top of the file, in
+// its encoding.
+IndexRewrite AddingPairs(const std::u32string& pending_block);
+inline Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written,
+                                  const LockWait& wait = {}) {
+  return RewriteIndexFile(path, AddingPairs(pending_block), written, wait);
+}
 
 // For tests: runs `action` once, just before the next update checks that the
 // file is still the one it read (as an editor saving then would).
