@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
   std::sort(keystrokes.begin(), keystrokes.end());
   double total = 0;
   for (const double ms : keystrokes) total += ms;
-  std::printf("keystrokes: %zu; mean %.1f ms, median %.1f ms, slowest %.1f ms (aim: under 50 ms)\n",
-              keystrokes.size(), total / static_cast<double>(keystrokes.size()), keystrokes[keystrokes.size() / 2],
-              keystrokes.back());
+  std::printf("keystrokes: %zu; mean %.1f ms, median %.1f ms, slowest %.1f ms (aim: under 50 ms)\n", keystrokes.size(),
+              total / static_cast<double>(keystrokes.size()), keystrokes[keystrokes.size() / 2], keystrokes.back());
   return 0;
 }

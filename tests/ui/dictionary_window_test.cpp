@@ -1,3 +1,5 @@
+#include "ui/dictionary_window/dictionary_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -5,7 +7,6 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "ui/dictionary_window/dictionary_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/index_file_update.h"
 #include "working_directory.h"
@@ -52,10 +53,11 @@ class DictionaryWindowTest : public test::MainWindowTest {
     QCOMPARE(Rows(window), QStringList{QString::fromUtf8("4 tree árbol")});
     window->searchBox->setText(QStringLiteral("casas"));
     QCOMPARE(Rows(window), QStringList{QStringLiteral("1 house casa")});
-    QVERIFY(window->explanation->text().contains(QStringLiteral("\"casas\" becomes \"houses\" by line 1, the word "
-                                                                "without its final s")));
-    QVERIFY(window->explanation->text().contains(
-        QStringLiteral("English to Spanish: \"casas\" is not in the dictionary")));
+    QVERIFY(
+        window->explanation->text().contains(QStringLiteral("\"casas\" becomes \"houses\" by line 1, the word "
+                                                            "without its final s")));
+    QVERIFY(
+        window->explanation->text().contains(QStringLiteral("English to Spanish: \"casas\" is not in the dictionary")));
     window->searchBox->setText(QStringLiteral("nacionalidad"));
     QVERIFY(window->explanation->text().contains(QStringLiteral("line 3, the word's first 8 letters")));
     window->searchBox->setText(QStringLiteral("zzz"));

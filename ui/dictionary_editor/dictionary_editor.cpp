@@ -183,10 +183,9 @@ std::optional<QString> DictionaryEditor::AcceptedLine() {
     const std::u32string line = EntryLine(english, spanish);
     return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
   }
-  platform_.messages->Show(
-      window_, PairProblemText(check),
-      check.problem == PairProblem::kEmptyField ? tr("Empty Field Warning.") : app::UpdateTitle(),
-      MessageKind::Warning());
+  platform_.messages->Show(window_, PairProblemText(check),
+                           check.problem == PairProblem::kEmptyField ? tr("Empty Field Warning.") : app::UpdateTitle(),
+                           MessageKind::Warning());
   if (check.problem == PairProblem::kMoreThanOneWord) {
     window_->englishBox->clear();
     window_->spanishBox->clear();

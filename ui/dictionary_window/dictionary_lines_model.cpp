@@ -7,7 +7,8 @@ namespace parlavo {
 QString StoreText(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char c : bytes) text.append(QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c)))));
+  for (const char c : bytes)
+    text.append(QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c)))));
   return text;
 }
 

@@ -55,8 +55,7 @@ void DictionaryWindow::CreateControls() {
   linesView->setSelectionMode(QAbstractItemView::SingleSelection);
   linesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   linesView->verticalHeader()->hide();
-  linesView->horizontalHeader()->setSectionResizeMode(DictionaryLinesModel::kLineNumber,
-                                                      QHeaderView::ResizeToContents);
+  linesView->horizontalHeader()->setSectionResizeMode(DictionaryLinesModel::kLineNumber, QHeaderView::ResizeToContents);
   linesView->horizontalHeader()->setStretchLastSection(true);
   linesView->setColumnWidth(DictionaryLinesModel::kEnglish, 200);
 
@@ -163,9 +162,7 @@ QString DictionaryWindow::Explain(const QString& word) const {
         why = tr("line %1, the word's first %2 letters").arg(line).arg(match->length);
         break;
       case LookupStep::CommonBeginning:
-        why = tr("line %1, the first word that shares its longest beginning (%2 letters)")
-                  .arg(line)
-                  .arg(match->length);
+        why = tr("line %1, the first word that shares its longest beginning (%2 letters)").arg(line).arg(match->length);
         break;
     }
     said << tr("%1: \"%2\" becomes \"%3\" by %4.").arg(from, word, Text(MatchText(*match, typed)), why);
@@ -203,11 +200,9 @@ bool DictionaryWindow::SaveCorrection() {
   if (corrected.ends_with(U"\r\n")) corrected.resize(corrected.size() - 2);
   if (corrected == seen_) return true;
   const int line = *line_;
-  return Change(
-      [seen = seen_, corrected, line](std::string_view current) {
-        return EditIndexLine(current, seen, corrected, line);
-      },
-      tr("Line %1 now reads \"%2\".").arg(line + 1).arg(Text(corrected)));
+  return Change([seen = seen_, corrected,
+                 line](std::string_view current) { return EditIndexLine(current, seen, corrected, line); },
+                tr("Line %1 now reads \"%2\".").arg(line + 1).arg(Text(corrected)));
 }
 
 bool DictionaryWindow::DeleteLine() {
@@ -216,16 +211,17 @@ bool DictionaryWindow::DeleteLine() {
   if (platform_.messages->Show(this, tr("Delete line %1, \"%2\", from the dictionary?").arg(line + 1).arg(Text(seen_)),
                                windowTitle(), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::Yes)
     return false;
-  return Change([seen = seen_, line](std::string_view current) { return EditIndexLine(current, seen, std::nullopt, line); },
-                tr("Line %1, \"%2\", was deleted.").arg(line + 1).arg(Text(seen_)));
+  return Change(
+      [seen = seen_, line](std::string_view current) { return EditIndexLine(current, seen, std::nullopt, line); },
+      tr("Line %1, \"%2\", was deleted.").arg(line + 1).arg(Text(seen_)));
 }
 
 bool DictionaryWindow::Change(IndexRewrite rewrite, const QString& done) {
   const Status changed = dictionaries_.change(std::move(rewrite));
   if (!changed.ok()) {
-    platform_.messages->Show(
-        this, tr("The dictionary was not changed: %1.").arg(QString::fromStdString(changed.message())), windowTitle(),
-        MessageKind::Warning());
+    platform_.messages->Show(this,
+                             tr("The dictionary was not changed: %1.").arg(QString::fromStdString(changed.message())),
+                             windowTitle(), MessageKind::Warning());
     return false;
   }
   Refresh();

@@ -96,6 +96,9 @@ void MainWindow::ConnectCommands() {
   connect(a.copyTranslation, &QAction::triggered, this, &MainWindow::CopyTranslation);
   connect(a.swap, &QAction::triggered, this, &MainWindow::SwapTexts);
   connect(a.dictionary, &QAction::triggered, this, &MainWindow::ShowDictionaryWindow);
+  connect(a.otherSenses, &QAction::triggered, this, &MainWindow::ShowOtherSenses);
+  ui_.translationBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui_.translationBox, &QWidget::customContextMenuRequested, this, &MainWindow::ShowTranslationMenu);
   connect(this, &MainWindow::dictionaryChanged, this, [this] {
     if (dictionary_window_ && dictionary_window_->isVisible()) dictionary_window_->Refresh();
   });

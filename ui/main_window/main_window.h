@@ -87,6 +87,9 @@ class MainWindow : public QMainWindow {
   void CopyTranslation();
   // Exchanges the boxes' texts and the direction; Undo puts both back at once.
   void SwapTexts();
+  // The dictionary's other translations of the word at the translation
+  // box's cursor, in a menu there (other_senses.cpp).
+  void ShowOtherSenses();
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
@@ -162,6 +165,11 @@ class MainWindow : public QMainWindow {
   // it) is loaded again; one that cannot be keeps the dictionary in use.
   void ReloadIfChanged();
 
+  Direction CurrentDirection() const;
+  void ShowTranslationMenu(const QPoint& at);
+  void ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text);
+  bool AlwaysUseLine(int line);
+
   // The documents (document_commands.cpp).
   bool OpenFile(const QString& path);
   bool HasTextToSave();
@@ -219,7 +227,7 @@ class MainWindow : public QMainWindow {
   MainWindowControls ui_;
   DictionaryEditor* dictionary_editor_ = nullptr;
   DictionaryWindow* dictionary_window_ = nullptr;  // made at its first opening
-  std::jthread image_writer_;  // joined when the window goes
+  std::jthread image_writer_;                      // joined when the window goes
 };
 
 }  // namespace parlavo

@@ -77,14 +77,12 @@ IndexRewrite AddingPairs(const std::u32string& pending_block) {
     if (DetectIndexEncoding(current) == IndexEncoding::Utf8)
       return BuildIndexUpdate(current, utf8::Encode(pending_block));
     const auto pending = cp1252::Encode(pending_block);
-    if (pending.unrepresentable)
-      return {Status::Error("a new pair holds a character the file cannot store"), {}};
+    if (pending.unrepresentable) return {Status::Error("a new pair holds a character the file cannot store"), {}};
     return BuildIndexUpdate(current, pending.bytes);
   };
 }
 
-Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written,
-                        const LockWait& wait) {
+Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written, const LockWait& wait) {
   // Two links to one file take one lock, and the links stay links.
   const QString canonical = QFileInfo(path).canonicalFilePath();
   const QString file = canonical.isEmpty() ? path : canonical;

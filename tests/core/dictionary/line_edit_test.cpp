@@ -27,9 +27,9 @@ TEST_P(EditIndexLineTest, ChangesOnlyTheLineSeen) {
   const EditRow& row = GetParam();
   const std::optional<std::u32string> replacement =
       row.replacement ? std::optional(U32(*row.replacement)) : std::nullopt;
-  const IndexUpdate update = EditIndexLine(
-      row.before, U32(row.seen), replacement ? std::optional<std::u32string_view>(*replacement) : std::nullopt,
-      row.near);
+  const IndexUpdate update =
+      EditIndexLine(row.before, U32(row.seen),
+                    replacement ? std::optional<std::u32string_view>(*replacement) : std::nullopt, row.near);
   if (row.after.empty()) {
     ASSERT_FALSE(update.status.ok());
     EXPECT_NE(update.status.message().find("no longer"), std::string::npos);

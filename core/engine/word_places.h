@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "engine/translation_run.h"
+
+namespace parlavo {
+
+// Where each piece of a translation came from: the word it translated and
+// the characters it wrote for it, so that a word picked in the translation
+// can be traced back to the dictionary.
+struct WordPlace {
+  std::u32string word;             // the word looked up, its edge marks set aside; a phrase's words
+  std::size_t begin = 0, end = 0;  // what it became in the translation, without edge marks or separator
+  bool phrase = false;
+};
+struct PlacedTranslation {
+  std::u32string translation;  // as a run gives it, with LF line breaks
+  std::vector<WordPlace> places;
+};
+
+// The translation of `source` (LF line breaks, as a text box holds it), the
+// same as a run makes, with each piece's place.
+PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                                      const RunOptions& options);
+
+// The place holding `position` of the translation, if a word's is there.
+const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position);
+
+}  // namespace parlavo

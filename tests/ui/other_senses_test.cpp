@@ -1,0 +1,116 @@
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "ui/main_window/main_window.h"
+#include "working_directory.h"
+
+namespace parlavo {
+
+class OtherSensesTest : public test::MainWindowTest {
+  Q_OBJECT
+
+ private:
+  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
+  bool Translate(const QString& text) {
+    Box("sptext")->setPlainText(text);
+    form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate"))->click();
+    return test::WaitForTranslation(*form_);
+  }
+  // Puts the translation box's cursor at the start of `word`, and asks.
+  QMenu* AskAt(const QString& word) {
+    QTextCursor cursor = Box("entext")->textCursor();
+    cursor.setPosition(static_cast<int>(Box("entext")->toPlainText().indexOf(word)) + 1);
+    Box("entext")->setTextCursor(cursor);
+    form_->findChild<QAction*>(QStringLiteral("otherSenses"))->trigger();
+    return form_->findChild<QMenu*>(QStringLiteral("otherSensesMenu"));
+  }
+  // A closed menu goes once deferred deletions run; the next one is found alone.
+  static void Close(QMenu* menu) {
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QByteArray IndexFile() const { return test::ReadFile(Path("index")); }
+
+ private slots:
+  void init() { QVERIFY(OpenMainWindow("house:casa\r\nhome:hogar\r\nhome:casa\r\nbig:grande\r\n")); }
+  void cleanup() { CloseMainWindow(); }
+
+  // Every line that holds the word's source word, the one used first;
+  // picking one replaces the word, with the case it was typed in.
+  void aPickedSenseReplacesTheWord() {
+    QVERIFY(Translate(QStringLiteral("La Casa grande, casas")));
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La House big houses   "));
+    QMenu* menu = AskAt(QStringLiteral("House"));
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    auto* used = menu->findChild<QAction*>(QStringLiteral("sense0"));
+    auto* other = menu->findChild<QAction*>(QStringLiteral("sense1"));
+    QVERIFY(used->isChecked());
+    QVERIFY(used->text().startsWith(QStringLiteral("House\t")));
+    QCOMPARE(other->text(), QStringLiteral("Home\tline 3"));
+    other->trigger();
+    Close(menu);
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La Home big houses   "));
+    Box("entext")->undo();
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La House big houses   "));
+
+    // A plural keeps its s; a word changed by hand since cannot be traced.
+    menu = AskAt(QStringLiteral("houses"));
+    menu->findChild<QAction*>(QStringLiteral("sense1"))->trigger();
+    Close(menu);
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La House big homes   "));
+    QVERIFY(fake_.messages.shown.empty());
+    QVERIFY(!AskAt(QStringLiteral("homes")));
+    QVERIFY(fake_.messages.shown.at(0).prompt.contains(QStringLiteral("changed since it was made")));
+    // Words before and after a change are still traced.
+    QMenu* before = AskAt(QStringLiteral("House"));
+    QVERIFY(before);
+    Close(before);
+  }
+
+  void wordsWithoutOtherSensesSaySo() {
+    QVERIFY(Translate(QStringLiteral("grande xyz")));
+    QVERIFY(!AskAt(QStringLiteral("big")));
+    QCOMPARE(fake_.messages.shown.at(0).prompt,
+             QStringLiteral("The dictionary gives \"grande\" no other translation than \"big\"."));
+    QVERIFY(!AskAt(QStringLiteral("xyz")));
+    QVERIFY(fake_.messages.shown.at(1).prompt.contains(QStringLiteral("not translated from the dictionary")));
+  }
+
+  // Always Use puts the line first in `index` once the user has read what
+  // it changes the other way, and the next translation takes it.
+  void alwaysUsePutsTheLineFirstAfterSayingWhatElseChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("agreed") << int(MessageAnswer::Yes);
+    QTest::newRow("declined") << int(MessageAnswer::No);
+  }
+  void alwaysUsePutsTheLineFirstAfterSayingWhatElseChanges() {
+    QFETCH(int, answer);
+    const QByteArray before = IndexFile();
+    QVERIFY(Translate(QStringLiteral("Casa")));
+    QMenu* menu = AskAt(QStringLiteral("House"));
+    fake_.messages.answers = {MessageAnswer(answer)};
+    menu->findChild<QAction*>(QStringLiteral("alwaysUse1"))->trigger();
+    Close(menu);
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Home   "));
+    QCOMPARE(fake_.messages.shown.at(0).kind, MessageKind::Question());
+    QVERIFY(fake_.messages.shown.at(0).prompt.contains(
+        QStringLiteral("From English, \"home\" will then become \"casa\" instead of \"hogar\".")));
+    if (MessageAnswer(answer) == MessageAnswer::No) {
+      QCOMPARE(IndexFile(), before);
+      return;
+    }
+    QCOMPARE(IndexFile(), QByteArray("home:casa\r\nhouse:casa\r\nhome:hogar\r\nbig:grande\r\n"));
+    QVERIFY(Translate(QStringLiteral("Casa")));
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Home   "));
+  }
+};
+
+}  // namespace parlavo
+
+QTEST_MAIN(parlavo::OtherSensesTest)
+#include "other_senses_test.moc"

@@ -1,0 +1,180 @@
+// Other translations of a translated word: the dictionary's other lines for
+// its source word, one picked into the translation, and "Always use this",
+// which puts that line first in `index`.
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "dictionary/index_update.h"
+#include "dictionary/line_search.h"
+#include "engine/lookup.h"
+#include "engine/word_places.h"
+#include "ui/dictionary_window/dictionary_lines_model.h"
+#include "ui/main_window/main_window.h"
+#include "ui/shared/app_facts.h"
+#include "ui/shared/text_box.h"
+
+namespace parlavo {
+namespace {
+
+QString Text(std::u32string_view text) { return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Code points and a QString's UTF-16 places.
+std::size_t CodePoints(const QString& text, qsizetype utf16) {
+  return static_cast<std::size_t>(QStringView(text).left(utf16).toUcs4().size());
+}
+qsizetype Utf16(std::u32string_view text, std::size_t code_points) { return Text(text.substr(0, code_points)).size(); }
+
+}  // namespace
+
+Direction MainWindow::CurrentDirection() const {
+  return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
+}
+
+void MainWindow::ShowTranslationMenu(const QPoint& at) {
+  QPlainTextEdit* box = ui_.translationBox;
+  if (!box->textCursor().hasSelection()) box->setTextCursor(box->cursorForPosition(at));
+  QMenu* menu = box->createStandardContextMenu(at);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  menu->addAction(actions_.otherSenses);
+  menu->popup(box->viewport()->mapToGlobal(at));
+}
+
+// The word at the translation box's cursor is traced back to its source
+// word by translating the original again; a part of the translation the
+// user changed since cannot be traced, and says so.
+void MainWindow::ShowOtherSenses() {
+  if (translating()) return;
+  const Direction direction = CurrentDirection();
+  const PlacedTranslation placed =
+      TranslateWithPlaces(dictionary_, ui_.sourceBox->toPlainText().toStdU32String(), direction, RunChoices());
+  const QString box_text = ui_.translationBox->toPlainText();
+  const std::u32string shown = box_text.toStdU32String();
+  const std::u32string& made = placed.translation;
+  // What is the same at both ends of the translation made and the one shown.
+  std::size_t same_start = 0, same_end = 0;
+  while (same_start < std::min(made.size(), shown.size()) && made[same_start] == shown[same_start]) ++same_start;
+  while (same_end < std::min(made.size(), shown.size()) - same_start &&
+         made[made.size() - 1 - same_end] == shown[shown.size() - 1 - same_end])
+    ++same_end;
+  const std::size_t cursor = CodePoints(box_text, ui_.translationBox->textCursor().position());
+  // From the box to the translation made, and back.
+  std::ptrdiff_t shift = 0;
+  if (cursor > same_start) shift = static_cast<std::ptrdiff_t>(made.size()) - static_cast<std::ptrdiff_t>(shown.size());
+  const WordPlace* place = PlaceAt(placed, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cursor) + shift));
+  const bool unchanged = place && (place->end <= same_start || place->begin >= made.size() - same_end);
+  if (!place || !unchanged || (shift != 0 && cursor + same_end < shown.size())) {
+    platform_.messages->Show(this,
+                             place ? tr("This part of the translation was changed since it was made: translate again "
+                                        "to see the other translations of its words.")
+                                   : tr("Put the cursor on a translated word to see its other translations."),
+                             app::Title(), MessageKind::Information());
+    return;
+  }
+  const std::optional<IndexMatch> match =
+      place->phrase ? std::nullopt : WinningMatch(dictionary_.Index(direction), place->word);
+  const QString word = Text(place->word);
+  if (!match) {
+    platform_.messages->Show(this, tr("\"%1\" was not translated from the dictionary word by word.").arg(word),
+                             app::Title(), MessageKind::Information());
+    return;
+  }
+  const WordColumns::Side source_side =
+      direction == Direction::SpanishToEnglish ? WordColumns::Side::Spanish : WordColumns::Side::English;
+  const auto SourceWord = [&](int line) {
+    return source_side == WordColumns::Side::Spanish ? dictionary_.SpanishWord(line) : dictionary_.EnglishWord(line);
+  };
+  const auto TargetWord = [&](int line) {
+    return source_side == WordColumns::Side::Spanish ? dictionary_.EnglishWord(line) : dictionary_.SpanishWord(line);
+  };
+  const int used = static_cast<int>(match->line);
+  std::vector<int> lines = LinesWithWord(dictionary_, source_side, StoreText(SourceWord(used)).toStdU32String());
+  std::erase(lines, used);
+  lines.insert(lines.begin(), used);
+  if (lines.size() < 2) {
+    platform_.messages->Show(this,
+                             tr("The dictionary gives \"%1\" no other translation than \"%2\".")
+                                 .arg(StoreText(SourceWord(used)), StoreText(TargetWord(used))),
+                             app::Title(), MessageKind::Information());
+    return;
+  }
+
+  const qsizetype begin = Utf16(shown, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place->begin) - shift));
+  const qsizetype end = Utf16(shown, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place->end) - shift));
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("otherSensesMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSection(tr("Translations of \"%1\"").arg(StoreText(SourceWord(used))));
+  QMenu* always = new QMenu(tr("&Always Use This"), menu);
+  always->setObjectName(QStringLiteral("alwaysUse"));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int line = lines[i];
+    IndexMatch sense = *match;
+    sense.line = static_cast<std::uint32_t>(line);
+    sense.value = TargetWord(line);
+    const QString text = Text(MatchText(sense, place->word));
+    const QString caption = text + QStringLiteral("\t") + tr("line %1").arg(line + 1);
+    QAction* pick = menu->addAction(caption);
+    pick->setObjectName(QStringLiteral("sense%1").arg(i));
+    pick->setCheckable(true);
+    pick->setChecked(i == 0);
+    connect(pick, &QAction::triggered, this, [this, begin, end, text] { ReplaceTranslated(begin, end, text); });
+    QAction* keep = always->addAction(caption);
+    keep->setObjectName(QStringLiteral("alwaysUse%1").arg(i));
+    connect(keep, &QAction::triggered, this, [this, begin, end, text, line] {
+      ReplaceTranslated(begin, end, text);
+      AlwaysUseLine(line);
+    });
+  }
+  menu->addSeparator();
+  menu->addMenu(always);
+  const QRect cursor_place = ui_.translationBox->cursorRect();
+  menu->popup(ui_.translationBox->viewport()->mapToGlobal(cursor_place.bottomLeft()));
+}
+
+void MainWindow::ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text) {
+  QTextCursor cursor(ui_.translationBox->document());
+  cursor.setPosition(static_cast<int>(begin));
+  cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+}
+
+// One line serves both directions: what moving it first changes in the
+// other is said before the user agrees.
+bool MainWindow::AlwaysUseLine(int line) {
+  const Direction other =
+      CurrentDirection() == Direction::SpanishToEnglish ? Direction::EnglishToSpanish : Direction::SpanishToEnglish;
+  const bool from_english = other == Direction::EnglishToSpanish;
+  const QString other_key = StoreText(from_english ? dictionary_.EnglishWord(line) : dictionary_.SpanishWord(line));
+  const QString becomes = StoreText(from_english ? dictionary_.SpanishWord(line) : dictionary_.EnglishWord(line));
+  const QString seen = StoreText(dictionary_.Line(line));
+  QString prompt =
+      tr("Put line %1, \"%2\", first in the dictionary, so that it is always used?").arg(line + 1).arg(seen);
+  const QString from = from_english ? tr("From English") : tr("From Spanish");
+  const std::optional<IndexMatch> now = WinningMatch(dictionary_.Index(other), other_key.toStdU32String());
+  if (now && now->line != static_cast<std::uint32_t>(line) && StoreText(now->value) != becomes)
+    prompt += QStringLiteral("\r\n\r\n") + tr("The line serves both directions: %1, \"%2\" will then become \"%3\" "
+                                              "instead of \"%4\".")
+                                               .arg(from, other_key, becomes, StoreText(now->value));
+  else
+    prompt += QStringLiteral("\r\n\r\n") +
+              tr("The line serves both directions: %1, \"%2\" becomes \"%3\" as before.").arg(from, other_key, becomes);
+  if (platform_.messages->Show(this, prompt, app::UpdateTitle(), MessageKind::Question()) != MessageAnswer::Yes)
+    return false;
+  const std::u32string line_text = seen.toStdU32String();
+  const IndexChange change =
+      ChangeIndex([line_text, line](std::string_view current) { return MoveIndexLineFirst(current, line_text, line); });
+  const Status& failed = !change.status.ok() ? change.status : change.reload;
+  if (!failed.ok()) {
+    platform_.messages->Show(this,
+                             tr("The dictionary was not changed: %1.").arg(QString::fromStdString(failed.message())),
+                             app::UpdateTitle(), MessageKind::Warning());
+    return false;
+  }
+  ui_.statusBar->showMessage(tr("\"%1\" is now the first line of the dictionary.").arg(seen), 5000);
+  return true;
+}
+
+}  // namespace parlavo
