@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/help/help_window.h"
+
 namespace parlavo {
 namespace {
 
@@ -67,6 +69,14 @@ TEST(MainWindowLayout, TheAddedButtonsGoBeforeTheImproveButtonReachesThem) {
     l = LayoutWindow(W, 9000, l).layout;
     EXPECT_EQ(l.translationToolbarVisible, visible) << W;
   }
+}
+
+TEST(FittedWindowSize, KeepsTheDesignedSizeWhereItFitsElseTheScreens) {
+  const QSize designed(717, 574), frame(8, 30);
+  EXPECT_EQ(FittedWindowSize(designed, QSize(1920, 1050), frame), designed);
+  EXPECT_EQ(FittedWindowSize(designed, QSize(911, 490), frame), QSize(717, 460));  // 1366x768 at 1.5
+  EXPECT_EQ(FittedWindowSize(designed, QSize(960, 520), frame), QSize(717, 490));  // 1920x1080 at 2
+  EXPECT_EQ(FittedWindowSize(designed, QSize(600, 400), frame), QSize(592, 370));
 }
 
 TEST(MainWindowLayout, HeightNeverStaysBelowTheMinimum) {

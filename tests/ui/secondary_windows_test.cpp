@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -222,6 +224,23 @@ class SecondaryWindowsTest : public QObject {
       const QString shown = help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i))->toPlainText();
       QVERIFY2(!QRegularExpression(QStringLiteral("[^\n]\n[^\n]")).match(shown).hasMatch(), qPrintable(shown));
     }
+  }
+
+  // On any screen the whole window is on the screen, and what does not fit
+  // in it scrolls into view (run scaled twice as well).
+  void helpFitsTheScreen() {
+    HelpWindow help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const QRect available = help.screen()->availableGeometry();
+    QVERIFY(help.width() <= available.width() && help.height() <= available.height());
+    const bool fits = available.width() >= 717 + 16 && available.height() >= 574 + 60;
+    if (fits) QCOMPARE(help.size(), QSize(717, 574));
+    help.scrollArea->ensureWidgetVisible(help.closeButton);
+    const QRect button(help.closeButton->mapTo(&help, QPoint(0, 0)), help.closeButton->size());
+    QVERIFY(help.rect().contains(button));
+    help.closeButton->click();
+    QTRY_VERIFY(!help.isVisible());
   }
 
   void escapeClosesTheHelpWindow() {

@@ -5,7 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "ui/help/help_texts.h"
 #include "ui/shared/twips.h"
@@ -68,6 +72,10 @@ QString Reflowed(QString text) {
 
 }  // namespace
 
+QSize FittedWindowSize(QSize designed, QSize available, QSize frame) {
+  return designed.boundedTo((available - frame).expandedTo(QSize(1, 1)));
+}
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   auto* close_on_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close_on_escape, &QShortcut::activated, this, &QWidget::close);
@@ -79,8 +87,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   SetUpFixedDialog(this, "Form3", 10755, 8610, icon);
   setFont(SansSerif(8.25));
   const Twips twips = Twips::For(this);
+  // The designed layout lives in a content widget of the designed size; on
+  // a small or highly scaled screen the window shrinks and it scrolls.
+  designed_ = size();
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("helpContent"));
+  content->setFixedSize(designed_);
+  scrollArea = new QScrollArea(this);
+  scrollArea->setObjectName(QStringLiteral("helpScroll"));
+  scrollArea->setFrameShape(QFrame::NoFrame);
+  scrollArea->setWidget(content);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea);
 
-  pictureArea = new QWidget(this);
+  pictureArea = new QWidget(content);
   twips.Place(pictureArea, "Picture1", 80, 120, 6375, 8415);
   picture = new QLabel(pictureArea);
   picture->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -109,12 +130,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
 
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
   for (const HelpSection& section : kHelpSections) {
-    auto* heading = new QLabel(Shown(section.heading), this);
+    auto* heading = new QLabel(Shown(section.heading), content);
     heading->setFont(HeadingFont());
     twips.Place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
     heading->adjustSize();
 
-    auto* box = new QPlainTextEdit(this);
+    auto* box = new QPlainTextEdit(content);
     twips.Place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
     box->setReadOnly(true);  // the text can still be selected and copied
     box->setPlainText(Reflowed(Shown(section.text)));
@@ -125,9 +146,32 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
     box->setPalette(palette);
   }
 
-  closeButton = new QPushButton(tr("&Close"), this);
+  closeButton = new QPushButton(tr("&Close"), content);
   twips.Place(closeButton, "Command1", 9480, 8160, 1215, 375);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  FitToScreen();
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitToScreen();
+}
+
+// Before the window is up its frame is not known: a title bar's height is
+// allowed for; once shown, the real frame.
+void HelpWindow::FitToScreen() {
+  const QScreen* where = screen();
+  if (!where) return;
+  QSize frame = frameGeometry().size() - size();
+  if (!isVisible() || frame.isNull())
+    frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
+  const QSize fitted = FittedWindowSize(designed_, where->availableGeometry().size(), frame);
+  if (fitted != size()) setFixedSize(fitted);
+  const bool scrolls = fitted != designed_;
+  scrollArea->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  scrollArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // A window that was placed before it shrank keeps its title bar on the screen.
+  if (isVisible() && !where->availableGeometry().contains(frameGeometry())) move(where->availableGeometry().topLeft());
 }
 
 }  // namespace parlavo
