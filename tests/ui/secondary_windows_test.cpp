@@ -34,21 +34,25 @@ QString CrLfLines(std::initializer_list<const char*> lines) {
 
 // The Help window's documentation, line by line as it must read.
 const QString kExpectedTexts[] = {
-    CrLfLines({"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
-               "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
-               "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
-               "the correct type of translation from the bottom-left corner of the screen. Even large files "
-               "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
-               "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
-               "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
-               "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
-               "embargo\" gives \"however\")."}),
+    CrLfLines(
+        {"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
+         "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
+         "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
+         "the correct type of translation from the bottom-left corner of the screen. Even large files "
+         "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
+         "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
+         "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
+         "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
+         "embargo\" gives \"however\"). Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies "
+         "the whole translation. Right-click a translated word, or press Alt+Down on it, for its other translations."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
                "too, so the file is found by the name you gave it. ",
                "All files saved will contain both the original text and the translated text and will be "
                "clearly marked ",
-               "within the file. Text can be dragged into the left text box for translation."}),
+               "within the file. Text can be dragged into the left text box for translation. Dropping a file on the "
+               "window opens it. A document Parlavo saved opens into both boxes, and Save then writes to it without "
+               "asking; Save As (Ctrl+Shift+S) asks for a name, and File > Open Recent lists the last five files."}),
     CrLfLines({"The translation process is a comparative one. That is, ",
                "an english and spanish dictionary are loaded when ",
                "the program first starts. If an identical match cannot ", "be found, the Parlavo makes an educated ",
@@ -68,7 +72,9 @@ const QString kExpectedTexts[] = {
                "will now translate as 'pretty.' The latest definition of a ",
                "word always takes precedence over pre-defined ", "words. When you press, 'Save and Exit,' the ",
                "dictionary is updated immediately, but you must wait ",
-               "until a box pops up and tells you that the update is ", "complete before continuing."}),
+               "until a box pops up and tells you that the update is ",
+               "complete before continuing. Edit > Dictionary (Ctrl+Shift+F) searches the dictionary as you type, "
+               "shows which line a word takes and why, and corrects or deletes a line."}),
     CrLfLines({"Please be advised that the 'Index' file that comes with ",
                "this program has no extension and MUST be in the ",
                "folder Parlavo starts in (your own Parlavo folder ",

@@ -15,7 +15,9 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for "
          "Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; "
          "Edit > Keep Punctuation also keeps question marks, commas and full stops, and Edit > Use Phrases "
-         "translates common phrases whole (\"sin embargo\" gives \"however\").\r\n")},
+         "translates common phrases whole (\"sin embargo\" gives \"however\")."
+         " Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies the whole translation. "
+         "Right-click a translated word, or press Alt+Down on it, for its other translations.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "Only text files (txt), can be opened and saved. When \r\n"
@@ -24,7 +26,10 @@ const std::array<HelpSection, 5> kHelpSections = {{
                        "too, so the file is found by the name you gave it. \r\n"
                        "All files saved will contain both the original text and the translated text and will be "
                        "clearly marked \r\n"
-                       "within the file. Text can be dragged into the left text box for translation.\r\n")},
+                       "within the file. Text can be dragged into the left text box for translation."
+                       " Dropping a file on the window opens it. A document Parlavo saved opens into both boxes, and "
+                       "Save then writes to it without asking; Save As (Ctrl+Shift+S) asks for a name, and File > Open "
+                       "Recent lists the last five files.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Translating:"), "Label20", "Text3", 3240, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "The translation process is a comparative one. That is, \r\n"
@@ -52,7 +57,9 @@ const std::array<HelpSection, 5> kHelpSections = {{
                        "words. When you press, 'Save and Exit,' the \r\n"
                        "dictionary is updated immediately, but you must wait \r\n"
                        "until a box pops up and tells you that the update is \r\n"
-                       "complete before continuing.\r\n")},
+                       "complete before continuing."
+                       " Edit > Dictionary (Ctrl+Shift+F) searches the dictionary as you type, shows which line a word "
+                       "takes and why, and corrects or deletes a line.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Technical note:"), "Label22", "Text5", 6480, false,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "Please be advised that the 'Index' file that comes with \r\n"

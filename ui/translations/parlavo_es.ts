@@ -105,6 +105,116 @@ Write them now?</source>
     </message>
 </context>
 <context>
+    <name>parlavo::DictionaryLinesModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::DictionaryWindow</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>Search English and Spanish words</source>
+        <translation>Buscar palabras inglesas y españolas</translation>
+    </message>
+    <message>
+        <source>&amp;Save Correction</source>
+        <translation>&amp;Guardar corrección</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Line</source>
+        <translation>&amp;Borrar línea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;English:</source>
+        <translation>&amp;Inglés:</translation>
+    </message>
+    <message>
+        <source>S&amp;panish:</source>
+        <translation>&amp;Español:</translation>
+    </message>
+    <message>
+        <source>%1 lines hold it; the first %2 are listed.</source>
+        <translation>%1 líneas lo contienen; se muestran las primeras %2.</translation>
+    </message>
+    <message>
+        <source>1 line holds it.</source>
+        <translation>1 línea lo contiene.</translation>
+    </message>
+    <message>
+        <source>%1 lines hold it.</source>
+        <translation>%1 líneas lo contienen.</translation>
+    </message>
+    <message>
+        <source>Spanish to English</source>
+        <translation>Español a inglés</translation>
+    </message>
+    <message>
+        <source>English to Spanish</source>
+        <translation>Inglés a español</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not in the dictionary and stays as it is.</source>
+        <translation>%1: «%2» no está en el diccionario y queda tal cual.</translation>
+    </message>
+    <message>
+        <source>line %1, the word as written, with its accents</source>
+        <translation>la línea %1, la palabra tal como se escribe, con sus acentos</translation>
+    </message>
+    <message>
+        <source>line %1, the whole word</source>
+        <translation>la línea %1, la palabra entera</translation>
+    </message>
+    <message>
+        <source>line %1, the word without its final s</source>
+        <translation>la línea %1, la palabra sin su s final</translation>
+    </message>
+    <message>
+        <source>line %1, the word&apos;s first %2 letters</source>
+        <translation>la línea %1, las primeras %2 letras de la palabra</translation>
+    </message>
+    <message>
+        <source>line %1, the first word that shares its longest beginning (%2 letters)</source>
+        <translation>la línea %1, la primera palabra que comparte su comienzo más largo (%2 letras)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; becomes &quot;%3&quot; by %4.</source>
+        <translation>%1: «%2» da «%3» por %4.</translation>
+    </message>
+    <message>
+        <source>Line %1 now reads &quot;%2&quot;.</source>
+        <translation>La línea %1 dice ahora «%2».</translation>
+    </message>
+    <message>
+        <source>Delete line %1, &quot;%2&quot;, from the dictionary?</source>
+        <translation>¿Borrar del diccionario la línea %1, «%2»?</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;, was deleted.</source>
+        <translation>Se borró la línea %1, «%2».</translation>
+    </message>
+    <message>
+        <source>The dictionary was not changed: %1.</source>
+        <translation>El diccionario no se cambió: %1.</translation>
+    </message>
+</context>
+<context>
     <name>parlavo::HelpWindow</name>
     <message>
         <source>General Usage:</source>
@@ -200,34 +310,6 @@ off from time to time.<byte value="xd"/>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
-saving a file, Parlavo adds the extension &quot;.txt&quot; <byte value="xd"/>
-to a name typed without one, and Open adds it <byte value="xd"/>
-too, so the file is found by the name you gave it. <byte value="xd"/>
-All files saved will contain both the original text and the translated text and will be clearly marked <byte value="xd"/>
-within the file. Text can be dragged into the left text box for translation.<byte value="xd"/>
-</source>
-        <translation>Solo se abren y se guardan archivos de texto (txt). Al guardar, Parlavo añade la extensión «.txt» al nombre escrito sin ella, y Abrir también la añade, así que el archivo se encuentra por el nombre que le dio. Cada archivo guardado contiene el texto original y su traducción, cada uno bajo su título. También puede arrastrar un texto al cuadro de la izquierda para traducirlo.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>The &apos;Book&apos; button in the upper right-hand corner <byte value="xd"/>
-activates the pop-up menu which allows you to add to <byte value="xd"/>
-the dictionary. Definitions you provide override any <byte value="xd"/>
-previously stored definitions, for example: If &apos;bonita&apos; <byte value="xd"/>
-translates as &apos;highly,&apos; you can go to the dictionary and <byte value="xd"/>
-change this by typing in, &apos;pretty&apos; and &apos;bonita.&apos; &apos;Bonita&apos; <byte value="xd"/>
-will now translate as &apos;pretty.&apos; The latest definition of a <byte value="xd"/>
-word always takes precedence over pre-defined <byte value="xd"/>
-words. When you press, &apos;Save and Exit,&apos; the <byte value="xd"/>
-dictionary is updated immediately, but you must wait <byte value="xd"/>
-until a box pops up and tells you that the update is <byte value="xd"/>
-complete before continuing.<byte value="xd"/>
-</source>
-        <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Please be advised that the &apos;Index&apos; file that comes with <byte value="xd"/>
 this program has no extension and MUST be in the <byte value="xd"/>
 folder Parlavo starts in (your own Parlavo folder <byte value="xd"/>
@@ -243,9 +325,37 @@ not work.<byte value="xd"/>
         <translation>:/pictures/help-es.jpg</translation>
     </message>
     <message>
-        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; Edit &gt; Keep Punctuation also keeps question marks, commas and full stops, and Edit &gt; Use Phrases translates common phrases whole (&quot;sin embargo&quot; gives &quot;however&quot;).<byte value="xd"/>
+        <source>Using the Parlavo is fairly straightforward. Simply place text in the text box marked &apos;Original text,&apos; (either English or Spanish) and press the &apos;Translate&apos; button. If you try to translate to the same language, very little will happen, except you will waste a bit of time. Make sure you choose the correct type of translation from the bottom-left corner of the screen. Even large files translate in a few seconds, and Esc stops a translation and brings back the one shown before it. All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; Edit &gt; Keep Punctuation also keeps question marks, commas and full stops, and Edit &gt; Use Phrases translates common phrases whole (&quot;sin embargo&quot; gives &quot;however&quot;). Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies the whole translation. Right-click a translated word, or press Alt+Down on it, for its other translations.<byte value="xd"/>
 </source>
-        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Incluso los textos largos se traducen en pocos segundos, y Esc detiene una traducción y deja la que había antes. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar. Los números, las direcciones y las palabras entre paréntesis pasan enteros; Editar &gt; Conservar la puntuación conserva además los signos de interrogación, las comas y los puntos, y Editar &gt; Usar frases traduce enteras las frases hechas («sin embargo» da «however»).<byte value="xd"/>
+        <translation>Parlavo es fácil de usar. Escriba o pegue el texto, en español o en inglés, en el cuadro «Texto original» y pulse el botón «Traducir». Elija antes, abajo a la izquierda, el sentido de la traducción: si traduce un texto a su propio idioma, casi nada cambiará y solo perderá un poco de tiempo. Incluso los textos largos se traducen en pocos segundos, y Esc detiene una traducción y deja la que había antes. Funcionan las teclas de siempre: Ctrl+X para cortar, Ctrl+C para copiar y Ctrl+V para pegar. Los números, las direcciones y las palabras entre paréntesis pasan enteros; Editar &gt; Conservar la puntuación conserva además los signos de interrogación, las comas y los puntos, y Editar &gt; Usar frases traduce enteras las frases hechas («sin embargo» da «however»). Ctrl+Mayús+D intercambia los dos textos y el sentido, y Ctrl+Mayús+C copia toda la traducción. Haga clic con el botón derecho en una palabra traducida, o pulse Alt+Abajo sobre ella, para ver sus otras traducciones.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Only text files (txt), can be opened and saved. When <byte value="xd"/>
+saving a file, Parlavo adds the extension &quot;.txt&quot; <byte value="xd"/>
+to a name typed without one, and Open adds it <byte value="xd"/>
+too, so the file is found by the name you gave it. <byte value="xd"/>
+All files saved will contain both the original text and the translated text and will be clearly marked <byte value="xd"/>
+within the file. Text can be dragged into the left text box for translation. Dropping a file on the window opens it. A document Parlavo saved opens into both boxes, and Save then writes to it without asking; Save As (Ctrl+Shift+S) asks for a name, and File &gt; Open Recent lists the last five files.<byte value="xd"/>
+</source>
+        <translation>Solo se abren y se guardan archivos de texto (txt). Al guardar, Parlavo añade la extensión «.txt» al nombre escrito sin ella, y Abrir también la añade, así que el archivo se encuentra por el nombre que le dio. Cada archivo guardado contiene el texto original y su traducción, cada uno bajo su título. También puede arrastrar un texto al cuadro de la izquierda para traducirlo. Si suelta un archivo sobre la ventana, se abre. Un documento guardado por Parlavo se abre en los dos cuadros, y Guardar lo sobrescribe sin preguntar; Guardar como (Ctrl+Mayús+S) pide un nombre, y Archivo &gt; Abrir reciente muestra los cinco últimos archivos.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The &apos;Book&apos; button in the upper right-hand corner <byte value="xd"/>
+activates the pop-up menu which allows you to add to <byte value="xd"/>
+the dictionary. Definitions you provide override any <byte value="xd"/>
+previously stored definitions, for example: If &apos;bonita&apos; <byte value="xd"/>
+translates as &apos;highly,&apos; you can go to the dictionary and <byte value="xd"/>
+change this by typing in, &apos;pretty&apos; and &apos;bonita.&apos; &apos;Bonita&apos; <byte value="xd"/>
+will now translate as &apos;pretty.&apos; The latest definition of a <byte value="xd"/>
+word always takes precedence over pre-defined <byte value="xd"/>
+words. When you press, &apos;Save and Exit,&apos; the <byte value="xd"/>
+dictionary is updated immediately, but you must wait <byte value="xd"/>
+until a box pops up and tells you that the update is <byte value="xd"/>
+complete before continuing. Edit &gt; Dictionary (Ctrl+Shift+F) searches the dictionary as you type, shows which line a word takes and why, and corrects or deletes a line.<byte value="xd"/>
+</source>
+        <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir. Editar &gt; Diccionario (Ctrl+Mayús+F) busca en el diccionario mientras escribe, muestra qué línea toma una palabra y por qué, y corrige o borra una línea.<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -394,6 +504,66 @@ The dictionary read before stays in use.</source>
         <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
 Se sigue usando el diccionario leído antes.</translation>
     </message>
+    <message>
+        <source>The translation was copied.</source>
+        <translation>Se copió la traducción.</translation>
+    </message>
+    <message>
+        <source>This part of the translation was changed since it was made: translate again to see the other translations of its words.</source>
+        <translation>Esta parte de la traducción se cambió después de hacerla: vuelva a traducir para ver las otras traducciones de sus palabras.</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a translated word to see its other translations.</source>
+        <translation>Ponga el cursor sobre una palabra traducida para ver sus otras traducciones.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not translated from the dictionary word by word.</source>
+        <translation>«%1» no se tradujo palabra por palabra con el diccionario.</translation>
+    </message>
+    <message>
+        <source>The dictionary gives &quot;%1&quot; no other translation than &quot;%2&quot;.</source>
+        <translation>El diccionario no da a «%1» otra traducción que «%2».</translation>
+    </message>
+    <message>
+        <source>Translations of &quot;%1&quot;</source>
+        <translation>Traducciones de «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Always Use This</source>
+        <translation>&amp;Usar siempre esta</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>Put line %1, &quot;%2&quot;, first in the dictionary, so that it is always used?</source>
+        <translation>¿Poner la línea %1, «%2», la primera del diccionario, para que se use siempre?</translation>
+    </message>
+    <message>
+        <source>From English</source>
+        <translation>Del inglés</translation>
+    </message>
+    <message>
+        <source>From Spanish</source>
+        <translation>Del español</translation>
+    </message>
+    <message>
+        <source>The line serves both directions: %1, &quot;%2&quot; will then become &quot;%3&quot; instead of &quot;%4&quot;.</source>
+        <translation>La línea sirve en los dos sentidos: %1, «%2» dará entonces «%3» en lugar de «%4».</translation>
+    </message>
+    <message>
+        <source>The line serves both directions: %1, &quot;%2&quot; becomes &quot;%3&quot; as before.</source>
+        <translation>La línea sirve en los dos sentidos: %1, «%2» sigue dando «%3».</translation>
+    </message>
+    <message>
+        <source>The dictionary was not changed: %1.</source>
+        <translation>El diccionario no se cambió: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now the first line of the dictionary.</source>
+        <translation>«%1» es ahora la primera línea del diccionario.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowActions</name>
@@ -472,6 +642,30 @@ Se sigue usando el diccionario leído antes.</translation>
     <message>
         <source>Use P&amp;hrases</source>
         <translation>Usar &amp;frases</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Translation</source>
+        <translation>Copiar la &amp;traducción</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Texts and Direction</source>
+        <translation>&amp;Intercambiar textos y sentido</translation>
+    </message>
+    <message>
+        <source>Other Translations...</source>
+        <translation>Otras traducciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary...</source>
+        <translation>&amp;Diccionario...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
     </message>
 </context>
 <context>
