@@ -157,6 +157,18 @@ void HelpWindow::showEvent(QShowEvent* event) {
   FitToScreen();
 }
 
+// A window manager tells the frame only once the window is up: the size
+// and place are fitted again then.
+bool HelpWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() && !frame_known_ &&
+      !(frameGeometry().size() - size()).isNull()) {
+    frame_known_ = true;
+    FitToScreen();
+  }
+  return handled;
+}
+
 // Before the window is up its frame is not known: a title bar's height is
 // allowed for; once shown, the real frame.
 void HelpWindow::FitToScreen() {
@@ -164,7 +176,7 @@ void HelpWindow::FitToScreen() {
   if (!where) return;
   QSize frame = frameGeometry().size() - size();
   if (!isVisible() || frame.isNull())
-    frame = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
+    frame = QSize(16, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 16);
   const QSize fitted = FittedWindowSize(designed_, where->availableGeometry().size(), frame);
   if (fitted != size()) setFixedSize(fitted);
   const bool scrolls = fitted != designed_;

@@ -28,10 +28,12 @@ class HelpWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void FitToScreen();
   QSize designed_;
+  bool frame_known_ = false;
 };
 
 }  // namespace parlavo
