@@ -71,4 +71,29 @@ const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position) 
   return position <= place.end ? &place : nullptr;
 }
 
+ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position) {
+  const std::u32string_view made = placed.translation;
+  const std::size_t shorter = std::min(made.size(), shown.size());
+  std::size_t same_start = 0, same_end = 0;
+  while (same_start < shorter && made[same_start] == shown[same_start]) ++same_start;
+  while (same_end < shorter - same_start && made[made.size() - 1 - same_end] == shown[shown.size() - 1 - same_end])
+    ++same_end;
+  if (position > shown.size()) return {};
+  // Between the alike beginning and the alike end lies the edit.
+  if (position > same_start && position + same_end < shown.size()) return {std::nullopt, true};
+  // In the alike end, a position in `shown` is one in `made` moved by the
+  // difference of their lengths.
+  const bool in_end = position > same_start;
+  const WordPlace* place = PlaceAt(placed, in_end ? position + made.size() - shown.size() : position);
+  if (!place) return {};
+  // A word that reaches into the edit is not the one translated either.
+  if (in_end ? place->begin < made.size() - same_end : place->end > same_start) return {std::nullopt, true};
+  WordPlace found = *place;
+  if (in_end) {
+    found.begin = found.begin + shown.size() - made.size();
+    found.end = found.end + shown.size() - made.size();
+  }
+  return {std::move(found), false};
+}
+
 }  // namespace parlavo

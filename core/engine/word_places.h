@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,14 @@ PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32stri
 
 // The place holding `position` of the translation, if a word's is there.
 const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position);
+
+// The same in `shown`, the translation as the user may have edited it since:
+// what is alike at both ends of the two is traced, the edited middle is not.
+// The place found is given in `shown`'s characters.
+struct ShownPlace {
+  std::optional<WordPlace> place;
+  bool edited = false;  // a word is there, in a part the user changed
+};
+ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position);
 
 }  // namespace parlavo

@@ -1,5 +1,6 @@
 // Any two texts as a saved document: both come back, in order, under their
-// headings, and the document holds no line end but CR LF.
+// headings, the document holds no line end but CR LF, and it reads back into
+// the two texts unless the original holds the translation's heading.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t at_original = document.find(original);
   if (at_original == std::u32string::npos) __builtin_trap();
   if (document.find(translation, at_original + original.size()) == std::u32string::npos) __builtin_trap();
+  const std::u32string between = U"\r\n\r\n\r\n\r\n(Translation)\r\n=============\r\n";
+  if ((original + between).find(between) == original.size()) {
+    const auto read = parlavo::ReadSavedDocument(document);
+    if (!read || read->original != original || read->translation != translation) __builtin_trap();
+  }
   // Reading the saved document back as a file keeps it as it is, when its texts had only CR LF line ends.
   const bool only_crlf = [&] {
     for (const std::u32string* t : {&original, &translation})

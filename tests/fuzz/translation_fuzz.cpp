@@ -1,7 +1,9 @@
 // A dictionary, a phrase table, a text and a direction: the run completes,
 // every word's lookup equals the plain scans' (so wrong results are found,
-// not only crashes), and the run in pieces, with the phrases and kept
-// punctuation, equals the whole-text run.
+// not only crashes), the line the cascade names makes that same text, the
+// run in pieces, with the phrases and kept punctuation, equals the
+// whole-text run, and the run that traces each word's place gives the
+// window's translation with places in order inside it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include "engine/lookup.h"
 #include "engine/streamed_run.h"
 #include "engine/translation_run.h"
+#include "engine/word_places.h"
 #include "text/decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       streamed.UnknownCount() != whole.UnknownCount())
     __builtin_trap();
 
+  std::u32string lf_text;  // as a text box holds it
+  for (const char32_t c : text)
+    if (c != U'\r') lf_text.push_back(c);
+  const parlavo::PlacedTranslation placed = parlavo::TranslateWithPlaces(dictionary, lf_text, direction, options);
+  parlavo::StreamedRun window(dictionary, direction, parlavo::LineBreaks::Lf, options);
+  std::u32string shown;
+  window.Feed(lf_text, shown);
+  window.Finish(shown);
+  if (placed.translation != shown) __builtin_trap();
+  std::size_t last_end = 0;
+  for (const parlavo::WordPlace& place : placed.places) {
+    if (place.begin < last_end || place.end < place.begin || place.end > shown.size()) __builtin_trap();
+    last_end = place.end;
+  }
+
   // The same words as the run reads them would need its rules; any piece of
   // the text between spaces and line ends is a fair word for the cascade.
   std::size_t start = 0;
@@ -58,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const parlavo::Lookup fast = parlavo::LookupWord(dictionary, word, direction);
     const parlavo::Lookup slow = parlavo::LinearLookupWord(dictionary, word, direction);
     if (fast.text != slow.text || fast.unknown != slow.unknown) __builtin_trap();
+    if (const auto match = parlavo::WinningMatch(dictionary.Index(direction), word))
+      if (parlavo::MatchText(*match, word) != fast.text) __builtin_trap();
     start = end + 1;
   }
   return 0;

@@ -13,6 +13,7 @@
 
 #include "dictionary/new_pair.h"
 #include "ui/shared/app_facts.h"
+#include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"
 
@@ -181,7 +182,7 @@ std::optional<QString> DictionaryEditor::AcceptedLine() {
   const PairCheck check = CheckNewPair(english, spanish);
   if (check.problem == PairProblem::kNone) {
     const std::u32string line = EntryLine(english, spanish);
-    return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
+    return ShownText(line);
   }
   platform_.messages->Show(window_, PairProblemText(check),
                            check.problem == PairProblem::kEmptyField ? tr("Empty Field Warning.") : app::UpdateTitle(),

@@ -17,14 +17,9 @@
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/shared/app_facts.h"
+#include "ui/shared/text_box.h"
 
 namespace parlavo {
-namespace {
-
-QString Text(std::u32string_view text) { return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 DictionaryWindow::DictionaryWindow(Platform platform, Dictionaries dictionaries, QWidget* parent)
     : QWidget(parent, Qt::Window), platform_(std::move(platform)), dictionaries_(std::move(dictionaries)) {
   setObjectName(QStringLiteral("dictionaryWindow"));
@@ -165,7 +160,7 @@ QString DictionaryWindow::Explain(const QString& word) const {
         why = tr("line %1, the first word that shares its longest beginning (%2 letters)").arg(line).arg(match->length);
         break;
     }
-    said << tr("%1: \"%2\" becomes \"%3\" by %4.").arg(from, word, Text(MatchText(*match, typed)), why);
+    said << tr("%1: \"%2\" becomes \"%3\" by %4.").arg(from, word, ShownText(MatchText(*match, typed)), why);
   }
   return said.join(QLatin1Char('\n'));
 }
@@ -202,18 +197,19 @@ bool DictionaryWindow::SaveCorrection() {
   const int line = *line_;
   return Change([seen = seen_, corrected,
                  line](std::string_view current) { return EditIndexLine(current, seen, corrected, line); },
-                tr("Line %1 now reads \"%2\".").arg(line + 1).arg(Text(corrected)));
+                tr("Line %1 now reads \"%2\".").arg(line + 1).arg(ShownText(corrected)));
 }
 
 bool DictionaryWindow::DeleteLine() {
   if (!line_) return false;
   const int line = *line_;
-  if (platform_.messages->Show(this, tr("Delete line %1, \"%2\", from the dictionary?").arg(line + 1).arg(Text(seen_)),
+  if (platform_.messages->Show(this,
+                               tr("Delete line %1, \"%2\", from the dictionary?").arg(line + 1).arg(ShownText(seen_)),
                                windowTitle(), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::Yes)
     return false;
   return Change(
       [seen = seen_, line](std::string_view current) { return EditIndexLine(current, seen, std::nullopt, line); },
-      tr("Line %1, \"%2\", was deleted.").arg(line + 1).arg(Text(seen_)));
+      tr("Line %1, \"%2\", was deleted.").arg(line + 1).arg(ShownText(seen_)));
 }
 
 bool DictionaryWindow::Change(IndexRewrite rewrite, const QString& done) {
@@ -224,7 +220,6 @@ bool DictionaryWindow::Change(IndexRewrite rewrite, const QString& done) {
                              windowTitle(), MessageKind::Warning());
     return false;
   }
-  Refresh();
   matchCount->setText(done);
   return true;
 }

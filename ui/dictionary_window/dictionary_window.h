@@ -26,7 +26,9 @@ class DictionaryWindow : public QWidget {
 
  public:
   // Where the window reads the dictionary in use and how it changes the
-  // file: the reason comes back on failure, nothing having been shown.
+  // file: the reason comes back on failure, nothing having been shown. The
+  // owner calls Refresh once the dictionary in use changed, by this window or
+  // otherwise.
   struct Dictionaries {
     std::function<Dictionary()> current;
     std::function<Status(IndexRewrite)> change;

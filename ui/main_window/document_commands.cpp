@@ -139,16 +139,13 @@ bool MainWindow::OpenFile(const QString& path) {
   }
   const std::u32string text =
       OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), U"\n");
-  const auto Shown = [](const std::u32string& box_text) {
-    return QString::fromUcs4(box_text.data(), static_cast<qsizetype>(box_text.size()));
-  };
   // A document Parlavo saved comes back into both boxes, and is saved to
   // again without asking; any other text goes to the original box alone (the
   // translation of another text would stand beside it), and is never
   // rewritten in Parlavo's layout unasked.
   const std::optional<SavedTexts> saved = ReadSavedDocument(text, U"\n");
-  ReplaceUndoably(ui_.sourceBox, Shown(saved ? saved->original : text));
-  ReplaceUndoably(ui_.translationBox, saved ? Shown(saved->translation) : QString());
+  ReplaceUndoably(ui_.sourceBox, ShownText(saved ? saved->original : text));
+  ReplaceUndoably(ui_.translationBox, saved ? ShownText(saved->translation) : QString());
   ClearFigures();
   MarkSaved(true, true);
   SetDocument(QFileInfo(path).absoluteFilePath(), saved.has_value());
@@ -234,13 +231,17 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (DroppedFile(event->mimeData())) event->acceptProposedAction();
 }
 
-// The boxes hand their dropped files here too. The questions wait until the
-// drop is over: the program the file came from waits for it to end.
 void MainWindow::dropEvent(QDropEvent* event) {
   if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
     event->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, path = *file] { OpenFileAsked(path); });
+    OpenDroppedFile(*file);
   }
+}
+
+// The questions wait until the drop is over: the program the file came
+// from waits for it to end.
+void MainWindow::OpenDroppedFile(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { OpenFileAsked(path); });
 }
 
 void MainWindow::CopyTranslation() {

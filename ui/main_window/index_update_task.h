@@ -1,8 +1,9 @@
 #pragma once
 
 // An update of `index` (Improve Dictionary's pairs, a corrected, deleted or
-// preferred line), run on a thread of the pool: the window keeps painting while it runs, and while it waits for
-// another's lock a dialog says what it waits for and lets the user give up.
+// preferred line), run on a thread of the pool: the window keeps painting
+// while it runs, and while it waits for another's lock a dialog says what it
+// waits for and lets the user give up.
 #include <QString>
 #include <QWidget>
 #include <string>

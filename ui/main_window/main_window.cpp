@@ -113,22 +113,17 @@ void MainWindow::ConnectCommands() {
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
   // What the user has not saved yet; New, Open and a successful Save reset it.
   // Any later change ends what Undo of a swap would put back.
-  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] {
-    source_changed_ = true;
-    swap_step_ = SwapStep::None;
-    ShowDocumentState();
-  });
-  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] {
-    translation_changed_ = true;
-    swap_step_ = SwapStep::None;
-    ShowDocumentState();
-  });
-  connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
-  for (TextBox* box : {ui_.sourceBox, ui_.translationBox}) {
-    connect(box, &TextBox::fileDropped, this,
-            [this](const QString& path) { QTimer::singleShot(0, this, [this, path] { OpenFileAsked(path); }); });
+  for (auto [box, changed] :
+       {std::pair{ui_.sourceBox, &source_changed_}, {ui_.translationBox, &translation_changed_}}) {
+    connect(box, &QPlainTextEdit::textChanged, this, [this, changed] {
+      *changed = true;
+      swap_step_ = SwapStep::None;
+      ShowDocumentState();
+    });
+    connect(box, &TextBox::fileDropped, this, &MainWindow::OpenDroppedFile);
     box->installEventFilter(this);
   }
+  connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
 }
 
 MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder,

@@ -179,6 +179,7 @@ class MainWindow : public QMainWindow {
   void ReadRecentFiles();
   void RememberRecentFile(const QString& path);
   void ShowRecentFiles();
+  void OpenDroppedFile(const QString& path);  // from the window or either box
   void ShowFileError(const QString& message);
   // File > Exit and the close box: work not saved yet is saved, discarded or
   // kept (the program then stays) as the user answers; false to stay.

@@ -46,9 +46,11 @@ void MainWindow::Translate() {
   ui_.progressBar->setValue(0);
   ui_.progressBar->show();
   SetRunning(true);
-  run_->setFuture(QtConcurrent::run(
-      TranslateText, dictionary_, source,
-      ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish, RunChoices()));
+  run_->setFuture(QtConcurrent::run(TranslateText, dictionary_, source, CurrentDirection(), RunChoices()));
+}
+
+Direction MainWindow::CurrentDirection() const {
+  return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
 }
 
 RunOptions MainWindow::RunChoices() const {

@@ -18,19 +18,15 @@
 namespace parlavo {
 namespace {
 
-QString Text(std::u32string_view text) { return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Code points and a QString's UTF-16 places.
 std::size_t CodePoints(const QString& text, qsizetype utf16) {
   return static_cast<std::size_t>(QStringView(text).left(utf16).toUcs4().size());
 }
-qsizetype Utf16(std::u32string_view text, std::size_t code_points) { return Text(text.substr(0, code_points)).size(); }
+qsizetype Utf16(std::u32string_view text, std::size_t code_points) {
+  return ShownText(text.substr(0, code_points)).size();
+}
 
 }  // namespace
-
-Direction MainWindow::CurrentDirection() const {
-  return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
-}
 
 void MainWindow::ShowTranslationMenu(const QPoint& at) {
   QPlainTextEdit* box = ui_.translationBox;
@@ -52,30 +48,20 @@ void MainWindow::ShowOtherSenses() {
       TranslateWithPlaces(dictionary_, ui_.sourceBox->toPlainText().toStdU32String(), direction, RunChoices());
   const QString box_text = ui_.translationBox->toPlainText();
   const std::u32string shown = box_text.toStdU32String();
-  const std::u32string& made = placed.translation;
-  // What is the same at both ends of the translation made and the one shown.
-  std::size_t same_start = 0, same_end = 0;
-  while (same_start < std::min(made.size(), shown.size()) && made[same_start] == shown[same_start]) ++same_start;
-  while (same_end < std::min(made.size(), shown.size()) - same_start &&
-         made[made.size() - 1 - same_end] == shown[shown.size() - 1 - same_end])
-    ++same_end;
-  const std::size_t cursor = CodePoints(box_text, ui_.translationBox->textCursor().position());
-  // From the box to the translation made, and back.
-  std::ptrdiff_t shift = 0;
-  if (cursor > same_start) shift = static_cast<std::ptrdiff_t>(made.size()) - static_cast<std::ptrdiff_t>(shown.size());
-  const WordPlace* place = PlaceAt(placed, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cursor) + shift));
-  const bool unchanged = place && (place->end <= same_start || place->begin >= made.size() - same_end);
-  if (!place || !unchanged || (shift != 0 && cursor + same_end < shown.size())) {
+  const ShownPlace found =
+      PlaceInShown(placed, shown, CodePoints(box_text, ui_.translationBox->textCursor().position()));
+  if (!found.place) {
     platform_.messages->Show(this,
-                             place ? tr("This part of the translation was changed since it was made: translate again "
-                                        "to see the other translations of its words.")
-                                   : tr("Put the cursor on a translated word to see its other translations."),
+                             found.edited ? tr("This part of the translation was changed since it was made: translate "
+                                               "again to see the other translations of its words.")
+                                          : tr("Put the cursor on a translated word to see its other translations."),
                              app::Title(), MessageKind::Information());
     return;
   }
+  const WordPlace* place = &*found.place;
   const std::optional<IndexMatch> match =
       place->phrase ? std::nullopt : WinningMatch(dictionary_.Index(direction), place->word);
-  const QString word = Text(place->word);
+  const QString word = ShownText(place->word);
   if (!match) {
     platform_.messages->Show(this, tr("\"%1\" was not translated from the dictionary word by word.").arg(word),
                              app::Title(), MessageKind::Information());
@@ -101,8 +87,8 @@ void MainWindow::ShowOtherSenses() {
     return;
   }
 
-  const qsizetype begin = Utf16(shown, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place->begin) - shift));
-  const qsizetype end = Utf16(shown, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place->end) - shift));
+  const qsizetype begin = Utf16(shown, place->begin);
+  const qsizetype end = Utf16(shown, place->end);
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("otherSensesMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -114,7 +100,7 @@ void MainWindow::ShowOtherSenses() {
     IndexMatch sense = *match;
     sense.line = static_cast<std::uint32_t>(line);
     sense.value = TargetWord(line);
-    const QString text = Text(MatchText(sense, place->word));
+    const QString text = ShownText(MatchText(sense, place->word));
     const QString caption = text + QStringLiteral("\t") + tr("line %1").arg(line + 1);
     QAction* pick = menu->addAction(caption);
     pick->setObjectName(QStringLiteral("sense%1").arg(i));

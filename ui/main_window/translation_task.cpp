@@ -4,6 +4,7 @@
 
 #include "engine/statistics.h"
 #include "engine/streamed_run.h"
+#include "ui/shared/text_box.h"
 
 namespace parlavo {
 
@@ -18,7 +19,7 @@ void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dicti
   result.translation.reserve(source.size() + source.size() / 4);
   std::u32string piece, output;
   const auto take_output = [&] {
-    result.translation += QString::fromUcs4(output.data(), static_cast<qsizetype>(output.size()));
+    result.translation += ShownText(output);
     output.clear();
   };
   int reported = 0;

@@ -30,22 +30,23 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
   return std::nullopt;
 }
 
-void TextBox::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFile(event->mimeData()))
+// A file is taken whatever the box; text only where the box takes text.
+bool TextBox::DragDecidedHere(QDragMoveEvent* event) const {
+  if (DroppedFile(event->mimeData())) {
     event->acceptProposedAction();
-  else if (text_drops_)
-    QPlainTextEdit::dragEnterEvent(event);
-  else
-    event->ignore();
+    return true;
+  }
+  if (text_drops_) return false;
+  event->ignore();
+  return true;
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DragDecidedHere(event)) QPlainTextEdit::dragEnterEvent(event);
 }
 
 void TextBox::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedFile(event->mimeData()))
-    event->acceptProposedAction();
-  else if (text_drops_)
-    QPlainTextEdit::dragMoveEvent(event);
-  else
-    event->ignore();
+  if (!DragDecidedHere(event)) QPlainTextEdit::dragMoveEvent(event);
 }
 
 void TextBox::dropEvent(QDropEvent* event) {

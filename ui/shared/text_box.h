@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QMimeData;
 
@@ -34,6 +35,8 @@ class TextBox : public QPlainTextEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  bool DragDecidedHere(QDragMoveEvent* event) const;
+
   bool handling_move_ = false;
   bool text_drops_ = true;
 };
@@ -43,6 +46,10 @@ std::optional<QString> DroppedFile(const QMimeData* data);
 
 // The text of a box as the engine sees it (CR LF line breaks).
 std::u32string BoxText(const QPlainTextEdit* box);
+// The engine's text as the windows show it.
+inline QString ShownText(std::u32string_view text) {
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 // Shows an empty document in the box and keeps the one it showed aside,

@@ -61,5 +61,38 @@ TEST(PlaceAt, FindsTheWordUnderAPositionAndNoneBetweenWords) {
   EXPECT_EQ(PlaceAt(placed, 9)->begin, 9u);
 }
 
+// A translation the user edited since: the words before and after the edit
+// are traced where they now stand; those in it are not.
+TEST(PlaceInShown, TracesOnlyWhatTheUserLeftAlone) {
+  const Dictionary dictionary = DictionaryOf("house:casa\r\nbig:grande\r\nred:rojo\r\n");
+  const PlacedTranslation placed =
+      TranslateWithPlaces(dictionary, U"casa grande rojo", Direction::SpanishToEnglish, {});
+  ASSERT_EQ(U8(placed.translation), "house big red   ");
+  const struct {
+    const char* name;
+    std::u32string shown;
+    std::size_t position;
+    const char* word;  // null: none traced
+    bool edited;
+    std::size_t begin;
+  } rows[] = {
+      {"unchanged", U"house big red   ", 7, "grande", false, 6},
+      {"after a longer edit", U"house large red   ", 13, "rojo", false, 12},
+      {"before an edit", U"house large red   ", 2, "casa", false, 0},
+      {"in the edit", U"house large red   ", 8, nullptr, true, 0},
+      {"a word shortened", U"house bi red   ", 7, nullptr, true, 0},
+      {"between words", U"house big red   ", 14, nullptr, false, 0},
+      {"past the end", U"house", 9, nullptr, false, 0},
+  };
+  for (const auto& row : rows) {
+    const ShownPlace found = PlaceInShown(placed, row.shown, row.position);
+    EXPECT_EQ(found.edited, row.edited) << row.name;
+    ASSERT_EQ(found.place.has_value(), row.word != nullptr) << row.name;
+    if (!found.place) continue;
+    EXPECT_EQ(U8(found.place->word), row.word) << row.name;
+    EXPECT_EQ(found.place->begin, row.begin) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace parlavo
