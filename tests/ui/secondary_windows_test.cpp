@@ -245,6 +245,10 @@ class SecondaryWindowsTest : public QObject {
     help.scrollArea->ensureWidgetVisible(help.closeButton);
     const QRect button(help.closeButton->mapTo(&help, QPoint(0, 0)), help.closeButton->size());
     QVERIFY(help.rect().contains(button));
+    // A window manager that makes it full screen (jwm, scaled) hides its
+    // title bar: it goes back to a window.
+    help.setWindowState(Qt::WindowFullScreen);
+    QTRY_VERIFY(!(help.windowState() & Qt::WindowFullScreen));
     help.closeButton->click();
     QTRY_VERIFY(!help.isVisible());
   }

@@ -29,6 +29,7 @@ class HelpWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FitToScreen();
