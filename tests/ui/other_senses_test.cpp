@@ -72,6 +72,20 @@ class OtherSensesTest : public test::MainWindowTest {
     Close(before);
   }
 
+  // Either key works where the cursor is, as the menu item does.
+  void theKeysAsk() {
+    QVERIFY(Translate(QStringLiteral("casa")));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Box("entext")->setFocus();
+    for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_Down}) {
+      QTest::keyClick(Box("entext"), key.key(), key.keyboardModifiers());
+      QMenu* menu = form_->findChild<QMenu*>(QStringLiteral("otherSensesMenu"));
+      QVERIFY(menu);
+      Close(menu);
+    }
+  }
+
   void wordsWithoutOtherSensesSaySo() {
     QVERIFY(Translate(QStringLiteral("grande xyz")));
     QVERIFY(!AskAt(QStringLiteral("big")));

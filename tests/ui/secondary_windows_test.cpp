@@ -44,7 +44,8 @@ const QString kExpectedTexts[] = {
          "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
          "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
          "embargo\" gives \"however\"). Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies "
-         "the whole translation. Right-click a translated word, or press Alt+Down on it, for its other translations."}),
+         "the whole translation. Right-click a translated word, or press Ctrl+Shift+O on it, for its other "
+         "translations."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
                "too, so the file is found by the name you gave it. ",

@@ -17,7 +17,7 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "Edit > Keep Punctuation also keeps question marks, commas and full stops, and Edit > Use Phrases "
          "translates common phrases whole (\"sin embargo\" gives \"however\")."
          " Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies the whole translation. "
-         "Right-click a translated word, or press Alt+Down on it, for its other translations.\r\n")},
+         "Right-click a translated word, or press Ctrl+Shift+O on it, for its other translations.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "Only text files (txt), can be opened and saved. When \r\n"

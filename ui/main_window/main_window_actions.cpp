@@ -47,7 +47,8 @@ void MainWindowActions::Create(QObject* owner) {
   swap = NewAction(owner, "swap", tr("S&wap Texts and Direction"), QKeySequence::UnknownKey, "swap");
   swap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   otherSenses = NewAction(owner, "otherSenses", tr("Other Translations..."), QKeySequence::UnknownKey);
-  otherSenses->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+  // Window managers (jwm) may take Alt+Down for themselves.
+  otherSenses->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), QKeySequence(Qt::ALT | Qt::Key_Down)});
   dictionary = NewAction(owner, "dictionaryWindow", tr("&Dictionary..."), QKeySequence::UnknownKey);
   dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   for (QAction* action : {copyTranslation, swap})
