@@ -96,4 +96,36 @@ ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view sho
   return {std::move(found), false};
 }
 
+ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                          const RunOptions& options, std::u32string_view shown, std::size_t position) {
+  const auto Lines = [](std::u32string_view text) { return std::count(text.begin(), text.end(), U'\n'); };
+  // A line feed first in the text belongs to its first word: that text is
+  // traced whole.
+  if (position > shown.size() || Lines(source) != Lines(shown) || source.starts_with(U'\n'))
+    return PlaceInShown(TranslateWithPlaces(dictionary, source, direction, options), shown, position);
+  const auto Line = [](std::u32string_view text, std::ptrdiff_t index) {
+    std::size_t start = 0;
+    for (; index > 0; --index) start = text.find(U'\n', start) + 1;
+    return text.substr(start, text.find(U'\n', start) - start);
+  };
+  const std::ptrdiff_t index = Lines(shown.substr(0, position));
+  const std::u32string_view shown_line = Line(shown, index);
+  const std::size_t line_start = static_cast<std::size_t>(shown_line.data() - shown.data());
+  // A line but the last ends at a line break, as within the text; what the
+  // run's padding then adds after it is no part of the line.
+  const bool last = index == Lines(shown);
+  std::u32string line(Line(source, index));
+  if (!last) line += U'\n';
+  const PlacedTranslation placed = TranslateWithPlaces(dictionary, line, direction, options);
+  std::u32string compared(shown_line);
+  if (const std::size_t end = placed.translation.find(U'\n'); !last && end != std::u32string::npos)
+    compared += std::u32string_view(placed.translation).substr(end);
+  ShownPlace found = PlaceInShown(placed, compared, position - line_start);
+  if (found.place) {
+    found.place->begin += line_start;
+    found.place->end += line_start;
+  }
+  return found;
+}
+
 }  // namespace parlavo

@@ -40,4 +40,11 @@ struct ShownPlace {
 };
 ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position);
 
+// The word at `position` of `shown` traced back through `source` (both with
+// LF line breaks). A line translates alone as it does within the text, so
+// only the line that holds the position is translated again, unless the
+// user changed how many lines the translation has.
+ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                          const RunOptions& options, std::u32string_view shown, std::size_t position);
+
 }  // namespace parlavo

@@ -3,7 +3,8 @@
 // not only crashes), the line the cascade names makes that same text, the
 // run in pieces, with the phrases and kept punctuation, equals the
 // whole-text run, and the run that traces each word's place gives the
-// window's translation with places in order inside it.
+// window's translation with places in order inside it, the same whether
+// the whole text or one line is traced.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -64,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const parlavo::WordPlace& place : placed.places) {
     if (place.begin < last_end || place.end < place.begin || place.end > shown.size()) __builtin_trap();
     last_end = place.end;
+  }
+  // Tracing the cursor's line alone finds what tracing the whole text finds.
+  for (std::size_t position = 0; position <= shown.size(); position += 1 + shown.size() / 16) {
+    const parlavo::ShownPlace by_line =
+        parlavo::TraceShownWord(dictionary, lf_text, direction, options, shown, position);
+    const parlavo::ShownPlace by_text = parlavo::PlaceInShown(placed, shown, position);
+    if (by_line.place.has_value() != by_text.place.has_value() || by_line.edited != by_text.edited ||
+        (by_line.place && (by_line.place->begin != by_text.place->begin || by_line.place->end != by_text.place->end)))
+      __builtin_trap();
   }
 
   // The same words as the run reads them would need its rules; any piece of

@@ -39,17 +39,16 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
 }
 
 // The word at the translation box's cursor is traced back to its source
-// word by translating the original again; a part of the translation the
-// user changed since cannot be traced, and says so.
+// word by translating its line of the original again; a part of the
+// translation the user changed since cannot be traced, and says so.
 void MainWindow::ShowOtherSenses() {
   if (translating()) return;
   const Direction direction = CurrentDirection();
-  const PlacedTranslation placed =
-      TranslateWithPlaces(dictionary_, ui_.sourceBox->toPlainText().toStdU32String(), direction, RunChoices());
   const QString box_text = ui_.translationBox->toPlainText();
   const std::u32string shown = box_text.toStdU32String();
   const ShownPlace found =
-      PlaceInShown(placed, shown, CodePoints(box_text, ui_.translationBox->textCursor().position()));
+      TraceShownWord(dictionary_, ui_.sourceBox->toPlainText().toStdU32String(), direction, RunChoices(), shown,
+                     CodePoints(box_text, ui_.translationBox->textCursor().position()));
   if (!found.place) {
     platform_.messages->Show(this,
                              found.edited ? tr("This part of the translation was changed since it was made: translate "

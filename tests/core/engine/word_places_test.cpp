@@ -94,5 +94,32 @@ TEST(PlaceInShown, TracesOnlyWhatTheUserLeftAlone) {
   }
 }
 
+// Tracing only the cursor's line finds what tracing the whole text finds,
+// at every position, with phrases and marks and after an edit.
+TEST(TraceShownWord, TheCursorsLineAloneTracesAsTheWholeText) {
+  const Dictionary dictionary = DictionaryOf("house:casa\r\nbig:grande\r\nhowever:sin\r\nred:rojo\r\n");
+  RunOptions options;
+  options.phrases =
+      std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252("however:sin embargo\r\n")));
+  const std::u32string source = U"casa grande.\n\n(Casas) sin embargo, rojo\n¿rojo?";
+  const std::u32string made = TranslateWithPlaces(dictionary, source, Direction::SpanishToEnglish, options).translation;
+  std::u32string edited = made;
+  edited.replace(edited.find(U"however"), 7, U"but");
+  for (const std::u32string& shown : {made, edited, std::u32string(U"one line only")}) {
+    const PlacedTranslation whole = TranslateWithPlaces(dictionary, source, Direction::SpanishToEnglish, options);
+    for (std::size_t position = 0; position <= shown.size() + 1; ++position) {
+      const ShownPlace by_line =
+          TraceShownWord(dictionary, source, Direction::SpanishToEnglish, options, shown, position);
+      const ShownPlace by_text = PlaceInShown(whole, shown, position);
+      ASSERT_EQ(by_line.place.has_value(), by_text.place.has_value()) << U8(shown) << " at " << position;
+      EXPECT_EQ(by_line.edited, by_text.edited) << U8(shown) << " at " << position;
+      if (!by_line.place) continue;
+      EXPECT_EQ(U8(by_line.place->word), U8(by_text.place->word)) << position;
+      EXPECT_EQ(by_line.place->begin, by_text.place->begin) << position;
+      EXPECT_EQ(by_line.place->end, by_text.place->end) << position;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlavo
