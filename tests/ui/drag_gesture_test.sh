@@ -7,15 +7,12 @@ set -uo pipefail
 program=$(realpath "$1")
 dir=$(mktemp -d)
 printf 'hello:hola\r\nworld:mundo\r\n' > "$dir/index"
-display=88
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-server=$!
+source "$(dirname "$0")/x_server.sh"
+start_x_server
+server=$x_server
 app= manager=
 trap 'kill $app $manager $server 2> /dev/null; rm -rf "$dir"' EXIT
-export DISPLAY=":$display"
 export XDG_CONFIG_HOME=$dir  # the program remembers its window here, not in the user's settings
-for _ in $(seq 1 40); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.25; done
 jwm > /dev/null 2>&1 &
 manager=$!
 
