@@ -1,14 +1,17 @@
 #include "batch/batch_command.h"
 
 #include <getopt.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "base/file_bytes.h"
 #include "batch/default_index.h"
@@ -18,8 +21,8 @@
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
+#include "engine/parallel_run.h"
 #include "engine/statistics.h"
-#include "engine/streamed_run.h"
 #include "engine/translation_run.h"
 #include "text/cp1252.h"
 #include "text/decoding.h"
@@ -47,6 +50,9 @@ constexpr const char* kHelp =
     "                         its words are looked up (default: phrases beside the\n"
     "                         dictionary's candidates, if any)\n"
     "      --no-phrases       word by word only\n"
+    "  -j, --jobs=N           translate on N threads at once (default: the cores\n"
+    "                         this process may use); the translation is the same\n"
+    "                         whatever N\n"
     "  -s, --stats            write the dictionary used, the word count, the share\n"
     "                         of words found, the unknown words and the time to\n"
     "                         standard error\n"
@@ -70,6 +76,15 @@ constexpr const char* kHelp =
 // Long options only.
 constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002;
 
+constexpr unsigned kMostJobs = 1024;
+
+// The cores this process may run on, which a container or taskset may limit.
+unsigned AvailableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 struct Options {
   std::optional<std::string> index;
   Direction direction = Direction::SpanishToEnglish;
@@ -77,6 +92,7 @@ struct Options {
   bool keep_punctuation = false;
   std::optional<std::string> phrases;
   bool no_phrases = false;
+  std::optional<unsigned> jobs;
   bool help = false;
   bool version = false;
   std::string input = "-";
@@ -102,12 +118,13 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       {"keep-punctuation", no_argument, nullptr, kKeepPunctuation},
       {"phrases", required_argument, nullptr, kPhrases},
       {"no-phrases", no_argument, nullptr, kNoPhrases},
+      {"jobs", required_argument, nullptr, 'j'},
       {nullptr, 0, nullptr, 0},
   };
   Options options;
   optind = 0;  // a fresh scan on every call
   opterr = 0;
-  for (int c; (c = getopt_long(argc, argv.data(), "+:i:d:shV", kLongOptions, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv.data(), "+:i:d:j:shV", kLongOptions, nullptr)) != -1;) {
     const std::string given = argv[optind - 1];
     switch (c) {
       case 'i':
@@ -123,6 +140,18 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
           return std::nullopt;
         }
         break;
+      case 'j': {
+        unsigned jobs = 0;
+        const std::string_view value(optarg);
+        const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (failure != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs) {
+          err << "parlavo-translate: --jobs takes a number from 1 to " << kMostJobs << ", not '" << optarg
+              << "'; try --help\n";
+          return std::nullopt;
+        }
+        options.jobs = jobs;
+        break;
+      }
       case 's':
         options.stats = true;
         break;
@@ -292,7 +321,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
   TranslationWriter writer(out);
-  StreamedRun run(dictionary, options->direction, LineBreaks::CrLf, run_options);
+  ParallelRun run(dictionary, options->direction, LineBreaks::CrLf, run_options,
+                  options->jobs.value_or(AvailableCores()));
   std::u32string translation;
   WordRuns stream_words;  // a stream's encoding and line ends are the decoder's
   std::size_t read_size = 0;

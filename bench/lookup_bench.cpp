@@ -2,11 +2,7 @@
 // command end to end, and the indexed cascade against the plain scans.
 // Run by hand: build/bench/lookup_bench [--no-linear | --engine]
 // --engine runs only the engine, five times each way (for a profiler).
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +17,7 @@
 
 #include "bench_data.h"
 #include "cache/dictionary_cache.h"
+#include "child_process.h"
 #include "dictionary/dictionary.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
@@ -31,6 +28,8 @@ namespace {
 
 using namespace parlavo;
 using Clock = std::chrono::steady_clock;
+using bench::RunFigures;
+using bench::RunProgram;
 
 double Seconds(const std::function<void()>& work) {
   const auto start = Clock::now();
@@ -58,45 +57,8 @@ std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction
   return run.pieces() - 2;
 }
 
-struct RunFigures {
-  double seconds;
-  double peak_megabytes;
-  int exit_status;
-};
-
-// Runs a program with its output to a file; its time and peak memory. The
-// peak comes from GNU time (Debian's package time), whose small process
-// starts the program: a child of this large process would be charged with
-// this process's pages (Linux carries the peak across fork and exec).
-RunFigures RunProgram(const std::filesystem::path& out, const std::vector<std::string>& arguments, bool quiet = false) {
-  const std::string peak_file = out.string() + ".peak";
-  std::vector<std::string> copies = {"/usr/bin/time", "-f", "%M", "-o", peak_file};
-  copies.insert(copies.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = Clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {0, 0, 127};
-  int status = 0;
-  waitpid(child, &status, 0);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  // The last line holds the figure (a failed run's status comes first); 0 without /usr/bin/time.
-  double kilobytes = 0;
-  std::ifstream peak(peak_file);
-  for (std::string line; std::getline(peak, line);)
-    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) kilobytes = std::stod(line);
-  return {seconds, kilobytes / 1024.0, WEXITSTATUS(status)};
-}
-
-// parlavo-translate against the plain unordered_map translator, both
-// directions, in the same run.
+// parlavo-translate on one thread against the plain unordered_map
+// translator, both directions, in the same run (jobs_bench measures more).
 void RunBatchCommand(const std::filesystem::path& dir) {
   const std::string index = (dir / "index").string(), text = (dir / "text.txt").string();
   // The children keep the dictionary's image here, away from the user's cache.
@@ -122,8 +84,8 @@ void RunBatchCommand(const std::filesystem::path& dir) {
                 calls[2]);
   }
   for (const char* direction : {"es-en", "en-es"}) {
-    const RunFigures parlavo =
-        RunProgram(dir / "out.txt", {PARLAVO_TRANSLATE, "--index", index, "--direction", direction, text});
+    const RunFigures parlavo = RunProgram(
+        dir / "out.txt", {PARLAVO_TRANSLATE, "--jobs", "1", "--index", index, "--direction", direction, text});
     const RunFigures reference = RunProgram(dir / "reference.txt", {REFERENCE_TRANSLATOR, index, direction, text});
     std::printf(
         "parlavo-translate %s, whole run: %.2f s, peak %.0f MB (exit %d); unordered_map reference %.2f s, "
@@ -138,8 +100,8 @@ void RunBatchCommand(const std::filesystem::path& dir) {
     std::ofstream ten(dir / "text10.txt", std::ios::binary);
     for (int i = 0; i < 10; ++i) ten << words << ' ';
   }
-  const RunFigures ten =
-      RunProgram(dir / "out10.txt", {PARLAVO_TRANSLATE, "--index", index, (dir / "text10.txt").string()});
+  const RunFigures ten = RunProgram(
+      dir / "out10.txt", {PARLAVO_TRANSLATE, "--jobs", "1", "--index", index, (dir / "text10.txt").string()});
   std::printf("parlavo-translate es-en, 10,000,000 words: %.2f s, peak %.0f MB (exit %d; target 150 MB)\n", ten.seconds,
               ten.peak_megabytes, ten.exit_status);
   const RunFigures zeros =

@@ -6,6 +6,20 @@
 
 namespace parlavo {
 
+void StreamedRun::Restart() {
+  held_.clear();
+  before_ = U'\0';
+  cleaned_.clear();
+  pending_.clear();
+  text_.clear();
+  piece_marks_.clear();
+  marks_.assign(1, false);
+  words_.clear();
+  position_ = 0;
+  pieces_ = 0;
+  unknown_count_ = 0;
+}
+
 void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) { Take(piece, false, output); }
 
 void StreamedRun::Finish(std::u32string& output) { Take(TranslationRun::kPadding, true, output); }

@@ -32,6 +32,16 @@ class StreamedRun {
   StreamedRun(const StreamedRun&) = delete;
   StreamedRun& operator=(const StreamedRun&) = delete;
 
+  // A new text, in the memory the last one left.
+  void Restart();
+  // Before the first piece: the text is a later part of a longer one, cut
+  // just after a line break. A line feed that opens it then ends a word, as
+  // it does within the longer text.
+  void ContinueAfterLineBreak() {
+    before_ = U'\n';
+    position_ = 1;
+  }
+
   // Appends to `output` the translation of every word the piece completes.
   void Feed(std::u32string_view piece, std::u32string& output);
   // The end of the text: the padding completes the last word.

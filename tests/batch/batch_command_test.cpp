@@ -180,6 +180,10 @@ const FailureRow kFailureRows[] = {
     {"a value for a shortened flag", {"--stat=1"}, "hola", 2, "option '--stat' takes no value; try --help"},
     {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
     {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
+    {"no jobs", {"--jobs", "0"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '0'"},
+    {"too many jobs", {"-j", "1025"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '1025'"},
+    {"jobs not a number", {"--jobs=2x"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '2x'"},
+    {"negative jobs", {"-j-1"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '-1'"},
 };
 
 class FailureTest : public BatchCommandTest, public ::testing::WithParamInterface<FailureRow> {
@@ -205,7 +209,7 @@ TEST_F(BatchCommandTest, HelpAndVersion) {
   for (const char* help : {"--help", "-h"}) {
     EXPECT_EQ(Run({help}), 0);
     for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "--keep-punctuation",
-                             "UTF-8", "Windows-1252", "lone LF", "empty text", "Exit status"})
+                             "--jobs", "UTF-8", "Windows-1252", "lone LF", "empty text", "Exit status"})
       EXPECT_NE(out_.str().find(part), std::string::npos) << part;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -342,8 +346,9 @@ TEST_F(BatchCommandTest, BehavesAsAFilterAlso) {
 }
 
 // Standard input is translated as it comes; a named file is read whole
-// first, through the same descriptor. Either way the translation is the
-// whole text's, cut nowhere by the pieces it is read in.
+// first, through the same descriptor. Either way, on one thread or more,
+// the translation is the whole text's, cut nowhere by the pieces it is read
+// in nor by the parts the threads take.
 TEST_F(BatchCommandTest, TranslatesTextsOfManyPiecesByBothRoutes) {
   std::string text, expected;
   while (text.size() <= 2 * TextInput::kPiece + TextInput::kPiece / 3) {
@@ -351,12 +356,13 @@ TEST_F(BatchCommandTest, TranslatesTextsOfManyPiecesByBothRoutes) {
     expected += "hello world song\n";
   }
   Write(dir_ / "large.txt", text);
-  for (const std::string& input : {std::string("-"), (dir_ / "large.txt").string()}) {
-    ASSERT_EQ(Run({"--index", index_, "--stats", input}, text), 0) << input << err_.str();
-    EXPECT_TRUE(out_.str() == expected) << input << ": " << out_.str().size() << " bytes, not " << expected.size();
-    EXPECT_NE(err_.str().find("Word count: " + std::to_string(3 * (text.size() / 20) + 1)), std::string::npos)
-        << err_.str();
-  }
+  for (const char* jobs : {"1", "3"})
+    for (const std::string& input : {std::string("-"), (dir_ / "large.txt").string()}) {
+      ASSERT_EQ(Run({"--index", index_, "--stats", "--jobs", jobs, input}, text), 0) << input << err_.str();
+      EXPECT_TRUE(out_.str() == expected) << input << ": " << out_.str().size() << " bytes, not " << expected.size();
+      EXPECT_NE(err_.str().find("Word count: " + std::to_string(3 * (text.size() / 20) + 1)), std::string::npos)
+          << err_.str();
+    }
 }
 
 // The phrase table beside the dictionary is used unless --no-phrases; one

@@ -2,7 +2,7 @@
 // every word's lookup equals the plain scans' (so wrong results are found,
 // not only crashes), the line the cascade names makes that same text, the
 // run in pieces, with the phrases and kept punctuation, equals the
-// whole-text run, and the run that traces each word's place gives the
+// whole-text run (on two threads too), and the run that traces each word's place gives the
 // window's translation with places in order inside it, the same whether
 // the whole text or one line is traced.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,6 +16,7 @@
 #include "dictionary/phrase_table.h"
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
+#include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "engine/translation_run.h"
 #include "engine/word_places.h"
@@ -50,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   streamed.Finish(output);
   if (output != whole.Output() || streamed.pieces() != whole.pieces() ||
       streamed.UnknownCount() != whole.UnknownCount())
+    __builtin_trap();
+  // On two threads, in parts cut after line breaks: the same again.
+  parlavo::ParallelRun parallel(dictionary, direction, parlavo::LineBreaks::CrLf, options, 2, cut);
+  std::u32string parts_output;
+  for (std::size_t at = 0; at < text.size(); at += 7)
+    parallel.Feed(std::u32string_view(text).substr(at, 7), parts_output);
+  parallel.Finish(parts_output);
+  if (parts_output != output || parallel.pieces() != streamed.pieces() ||
+      parallel.UnknownCount() != streamed.UnknownCount())
     __builtin_trap();
 
   std::u32string lf_text;  // as a text box holds it

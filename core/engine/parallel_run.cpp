@@ -1,0 +1,173 @@
+#include "engine/parallel_run.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace parlavo {
+
+std::size_t LastLineCut(std::u32string_view text, bool opens) {
+  const std::size_t cut = text.rfind(U'\n');
+  if (cut == std::u32string_view::npos || (opens && cut == text.find(U'\n'))) return 0;
+  return cut + 1;
+}
+
+std::size_t FirstLineCut(std::u32string_view text, bool opens) {
+  std::size_t cut = text.find(U'\n');
+  if (opens && cut != std::u32string_view::npos) cut = text.find(U'\n', cut + 1);
+  return cut == std::u32string_view::npos ? 0 : cut + 1;
+}
+
+namespace {
+
+// A part that ends with a line break ends the run's text only for its run:
+// the padding's spaces end three empty words the whole text has not there.
+void DropPadding(std::u32string& output, std::size_t& pieces) {
+  const std::size_t padding = TranslationRun::kPadding.size();
+  output.resize(output.size() - padding);
+  pieces -= padding;
+}
+
+}  // namespace
+
+ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks,
+                         const RunOptions& options, unsigned jobs, std::size_t part_size)
+    : dictionary_(dictionary),
+      direction_(direction),
+      breaks_(breaks),
+      options_(options),
+      jobs_(std::max(jobs, 1u)),
+      part_size_(std::max<std::size_t>(part_size, 1)) {
+  if (jobs_ == 1) {
+    serial_.emplace(dictionary_, direction_, breaks_, options_);
+    return;
+  }
+  for (std::size_t i = 0; i < jobs_; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+ParallelRun::~ParallelRun() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+}
+
+void ParallelRun::Work() {
+  StreamedRun run(dictionary_, direction_, breaks_, options_);
+  for (;;) {
+    Part* part = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      part = waiting_.front();
+      waiting_.pop_front();
+    }
+    try {
+      run.Restart();
+      if (part->continues) run.ContinueAfterLineBreak();
+      part->output.clear();
+      run.Feed(part->text, part->output);
+      run.Finish(part->output);
+      part->pieces = run.pieces();
+      part->unknown_count = run.UnknownCount();
+      if (!part->last) DropPadding(part->output, part->pieces);
+    } catch (...) {
+      part->failure = std::current_exception();
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      part->done = true;
+    }
+    done_.notify_all();
+  }
+}
+
+void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) {
+  if (in_flight_.size() >= 2 * jobs_) CollectOldest(output);
+  std::unique_ptr<Part> part;
+  if (spare_.empty()) {
+    part = std::make_unique<Part>();
+  } else {
+    part = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  part->text.assign(pending_, 0, length);
+  part->continues = position_ != 0;
+  part->last = last;
+  part->done = false;
+  Consume(length);
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(part.get());
+    in_flight_.push_back(std::move(part));
+  }
+  work_.notify_one();
+}
+
+void ParallelRun::CollectOldest(std::u32string& output) {
+  std::unique_ptr<Part> part;
+  {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return in_flight_.front()->done; });
+    part = std::move(in_flight_.front());
+    in_flight_.pop_front();
+  }
+  if (part->failure) std::rethrow_exception(part->failure);
+  output.append(part->output);
+  pieces_ += part->pieces;
+  unknown_count_ += part->unknown_count;
+  spare_.push_back(std::move(part));
+}
+
+void ParallelRun::Consume(std::size_t count) {
+  if (std::u32string_view(pending_).substr(0, count).find(U'\n') != std::u32string_view::npos) opening_ = false;
+  pending_.erase(0, count);
+  position_ += count;
+}
+
+void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
+  if (jobs_ == 1) return serial_->Feed(piece, output);
+  pending_.append(piece);
+  for (;;) {
+    if (serial_) {
+      const std::size_t cut = FirstLineCut(pending_, opening_);
+      const std::size_t taken = cut ? cut : pending_.size();
+      serial_->Feed(std::u32string_view(pending_).substr(0, taken), output);
+      Consume(taken);
+      if (cut == 0) return;
+      serial_->Finish(output);
+      std::size_t pieces = serial_->pieces();
+      DropPadding(output, pieces);
+      pieces_ += pieces;
+      unknown_count_ += serial_->UnknownCount();
+      serial_.reset();
+      continue;
+    }
+    if (pending_.size() <= part_size_) return;
+    if (const std::size_t cut = LastLineCut(std::u32string_view(pending_).substr(0, part_size_), opening_)) {
+      Launch(cut, false, output);
+      continue;
+    }
+    // A line longer than a part: it comes after every part before it.
+    while (!in_flight_.empty()) CollectOldest(output);
+    serial_.emplace(dictionary_, direction_, breaks_, options_);
+    if (position_ != 0) serial_->ContinueAfterLineBreak();
+  }
+}
+
+void ParallelRun::Finish(std::u32string& output) {
+  if (serial_) {
+    serial_->Feed(pending_, output);
+    serial_->Finish(output);
+    pieces_ += serial_->pieces();
+    unknown_count_ += serial_->UnknownCount();
+    serial_.reset();
+    pending_.clear();
+    return;
+  }
+  Launch(pending_.size(), true, output);
+  while (!in_flight_.empty()) CollectOldest(output);
+}
+
+}  // namespace parlavo

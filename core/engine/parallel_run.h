@@ -1,0 +1,97 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/direction.h"
+#include "engine/streamed_run.h"
+#include "engine/translation_run.h"
+
+namespace parlavo {
+
+// Where a text may be cut so that each part translates alone as it does
+// within the text: just after a line feed, since a word, a phrase and a
+// mark's context all end at a line's end; never after the first line feed
+// of a text that `opens` the whole one (marks cleaned away before it would
+// leave it first, where it ends no word). These return the place of the
+// last or first cut in `text`, 0 for none.
+std::size_t LastLineCut(std::u32string_view text, bool opens);
+std::size_t FirstLineCut(std::u32string_view text, bool opens);
+
+// A StreamedRun on several threads: the text is cut after line breaks into
+// parts of about `part_size` characters; each part is translated alone by
+// one of `jobs` threads, and the translations are given back in order.
+// Output, pieces and unknown words are those of one StreamedRun over the
+// whole text, wherever the text and its pieces are cut. Memory: at most two
+// parts a job in flight, their buffers used again. A line longer than a
+// part is translated as it comes, here, until it ends; with one job, the
+// whole text is.
+class ParallelRun {
+ public:
+  static constexpr std::size_t kPartSize = std::size_t{1} << 16;  // characters
+
+  ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
+              unsigned jobs, std::size_t part_size = kPartSize);
+  ParallelRun(const ParallelRun&) = delete;
+  ParallelRun& operator=(const ParallelRun&) = delete;
+  ~ParallelRun();
+
+  // Appends to `output` the translations of the parts done so far, in order;
+  // waits for the oldest part when as many are in flight as it allows.
+  void Feed(std::u32string_view piece, std::u32string& output);
+  // The end of the text: every part's translation, ending with the padding's
+  // separators as a StreamedRun's does.
+  void Finish(std::u32string& output);
+
+  std::size_t pieces() const { return pieces_; }
+  std::size_t UnknownCount() const { return unknown_count_; }
+
+ private:
+  struct Part {
+    std::u32string text, output;
+    bool continues = false;  // it follows a cut
+    bool last = false;       // it ends the text
+    std::size_t pieces = 0, unknown_count = 0;
+    std::exception_ptr failure;
+    bool done = false;
+  };
+  void Work();
+  void Launch(std::size_t length, bool last, std::u32string& output);
+  void CollectOldest(std::u32string& output);
+  void Consume(std::size_t count);  // from the front of pending_
+
+  const Dictionary dictionary_;
+  Direction direction_;
+  LineBreaks breaks_;
+  RunOptions options_;
+  std::size_t jobs_;
+  std::size_t part_size_;
+  std::u32string pending_;    // text not yet in a part
+  std::size_t position_ = 0;  // characters of the text before pending_
+  bool opening_ = true;       // the text's first line feed is still in pending_ or ahead
+  // The text as it comes, fed to one run: with one job, or through a line
+  // longer than a part.
+  std::optional<StreamedRun> serial_;
+  std::size_t pieces_ = 0;
+  std::size_t unknown_count_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable work_, done_;
+  std::deque<std::unique_ptr<Part>> in_flight_;  // in the text's order
+  std::deque<Part*> waiting_;                    // for a thread
+  std::vector<std::unique_ptr<Part>> spare_;     // collected, for their buffers
+  bool stopping_ = false;
+  std::vector<std::jthread> workers_;  // last: they stop before what they read goes
+};
+
+}  // namespace parlavo
