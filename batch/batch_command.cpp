@@ -1,7 +1,6 @@
 #include "batch/batch_command.h"
 
 #include <getopt.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,13 +10,14 @@
 #include <exception>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 #include "base/file_bytes.h"
+#include "batch/available_cores.h"
 #include "batch/default_index.h"
 #include "batch/launcher_note.h"
 #include "batch/piece_decoder.h"
 #include "batch/text_input.h"
+#include "batch/translation_writer.h"
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
@@ -77,13 +77,6 @@ constexpr const char* kHelp =
 constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002;
 
 constexpr unsigned kMostJobs = 1024;
-
-// The cores this process may run on, which a container or taskset may limit.
-unsigned AvailableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
-  return std::max(std::thread::hardware_concurrency(), 1u);
-}
 
 struct Options {
   std::optional<std::string> index;
@@ -210,31 +203,6 @@ std::string LastReason() {
   const int error = errno;
   return error != 0 ? std::strerror(error) : "unknown error";
 }
-
-// The translation of a run so far, written out in the text's encoding and
-// line ends as the decoder knows them; false when it could not be written.
-class TranslationWriter {
- public:
-  explicit TranslationWriter(std::ostream& out) : out_(out) {}
-
-  bool Write(std::u32string& translation, PieceDecoder& decoder) {
-    if (!decoder.encoding() && std::any_of(translation.begin(), translation.end(), [](char32_t c) { return c > 127; }))
-      decoder.ChooseUtf8();
-    bytes_ = decoder.encoding() != TextEncoding::Cp1252
-                 ? utf8::Encode(translation)
-                 : cp1252::Encode(translation).bytes;  // only text and dictionary
-    translation.clear();
-    // Until the text's first line break the translation holds none.
-    if (decoder.unix_lines()) bytes_.erase(std::remove(bytes_.begin(), bytes_.end(), '\r'), bytes_.end());
-    errno = 0;
-    out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    return static_cast<bool>(out_);
-  }
-
- private:
-  std::ostream& out_;
-  std::string bytes_;
-};
 
 constexpr const char* kChanged = "the text changed while it was read: the translation written is not whole";
 

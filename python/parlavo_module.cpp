@@ -1,0 +1,83 @@
+// The module `parlavo`: libparlavo for Python 3. The GIL is released while a
+// dictionary loads and while a text is translated.
+#include <parlavo/parlavo.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <optional>
+#include <string>
+
+namespace py = pybind11;
+using namespace py::literals;
+
+namespace {
+
+parlavo::api::Dictionary Load(const std::string& index, const std::optional<std::string>& phrases, bool no_phrases,
+                              bool cache, const std::optional<std::string>& cache_folder) {
+  parlavo::api::LoadOptions options;
+  options.phrases = phrases.value_or("");
+  options.no_phrases = no_phrases;
+  options.cache_folder = !cache ? "-" : cache_folder.value_or("");
+  const py::gil_scoped_release release;
+  return parlavo::api::Dictionary(index, options);
+}
+
+parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, const std::string& text,
+                                    const std::string& direction, bool keep_punctuation, unsigned jobs) {
+  parlavo::api::Options options;
+  try {
+    options.direction = parlavo::api::DirectionNamed(direction);
+  } catch (const parlavo::api::Error& error) {
+    throw py::value_error(error.what());
+  }
+  options.keep_punctuation = keep_punctuation;
+  options.jobs = jobs;
+  const py::gil_scoped_release release;
+  return dictionary.Translate(text, options);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(parlavo, module) {
+  module.doc() =
+      "Word-by-word translation between Spanish and English, as parlavo-translate does it.\n\n"
+      "    d = parlavo.Dictionary(\"index\")\n"
+      "    t = d.translate(\"Hola, mundo.\", \"es-en\")\n"
+      "    t.text, t.statistics.word_count";
+  module.attr("__version__") = parlavo::api::Version();
+  py::register_exception<parlavo::api::Error>(module, "Error");
+
+  py::class_<parlavo::api::Statistics>(module, "Statistics", "What --stats reports of a translation.")
+      .def_readonly("word_count", &parlavo::api::Statistics::word_count)
+      .def_readonly("unknown_words", &parlavo::api::Statistics::unknown_words)
+      .def_readonly("accuracy", &parlavo::api::Statistics::accuracy, "the whole percent of the words found")
+      .def_readonly("seconds", &parlavo::api::Statistics::seconds)
+      .def("__repr__", [](const parlavo::api::Statistics& s) {
+        return py::str("Statistics(word_count={}, unknown_words={}, accuracy={}, seconds={:.3f})")
+            .format(s.word_count, s.unknown_words, s.accuracy, s.seconds);
+      });
+
+  py::class_<parlavo::api::Translation>(module, "Translation", "A translation and its statistics.")
+      .def_readonly("text", &parlavo::api::Translation::text, "ending as the text ends")
+      .def_readonly("statistics", &parlavo::api::Translation::statistics)
+      .def("__str__", [](const parlavo::api::Translation& t) { return t.text; })
+      .def("__repr__", [](const parlavo::api::Translation& t) {
+        return py::str("Translation(text={!r}, statistics={!r})").format(t.text, py::cast(t.statistics));
+      });
+
+  py::class_<parlavo::api::Dictionary>(module, "Dictionary",
+                                       "A dictionary of english:spanish lines, loaded once; it may translate from "
+                                       "many threads at once.")
+      .def(py::init(&Load), "index"_a, py::kw_only(), "phrases"_a = py::none(), "no_phrases"_a = false,
+           "cache"_a = true, "cache_folder"_a = py::none(),
+           "Loads `index` and the phrase table beside it (or `phrases`; none with no_phrases=True). A large "
+           "dictionary's built image is kept in cache_folder ($XDG_CACHE_HOME/parlavo by default; none with "
+           "cache=False).")
+      .def("translate", &Translate, "text"_a, "direction"_a = "es-en", py::kw_only(), "keep_punctuation"_a = false,
+           "jobs"_a = 1,
+           "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads (0: every "
+           "core). Returns a Translation: .text and .statistics.")
+      .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
+      .def_property_readonly("index", &parlavo::api::Dictionary::IndexPath)
+      .def_property_readonly("phrases", &parlavo::api::Dictionary::PhrasesPath);
+}

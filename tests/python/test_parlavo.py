@@ -1,0 +1,113 @@
+"""The module `parlavo` as a Python program uses it: run by ./test against the
+built module, and by the install test against the installed package."""
+import os
+import sys
+import tempfile
+import threading
+import unittest
+
+import parlavo
+
+INDEX = "hello:hola\r\nworld:mundo\r\nsong:canci\xf3n\r\nhowever:sin embargo\r\nthe:el\r\ndog:perro\r\n"
+
+
+class DictionaryTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.index = os.path.join(cls.folder.name, "index")
+        with open(cls.index, "wb") as f:
+            f.write(INDEX.encode("cp1252"))
+        cls.phrases = os.path.join(cls.folder.name, "my-phrases")
+        with open(cls.phrases, "wb") as f:
+            f.write(b"however:sin embargo\r\n")
+        cls.dictionary = parlavo.Dictionary(cls.index, cache=False)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_translates_as_the_batch_command_does(self):
+        rows = [
+            # text, direction, options, translation
+            ("Hola, mundo.", "es-en", {}, "Hello world"),
+            ("Hola, mundo.", "es-en", {"keep_punctuation": True}, "Hello, world."),
+            ("hello world", "en-es", {}, "hola mundo"),
+            ("canción\n", "es-en", {}, "song\n"),
+            ("song", "en-es", {}, "canción"),
+            ("hola\r\nmundo\r\n", "es-en", {}, "hello\r\nworld\r\n"),
+            ("hola\nmundo\r\n", "es-en", {}, "hello\r\nworld\r\n"),
+            ("", "es-en", {}, ""),
+            ("el perro\n" * 3000, "es-en", {"jobs": 3}, "the dog\n" * 3000),
+        ]
+        for text, direction, options, expected in rows:
+            with self.subTest(text=text[:20], direction=direction, options=options):
+                self.assertEqual(self.dictionary.translate(text, direction, **options).text, expected)
+
+    def test_gives_the_statistics(self):
+        translation = self.dictionary.translate("hola mundo xyzzy")
+        self.assertEqual(str(translation), "hello world xyzzy")
+        self.assertEqual(translation.statistics.word_count, 3)
+        self.assertEqual(translation.statistics.unknown_words, 1)
+        self.assertEqual(translation.statistics.accuracy, 66)
+        self.assertGreaterEqual(translation.statistics.seconds, 0)
+
+    def test_takes_phrases_from_beside_the_dictionary_or_as_named(self):
+        self.assertEqual(self.dictionary.phrases, "")
+        with_phrases = parlavo.Dictionary(self.index, phrases=self.phrases, cache=False)
+        self.assertEqual(with_phrases.phrases, self.phrases)
+        self.assertEqual(with_phrases.translate("sin embargo").text, "however")
+        self.assertEqual(with_phrases.translate("sin embargo").statistics.word_count, 2)
+        self.assertEqual(self.dictionary.pair_count, 6)
+
+    def test_keeps_the_image_in_the_cache_folder(self):
+        with tempfile.TemporaryDirectory() as cache:
+            large = os.path.join(cache, "index")
+            with open(large, "wb") as f:
+                # A megabyte at least: smaller ones load faster than an image.
+                f.write(INDEX.encode("cp1252") + b"".join(b"w%d:p%d\r\n" % (i, i) for i in range(100000)))
+            first = parlavo.Dictionary(large, cache_folder=os.path.join(cache, "images"))
+            images = os.listdir(os.path.join(cache, "images"))
+            self.assertTrue(any(name.endswith(".image") for name in images), images)
+            again = parlavo.Dictionary(large, cache_folder=os.path.join(cache, "images"))
+            self.assertEqual(again.translate("p99999 hola").text, first.translate("p99999 hola").text)
+            self.assertEqual(again.translate("p99999 hola").text, "w99999 hello")
+
+    def test_says_what_is_wrong(self):
+        with self.assertRaisesRegex(parlavo.Error, "Cannot load the dictionary"):
+            parlavo.Dictionary(os.path.join(self.folder.name, "none"), cache=False)
+        no_pairs = os.path.join(self.folder.name, "no-pairs")
+        with open(no_pairs, "w") as f:
+            f.write("no pair here\n")
+        with self.assertRaisesRegex(parlavo.Error, "no word pairs"):
+            parlavo.Dictionary(no_pairs, cache=False)
+        with self.assertRaisesRegex(parlavo.Error, "Cannot load the phrases"):
+            parlavo.Dictionary(self.index, phrases=os.path.join(self.index, "under-a-file"), cache=False)
+        with self.assertRaisesRegex(ValueError, "unknown direction 'fr-es'"):
+            self.dictionary.translate("hola", "fr-es")
+
+    def test_lets_other_threads_run_while_it_translates(self):
+        # With a switch interval longer than the run, the GIL changes hands
+        # only where it is let go: the main thread sees the translation
+        # unfinished only if the module released it.
+        text = "hola mundo el perro\n" * 200000
+        started, finished = threading.Event(), []
+        def translate():
+            started.set()
+            finished.append(self.dictionary.translate(text).statistics.word_count)
+        interval = sys.getswitchinterval()
+        sys.setswitchinterval(30)
+        try:
+            worker = threading.Thread(target=translate)
+            worker.start()
+            started.wait()
+            seen_unfinished = not finished
+            worker.join()
+        finally:
+            sys.setswitchinterval(interval)
+        self.assertTrue(seen_unfinished)
+        self.assertEqual(finished, [800001])
+
+
+if __name__ == "__main__":
+    unittest.main()
