@@ -124,7 +124,7 @@ launch_fails "no installed default" "default dictionary .*/index is missing" XDG
 errors=$(env XDG_DATA_HOME="$work/no-default" "$fake/bin/parlavo-launcher" 2>&1 >/dev/null) || true
 check "no installed default: one message, no shell errors" test "$(wc -l <<<"$errors")" = 1
 
-# The Debian package.
+# The Debian packages: the program, and the library as Debian splits it.
 cd "$build"
 cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/package/parlavo_*.deb)
@@ -134,16 +134,66 @@ for f in ./usr/bin/parlavo ./usr/bin/parlavo-launcher ./usr/bin/parlavo-translat
          ./usr/share/icons/hicolor/64x64/apps/$app.png; do
   check "the package holds $f" grep -qx "$f" "$work/contents"
 done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+declare -A holds=(
+  [libparlavo1]="./usr/lib/$multiarch/libparlavo.so.1 ./usr/lib/$multiarch/libparlavo.so.1.0.0"
+  [libparlavo-dev]="./usr/include/parlavo/parlavo.h ./usr/lib/$multiarch/libparlavo.so
+    ./usr/lib/$multiarch/cmake/Parlavo/ParlavoConfig.cmake ./usr/lib/$multiarch/pkgconfig/parlavo.pc"
+  [python3-parlavo]="./usr/lib/python3/dist-packages/parlavo.cpython-$(python3 -c 'import sys; print("%d%d" % sys.version_info[:2])')-$multiarch.so"
+)
+for package in "${!holds[@]}"; do
+  file=$(ls "$work"/package/"${package}"_*.deb)
+  for f in ${holds[$package]}; do
+    check "$package holds $f" sh -c "dpkg-deb -c '$file' | awk '{print \$6}' | grep -qx '$f'"
+  done
+  check "$package carries its copyright" sh -c "dpkg-deb -c '$file' | grep -q './usr/share/doc/$package/copyright'"
+done
+library_deb=$(ls "$work"/package/libparlavo1_*.deb)
+check "libparlavo1's shlibs names its SONAME" \
+  test "$(dpkg-deb -I "$library_deb" shlibs)" = "libparlavo 1 libparlavo1 (>= $(dpkg-deb -f "$library_deb" Version))"
+check "libparlavo1 leaves ldconfig to its trigger" test "$(dpkg-deb -I "$library_deb" triggers)" = "activate-noawait ldconfig"
+check "libparlavo1 has no maintainer scripts" sh -c "! dpkg-deb -I '$library_deb' | grep -qE ' (postinst|postrm)\$'"
+check "python3-parlavo depends on libparlavo1 and python3" \
+  grep -q "libparlavo1 (= .*python3 (>= 3" <<<"$(dpkg-deb -f "$(ls "$work"/package/python3-parlavo_*.deb)" Depends)"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$deb" >"$work/lintian" 2>&1
-  status=$?
-  grep -v "root privileges" "$work/lintian" || true
-  check "lintian finds no error" test "$status" -eq 0
-  check "lintian gives no warning" sh -c "! grep -q '^W:' '$work/lintian'"
+  for file in "$work"/package/*.deb; do
+    lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$file" >"$work/lintian" 2>&1
+    status=$?
+    grep -v "root privileges" "$work/lintian" || true
+    check "lintian finds no error in $(basename "$file")" test "$status" -eq 0
+    check "lintian gives no warning on $(basename "$file")" sh -c "! grep -q '^W:' '$work/lintian'"
+  done
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 check "the package depends on Debian's Qt and C++ libraries" grep -q "libqt6widgets6.*libstdc++6\|libstdc++6.*libqt6widgets6" <<<"$depends"
 echo "package: $(basename "$deb"), depends: $depends"
+
+# A program of one's own and a Python program, against the library's
+# packages unpacked: the example found by CMake and by pkg-config, the
+# module imported from where python3-parlavo puts it.
+root=$work/root
+for file in "$work"/package/libparlavo1_*.deb "$work"/package/libparlavo-dev_*.deb "$work"/package/python3-parlavo_*.deb; do
+  dpkg-deb -x "$file" "$root"
+done
+export LD_LIBRARY_PATH=$root/usr/lib/$multiarch
+printf 'hello:hola\r\nworld:mundo\r\n' >"$work/index"
+source_dir=$(dirname "$(dirname "$(dirname "$(realpath "$0")")")")
+cmake -S "$source_dir/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$root/usr" >"$work/example.log" 2>&1 &&
+  cmake --build "$work/example" >>"$work/example.log" 2>&1
+check "the example builds with find_package(Parlavo)" test -x "$work/example/translate-text" ||
+  cat "$work/example.log"
+check "the example translates" test "$("$work/example/translate-text" "$work/index" Hola, mundo. 2>/dev/null)" = "Hello world"
+check "the example links the packaged library" sh -c "ldd '$work/example/translate-text' | grep -q '$root/usr/lib/$multiarch/libparlavo.so.1'"
+flags=$(PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs parlavo)
+c++ -std=c++17 "$source_dir/examples/translate_text.cpp" $flags -o "$work/by-pkg-config"
+check "the example builds with pkg-config" test "$("$work/by-pkg-config" "$work/index" hola 2>/dev/null)" = "hello"
+check "pkg-config gives the version" test "$(PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig pkg-config --modversion parlavo)" = 1.0.0
+check "the module comes from the package" test "$(cd "$work" && PYTHONPATH=$root/usr/lib/python3/dist-packages \
+  python3 -c 'import parlavo; print(parlavo.__file__)')" = "$root/usr/lib/python3/dist-packages/$(basename "${holds[python3-parlavo]}")"
+(cd "$work" && PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 "$source_dir/tests/python/test_parlavo.py" \
+  >"$work/python.log" 2>&1)
+check "the packaged module passes the module's tests" test $? -eq 0 || cat "$work/python.log"
+unset LD_LIBRARY_PATH
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
