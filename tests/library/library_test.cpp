@@ -1,0 +1,150 @@
+// libparlavo through its one public header, as another program uses it: the
+// batch command's translation and statistics, from memory, on any number of
+// threads; failures thrown with their reasons.
+#include <gtest/gtest.h>
+#include <parlavo/parlavo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "batch/batch_command.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace {
+
+using parlavo::api::Dictionary;
+using parlavo::api::Direction;
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    index_ = (folder_.path() / "index").string();
+    Write(index_, parlavo::test::Cp1252("hello:hola\r\nsong:canción\r\nworld:mundo\r\nhowever:sin embargo\r\n"));
+  }
+  static void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  // What parlavo-translate writes for the same text in a file.
+  std::string BatchCommand(const std::string& text, const std::vector<std::string>& options) {
+    const std::string file = (folder_.path() / "text").string();
+    Write(file, text);
+    std::vector<std::string> arguments = {"--index", index_, "--no-phrases"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(file);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(parlavo::RunBatchCommand(arguments, in, out, err), 0) << err.str();
+    return out.str();
+  }
+
+  parlavo::test::TemporaryFolder folder_;
+  std::string index_;
+};
+
+struct TextRow {
+  const char* name;
+  std::string text;
+};
+
+const TextRow kTextRows[] = {
+    {"UTF-8 with LF", "Hola, canción.\nmundo\n"},
+    {"UTF-8 with CR LF and no end", "hola\r\ncanción mundo"},
+    {"Windows-1252", "canci\xF3n\r\nhola\r\n"},
+    {"mixed line ends become CR LF", "hola\nmundo\r\n"},
+    {"byte-order mark", "\xEF\xBB\xBFhola mundo"},
+    {"empty", ""},
+    {"many lines",
+     [] {
+       std::string text;
+       for (int i = 0; i < 50000; ++i) text += i % 7 ? "hola mundo xyzzy\n" : "¿canción?\n";
+       return text;
+     }()},
+};
+
+class LibraryTextTest : public LibraryTest, public ::testing::WithParamInterface<TextRow> {};
+
+TEST_P(LibraryTextTest, TranslatesAsTheBatchCommandDoesOnAnyNumberOfThreads) {
+  const Dictionary dictionary(index_, {"", true, "-"});
+  for (const bool keep : {false, true}) {
+    const std::string expected = BatchCommand(
+        GetParam().text, keep ? std::vector<std::string>{"--keep-punctuation"} : std::vector<std::string>{});
+    for (const unsigned jobs : {1u, 3u, 0u}) {
+      parlavo::api::Options options;
+      options.keep_punctuation = keep;
+      options.jobs = jobs;
+      EXPECT_TRUE(dictionary.Translate(GetParam().text, options).text == expected) << jobs << " jobs";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, LibraryTextTest, ::testing::ValuesIn(kTextRows), parlavo::test::ByName());
+
+TEST_F(LibraryTest, GivesTheStatisticsAndTakesPhrases) {
+  const Dictionary plain(index_, {"", true, "-"});
+  const parlavo::api::Translation translation = plain.Translate("hola xyzzy sin embargo");
+  EXPECT_EQ(translation.text, "hello xyzzy sin embargo");
+  EXPECT_EQ(translation.statistics.word_count, 4u);
+  EXPECT_EQ(translation.statistics.unknown_words, 3u);
+  EXPECT_EQ(translation.statistics.accuracy, 25);
+
+  Write(folder_.path() / "phrases", "however:sin embargo\r\n");
+  const Dictionary with_phrases(index_, {"", false, "-"});  // found beside the dictionary
+  EXPECT_EQ(with_phrases.PhrasesPath(), (folder_.path() / "phrases").string());
+  EXPECT_EQ(with_phrases.Translate("hola xyzzy sin embargo").text, "hello xyzzy however");
+  parlavo::api::Options back;
+  back.direction = parlavo::api::DirectionNamed("en-es");
+  EXPECT_EQ(with_phrases.Translate("Hello world", back).text, "Hola mundo");
+  EXPECT_EQ(with_phrases.PairCount(), 4u);
+}
+
+TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
+  const Dictionary dictionary(index_, {"", true, "-"});
+  std::vector<std::string> results(4);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < results.size(); ++i)
+    threads.emplace_back([&, i] { results[i] = dictionary.Translate(std::string(20000, 'x') + " hola\n").text; });
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& result : results) EXPECT_EQ(result, std::string(20000, 'x') + " hello\n");
+}
+
+struct FailureRow {
+  const char* name;
+  const char* index;  // in the test's folder
+  parlavo::api::LoadOptions options;
+  const char* message;
+};
+
+const FailureRow kFailureRows[] = {
+    {"missing dictionary", "none", {"", true, "-"}, "Cannot load the dictionary"},
+    {"no pairs", "phrases-only", {"", true, "-"}, "no word pairs found"},
+    {"phrases under a file", "index", {"index/phrases", false, "-"}, "Cannot load the phrases"},
+};
+
+class LibraryFailureTest : public LibraryTest, public ::testing::WithParamInterface<FailureRow> {};
+
+TEST_P(LibraryFailureTest, ThrowsWithTheReason) {
+  Write(folder_.path() / "phrases-only", "no pair\r\n");
+  parlavo::api::LoadOptions options = GetParam().options;
+  if (!options.phrases.empty()) options.phrases = (folder_.path() / options.phrases).string();
+  try {
+    const Dictionary dictionary((folder_.path() / GetParam().index).string(), options);
+    FAIL() << "loaded";
+  } catch (const parlavo::api::Error& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, LibraryFailureTest, ::testing::ValuesIn(kFailureRows), parlavo::test::ByName());
+
+TEST(LibraryDirection, IsNamedAsTheBatchCommandNamesIt) {
+  EXPECT_EQ(parlavo::api::DirectionNamed("es-en"), Direction::SpanishToEnglish);
+  EXPECT_EQ(parlavo::api::DirectionNamed("en-es"), Direction::EnglishToSpanish);
+  EXPECT_THROW(parlavo::api::DirectionNamed("fr-es"), parlavo::api::Error);
+  EXPECT_EQ(parlavo::api::Version(), "1.0.0");
+}
+
+}  // namespace
