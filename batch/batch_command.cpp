@@ -296,6 +296,13 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   std::size_t read_size = 0;
   bool any_text = false;
   const std::u32string* text = nullptr;
+  // A fault in the text: the translation of what came before it is written
+  // first, as a run on one thread writes it as it goes.
+  const auto fail_in_text = [&] {
+    run.Flush(translation);
+    writer.Write(translation, decoder);
+    return fail(input.Unchanged() ? error : kChanged);
+  };
   for (std::string piece;;) {
     if (!input.Read(piece, error)) return fail(error);
     if (piece.empty()) break;
@@ -304,13 +311,13 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       stream_words.Feed(piece);
       if (stream_words.longest() > TextInput::kLongestWord) return fail(TooLongAWord());
     }
-    if (!decoder.Decode(piece, text, error)) return fail(input.Unchanged() ? error : kChanged);
+    if (!decoder.Decode(piece, text, error)) return fail_in_text();
     if (text->empty()) continue;
     any_text = true;
     run.Feed(*text, translation);
     if (!writer.Write(translation, decoder)) return fail("cannot write the translation: " + LastReason());
   }
-  if (!decoder.Finish(text, error)) return fail(input.Unchanged() ? error : kChanged);
+  if (!decoder.Finish(text, error)) return fail_in_text();
   if (!text->empty()) {
     any_text = true;
     run.Feed(*text, translation);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 
 #include "text/cp1252.h"
 #include "text/utf8.h"
@@ -13,13 +12,10 @@ void AppendEncoded(std::u32string& translation, PieceDecoder& decoder, std::stri
   if (!decoder.encoding() && std::any_of(translation.begin(), translation.end(), [](char32_t c) { return c > 127; }))
     decoder.ChooseUtf8();
   const std::size_t start = bytes.size();
-  std::string encoded = decoder.encoding() != TextEncoding::Cp1252
-                            ? utf8::Encode(translation)
-                            : cp1252::Encode(translation).bytes;  // only text and dictionary
-  if (bytes.empty())
-    bytes = std::move(encoded);
+  if (decoder.encoding() != TextEncoding::Cp1252)
+    utf8::EncodeAppend(translation, bytes);
   else
-    bytes += encoded;
+    cp1252::EncodeAppend(translation, bytes);  // only text and dictionary: every character has its byte
   translation.clear();
   // Until the text's first line break the translation holds none.
   if (decoder.unix_lines()) bytes.erase(std::remove(bytes.begin() + start, bytes.end(), '\r'), bytes.end());

@@ -81,5 +81,5 @@ int main(int argc, char** argv) {
       "peak %.0f MB (exit %d)\n",
       ten.seconds, ten.seconds / two.seconds, ten.peak_megabytes, ten.exit_status);
   std::filesystem::remove_all(dir);
-  return one.exit_status || two.exit_status || ten.exit_status ? 1 : 0;
+  return one.exit_status || two.exit_status || ten.exit_status || ten_one.exit_status ? 1 : 0;
 }

@@ -92,11 +92,15 @@ void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) 
     part = std::move(spare_.back());
     spare_.pop_back();
   }
-  part->text.assign(pending_, 0, length);
+  // The part takes the pending text's buffer; only what follows the cut is copied.
+  part->text.swap(pending_);
+  pending_.assign(part->text, length);
+  part->text.resize(length);
   part->continues = position_ != 0;
   part->last = last;
   part->done = false;
-  Consume(length);
+  if (part->text.find(U'\n') != std::u32string::npos) opening_ = false;
+  position_ += length;
   {
     const std::lock_guard lock(mutex_);
     waiting_.push_back(part.get());
@@ -150,10 +154,14 @@ void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
       continue;
     }
     // A line longer than a part: it comes after every part before it.
-    while (!in_flight_.empty()) CollectOldest(output);
+    Flush(output);
     serial_.emplace(dictionary_, direction_, breaks_, options_);
     if (position_ != 0) serial_->ContinueAfterLineBreak();
   }
+}
+
+void ParallelRun::Flush(std::u32string& output) {
+  while (!in_flight_.empty()) CollectOldest(output);
 }
 
 void ParallelRun::Finish(std::u32string& output) {
@@ -167,7 +175,7 @@ void ParallelRun::Finish(std::u32string& output) {
     return;
   }
   Launch(pending_.size(), true, output);
-  while (!in_flight_.empty()) CollectOldest(output);
+  Flush(output);
 }
 
 }  // namespace parlavo

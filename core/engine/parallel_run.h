@@ -38,7 +38,7 @@ std::size_t FirstLineCut(std::u32string_view text, bool opens);
 // whole text is.
 class ParallelRun {
  public:
-  static constexpr std::size_t kPartSize = std::size_t{1} << 16;  // characters
+  static constexpr std::size_t kPartSize = std::size_t{1} << 18;  // characters
 
   ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
               unsigned jobs, std::size_t part_size = kPartSize);
@@ -49,6 +49,9 @@ class ParallelRun {
   // Appends to `output` the translations of the parts done so far, in order;
   // waits for the oldest part when as many are in flight as it allows.
   void Feed(std::u32string_view piece, std::u32string& output);
+  // Waits for every part in flight and appends its translation; what is not
+  // yet in a part stays.
+  void Flush(std::u32string& output);
   // The end of the text: every part's translation, ending with the padding's
   // separators as a StreamedRun's does.
   void Finish(std::u32string& output);

@@ -34,17 +34,28 @@ std::u32string Decode(std::string_view bytes) {
 
 EncodeResult Encode(std::u32string_view text) {
   EncodeResult result;
-  result.bytes.resize(text.size());
+  if (!EncodeAppend(text, result.bytes)) {
+    for (const char32_t c : text)
+      if (!FromUnicode(c)) {
+        result.unrepresentable = c;
+        break;
+      }
+  }
+  return result;
+}
+
+bool EncodeAppend(std::u32string_view text, std::string& bytes) {
+  const std::size_t start = bytes.size();
+  bytes.resize(start + text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = FromUnicode(text[i]);
     if (!byte) {
-      result.bytes.clear();
-      result.unrepresentable = text[i];
-      return result;
+      bytes.resize(start);
+      return false;
     }
-    result.bytes[i] = static_cast<char>(*byte);
+    bytes[start + i] = static_cast<char>(*byte);
   }
-  return result;
+  return true;
 }
 
 }  // namespace parlavo::cp1252

@@ -21,5 +21,8 @@ struct EncodeResult {
   std::optional<char32_t> unrepresentable;  // the first character that has no byte
 };
 EncodeResult Encode(std::u32string_view text);
+// Appends the bytes to `bytes`; false, with nothing appended, when a
+// character has none.
+bool EncodeAppend(std::u32string_view text, std::string& bytes);
 
 }  // namespace parlavo::cp1252

@@ -93,7 +93,12 @@ void DecodeAppend(std::string_view bytes, std::u32string& text) {
 
 std::string Encode(std::u32string_view text) {
   std::string bytes;
-  bytes.reserve(text.size());
+  EncodeAppend(text, bytes);
+  return bytes;
+}
+
+void EncodeAppend(std::u32string_view text, std::string& bytes) {
+  bytes.reserve(bytes.size() + text.size());
   for (char32_t c : text) {
     if (c < 0x80) {
       bytes.push_back(static_cast<char>(c));
@@ -111,7 +116,6 @@ std::string Encode(std::u32string_view text) {
       bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  return bytes;
 }
 
 }  // namespace parlavo::utf8

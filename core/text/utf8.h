@@ -12,6 +12,8 @@ bool IsValid(std::string_view bytes);
 std::u32string Decode(std::string_view bytes);
 
 std::string Encode(std::u32string_view text);
+// The same, appended to `bytes`.
+void EncodeAppend(std::u32string_view text, std::string& bytes);
 
 // For a text read in pieces: the length of the longest beginning of `bytes`
 // made of whole valid sequences. `invalid` is set when what follows is not
