@@ -76,10 +76,12 @@ int main(int argc, char** argv) {
   std::printf("wc -w on the same file: %.3f s; --jobs 2 takes %.1f times as long (aim: 2)\n", count.seconds,
               two.seconds / count.seconds);
   const RunFigures ten = run("2", text10, "out10.txt");
+  const RunFigures ten_one = run("1", text10, "out10-1.txt");
   std::printf(
       "10,000,000 words, --jobs 2: %.2f s = %.1f times the 1,000,000-word figure (target 10 or less), "
-      "peak %.0f MB (exit %d)\n",
-      ten.seconds, ten.seconds / two.seconds, ten.peak_megabytes, ten.exit_status);
+      "peak %.0f MB (exit %d); --jobs 1: %.2f s, %.2f times as long\n",
+      ten.seconds, ten.seconds / two.seconds, ten.peak_megabytes, ten.exit_status, ten_one.seconds,
+      ten_one.seconds / ten.seconds);
   std::filesystem::remove_all(dir);
   return one.exit_status || two.exit_status || ten.exit_status || ten_one.exit_status ? 1 : 0;
 }
