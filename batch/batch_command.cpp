@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <iterator>
 #include <optional>
 
@@ -252,16 +253,20 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   const auto text_file = options->input == "-" ? standard_files.input : input.Identity();
   if (text_file && text_file == standard_files.output)
     return fail("the translation would be written into the text it translates: write it to another file");
-  PieceDecoder decoder;
-  std::size_t whole_size = 0;
-  if (input.WholeFile() && !ScanWholeFile(input, decoder, whole_size, error)) return fail(error);
 
   const std::filesystem::path index =
       (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
           .lexically_normal();
   Dictionary dictionary;
   DictionaryCache cache(cache_folder);
-  if (Status load = cache.Load(dictionary, index, IndexOptions::Only(options->direction)); !load.ok()) {
+  // The dictionary loads while a named file is scanned; the text's faults are
+  // still told first.
+  auto loading = std::async(std::launch::async,
+                            [&] { return cache.Load(dictionary, index, IndexOptions::Only(options->direction)); });
+  PieceDecoder decoder;
+  std::size_t whole_size = 0;
+  if (input.WholeFile() && !ScanWholeFile(input, decoder, whole_size, error)) return fail(error);
+  if (Status load = loading.get(); !load.ok()) {
     err << "Cannot load the dictionary: " << load.message() << "\n";
     return 1;
   }
