@@ -72,6 +72,11 @@ constexpr const char* kHelp =
     "without a space or a line break, a FILE that changes while it is read, and an\n"
     "output that is the text itself are refused.\n"
     "\n"
+    "A corpus spreads over many machines in blocks of whole lines, each translated\n"
+    "alone as within the text (parallel --pipe --keep-order parlavo-translate);\n"
+    "programs of their own use the engine through libparlavo or the Python module\n"
+    "parlavo. The manual page tells how.\n"
+    "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
 // Long options only.

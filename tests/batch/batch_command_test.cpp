@@ -208,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FailureTest, ::testing::ValuesIn(kFai
 TEST_F(BatchCommandTest, HelpAndVersion) {
   for (const char* help : {"--help", "-h"}) {
     EXPECT_EQ(Run({help}), 0);
-    for (const char* part : {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "--keep-punctuation",
-                             "--jobs", "UTF-8", "Windows-1252", "lone LF", "empty text", "Exit status"})
+    for (const char* part :
+         {"Usage:", "--index=FILE", "--direction", "--stats", "--version", "--keep-punctuation", "--jobs", "UTF-8",
+          "Windows-1252", "lone LF", "empty text", "parallel --pipe", "libparlavo", "Python module", "Exit status"})
       EXPECT_NE(out_.str().find(part), std::string::npos) << part;
   }
   for (const char* version : {"--version", "-V"}) {

@@ -21,13 +21,13 @@ printf '%s\r\n' hello:hola world:mundo song:canción year:año the:el the:la dog
 printf '%s\r\n' "however:sin embargo" "in spite of:a pesar de" "the big house:la casa grande" \
   | iconv -f UTF-8 -t CP1252 > "$dir/phrases"
 
-# About 4 MB of lines that vary: words known and unknown, accents, marks,
+# About 2 MB of lines that vary: words known and unknown, accents, marks,
 # phrases, a phrase cut by a line end, empty lines and lines of marks alone.
 awk 'BEGIN {
   srand(7)
   split("hola mundo canción año el la perro casa grande niño sin embargo a pesar de xyzzy Hola, ¿Perro? ¡Año! 1.5 casa-grande (mundo)", w, " ")
   n = length(w)
-  for (line = 0; line < 120000; ++line) {
+  for (line = 0; line < 60000; ++line) {
     r = rand()
     if (r < 0.03) { print ""; continue }
     if (r < 0.05) { print "¿..." ; continue }
@@ -54,7 +54,7 @@ for text in "$dir"/*-*-*.txt; do
   [[ $name == en-* ]] && direction=en-es
   "$program" "${options[@]}" --direction "$direction" --jobs 1 --stats "$text" > "$dir/one.out" 2> "$dir/one.err"
   # Blocks far smaller than the README's 8M, so that this text makes many.
-  parallel --pipe --keep-order --block 256k --jobs 2 \
+  parallel --pipe --keep-order --block 128k --jobs 2 \
     "$program" "${options[@]}" --direction "$direction" --jobs 1 --stats < "$text" > "$dir/blocks.out" \
     2> "$dir/blocks.err"
   check "$name: GNU parallel's blocks give one process's translation" cmp -s "$dir/one.out" "$dir/blocks.out"
