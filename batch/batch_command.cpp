@@ -287,12 +287,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       : options->phrases  ? std::optional<std::filesystem::path>(*options->phrases)
                           : ChooseDefaultPhrases(options->index ? std::vector{index} : default_indexes);
   if (phrases) {
-    std::string bytes;
-    if (Status read = ReadFileBytes(*phrases, bytes, PhraseTable::kFileSizeLimit); !read.ok()) {
+    if (Status read = PhraseTable::ReadFile(*phrases, run_options.phrases); !read.ok()) {
       err << "Cannot load the phrases: " << read.message() << " (--no-phrases translates without them)\n";
       return 1;
     }
-    run_options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
   }
 
   const auto started = std::chrono::steady_clock::now();

@@ -1,21 +1,16 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/xdg_folder.h"
 #include "batch/batch_command.h"
 #include "batch/default_index.h"
 #include "cache/dictionary_cache.h"
 
 namespace {
-
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
 
 // The default dictionary installed beside this program (see the install rules).
 std::filesystem::path InstalledDefault() {
@@ -30,10 +25,11 @@ std::filesystem::path InstalledDefault() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const parlavo::IndexSearch search{Environment("XDG_DATA_HOME"), Environment("HOME"), InstalledDefault()};
+  const parlavo::IndexSearch search{parlavo::Environment("XDG_DATA_HOME"), parlavo::Environment("HOME"),
+                                    InstalledDefault()};
   const parlavo::StandardFiles standard_files{parlavo::FileIdentity::Of(STDIN_FILENO),
                                               parlavo::FileIdentity::Of(STDOUT_FILENO)};
-  return parlavo::RunBatchCommand(arguments, std::cin, std::cout, std::cerr, parlavo::DefaultIndexCandidates(search),
-                                  parlavo::DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), search.home),
-                                  standard_files);
+  return parlavo::RunBatchCommand(
+      arguments, std::cin, std::cout, std::cerr, parlavo::DefaultIndexCandidates(search),
+      parlavo::DictionaryCache::DefaultFolder(parlavo::Environment("XDG_CACHE_HOME"), search.home), standard_files);
 }

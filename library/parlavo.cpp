@@ -2,10 +2,9 @@
 #include "parlavo/parlavo.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
-#include "base/file_bytes.h"
+#include "base/xdg_folder.h"
 #include "batch/available_cores.h"
 #include "batch/default_index.h"
 #include "batch/piece_decoder.h"
@@ -20,11 +19,6 @@
 
 namespace parlavo::api {
 namespace {
-
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
 
 parlavo::Direction EngineDirection(Direction direction) {
   return direction == Direction::SpanishToEnglish ? parlavo::Direction::SpanishToEnglish
@@ -70,10 +64,8 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
       : !options.phrases.empty() ? std::optional<std::filesystem::path>(options.phrases)
                                  : ChooseDefaultPhrases({path});
   if (phrases) {
-    std::string bytes;
-    if (Status read = ReadFileBytes(*phrases, bytes, PhraseTable::kFileSizeLimit); !read.ok())
+    if (Status read = PhraseTable::ReadFile(*phrases, loaded->phrases); !read.ok())
       throw Error("Cannot load the phrases: " + read.message());
-    loaded->phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
     loaded->phrases_path = phrases->string();
   }
   loaded_ = std::move(loaded);

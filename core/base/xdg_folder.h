@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace parlavo {
+
+// An environment variable's value; none when it is unset.
+inline std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
 
 // A base folder by the XDG rule: the variable's folder when it is absolute,
 // else `under_home` in an absolute $HOME; empty when neither is. A relative

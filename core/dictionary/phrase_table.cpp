@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/file_bytes.h"
 #include "dictionary/index_file.h"
 #include "text/accent_fold.h"
 #include "text/cp1252.h"
@@ -36,6 +37,13 @@ std::u32string PhraseTable::Key(std::span<const std::u32string_view> words) {
     AppendFolded(word, key);
   }
   return key;
+}
+
+Status PhraseTable::ReadFile(const std::filesystem::path& file, std::shared_ptr<const PhraseTable>& table) {
+  std::string bytes;
+  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
+  table = std::make_shared<const PhraseTable>(FromBytes(bytes));
+  return Status::Ok();
 }
 
 PhraseTable PhraseTable::FromBytes(std::string_view bytes) {

@@ -19,9 +19,13 @@ std::size_t FirstLineCut(std::u32string_view text, bool opens) {
 
 namespace {
 
-// A part that ends with a line break ends the run's text only for its run:
-// the padding's spaces end three empty words the whole text has not there.
-void DropPadding(std::u32string& output, std::size_t& pieces) {
+// Finishes a part's run. A part that is not the text's last ends with a line
+// break and ends the text only for its run: the padding's spaces end three
+// empty words the whole text has not there.
+void FinishPart(StreamedRun& run, bool last, std::u32string& output, std::size_t& pieces) {
+  run.Finish(output);
+  pieces = run.pieces();
+  if (last) return;
   const std::size_t padding = TranslationRun::kPadding.size();
   output.resize(output.size() - padding);
   pieces -= padding;
@@ -68,10 +72,8 @@ void ParallelRun::Work() {
       if (part->continues) run.ContinueAfterLineBreak();
       part->output.clear();
       run.Feed(part->text, part->output);
-      run.Finish(part->output);
-      part->pieces = run.pieces();
+      FinishPart(run, part->last, part->output, part->pieces);
       part->unknown_count = run.UnknownCount();
-      if (!part->last) DropPadding(part->output, part->pieces);
     } catch (...) {
       part->failure = std::current_exception();
     }
@@ -99,8 +101,7 @@ void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) 
   part->continues = position_ != 0;
   part->last = last;
   part->done = false;
-  if (part->text.find(U'\n') != std::u32string::npos) opening_ = false;
-  position_ += length;
+  Passed(part->text);
   {
     const std::lock_guard lock(mutex_);
     waiting_.push_back(part.get());
@@ -124,10 +125,17 @@ void ParallelRun::CollectOldest(std::u32string& output) {
   spare_.push_back(std::move(part));
 }
 
-void ParallelRun::Consume(std::size_t count) {
-  if (std::u32string_view(pending_).substr(0, count).find(U'\n') != std::u32string_view::npos) opening_ = false;
-  pending_.erase(0, count);
-  position_ += count;
+void ParallelRun::Passed(std::u32string_view text) {
+  if (text.find(U'\n') != std::u32string_view::npos) opening_ = false;
+  position_ += text.size();
+}
+
+void ParallelRun::EndSerial(bool last, std::u32string& output) {
+  std::size_t pieces = 0;
+  FinishPart(*serial_, last, output, pieces);
+  pieces_ += pieces;
+  unknown_count_ += serial_->UnknownCount();
+  serial_.reset();
 }
 
 void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
@@ -138,14 +146,10 @@ void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
       const std::size_t cut = FirstLineCut(pending_, opening_);
       const std::size_t taken = cut ? cut : pending_.size();
       serial_->Feed(std::u32string_view(pending_).substr(0, taken), output);
-      Consume(taken);
+      Passed(std::u32string_view(pending_).substr(0, taken));
+      pending_.erase(0, taken);
       if (cut == 0) return;
-      serial_->Finish(output);
-      std::size_t pieces = serial_->pieces();
-      DropPadding(output, pieces);
-      pieces_ += pieces;
-      unknown_count_ += serial_->UnknownCount();
-      serial_.reset();
+      EndSerial(false, output);
       continue;
     }
     if (pending_.size() <= part_size_) return;
@@ -167,11 +171,8 @@ void ParallelRun::Flush(std::u32string& output) {
 void ParallelRun::Finish(std::u32string& output) {
   if (serial_) {
     serial_->Feed(pending_, output);
-    serial_->Finish(output);
-    pieces_ += serial_->pieces();
-    unknown_count_ += serial_->UnknownCount();
-    serial_.reset();
     pending_.clear();
+    EndSerial(true, output);
     return;
   }
   Launch(pending_.size(), true, output);

@@ -71,7 +71,8 @@ class ParallelRun {
   void Work();
   void Launch(std::size_t length, bool last, std::u32string& output);
   void CollectOldest(std::u32string& output);
-  void Consume(std::size_t count);  // from the front of pending_
+  void Passed(std::u32string_view text);  // taken off the front of pending_
+  void EndSerial(bool last, std::u32string& output);
 
   const Dictionary dictionary_;
   Direction direction_;

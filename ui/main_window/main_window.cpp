@@ -141,8 +141,7 @@ MainWindow::LoadedPhrases MainWindow::LoadPhrases(const std::filesystem::path& i
   const std::filesystem::path own = PhraseTable::kFileName;
   loaded.stamp = FileStamp::Of(own);
   const std::filesystem::path& file = loaded.stamp || installed_phrases.empty() ? own : installed_phrases;
-  if (std::string bytes; ReadFileBytes(file, bytes, PhraseTable::kFileSizeLimit).ok())
-    loaded.table = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
+  PhraseTable::ReadFile(file, loaded.table);  // none when it cannot be read
   return loaded;
 }
 
