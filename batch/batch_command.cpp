@@ -13,22 +13,14 @@
 #include <optional>
 
 #include "base/file_bytes.h"
-#include "batch/available_cores.h"
-#include "batch/default_index.h"
-#include "batch/launcher_note.h"
-#include "batch/piece_decoder.h"
 #include "batch/text_input.h"
-#include "batch/translation_writer.h"
-#include "cache/dictionary_cache.h"
-#include "dictionary/dictionary.h"
-#include "dictionary/phrase_table.h"
-#include "engine/parallel_run.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
-#include "text/cp1252.h"
-#include "text/decoding.h"
+#include "session/available_cores.h"
+#include "session/byte_run.h"
+#include "session/default_files.h"
+#include "session/direction_name.h"
+#include "session/session.h"
 #include "text/text_scan.h"
-#include "text/utf8.h"
 
 namespace parlavo {
 namespace {
@@ -130,10 +122,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         options.index = optarg;
         break;
       case 'd':
-        if (std::string_view(optarg) == "es-en") {
-          options.direction = Direction::SpanishToEnglish;
-        } else if (std::string_view(optarg) == "en-es") {
-          options.direction = Direction::EnglishToSpanish;
+        if (const std::optional<Direction> direction = DirectionNamed(optarg)) {
+          options.direction = *direction;
         } else {
           err << "parlavo-translate: unknown direction '" << optarg << "' (es-en or en-es); try --help\n";
           return std::nullopt;
@@ -214,11 +204,11 @@ constexpr const char* kChanged = "the text changed while it was read: the transl
 
 // A named regular file is read whole once, to learn its encoding and line
 // ends, before it is translated; a stream learns them as it comes.
-bool ScanWholeFile(TextInput& input, PieceDecoder& decoder, std::size_t& size, std::string& error) {
+bool ScanWholeFile(TextInput& input, std::optional<PieceDecoder::Known>& known, std::size_t& size, std::string& error) {
   TextScan scan;
   for (std::string piece; input.Read(piece, error);) {
     if (piece.empty()) {
-      decoder = PieceDecoder({scan.encoding(), scan.starts_with_byte_order_mark(), scan.unix_lines()});
+      known = KnownFrom(scan);
       size = scan.size();
       input.Rewind();
       return true;
@@ -259,58 +249,46 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (text_file && text_file == standard_files.output)
     return fail("the translation would be written into the text it translates: write it to another file");
 
-  const std::filesystem::path index =
-      (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
-          .lexically_normal();
-  Dictionary dictionary;
-  DictionaryCache cache(cache_folder);
+  Session::Files files;
+  files.index = (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
+                    .lexically_normal();
+  files.phrases = options->no_phrases ? PhraseChoice::None()
+                  : options->phrases
+                      ? PhraseChoice::Named(*options->phrases)
+                      : PhraseChoice::BesideFirstOf(options->index ? std::vector{files.index} : default_indexes);
+  files.cache_folder = cache_folder;
+  files.index_options = IndexOptions::Only(options->direction);
+  Session session;
   // The dictionary loads while a named file is scanned; the text's faults are
   // still told first.
-  auto loading = std::async(std::launch::async,
-                            [&] { return cache.Load(dictionary, index, IndexOptions::Only(options->direction)); });
-  PieceDecoder decoder;
+  auto opening = std::async(std::launch::async, [&] { return session.Open(files); });
+  std::optional<PieceDecoder::Known> known;
   std::size_t whole_size = 0;
-  if (input.WholeFile() && !ScanWholeFile(input, decoder, whole_size, error)) return fail(error);
-  if (Status load = loading.get(); !load.ok()) {
-    err << "Cannot load the dictionary: " << load.message() << "\n";
-    return 1;
-  }
-  if (dictionary.PairCount() == 0) {  // a text file or a device given as the dictionary, most likely
-    err << "Cannot use the dictionary \"" << index.string() << "\": no word pairs found.\n";
-    return 1;
-  }
-
-  RunOptions run_options;
-  run_options.keep_punctuation = options->keep_punctuation;
-  const std::optional<std::filesystem::path> phrases =
-      options->no_phrases ? std::nullopt
-      : options->phrases  ? std::optional<std::filesystem::path>(*options->phrases)
-                          : ChooseDefaultPhrases(options->index ? std::vector{index} : default_indexes);
-  if (phrases) {
-    if (Status read = PhraseTable::ReadFile(*phrases, run_options.phrases); !read.ok()) {
-      err << "Cannot load the phrases: " << read.message() << " (--no-phrases translates without them)\n";
-      return 1;
-    }
+  if (input.WholeFile() && !ScanWholeFile(input, known, whole_size, error)) return fail(error);
+  if (Status open = opening.get(); !open.ok()) {
+    const bool phrases_failed = session.dictionary().PairCount() > 0;
+    return fail(open.message() + (phrases_failed ? " (--no-phrases translates without them)" : ""));
   }
 
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
-  TranslationWriter writer(out);
-  ParallelRun run(dictionary, options->direction, LineBreaks::CrLf, run_options,
-                  options->jobs.value_or(AvailableCores()));
-  std::u32string translation;
+  ByteRun run(session, {options->direction, options->keep_punctuation, true, options->jobs.value_or(AvailableCores())},
+              known);
+  std::string translation;
+  const auto write = [&] {
+    errno = 0;
+    out.write(translation.data(), static_cast<std::streamsize>(translation.size()));
+    translation.clear();
+    return static_cast<bool>(out);
+  };
+  // A fault in the text: the translation of what came before it is written first.
+  const auto fail_in_text = [&](const Status& fault) {
+    write();
+    return fail(input.Unchanged() ? fault.message() : kChanged);
+  };
   WordRuns stream_words;  // a stream's encoding and line ends are the decoder's
   std::size_t read_size = 0;
-  bool any_text = false;
-  const std::u32string* text = nullptr;
-  // A fault in the text: the translation of what came before it is written
-  // first, as a run on one thread writes it as it goes.
-  const auto fail_in_text = [&] {
-    run.Flush(translation);
-    writer.Write(translation, decoder);
-    return fail(input.Unchanged() ? error : kChanged);
-  };
   for (std::string piece;;) {
     if (!input.Read(piece, error)) return fail(error);
     if (piece.empty()) break;
@@ -319,39 +297,27 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       stream_words.Feed(piece);
       if (stream_words.longest() > TextInput::kLongestWord) return fail(TooLongAWord());
     }
-    if (!decoder.Decode(piece, text, error)) return fail_in_text();
-    if (text->empty()) continue;
-    any_text = true;
-    run.Feed(*text, translation);
-    if (!writer.Write(translation, decoder)) return fail("cannot write the translation: " + LastReason());
+    if (Status fed = run.Feed(piece, translation); !fed.ok()) return fail_in_text(fed);
+    if (!write()) return fail("cannot write the translation: " + LastReason());
   }
-  if (!decoder.Finish(text, error)) return fail_in_text();
-  if (!text->empty()) {
-    any_text = true;
-    run.Feed(*text, translation);
-  }
-  if (any_text) {  // a filter passes an empty text through
-    run.Finish(translation);
-    // A filter's output ends as its text does: the padding's words leave
-    // three separators that are not the text's.
-    translation.resize(translation.size() - TranslationRun::kPadding.size());
-    if (!writer.Write(translation, decoder)) return fail("cannot write the translation: " + LastReason());
-  }
+  if (Status finished = run.Finish(translation); !finished.ok()) return fail_in_text(finished);
+  if (!write()) return fail("cannot write the translation: " + LastReason());
   if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
   // A full disk, a closed pipe: a cut translation must not pass for a whole one.
   if (!out.flush()) return fail("cannot write the translation: " + LastReason());
 
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const std::size_t words = WordCount(run.pieces());
-    err << "Dictionary: " << index.string() << "\n"
+    const RunFigures figures = run.figures();
+    const auto& phrases = session.phrases_file();
+    err << "Dictionary: " << files.index.string() << "\n"
         << "Phrases: " << (phrases ? phrases->lexically_normal().string() : std::string("none")) << "\n"
-        << "Word count: " << words << "\n"
-        << "Accuracy: " << AccuracyText(words, run.UnknownCount()) << "\n"
-        << "Unknown words: " << run.UnknownCount() << "\n"
+        << "Word count: " << figures.word_count << "\n"
+        << "Accuracy: " << AccuracyText(figures.word_count, figures.unknown_words) << "\n"
+        << "Unknown words: " << figures.unknown_words << "\n"
         << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
     // What parlavo-launcher left to say about this dictionary, said once.
-    const std::filesystem::path note = index.parent_path() / kLauncherNoteFileName;
+    const std::filesystem::path note = files.index.parent_path() / kLauncherNoteFileName;
     if (std::string text; ReadFileBytes(note, text, 1000).ok()) {
       err << "Note: " << text;
       if (!text.ends_with('\n')) err << "\n";
@@ -361,7 +327,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     err.flush();
     if (!err) return 1;  // nowhere left to say why
   }
-  cache.SaveImage(dictionary);  // after the translation is out: only the next start waits for it
+  session.SaveImage();  // after the translation is out: only the next start waits for it
   return 0;
 }
 

@@ -7,8 +7,8 @@
 
 #include "base/xdg_folder.h"
 #include "batch/batch_command.h"
-#include "batch/default_index.h"
 #include "cache/dictionary_cache.h"
+#include "session/default_files.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "batch/default_index.h"
 #include "batch/text_input.h"
+#include "session/default_files.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "batch/launcher_note.h"
+#include "session/default_files.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_helpers.h"

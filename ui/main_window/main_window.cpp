@@ -126,26 +126,17 @@ void MainWindow::ConnectCommands() {
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
 }
 
-MainWindow::LoadedDictionary MainWindow::LoadDictionary(const std::filesystem::path& cache_folder,
-                                                        const std::filesystem::path& installed_phrases) {
-  LoadedDictionary loaded;
-  loaded.cache = DictionaryCache(cache_folder);
-  loaded.stamp = FileStamp::Of(Dictionary::kFileName);
-  loaded.status = loaded.cache.Load(loaded.dictionary, Dictionary::kFileName);
-  loaded.phrases = LoadPhrases(installed_phrases);
+MainWindow::LoadedSession MainWindow::LoadSession(const std::filesystem::path& cache_folder,
+                                                  const std::filesystem::path& installed_data) {
+  LoadedSession loaded;
+  Session::Files files;
+  files.cache_folder = cache_folder;
+  loaded.status = loaded.session.LoadDictionary(files);
+  loaded.session.LoadPhrases(PhraseChoice::FirstIn({{}, installed_data}));  // none when it cannot be read
   return loaded;
 }
 
-MainWindow::LoadedPhrases MainWindow::LoadPhrases(const std::filesystem::path& installed_phrases) {
-  LoadedPhrases loaded;
-  const std::filesystem::path own = PhraseTable::kFileName;
-  loaded.stamp = FileStamp::Of(own);
-  const std::filesystem::path& file = loaded.stamp || installed_phrases.empty() ? own : installed_phrases;
-  PhraseTable::ReadFile(file, loaded.table);  // none when it cannot be read
-  return loaded;
-}
-
-bool MainWindow::Load(LoadedDictionary loaded) {
+bool MainWindow::Load(LoadedSession loaded) {
   SetOuterSizeTwips(kLoadWidth, 0);
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
   FitToScreen();
@@ -157,14 +148,11 @@ bool MainWindow::Load(LoadedDictionary loaded) {
     ShowLoadFailure(loaded.status);
     return false;
   }
-  dictionary_ = std::move(loaded.dictionary);
-  index_stamp_ = loaded.stamp;
-  phrases_ = std::move(loaded.phrases);
+  session_ = std::move(loaded.session);
   // The next start reads both directions from the image instead. It is
   // written beside the running window from a copy, which shares the store:
   // nothing changes a loaded store, a reload makes a new one.
-  if (loaded.cache.ImageWanted())
-    image_writer_ = std::jthread([cache = loaded.cache, built = dictionary_]() mutable { cache.SaveImage(built); });
+  if (session_.ImageWanted()) image_writer_ = std::jthread([writer = session_]() mutable { writer.SaveImage(); });
   return true;
 }
 
@@ -181,13 +169,15 @@ void MainWindow::ShowLoadFailure(const Status& load) {
 }
 
 void MainWindow::ReloadIfChanged() {
-  if (FileStamp::Of(PhraseTable::kFileName) != phrases_.stamp) phrases_ = LoadPhrases(platform_.installed_phrases);
+  if (session_.PhrasesChanged()) session_.LoadPhrases(session_.files().phrases);
+  if (!session_.IndexChanged()) return;
   const std::optional<FileStamp> now = FileStamp::Of(Dictionary::kFileName);
-  if (now == index_stamp_) return;
-  LoadedDictionary loaded = LoadDictionary({}, {});  // an image would not be for this file yet
-  if (loaded.status.ok()) {
-    dictionary_ = std::move(loaded.dictionary);
-    index_stamp_ = loaded.stamp;
+  Session reloaded = session_;
+  Session::Files files = session_.files();
+  files.cache_folder.clear();  // an image would not be for this file yet
+  const Status load = reloaded.LoadDictionary(files);
+  if (load.ok()) {
+    session_ = std::move(reloaded);
     emit dictionaryChanged();
     return;
   }
@@ -197,7 +187,7 @@ void MainWindow::ReloadIfChanged() {
   platform_.messages->Show(this,
                            tr("The dictionary file \"index\" changed on disk and could not be read again: "
                               "%1\r\nThe dictionary read before stays in use.")
-                               .arg(QString::fromStdString(loaded.status.message())),
+                               .arg(QString::fromStdString(load.message())),
                            app::Title(), MessageKind::Warning());
 }
 
@@ -206,8 +196,7 @@ MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {
   IndexUpdateResult update = UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), std::move(rewrite));
   SetBusy(false);
   if (update.status.ok() && update.reload.ok()) {
-    dictionary_ = std::move(update.dictionary);
-    index_stamp_ = FileStamp::Of(Dictionary::kFileName);
+    session_.TakeWritten(std::move(update.dictionary));
     emit dictionaryChanged();
   }
   return {update.status, update.reload};
@@ -217,7 +206,7 @@ void MainWindow::ShowDictionaryWindow() {
   if (!dictionary_window_) {
     dictionary_window_ = new DictionaryWindow(
         platform_,
-        {[this] { return dictionary_; },
+        {[this] { return session_.dictionary(); },
          [this](IndexRewrite rewrite) {
            const IndexChange change = ChangeIndex(std::move(rewrite));
            if (!change.status.ok()) return change.status;

@@ -10,10 +10,9 @@
 #include <thread>
 
 #include "base/file_stamp.h"
-#include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "dictionary/phrase_table.h"
+#include "session/session.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
@@ -36,31 +35,22 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Platform platform, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // `phrases` of the working folder, else the installed one; none when
-  // neither is there or can be read. The stamp is the working folder's.
-  struct LoadedPhrases {
-    std::shared_ptr<const PhraseTable> table;
-    std::optional<FileStamp> stamp;
-  };
-  static LoadedPhrases LoadPhrases(const std::filesystem::path& installed_phrases);
-
   // The dictionary of the working directory, loaded through the cache of
-  // images; on any thread, so that the start-up screen can wait for it.
-  struct LoadedDictionary {
+  // images, and `phrases` of the working folder, else the installed one
+  // (none when neither is there or can be read); on any thread, so that the
+  // start-up screen can wait for it.
+  struct LoadedSession {
     Status status = Status::Ok();
-    Dictionary dictionary;
-    DictionaryCache cache{{}};
-    std::optional<FileStamp> stamp;  // of `index` as it was before it was read
-    LoadedPhrases phrases;
+    Session session;
   };
-  static LoadedDictionary LoadDictionary(const std::filesystem::path& cache_folder,
-                                         const std::filesystem::path& installed_phrases);
+  static LoadedSession LoadSession(const std::filesystem::path& cache_folder,
+                                   const std::filesystem::path& installed_data);
 
   // Sizes the window and takes the loaded dictionary. On failure the reason
   // has been shown and the window must not be shown. Without an argument,
   // it loads the dictionary first.
-  bool Load(LoadedDictionary loaded);
-  bool Load() { return Load(LoadDictionary(platform_.dictionary_cache, platform_.installed_phrases)); }
+  bool Load(LoadedSession loaded);
+  bool Load() { return Load(LoadSession(platform_.dictionary_cache, platform_.installed_data)); }
 
   // Starts a translation of the source box on a thread of the pool; its
   // result is shown when it completes, and translationFinished follows.
@@ -111,7 +101,7 @@ class MainWindow : public QMainWindow {
   void ShowDictionaryWindow();
   DictionaryWindow* dictionaryWindow() const { return dictionary_window_; }
 
-  Dictionary& dictionary() { return dictionary_; }
+  const Dictionary& dictionary() const { return session_.dictionary(); }
   const MainWindowLayout& layout() const { return layout_; }
 
  signals:
@@ -151,7 +141,7 @@ class MainWindow : public QMainWindow {
 
   // The translation (main_window_translation.cpp).
   bool ConfirmLargeText(std::size_t run_length);
-  RunOptions RunChoices() const;
+  RunChoices CurrentChoices() const;
   void SetRunning(bool running);
   void ShowProgress(int steps_done);
   void FinishTranslation();
@@ -192,9 +182,7 @@ class MainWindow : public QMainWindow {
 
   Platform platform_;
   CommonDialog fileDialog_;
-  Dictionary dictionary_;
-  std::optional<FileStamp> index_stamp_;  // of `index` as loaded
-  LoadedPhrases phrases_;
+  Session session_;
   // A changed `index` that could not be loaded is said once.
   bool failure_said_ = false;
   std::optional<FileStamp> failed_stamp_;

@@ -46,18 +46,15 @@ void MainWindow::Translate() {
   ui_.progressBar->setValue(0);
   ui_.progressBar->show();
   SetRunning(true);
-  run_->setFuture(QtConcurrent::run(TranslateText, dictionary_, source, CurrentDirection(), RunChoices()));
+  run_->setFuture(QtConcurrent::run(TranslateText, session_, source, CurrentChoices()));
 }
 
 Direction MainWindow::CurrentDirection() const {
   return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
 }
 
-RunOptions MainWindow::RunChoices() const {
-  RunOptions options;
-  options.keep_punctuation = actions_.keepPunctuation->isChecked();
-  if (actions_.usePhrases->isChecked()) options.phrases = phrases_.table;
-  return options;
+RunChoices MainWindow::CurrentChoices() const {
+  return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 1};
 }
 
 bool MainWindow::ConfirmLargeText(std::size_t run_length) {

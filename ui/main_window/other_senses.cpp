@@ -46,9 +46,9 @@ void MainWindow::ShowOtherSenses() {
   const Direction direction = CurrentDirection();
   const QString box_text = ui_.translationBox->toPlainText();
   const std::u32string shown = box_text.toStdU32String();
-  const ShownPlace found =
-      TraceShownWord(dictionary_, ui_.sourceBox->toPlainText().toStdU32String(), direction, RunChoices(), shown,
-                     CodePoints(box_text, ui_.translationBox->textCursor().position()));
+  const ShownPlace found = TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), direction,
+                                          EngineOptions(session_, CurrentChoices()), shown,
+                                          CodePoints(box_text, ui_.translationBox->textCursor().position()));
   if (!found.place) {
     platform_.messages->Show(this,
                              found.edited ? tr("This part of the translation was changed since it was made: translate "
@@ -59,7 +59,7 @@ void MainWindow::ShowOtherSenses() {
   }
   const WordPlace* place = &*found.place;
   const std::optional<IndexMatch> match =
-      place->phrase ? std::nullopt : WinningMatch(dictionary_.Index(direction), place->word);
+      place->phrase ? std::nullopt : WinningMatch(dictionary().Index(direction), place->word);
   const QString word = ShownText(place->word);
   if (!match) {
     platform_.messages->Show(this, tr("\"%1\" was not translated from the dictionary word by word.").arg(word),
@@ -69,13 +69,13 @@ void MainWindow::ShowOtherSenses() {
   const WordColumns::Side source_side =
       direction == Direction::SpanishToEnglish ? WordColumns::Side::Spanish : WordColumns::Side::English;
   const auto SourceWord = [&](int line) {
-    return source_side == WordColumns::Side::Spanish ? dictionary_.SpanishWord(line) : dictionary_.EnglishWord(line);
+    return source_side == WordColumns::Side::Spanish ? dictionary().SpanishWord(line) : dictionary().EnglishWord(line);
   };
   const auto TargetWord = [&](int line) {
-    return source_side == WordColumns::Side::Spanish ? dictionary_.EnglishWord(line) : dictionary_.SpanishWord(line);
+    return source_side == WordColumns::Side::Spanish ? dictionary().EnglishWord(line) : dictionary().SpanishWord(line);
   };
   const int used = static_cast<int>(match->line);
-  std::vector<int> lines = LinesWithWord(dictionary_, source_side, StoreText(SourceWord(used)).toStdU32String());
+  std::vector<int> lines = LinesWithWord(dictionary(), source_side, StoreText(SourceWord(used)).toStdU32String());
   std::erase(lines, used);
   lines.insert(lines.begin(), used);
   if (lines.size() < 2) {
@@ -132,13 +132,13 @@ bool MainWindow::AlwaysUseLine(int line) {
   const Direction other =
       CurrentDirection() == Direction::SpanishToEnglish ? Direction::EnglishToSpanish : Direction::SpanishToEnglish;
   const bool from_english = other == Direction::EnglishToSpanish;
-  const QString other_key = StoreText(from_english ? dictionary_.EnglishWord(line) : dictionary_.SpanishWord(line));
-  const QString becomes = StoreText(from_english ? dictionary_.SpanishWord(line) : dictionary_.EnglishWord(line));
-  const QString seen = StoreText(dictionary_.Line(line));
+  const QString other_key = StoreText(from_english ? dictionary().EnglishWord(line) : dictionary().SpanishWord(line));
+  const QString becomes = StoreText(from_english ? dictionary().SpanishWord(line) : dictionary().EnglishWord(line));
+  const QString seen = StoreText(dictionary().Line(line));
   QString prompt =
       tr("Put line %1, \"%2\", first in the dictionary, so that it is always used?").arg(line + 1).arg(seen);
   const QString from = from_english ? tr("From English") : tr("From Spanish");
-  const std::optional<IndexMatch> now = WinningMatch(dictionary_.Index(other), other_key.toStdU32String());
+  const std::optional<IndexMatch> now = WinningMatch(dictionary().Index(other), other_key.toStdU32String());
   if (now && now->line != static_cast<std::uint32_t>(line) && StoreText(now->value) != becomes)
     prompt += QStringLiteral("\r\n\r\n") + tr("The line serves both directions: %1, \"%2\" will then become \"%3\" "
                                               "instead of \"%4\".")

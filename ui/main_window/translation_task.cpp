@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "engine/statistics.h"
-#include "engine/streamed_run.h"
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
 
 // The text goes to the engine in pieces and the translation comes back in
 // pieces: no copy of a large text is made whole in another encoding.
-void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dictionary, const QString& source,
-                   Direction direction, const RunOptions& options) {
+void TranslateText(QPromise<TranslationResult>& promise, const Session& session, const QString& source,
+                   const RunChoices& choices) {
   constexpr qsizetype kPiece = 16384;
   promise.setProgressRange(0, kTranslationProgressSteps);
-  StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
+  TextRun run(session, choices, LineBreaks::Lf);
   TranslationResult result;
   result.translation.reserve(source.size() + source.size() / 4);
   std::u32string piece, output;
@@ -37,8 +35,9 @@ void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dicti
   }
   run.Finish(output);
   take_output();
-  result.words = WordCount(run.pieces());
-  result.unknown = run.UnknownCount();
+  result.translation += ShownPadding();
+  result.words = run.figures().word_count;
+  result.unknown = run.figures().unknown_words;
   promise.addResult(std::move(result));
 }
 

@@ -6,9 +6,8 @@
 #include <QPromise>
 #include <QString>
 
-#include "dictionary/dictionary.h"
-#include "dictionary/direction.h"
-#include "engine/translation_run.h"
+#include "session/session.h"
+#include "session/text_run.h"
 
 namespace parlavo {
 
@@ -21,9 +20,9 @@ struct TranslationResult {
 // The progress reported, from 0 to kTranslationProgressSteps.
 constexpr int kTranslationProgressSteps = 1000;
 
-// `dictionary` is the run's own copy, which shares the store: a reload
-// while it runs leaves it as it was.
-void TranslateText(QPromise<TranslationResult>& promise, const Dictionary& dictionary, const QString& source,
-                   Direction direction, const RunOptions& options);
+// `session` is the run's own copy, which shares the store: a reload while
+// it runs leaves it as it was.
+void TranslateText(QPromise<TranslationResult>& promise, const Session& session, const QString& source,
+                   const RunChoices& choices);
 
 }  // namespace parlavo

@@ -28,8 +28,8 @@ Platform SystemPlatform() {
   platform.dictionary_cache = DictionaryCache::DefaultFolder(variable("XDG_CACHE_HOME"), variable("HOME"));
   platform.settings_file =
       QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName()).fileName();
-  platform.installed_phrases = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-                               PARLAVO_DATA_FROM_BIN / PhraseTable::kFileName;
+  platform.installed_data =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / PARLAVO_DATA_FROM_BIN;
   return platform;
 }
 

@@ -23,7 +23,7 @@ struct Platform {
   QString settings_file;
   // The installed phrase table, used when the working folder has none;
   // empty: none.
-  std::filesystem::path installed_phrases;
+  std::filesystem::path installed_data;  // the installed phrase table's folder
 };
 
 // The real message boxes, the steady clock and the application's end.

@@ -50,6 +50,9 @@ std::u32string BoxText(const QPlainTextEdit* box);
 inline QString ShownText(std::u32string_view text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
+// What a shown translation ends with after the text's own end: three
+// spaces, as the window has always shown them.
+inline QString ShownPadding() { return QStringLiteral("   "); }
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 // Shows an empty document in the box and keeps the one it showed aside,

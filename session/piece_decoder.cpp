@@ -1,4 +1,4 @@
-#include "batch/piece_decoder.h"
+#include "session/piece_decoder.h"
 
 #include <algorithm>
 

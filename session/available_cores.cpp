@@ -1,4 +1,4 @@
-#include "batch/available_cores.h"
+#include "session/available_cores.h"
 
 #include <sched.h>
 

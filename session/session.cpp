@@ -1,0 +1,36 @@
+#include "session/session.h"
+
+namespace parlavo {
+
+Status Session::Open(const Files& files) {
+  if (Status load = LoadDictionary(files); !load.ok())
+    return Status::Error("Cannot load the dictionary: " + load.message());
+  // A text file or a device given as the dictionary, most likely.
+  if (dictionary_.PairCount() == 0)
+    return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
+  if (Status read = LoadPhrases(files.phrases); !read.ok())
+    return Status::Error("Cannot load the phrases: " + read.message());
+  return Status::Ok();
+}
+
+Status Session::LoadDictionary(const Files& files) {
+  files_ = files;
+  cache_ = DictionaryCache(files.cache_folder);
+  index_stamp_ = FileStamp::Of(files.index);
+  return cache_.Load(dictionary_, files.index, files.index_options);
+}
+
+Status Session::LoadPhrases(const PhraseChoice& choice) {
+  files_.phrases = choice;
+  phrases_file_ = choice.File();
+  phrases_stamp_ = phrases_file_ ? FileStamp::Of(*phrases_file_) : std::nullopt;
+  phrases_.reset();
+  return phrases_file_ ? PhraseTable::ReadFile(*phrases_file_, phrases_) : Status::Ok();
+}
+
+bool Session::PhrasesChanged() const {
+  const std::optional<std::filesystem::path> now = files_.phrases.File();
+  return now != phrases_file_ || (now && FileStamp::Of(*now) != phrases_stamp_);
+}
+
+}  // namespace parlavo

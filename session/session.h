@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/file_stamp.h"
+#include "base/status.h"
+#include "cache/dictionary_cache.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/phrase_table.h"
+#include "session/default_files.h"
+
+namespace parlavo {
+
+// A dictionary and its phrase table as every front end uses them: loaded
+// once (the dictionary through the cache of images), asked whether their
+// files changed on disk since, and handed to runs (text_run.h, byte_run.h).
+// A copy shares what was loaded; nothing changes a loaded store.
+class Session {
+ public:
+  struct Files {
+    std::filesystem::path index = Dictionary::kFileName;
+    PhraseChoice phrases = PhraseChoice::None();
+    std::filesystem::path cache_folder;  // empty: no image
+    IndexOptions index_options;
+  };
+
+  // The dictionary and the phrase table, each failure worded for the user:
+  // a dictionary that cannot be read or holds no pair, then phrases that
+  // cannot be read.
+  Status Open(const Files& files);
+  // The steps of Open, for a window that words its failures itself: the
+  // reason alone.
+  Status LoadDictionary(const Files& files);
+  Status LoadPhrases(const PhraseChoice& choice);
+
+  // Whether the dictionary's file (as named) or the phrase table the choice
+  // takes now is no longer what was loaded.
+  bool IndexChanged() const { return FileStamp::Of(files_.index) != index_stamp_; }
+  bool PhrasesChanged() const;
+
+  // Whether the dictionary was read from its file where an image would
+  // serve the next start, and writing it; a failure only costs that speed.
+  // The dictionary as this program just wrote it to its file.
+  void TakeWritten(Dictionary dictionary) {
+    dictionary_ = std::move(dictionary);
+    index_stamp_ = FileStamp::Of(files_.index);
+  }
+
+  bool ImageWanted() const { return cache_.ImageWanted(); }
+  void SaveImage() { cache_.SaveImage(dictionary_); }
+
+  const Dictionary& dictionary() const { return dictionary_; }
+  const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_; }
+  const Files& files() const { return files_; }
+  // The phrase file in use; none for word by word.
+  const std::optional<std::filesystem::path>& phrases_file() const { return phrases_file_; }
+
+ private:
+  Files files_;
+  Dictionary dictionary_;
+  DictionaryCache cache_{{}};
+  std::optional<FileStamp> index_stamp_;  // of the file as it was before it was read
+  std::shared_ptr<const PhraseTable> phrases_;
+  std::optional<std::filesystem::path> phrases_file_;
+  std::optional<FileStamp> phrases_stamp_;
+};
+
+}  // namespace parlavo

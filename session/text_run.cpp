@@ -1,0 +1,35 @@
+#include "session/text_run.h"
+
+#include "engine/statistics.h"
+#include "engine/translation_run.h"
+#include "session/available_cores.h"
+
+namespace parlavo {
+RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
+  RunOptions options;
+  options.keep_punctuation = choices.keep_punctuation;
+  if (choices.use_phrases) options.phrases = session.phrases();
+  return options;
+}
+
+TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks)
+    : run_(session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
+           choices.jobs != 0 ? choices.jobs : AvailableCores()) {}
+
+void TextRun::Feed(std::u32string_view piece, std::u32string& output) {
+  if (piece.empty()) return;
+  any_text_ = true;
+  run_.Feed(piece, output);
+}
+
+void TextRun::Finish(std::u32string& output) {
+  if (!any_text_) return;
+  run_.Finish(output);
+  finished_ = true;
+  // The padding's words leave three separators that are not the text's.
+  output.resize(output.size() - TranslationRun::kPadding.size());
+}
+
+RunFigures TextRun::figures() const { return {finished_ ? WordCount(run_.pieces()) : 0, run_.UnknownCount()}; }
+
+}  // namespace parlavo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dictionary/direction.h"
+#include "engine/parallel_run.h"
+#include "session/session.h"
+
+namespace parlavo {
+
+// What a front end asks of one translation.
+struct RunChoices {
+  Direction direction = Direction::SpanishToEnglish;
+  bool keep_punctuation = false;
+  bool use_phrases = true;  // the session's phrase table, when it has one
+  unsigned jobs = 1;
+};
+
+// The figures of a translation.
+struct RunFigures {
+  std::size_t word_count = 0;
+  std::size_t unknown_words = 0;
+};
+
+// The engine's options for those choices.
+RunOptions EngineOptions(const Session& session, const RunChoices& choices);
+
+// One translation of a text that comes in pieces of characters, with a
+// session's dictionary and phrases: the translation of each piece as it is
+// done, ending as the text ends. `breaks` says how the text breaks its lines
+// (a text box's LF is written back as LF).
+class TextRun {
+ public:
+  TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks);
+
+  void Feed(std::u32string_view piece, std::u32string& output);
+  // What every part in flight gives; what is not yet in a part stays.
+  void Flush(std::u32string& output) { run_.Flush(output); }
+  void Finish(std::u32string& output);
+
+  RunFigures figures() const;
+
+ private:
+  ParallelRun run_;
+  bool any_text_ = false;  // an empty text has an empty translation and no word
+  bool finished_ = false;
+};
+
+}  // namespace parlavo

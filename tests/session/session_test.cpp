@@ -1,0 +1,133 @@
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "session/byte_run.h"
+#include "session/default_files.h"
+#include "session/direction_name.h"
+#include "session/text_run.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() {
+    WriteFile(index_, "hello:hola\r\nworld:mundo\r\nhouse:casa\r\nwhite:blanca\r\n");
+    files_.index = index_;
+  }
+  test::TemporaryFolder folder_;
+  const std::filesystem::path index_ = folder_ / "index";
+  Session::Files files_;
+};
+
+TEST_F(SessionTest, PhraseChoiceTakesTheFirstFolderThatHoldsOne) {
+  std::filesystem::create_directories(folder_ / "mine");
+  std::filesystem::create_directories(folder_ / "installed");
+  const auto first_of = PhraseChoice::BesideFirstOf({folder_ / "mine/index", folder_ / "installed/index"});
+  EXPECT_EQ(first_of.File(), std::nullopt);
+  WriteFile(folder_ / "installed/phrases", "the house:la casa\r\n");
+  EXPECT_EQ(first_of.File(), folder_ / "installed/phrases");
+  WriteFile(folder_ / "mine/phrases", "");
+  EXPECT_EQ(first_of.File(), folder_ / "mine/phrases");
+  // A file named is taken even where it is missing: its load then says why.
+  EXPECT_EQ(PhraseChoice::Named(folder_ / "missing").File(), folder_ / "missing");
+  EXPECT_EQ(PhraseChoice::None().File(), std::nullopt);
+}
+
+TEST_F(SessionTest, OpenSaysWhichFileFailedAndWhy) {
+  WriteFile(folder_ / "prose", "no pairs here\r\n");
+  const struct {
+    const char* name;
+    std::filesystem::path index;
+    PhraseChoice phrases;
+    std::string expected_start;
+  } rows[] = {
+      {"missing index", folder_ / "absent", PhraseChoice::None(), "Cannot load the dictionary: "},
+      {"no pairs", folder_ / "prose", PhraseChoice::None(),
+       "Cannot use the dictionary \"" + (folder_ / "prose").string() + "\": no word pairs found."},
+      // A path under a regular file cannot be read, even by root.
+      {"phrases unreadable", index_, PhraseChoice::Named(index_ / "phrases"), "Cannot load the phrases: "},
+  };
+  for (const auto& row : rows) {
+    Session session;
+    Session::Files files = files_;
+    files.index = row.index;
+    files.phrases = row.phrases;
+    const Status open = session.Open(files);
+    ASSERT_FALSE(open.ok()) << row.name;
+    EXPECT_TRUE(open.message().starts_with(row.expected_start)) << row.name << ": " << open.message();
+  }
+}
+
+TEST_F(SessionTest, TellsWhenItsFilesChangedOnDisk) {
+  files_.phrases = PhraseChoice::BesideFirstOf({index_});
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  EXPECT_FALSE(session.IndexChanged());
+  EXPECT_FALSE(session.PhrasesChanged());
+  WriteFile(folder_ / "phrases", "white house:casa blanca\r\n");  // a phrase table appears
+  EXPECT_TRUE(session.PhrasesChanged());
+  ASSERT_TRUE(session.LoadPhrases(files_.phrases).ok());
+  EXPECT_FALSE(session.PhrasesChanged());
+  ASSERT_NE(session.phrases(), nullptr);
+  WriteFile(index_, "hello:hola\r\n");
+  EXPECT_TRUE(session.IndexChanged());
+}
+
+TEST_F(SessionTest, ATextRunEndsAsTheTextEndsAndCountsItsWords) {
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  const struct {
+    const char* name;
+    std::u32string text, expected;
+    std::size_t words;
+  } rows[] = {
+      {"empty", U"", U"", 0},
+      {"one word", U"hola", U"hello", 1},
+      // The empty word after a text's last line break counts, as it always has.
+      {"line end kept", U"hola mundo\n", U"hello world\n", 3},
+      {"unknown word", U"hola gato", U"hello gato", 2},
+  };
+  for (const auto& row : rows) {
+    for (unsigned jobs : {1u, 3u}) {
+      TextRun run(session, {Direction::SpanishToEnglish, false, true, jobs}, LineBreaks::Lf);
+      std::u32string output;
+      run.Feed(row.text, output);
+      run.Finish(output);
+      EXPECT_EQ(output, row.expected) << row.name << " on " << jobs;
+      EXPECT_EQ(run.figures().word_count, row.words) << row.name;
+    }
+  }
+}
+
+TEST_F(SessionTest, AByteRunWritesWhatCameBeforeAFaultInTheText) {
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  {
+    ByteRun run(session, {Direction::SpanishToEnglish, false, true, 1});
+    std::string bytes;
+    // The first piece beyond ASCII is UTF-8 and chooses it; a lone
+    // Windows-1252 byte in the next contradicts it.
+    ASSERT_TRUE(run.Feed("hola mundo\ncasa \xc3\xa1\n", bytes).ok());
+    EXPECT_FALSE(run.Feed("blanca \xe9 mundo", bytes).ok());
+    EXPECT_EQ(bytes, "hello world\nhouse \xc3\xa1\n");
+  }
+}
+
+TEST(DirectionNameTest, NamesEachDirectionBothWays) {
+  for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish})
+    EXPECT_EQ(DirectionNamed(DirectionName(direction)), direction);
+  EXPECT_EQ(DirectionName(Direction::SpanishToEnglish), "es-en");
+  EXPECT_EQ(DirectionNamed("es"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace parlavo
