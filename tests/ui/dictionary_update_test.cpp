@@ -168,6 +168,7 @@ class DictionaryUpdateTest : public test::MainWindowTest {
     QCOMPARE(Translate(QString::fromUtf8("árbol")), QStringLiteral("tree"));
   }
 
+  // Registered on its own: a skip must show as one.
   void aSharedFileKeepsItsOwnerGroupAndMode() {
     if (geteuid() != 0) QSKIP("only root may give a file to another owner");
     QVERIFY(OpenMainWindow("dog:perro\r\n"));

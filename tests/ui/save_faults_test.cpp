@@ -43,6 +43,13 @@ class SaveFaultsTest : public test::MainWindowTest {
   T* Child(const char* name) {
     return form_->findChild<T*>(QString::fromUtf8(name));
   }
+  void SaveIsRefusedIn(const QString& folder) {
+    Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
+    fake_.files.answers = {folder + QStringLiteral("/doc.txt")};
+    form_->SaveDocument();
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
+  }
 
  private slots:
   void init() { QVERIFY(OpenMainWindow("hello:hola\r\n")); }
@@ -105,31 +112,28 @@ class SaveFaultsTest : public test::MainWindowTest {
     QTest::addColumn<QString>("folder");
     QTest::newRow("a regular file") << QStringLiteral("plain");
     QTest::newRow("a missing folder") << QStringLiteral("missing");
-    QTest::newRow("read-only (skipped as root, whom it does not stop)") << QStringLiteral("read-only");
   }
   void aFolderThatCannotBeWrittenIsReported() {
     QFETCH(QString, folder);
     const QString path = dir_->filePath(folder);
     if (folder == QLatin1String("plain")) test::WriteFile(path, "plain");
-    if (folder == QLatin1String("read-only")) {
-      if (geteuid() == 0) QSKIP("permission bits do not stop root");
-      QVERIFY(QDir().mkdir(path));
-      test::WriteFile(path + "/doc.txt", "old");
-      QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
-    fake_.files.answers = {path + QStringLiteral("/doc.txt")};
-    form_->SaveDocument();
-    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
-    QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
-    if (folder == QLatin1String("read-only")) {
-      QCOMPARE(test::ReadFile(path + "/doc.txt"), QByteArray("old"));
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    SaveIsRefusedIn(path);
+  }
+
+  // Registered on its own: a skip must show as one.
+  void aReadOnlyFolderIsReported() {
+    if (geteuid() == 0) QSKIP("permission bits do not stop root");
+    const QString path = dir_->filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(path));
+    test::WriteFile(path + "/doc.txt", "old");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+    SaveIsRefusedIn(path);
+    QCOMPARE(test::ReadFile(path + "/doc.txt"), QByteArray("old"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   // Needs PARLAVO_TINY_DISK, a small file system of its own (the test runner
-  // mounts one where the system allows it).
+  // mounts one where the system allows it); registered on its own.
   void aDiskThatFillsUpLeavesTheOldFile() {
     const QString disk = qEnvironmentVariable("PARLAVO_TINY_DISK");
     if (disk.isEmpty()) QSKIP("no small file system could be mounted here");
