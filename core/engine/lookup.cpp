@@ -58,24 +58,57 @@ std::u32string MatchText(const IndexMatch& match, std::u32string_view word) {
   return text;
 }
 
+// The cascade's one walk over a word: `part(start, length, match)` for the
+// whole word, or for each hyphen-joined word of a compound not found whole,
+// `hyphen()` between those.
+template <typename Part, typename Hyphen>
+void WalkLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared, Part part,
+                Hyphen hyphen) {
+  std::optional<IndexMatch> whole = WholeWordMatch(index, word, prepared);
+  if (whole || IsLiteralWord(word) || !IsHyphenCompound(word)) {
+    part(0, word.size(), whole);
+    return;
+  }
+  thread_local PreparedWord prepared_part;
+  for (std::size_t start = 0; start <= word.size();) {
+    const std::size_t end = std::min(word.find(U'-', start), word.size());
+    if (start > 0) hyphen();
+    const std::u32string_view piece = word.substr(start, end - start);
+    index.Prepare(piece, prepared_part);
+    part(start, piece.size(), WholeWordMatch(index, piece, prepared_part));
+    start = end + 1;
+  }
+}
+
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
                   std::u32string& output) {
-  if (const auto match = WholeWordMatch(index, word, prepared)) {
-    AppendMatch(*match, word, output);
-    return false;
-  }
-  if (!IsLiteralWord(word) && IsHyphenCompound(word)) {
-    bool unknown = false;
-    for (std::size_t start = 0; start <= word.size();) {
-      const std::size_t end = std::min(word.find(U'-', start), word.size());
-      if (start > 0) output.push_back(U'-');
-      unknown = AppendLookup(index, word.substr(start, end - start), output) || unknown;
-      start = end + 1;
-    }
-    return unknown;
-  }
-  output.append(word);
-  return !word.empty();  // an empty word is never counted unknown
+  bool unknown = false;
+  WalkLookup(
+      index, word, prepared,
+      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match) {
+        const std::u32string_view piece = word.substr(start, length);
+        if (match) {
+          AppendMatch(*match, piece, output);
+        } else {
+          output.append(piece);
+          unknown = unknown || !piece.empty();  // an empty word is never counted unknown
+        }
+      },
+      [&] { output.push_back(U'-'); });
+  return unknown;
+}
+
+std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_view word) {
+  PreparedWord prepared;
+  index.Prepare(word, prepared);
+  std::vector<WordPart> parts;
+  WalkLookup(
+      index, word, prepared,
+      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match) {
+        parts.push_back({start, length, match});
+      },
+      [] {});
+  return parts;
 }
 
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output) {

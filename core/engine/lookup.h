@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
@@ -33,6 +34,15 @@ bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const P
 // The line the cascade takes for a word as a whole, and by which step;
 // none when it is unknown (or only its hyphen-joined parts are found).
 std::optional<IndexMatch> WinningMatch(const DirectionIndex& index, std::u32string_view word);
+
+// How the cascade translates a word, as AppendLookup does it: one part, the
+// whole word, when it is found whole or unknown; else, for words joined by
+// hyphens, one part for each word between them, found or not.
+struct WordPart {
+  std::size_t start = 0, length = 0;  // in the word
+  std::optional<IndexMatch> match;    // none: copied unchanged
+};
+std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_view word);
 
 // What a match emits in place of `word`: the value as written, a plural's
 // s, and the case of the characters that matched.

@@ -60,6 +60,13 @@ class DictionaryWindowTest : public test::MainWindowTest {
         window->explanation->text().contains(QStringLiteral("English to Spanish: \"casas\" is not in the dictionary")));
     window->searchBox->setText(QStringLiteral("nacionalidad"));
     QVERIFY(window->explanation->text().contains(QStringLiteral("line 3, the word's first 8 letters")));
+    // The run translates a compound by its parts, and so does the explanation.
+    window->searchBox->setText(QStringLiteral("casa-zzz-arbol"));
+    QCOMPARE(Rows(window).mid(0, 2), (QStringList{QStringLiteral("1 house casa"), QString::fromUtf8("4 tree árbol")}));
+    QVERIFY2(window->explanation->text().contains(QString::fromUtf8(
+                 "Spanish to English: \"casa-zzz-arbol\" becomes \"house-zzz-tree\", word by word between its "
+                 "hyphens: \"casa\" by line 1, the whole word; \"zzz\" stays as it is; \"arbol\" by line 4")),
+             qPrintable(window->explanation->text()));
     window->searchBox->setText(QStringLiteral("zzz"));
     QVERIFY(Rows(window).isEmpty());
     QCOMPARE(window->matchCount->text(), QStringLiteral("0 lines hold it."));

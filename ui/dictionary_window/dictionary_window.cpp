@@ -112,9 +112,9 @@ void DictionaryWindow::Search(const QString& query) {
   if (!typed.empty() && typed.find(U' ') == std::u32string::npos) {
     for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish})
       if (dictionary_.HasIndex(direction))
-        if (const auto match = WinningMatch(dictionary_.Index(direction), typed))
-          if (std::find(lines.begin(), lines.end(), static_cast<int>(match->line)) == lines.end())
-            lines.push_back(static_cast<int>(match->line));
+        for (const WordPart& part : LookupParts(dictionary_.Index(direction), typed))
+          if (part.match && std::find(lines.begin(), lines.end(), static_cast<int>(part.match->line)) == lines.end())
+            lines.push_back(static_cast<int>(part.match->line));
   }
   for (const int line : found.lines)
     if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
@@ -128,7 +128,8 @@ void DictionaryWindow::Search(const QString& query) {
   ShowSelectedLine();
 }
 
-// Which line each direction takes for the word, and by which step.
+// Which line each direction takes for the word (or for each word of a
+// hyphen compound the run translates by its parts), and by which step.
 QString DictionaryWindow::Explain(const QString& word) const {
   if (word.isEmpty() || word.contains(QLatin1Char(' '))) return {};
   const std::u32string typed = word.toStdU32String();
@@ -136,33 +137,41 @@ QString DictionaryWindow::Explain(const QString& word) const {
   for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
     if (!dictionary_.HasIndex(direction)) continue;
     const QString from = direction == Direction::SpanishToEnglish ? tr("Spanish to English") : tr("English to Spanish");
-    const std::optional<IndexMatch> match = WinningMatch(dictionary_.Index(direction), typed);
-    if (!match) {
+    const DirectionIndex& index = dictionary_.Index(direction);
+    const std::vector<WordPart> parts = LookupParts(index, typed);
+    if (parts.size() == 1 && !parts[0].match) {
       said << tr("%1: \"%2\" is not in the dictionary and stays as it is.").arg(from, word);
-      continue;
+    } else if (parts.size() == 1) {
+      said << tr("%1: \"%2\" becomes \"%3\" by %4.")
+                  .arg(from, word, ShownText(MatchText(*parts[0].match, typed)), Why(*parts[0].match));
+    } else {
+      QStringList each;
+      for (const WordPart& part : parts) {
+        const QString piece = ShownText(std::u32string_view(typed).substr(part.start, part.length));
+        each << (part.match ? tr("\"%1\" by %2").arg(piece, Why(*part.match)) : tr("\"%1\" stays as it is").arg(piece));
+      }
+      said << tr("%1: \"%2\" becomes \"%3\", word by word between its hyphens: %4.")
+                  .arg(from, word, ShownText(LookupWord(dictionary_, typed, direction).text), each.join(tr("; ")));
     }
-    const int line = static_cast<int>(match->line) + 1;
-    QString why;
-    switch (match->step) {
-      case LookupStep::AsWritten:
-        why = tr("line %1, the word as written, with its accents").arg(line);
-        break;
-      case LookupStep::Exact:
-        why = tr("line %1, the whole word").arg(line);
-        break;
-      case LookupStep::Plural:
-        why = tr("line %1, the word without its final s").arg(line);
-        break;
-      case LookupStep::Shortened:
-        why = tr("line %1, the word's first %2 letters").arg(line).arg(match->length);
-        break;
-      case LookupStep::CommonBeginning:
-        why = tr("line %1, the first word that shares its longest beginning (%2 letters)").arg(line).arg(match->length);
-        break;
-    }
-    said << tr("%1: \"%2\" becomes \"%3\" by %4.").arg(from, word, ShownText(MatchText(*match, typed)), why);
   }
   return said.join(QLatin1Char('\n'));
+}
+
+QString DictionaryWindow::Why(const IndexMatch& match) {
+  const int line = static_cast<int>(match.line) + 1;
+  switch (match.step) {
+    case LookupStep::AsWritten:
+      return tr("line %1, the word as written, with its accents").arg(line);
+    case LookupStep::Exact:
+      return tr("line %1, the whole word").arg(line);
+    case LookupStep::Plural:
+      return tr("line %1, the word without its final s").arg(line);
+    case LookupStep::Shortened:
+      return tr("line %1, the word's first %2 letters").arg(line).arg(match.length);
+    case LookupStep::CommonBeginning:
+      break;
+  }
+  return tr("line %1, the first word that shares its longest beginning (%2 letters)").arg(line).arg(match.length);
 }
 
 void DictionaryWindow::ShowSelectedLine() {

@@ -58,6 +58,7 @@ class DictionaryWindow : public QWidget {
   void CreateControls();
   void ShowSelectedLine();
   QString Explain(const QString& word) const;
+  static QString Why(const IndexMatch& match);
   bool Change(IndexRewrite rewrite, const QString& done);
 
   Platform platform_;

@@ -213,6 +213,22 @@ Write them now?</source>
         <source>The dictionary was not changed: %1.</source>
         <translation>El diccionario no se cambió: %1.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; by %2</source>
+        <translation>«%1» por %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stays as it is</source>
+        <translation>«%1» queda tal cual</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; becomes &quot;%3&quot;, word by word between its hyphens: %4.</source>
+        <translation>%1: «%2» da «%3», palabra por palabra entre sus guiones: %4.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>parlavo::HelpWindow</name>

@@ -85,6 +85,29 @@ const auto kNoParamName = [](const auto&) { return std::string("cascade"); };
 INSTANTIATE_TEST_SUITE_P(Indexed, CascadeTest, ::testing::Values(&LookupWord), kNoParamName);
 INSTANTIATE_TEST_SUITE_P(Linear, CascadeTest, ::testing::Values(&LinearLookupWord), kNoParamName);
 
+// What the windows explain is what the run emits: the parts, each matched
+// or copied, joined by their hyphens, are the run's translation.
+TEST(LookupPartsTest, AreWhatTheRunEmits) {
+  std::vector<CascadeCase> cases(std::begin(kCascadeCases), std::end(kCascadeCases));
+  const char* compounds = "hello:hola\r\nworld:mundo\r\nhello-world:hola-todos\r\nhouse:casa\r\n";
+  for (const char* word : {"hola-mundo", "Hola-zzz", "hola--mundo", "-casas-", "hola-todos", "1-2", "x-casas"})
+    cases.push_back({word, compounds, word, kEs, "", false});
+  for (const CascadeCase& c : cases) {
+    const Dictionary d = DictionaryOf(c.dictionary);
+    const std::u32string word = U32(c.word);
+    std::u32string joined;
+    for (const WordPart& part : LookupParts(d.Index(c.direction), word)) {
+      if (part.start > 0) joined.push_back(U'-');
+      const std::u32string_view piece = std::u32string_view(word).substr(part.start, part.length);
+      joined += part.match ? MatchText(*part.match, piece) : std::u32string(piece);
+    }
+    EXPECT_EQ(U8(joined), U8(LookupWord(d, word, c.direction).text)) << c.name;
+  }
+  const Dictionary d = DictionaryOf(compounds);
+  EXPECT_EQ(LookupParts(d.Index(kEs), U"hola-mundo").size(), 2u);
+  EXPECT_EQ(LookupParts(d.Index(kEs), U"hola-todos").size(), 1u);  // found whole first
+}
+
 struct MatchCaseRow {
   const char* result;
   const char* source;
