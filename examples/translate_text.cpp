@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const parlavo::api::Dictionary dictionary(argv[1]);
     const parlavo::api::Translation translation = dictionary.Translate(text);
     std::cout << translation.text << "\n";
-    std::cerr << translation.statistics.word_count << " words, " << translation.statistics.accuracy << "% found\n";
+    std::cerr << translation.statistics.WordCount() << " words, " << translation.statistics.Accuracy() << "% found\n";
   } catch (const parlavo::api::Error& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -34,6 +34,74 @@ Direction DirectionNamed(std::string_view name) {
   throw Error("unknown direction '" + std::string(name) + "' (es-en or en-es)");
 }
 
+// Each class's values, copied with it.
+struct LoadOptions::Values {
+  std::string phrases;
+  bool no_phrases = false;
+  std::string cache_folder;
+};
+struct Options::Values {
+  Direction direction = Direction::SpanishToEnglish;
+  bool keep_punctuation = false;
+  unsigned jobs = 1;
+};
+struct Statistics::Values {
+  std::size_t word_count = 0;
+  std::size_t unknown_words = 0;
+  int accuracy = 0;
+  double seconds = 0;
+};
+
+#define PARLAVO_VALUE_CLASS(Class)                                                        \
+  Class::Class() : values_(std::make_unique<Values>()) {}                                 \
+  Class::Class(const Class& other) : values_(std::make_unique<Values>(*other.values_)) {} \
+  Class& Class::operator=(const Class& other) {                                           \
+    *values_ = *other.values_;                                                            \
+    return *this;                                                                         \
+  }                                                                                       \
+  Class::~Class() = default;
+PARLAVO_VALUE_CLASS(LoadOptions)
+PARLAVO_VALUE_CLASS(Options)
+PARLAVO_VALUE_CLASS(Statistics)
+#undef PARLAVO_VALUE_CLASS
+
+LoadOptions& LoadOptions::SetPhrases(const std::string& file) {
+  values_->phrases = file;
+  return *this;
+}
+const std::string& LoadOptions::Phrases() const { return values_->phrases; }
+LoadOptions& LoadOptions::SetNoPhrases(bool no_phrases) {
+  values_->no_phrases = no_phrases;
+  return *this;
+}
+bool LoadOptions::NoPhrases() const { return values_->no_phrases; }
+LoadOptions& LoadOptions::SetCacheFolder(const std::string& folder) {
+  values_->cache_folder = folder;
+  return *this;
+}
+const std::string& LoadOptions::CacheFolder() const { return values_->cache_folder; }
+
+Options& Options::SetDirection(Direction direction) {
+  values_->direction = direction;
+  return *this;
+}
+Direction Options::GetDirection() const { return values_->direction; }
+Options& Options::SetKeepPunctuation(bool keep) {
+  values_->keep_punctuation = keep;
+  return *this;
+}
+bool Options::KeepPunctuation() const { return values_->keep_punctuation; }
+Options& Options::SetJobs(unsigned jobs) {
+  values_->jobs = jobs;
+  return *this;
+}
+unsigned Options::Jobs() const { return values_->jobs; }
+
+std::size_t Statistics::WordCount() const { return values_->word_count; }
+std::size_t Statistics::UnknownWords() const { return values_->unknown_words; }
+int Statistics::Accuracy() const { return values_->accuracy; }
+double Statistics::Seconds() const { return values_->seconds; }
+
 struct Dictionary::Loaded {
   Session session;
   std::string index_path, phrases_path;
@@ -44,13 +112,13 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
   loaded->index_path = index;
   Session::Files files;
   files.index = std::filesystem::path(index).lexically_normal();
-  files.cache_folder = options.cache_folder == "-" ? std::filesystem::path()
-                       : options.cache_folder.empty()
+  files.cache_folder = options.CacheFolder() == "-" ? std::filesystem::path()
+                       : options.CacheFolder().empty()
                            ? DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), Environment("HOME"))
-                           : std::filesystem::path(options.cache_folder);
-  files.phrases = options.no_phrases         ? PhraseChoice::None()
-                  : !options.phrases.empty() ? PhraseChoice::Named(options.phrases)
-                                             : PhraseChoice::BesideFirstOf({files.index});
+                           : std::filesystem::path(options.CacheFolder());
+  files.phrases = options.NoPhrases()          ? PhraseChoice::None()
+                  : !options.Phrases().empty() ? PhraseChoice::Named(options.Phrases())
+                                               : PhraseChoice::BesideFirstOf({files.index});
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());
   loaded->session.SaveImage();
   if (const auto& phrases = loaded->session.phrases_file()) loaded->phrases_path = phrases->string();
@@ -61,27 +129,34 @@ Dictionary::Dictionary(Dictionary&&) noexcept = default;
 Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 Dictionary::~Dictionary() = default;
 
-std::size_t Dictionary::PairCount() const {
-  return static_cast<std::size_t>(loaded_->session.dictionary().PairCount());
+const Dictionary::Loaded& Dictionary::loaded() const {
+  if (!loaded_) throw Error("this Dictionary was moved from: it holds no dictionary");
+  return *loaded_;
 }
-const std::string& Dictionary::IndexPath() const { return loaded_->index_path; }
-const std::string& Dictionary::PhrasesPath() const { return loaded_->phrases_path; }
+
+std::size_t Dictionary::PairCount() const {
+  return static_cast<std::size_t>(loaded().session.dictionary().PairCount());
+}
+const std::string& Dictionary::IndexPath() const { return loaded().index_path; }
+const std::string& Dictionary::PhrasesPath() const { return loaded().phrases_path; }
 
 Translation Dictionary::Translate(std::string_view text, const Options& options) const {
   const auto started = std::chrono::steady_clock::now();
   TextScan scan;
   scan.Feed(text);
-  ByteRun run(loaded_->session, {EngineDirection(options.direction), options.keep_punctuation, true, options.jobs},
+  ByteRun run(loaded().session,
+              {EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, options.Jobs()},
               KnownFrom(scan));
   Translation result;
   for (std::size_t at = 0; at < text.size(); at += kPiece)
     if (Status fed = run.Feed(text.substr(at, kPiece), result.text); !fed.ok()) throw Error(fed.message());
   if (Status finished = run.Finish(result.text); !finished.ok()) throw Error(finished.message());
   const RunFigures figures = run.figures();
-  result.statistics.word_count = figures.word_count;
-  result.statistics.unknown_words = figures.unknown_words;
-  result.statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
-  result.statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Statistics::Values& statistics = *result.statistics.values_;
+  statistics.word_count = figures.word_count;
+  statistics.unknown_words = figures.unknown_words;
+  statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
+  statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 parlavo::api::Dictionary Load(const std::string& index, const std::optional<std::string>& phrases, bool no_phrases,
                               bool cache, const std::optional<std::string>& cache_folder) {
-  parlavo::api::LoadOptions options;
-  options.phrases = phrases.value_or("");
-  options.no_phrases = no_phrases;
-  options.cache_folder = !cache ? "-" : cache_folder.value_or("");
+  const auto options = parlavo::api::LoadOptions()
+                           .SetPhrases(phrases.value_or(""))
+                           .SetNoPhrases(no_phrases)
+                           .SetCacheFolder(!cache ? "-" : cache_folder.value_or(""));
   const py::gil_scoped_release release;
   return parlavo::api::Dictionary(index, options);
 }
@@ -26,12 +26,11 @@ parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, 
                                     const std::string& direction, bool keep_punctuation, unsigned jobs) {
   parlavo::api::Options options;
   try {
-    options.direction = parlavo::api::DirectionNamed(direction);
+    options.SetDirection(parlavo::api::DirectionNamed(direction));
   } catch (const parlavo::api::Error& error) {
     throw py::value_error(error.what());
   }
-  options.keep_punctuation = keep_punctuation;
-  options.jobs = jobs;
+  options.SetKeepPunctuation(keep_punctuation).SetJobs(jobs);
   const py::gil_scoped_release release;
   return dictionary.Translate(text, options);
 }
@@ -48,13 +47,13 @@ PYBIND11_MODULE(parlavo, module) {
   py::register_exception<parlavo::api::Error>(module, "Error");
 
   py::class_<parlavo::api::Statistics>(module, "Statistics", "What --stats reports of a translation.")
-      .def_readonly("word_count", &parlavo::api::Statistics::word_count)
-      .def_readonly("unknown_words", &parlavo::api::Statistics::unknown_words)
-      .def_readonly("accuracy", &parlavo::api::Statistics::accuracy, "the whole percent of the words found")
-      .def_readonly("seconds", &parlavo::api::Statistics::seconds)
+      .def_property_readonly("word_count", &parlavo::api::Statistics::WordCount)
+      .def_property_readonly("unknown_words", &parlavo::api::Statistics::UnknownWords)
+      .def_property_readonly("accuracy", &parlavo::api::Statistics::Accuracy, "the whole percent of the words found")
+      .def_property_readonly("seconds", &parlavo::api::Statistics::Seconds)
       .def("__repr__", [](const parlavo::api::Statistics& s) {
         return py::str("Statistics(word_count={}, unknown_words={}, accuracy={}, seconds={:.3f})")
-            .format(s.word_count, s.unknown_words, s.accuracy, s.seconds);
+            .format(s.WordCount(), s.UnknownWords(), s.Accuracy(), s.Seconds());
       });
 
   py::class_<parlavo::api::Translation>(module, "Translation", "A translation and its statistics.")

@@ -136,7 +136,7 @@ for f in ./usr/bin/parlavo ./usr/bin/parlavo-launcher ./usr/bin/parlavo-translat
 done
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 declare -A holds=(
-  [libparlavo1]="./usr/lib/$multiarch/libparlavo.so.1 ./usr/lib/$multiarch/libparlavo.so.1.0.0"
+  [libparlavo2]="./usr/lib/$multiarch/libparlavo.so.2 ./usr/lib/$multiarch/libparlavo.so.2.0.0"
   [libparlavo-dev]="./usr/include/parlavo/parlavo.h ./usr/lib/$multiarch/libparlavo.so
     ./usr/lib/$multiarch/cmake/Parlavo/ParlavoConfig.cmake ./usr/lib/$multiarch/pkgconfig/parlavo.pc"
   [python3-parlavo]="./usr/lib/python3/dist-packages/parlavo.cpython-$(python3 -c 'import sys; print("%d%d" % sys.version_info[:2])')-$multiarch.so"
@@ -148,13 +148,13 @@ for package in "${!holds[@]}"; do
   done
   check "$package carries its copyright" sh -c "dpkg-deb -c '$file' | grep -q './usr/share/doc/$package/copyright'"
 done
-library_deb=$(ls "$work"/package/libparlavo1_*.deb)
-check "libparlavo1's shlibs names its SONAME" \
-  test "$(dpkg-deb -I "$library_deb" shlibs)" = "libparlavo 1 libparlavo1 (>= $(dpkg-deb -f "$library_deb" Version))"
-check "libparlavo1 leaves ldconfig to its trigger" test "$(dpkg-deb -I "$library_deb" triggers)" = "activate-noawait ldconfig"
-check "libparlavo1 has no maintainer scripts" sh -c "! dpkg-deb -I '$library_deb' | grep -qE ' (postinst|postrm)\$'"
-check "python3-parlavo depends on libparlavo1 and python3" \
-  grep -q "libparlavo1 (= .*python3 (>= 3" <<<"$(dpkg-deb -f "$(ls "$work"/package/python3-parlavo_*.deb)" Depends)"
+library_deb=$(ls "$work"/package/libparlavo2_*.deb)
+check "libparlavo2's shlibs names its SONAME" \
+  test "$(dpkg-deb -I "$library_deb" shlibs)" = "libparlavo 2 libparlavo2 (>= $(dpkg-deb -f "$library_deb" Version))"
+check "libparlavo2 leaves ldconfig to its trigger" test "$(dpkg-deb -I "$library_deb" triggers)" = "activate-noawait ldconfig"
+check "libparlavo2 has no maintainer scripts" sh -c "! dpkg-deb -I '$library_deb' | grep -qE ' (postinst|postrm)\$'"
+check "python3-parlavo depends on libparlavo2 and python3" \
+  grep -q "libparlavo2 (= .*python3 (>= 3" <<<"$(dpkg-deb -f "$(ls "$work"/package/python3-parlavo_*.deb)" Depends)"
 if command -v lintian >/dev/null; then
   for file in "$work"/package/*.deb; do
     lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$file" >"$work/lintian" 2>&1
@@ -172,7 +172,7 @@ echo "package: $(basename "$deb"), depends: $depends"
 # packages unpacked: the example found by CMake and by pkg-config, the
 # module imported from where python3-parlavo puts it.
 root=$work/root
-for file in "$work"/package/libparlavo1_*.deb "$work"/package/libparlavo-dev_*.deb "$work"/package/python3-parlavo_*.deb; do
+for file in "$work"/package/libparlavo2_*.deb "$work"/package/libparlavo-dev_*.deb "$work"/package/python3-parlavo_*.deb; do
   dpkg-deb -x "$file" "$root"
 done
 export LD_LIBRARY_PATH=$root/usr/lib/$multiarch
@@ -183,7 +183,7 @@ cmake -S "$source_dir/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$root/us
 check "the example builds with find_package(Parlavo)" test -x "$work/example/translate-text" ||
   cat "$work/example.log"
 check "the example translates" test "$("$work/example/translate-text" "$work/index" Hola, mundo. 2>/dev/null)" = "Hello world"
-check "the example links the packaged library" sh -c "ldd '$work/example/translate-text' | grep -q '$root/usr/lib/$multiarch/libparlavo.so.1'"
+check "the example links the packaged library" sh -c "ldd '$work/example/translate-text' | grep -q '$root/usr/lib/$multiarch/libparlavo.so.2'"
 flags=$(PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs parlavo)
 c++ -std=c++17 "$source_dir/examples/translate_text.cpp" $flags -o "$work/by-pkg-config"
 check "the example builds with pkg-config" test "$("$work/by-pkg-config" "$work/index" hola 2>/dev/null)" = "hello"

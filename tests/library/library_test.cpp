@@ -19,6 +19,11 @@ namespace {
 using parlavo::api::Dictionary;
 using parlavo::api::Direction;
 
+// A load that neither reads nor writes the cache of images.
+parlavo::api::LoadOptions Uncached(const std::string& phrases, bool no_phrases) {
+  return parlavo::api::LoadOptions().SetPhrases(phrases).SetNoPhrases(no_phrases).SetCacheFolder("-");
+}
+
 class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,14 +73,12 @@ const TextRow kTextRows[] = {
 class LibraryTextTest : public LibraryTest, public ::testing::WithParamInterface<TextRow> {};
 
 TEST_P(LibraryTextTest, TranslatesAsTheBatchCommandDoesOnAnyNumberOfThreads) {
-  const Dictionary dictionary(index_, {"", true, "-"});
+  const Dictionary dictionary(index_, Uncached("", true));
   for (const bool keep : {false, true}) {
     const std::string expected = BatchCommand(
         GetParam().text, keep ? std::vector<std::string>{"--keep-punctuation"} : std::vector<std::string>{});
     for (const unsigned jobs : {1u, 3u, 0u}) {
-      parlavo::api::Options options;
-      options.keep_punctuation = keep;
-      options.jobs = jobs;
+      const auto options = parlavo::api::Options().SetKeepPunctuation(keep).SetJobs(jobs);
       EXPECT_TRUE(dictionary.Translate(GetParam().text, options).text == expected) << jobs << " jobs";
     }
   }
@@ -84,25 +87,44 @@ TEST_P(LibraryTextTest, TranslatesAsTheBatchCommandDoesOnAnyNumberOfThreads) {
 INSTANTIATE_TEST_SUITE_P(Library, LibraryTextTest, ::testing::ValuesIn(kTextRows), parlavo::test::ByName());
 
 TEST_F(LibraryTest, GivesTheStatisticsAndTakesPhrases) {
-  const Dictionary plain(index_, {"", true, "-"});
+  const Dictionary plain(index_, Uncached("", true));
   const parlavo::api::Translation translation = plain.Translate("hola xyzzy sin embargo");
   EXPECT_EQ(translation.text, "hello xyzzy sin embargo");
-  EXPECT_EQ(translation.statistics.word_count, 4u);
-  EXPECT_EQ(translation.statistics.unknown_words, 3u);
-  EXPECT_EQ(translation.statistics.accuracy, 25);
+  EXPECT_EQ(translation.statistics.WordCount(), 4u);
+  EXPECT_EQ(translation.statistics.UnknownWords(), 3u);
+  EXPECT_EQ(translation.statistics.Accuracy(), 25);
 
   Write(folder_.path() / "phrases", "however:sin embargo\r\n");
-  const Dictionary with_phrases(index_, {"", false, "-"});  // found beside the dictionary
+  const Dictionary with_phrases(index_, Uncached("", false));  // found beside the dictionary
   EXPECT_EQ(with_phrases.PhrasesPath(), (folder_.path() / "phrases").string());
   EXPECT_EQ(with_phrases.Translate("hola xyzzy sin embargo").text, "hello xyzzy however");
-  parlavo::api::Options back;
-  back.direction = parlavo::api::DirectionNamed("en-es");
+  const auto back = parlavo::api::Options().SetDirection(parlavo::api::DirectionNamed("en-es"));
   EXPECT_EQ(with_phrases.Translate("Hello world", back).text, "Hola mundo");
   EXPECT_EQ(with_phrases.PairCount(), 4u);
 }
 
+// Options are values: a copy changes apart from its original.
+TEST(LibraryOptions, AreCopiedAsValues) {
+  const auto original = parlavo::api::Options().SetJobs(3).SetKeepPunctuation(true);
+  parlavo::api::Options copy = original;
+  copy.SetJobs(1).SetDirection(Direction::EnglishToSpanish);
+  EXPECT_EQ(original.Jobs(), 3u);
+  EXPECT_EQ(original.GetDirection(), Direction::SpanishToEnglish);
+  EXPECT_TRUE(copy.KeepPunctuation());
+  parlavo::api::LoadOptions load;
+  EXPECT_TRUE(load.Phrases().empty() && !load.NoPhrases() && load.CacheFolder().empty());
+}
+
+TEST_F(LibraryTest, ADictionaryMovedFromThrowsInsteadOfCrashing) {
+  Dictionary dictionary(index_, Uncached("", true));
+  const Dictionary taken = std::move(dictionary);
+  EXPECT_EQ(taken.PairCount(), 4u);
+  EXPECT_THROW(dictionary.PairCount(), parlavo::api::Error);  // NOLINT(bugprone-use-after-move)
+  EXPECT_THROW(dictionary.Translate("hola"), parlavo::api::Error);
+}
+
 TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
-  const Dictionary dictionary(index_, {"", true, "-"});
+  const Dictionary dictionary(index_, Uncached("", true));
   std::vector<std::string> results(4);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < results.size(); ++i)
@@ -119,9 +141,9 @@ struct FailureRow {
 };
 
 const FailureRow kFailureRows[] = {
-    {"missing dictionary", "none", {"", true, "-"}, "Cannot load the dictionary"},
-    {"no pairs", "phrases-only", {"", true, "-"}, "no word pairs found"},
-    {"phrases under a file", "index", {"index/phrases", false, "-"}, "Cannot load the phrases"},
+    {"missing dictionary", "none", Uncached("", true), "Cannot load the dictionary"},
+    {"no pairs", "phrases-only", Uncached("", true), "no word pairs found"},
+    {"phrases under a file", "index", Uncached("index/phrases", false), "Cannot load the phrases"},
 };
 
 class LibraryFailureTest : public LibraryTest, public ::testing::WithParamInterface<FailureRow> {};
@@ -129,7 +151,7 @@ class LibraryFailureTest : public LibraryTest, public ::testing::WithParamInterf
 TEST_P(LibraryFailureTest, ThrowsWithTheReason) {
   Write(folder_.path() / "phrases-only", "no pair\r\n");
   parlavo::api::LoadOptions options = GetParam().options;
-  if (!options.phrases.empty()) options.phrases = (folder_.path() / options.phrases).string();
+  if (!options.Phrases().empty()) options.SetPhrases((folder_.path() / options.Phrases()).string());
   try {
     const Dictionary dictionary((folder_.path() / GetParam().index).string(), options);
     FAIL() << "loaded";

@@ -527,7 +527,11 @@ class MainWindowTest : public test::MainWindowTest {
       platform.dictionary_cache = cache.path().toStdString();
       {
         MainWindow form(platform);
-        QVERIFY(form.Load());
+        MainWindow::LoadedSession loaded = MainWindow::LoadSession(platform.dictionary_cache, {});
+        // Read from the image, the file is not wanted as one again; an image
+        // that failed to read would be built from the file and wanted.
+        QCOMPARE(loaded.session.ImageWanted(), start == 0);
+        QVERIFY(form.Load(std::move(loaded)));
         QCOMPARE(LookupWord(form.dictionary(), U"casa", Direction::SpanishToEnglish).text, std::u32string(U"house"));
       }  // the window waits for its image as it goes
       QCOMPARE(QDir(cache.path()).entryList({QStringLiteral("index-*.image")}, QDir::Files).size(), 1);

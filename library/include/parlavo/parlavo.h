@@ -3,7 +3,7 @@
 //
 //   parlavo::api::Dictionary dictionary("index");
 //   parlavo::api::Translation t = dictionary.Translate("Hola, mundo.");
-//   // t.text == "Hello world", t.statistics.word_count == 2
+//   // t.text == "Hello world", t.statistics.WordCount() == 2
 //
 // A Dictionary is loaded once and may translate from many threads at once.
 // Failures throw parlavo::api::Error, whose what() says why.
@@ -30,34 +30,83 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Options and figures are classes whose values live behind a pointer, so
+// that later versions add to them without changing their size: a program
+// built against this header keeps working with a newer libparlavo.so.2.
+// Setters return the object, so that they chain:
+//   dictionary.Translate(text, parlavo::api::Options().SetJobs(0).SetKeepPunctuation(true));
+
 // How a dictionary is loaded.
-struct LoadOptions {
+class LoadOptions {
+ public:
+  LoadOptions();
+  LoadOptions(const LoadOptions& other);
+  LoadOptions& operator=(const LoadOptions& other);
+  ~LoadOptions();
+
   // The phrase table (phrases of two to four words, one english:spanish pair
-  // a line, each taken whole before its words are looked up). Empty: the
-  // file `phrases` beside the dictionary, if there is one.
-  std::string phrases;
-  bool no_phrases = false;  // word by word only
+  // a line, each taken whole before its words are looked up). Empty, the
+  // default: the file `phrases` beside the dictionary, if there is one.
+  LoadOptions& SetPhrases(const std::string& file);
+  const std::string& Phrases() const;
+  // Word by word only.
+  LoadOptions& SetNoPhrases(bool no_phrases);
+  bool NoPhrases() const;
   // Large dictionaries are loaded from a built image kept in this folder.
-  // Empty: $XDG_CACHE_HOME/parlavo (else ~/.cache/parlavo); "-": no cache.
-  std::string cache_folder;
+  // Empty, the default: $XDG_CACHE_HOME/parlavo (else ~/.cache/parlavo);
+  // "-": no cache.
+  LoadOptions& SetCacheFolder(const std::string& folder);
+  const std::string& CacheFolder() const;
+
+ private:
+  struct Values;
+  std::unique_ptr<Values> values_;
 };
 
 // How a text is translated.
-struct Options {
-  Direction direction = Direction::SpanishToEnglish;
-  // Keep " ? ! . , and the Spanish marks at the words' edges.
-  bool keep_punctuation = false;
-  // Threads at once; 0: the cores available. The translation is the same.
-  unsigned jobs = 1;
+class Options {
+ public:
+  Options();
+  Options(const Options& other);
+  Options& operator=(const Options& other);
+  ~Options();
+
+  Options& SetDirection(Direction direction);  // default: Spanish to English
+  Direction GetDirection() const;
+  // Keep " ? ! . , and the Spanish marks at the words' edges (default: no).
+  Options& SetKeepPunctuation(bool keep);
+  bool KeepPunctuation() const;
+  // Threads at once; 0: the cores available (default: 1). The translation
+  // is the same.
+  Options& SetJobs(unsigned jobs);
+  unsigned Jobs() const;
+
+ private:
+  struct Values;
+  std::unique_ptr<Values> values_;
 };
 
-struct Statistics {
-  std::size_t word_count = 0;
-  std::size_t unknown_words = 0;
-  int accuracy = 0;  // the whole percent of the words found
-  double seconds = 0;
+// What parlavo-translate --stats reports of a translation.
+class Statistics {
+ public:
+  Statistics();
+  Statistics(const Statistics& other);
+  Statistics& operator=(const Statistics& other);
+  ~Statistics();
+
+  std::size_t WordCount() const;
+  std::size_t UnknownWords() const;
+  int Accuracy() const;  // the whole percent of the words found
+  double Seconds() const;
+
+ private:
+  friend class Dictionary;
+  struct Values;
+  std::unique_ptr<Values> values_;
 };
 
+// What a translation gives: new figures go into Statistics, so this stays
+// as it is.
 struct Translation {
   // In the text's encoding (UTF-8 when it is valid UTF-8, else
   // Windows-1252), its line breaks LF when every one is a lone LF, else
@@ -70,6 +119,7 @@ class Dictionary {
  public:
   // Loads `index`; throws Error when it cannot be read or holds no pair.
   explicit Dictionary(const std::string& index, const LoadOptions& options = {});
+  // A Dictionary moved from holds none: its calls throw Error.
   Dictionary(Dictionary&&) noexcept;
   Dictionary& operator=(Dictionary&&) noexcept;
   ~Dictionary();
@@ -83,6 +133,7 @@ class Dictionary {
 
  private:
   struct Loaded;
+  const Loaded& loaded() const;  // throws Error once moved from
   std::unique_ptr<const Loaded> loaded_;
 };
 
