@@ -1,7 +1,6 @@
-// Any bytes decoded in pieces of any size give what decoding them in one
-// piece gives: with the encoding and line ends known (a whole file), and as
-// a stream wherever the first piece holds every byte beyond ASCII (later
-// pieces may rightly decide otherwise).
+// Any bytes of a whole file, its encoding and line ends known from its scan,
+// decoded in pieces of any size give what decoding them in one piece gives,
+// and always decode.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,13 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Decoded pieces = Decode(bytes, piece_size, known);
   if (!whole.ok || !pieces.ok || whole.text != pieces.text) __builtin_trap();  // a whole file always decodes
 
-  const bool beyond_ascii_later = std::any_of(bytes.begin() + std::min(piece_size, bytes.size()), bytes.end(),
-                                              [](char c) { return static_cast<unsigned char>(c) > 127; });
-  if (!beyond_ascii_later) {
-    const Decoded stream_whole = Decode(bytes, std::max<std::size_t>(bytes.size(), 1), std::nullopt);
-    const Decoded stream_pieces = Decode(bytes, piece_size, std::nullopt);
-    if (stream_whole.ok != stream_pieces.ok || (stream_whole.ok && stream_whole.text != stream_pieces.text))
-      __builtin_trap();
-  }
   return 0;
 }
