@@ -1,5 +1,6 @@
 #include "session/text_run.h"
 
+#include "engine/parallel_run.h"
 #include "engine/statistics.h"
 #include "engine/translation_run.h"
 #include "session/available_cores.h"
@@ -13,23 +14,28 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
 }
 
 TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks)
-    : run_(session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
-           choices.jobs != 0 ? choices.jobs : AvailableCores()) {}
+    : run_(std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks,
+                                         EngineOptions(session, choices),
+                                         choices.jobs != 0 ? choices.jobs : AvailableCores())) {}
+
+TextRun::~TextRun() = default;
+
+void TextRun::Flush(std::u32string& output) { run_->Flush(output); }
 
 void TextRun::Feed(std::u32string_view piece, std::u32string& output) {
   if (piece.empty()) return;
   any_text_ = true;
-  run_.Feed(piece, output);
+  run_->Feed(piece, output);
 }
 
 void TextRun::Finish(std::u32string& output) {
   if (!any_text_) return;
-  run_.Finish(output);
+  run_->Finish(output);
   finished_ = true;
   // The padding's words leave three separators that are not the text's.
   output.resize(output.size() - TranslationRun::kPadding.size());
 }
 
-RunFigures TextRun::figures() const { return {finished_ ? WordCount(run_.pieces()) : 0, run_.UnknownCount()}; }
+RunFigures TextRun::figures() const { return {finished_ ? WordCount(run_->pieces()) : 0, run_->UnknownCount()}; }
 
 }  // namespace parlavo

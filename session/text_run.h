@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "dictionary/direction.h"
-#include "engine/parallel_run.h"
+#include "engine/run_options.h"
 #include "session/session.h"
 
 namespace parlavo {
+
+class ParallelRun;
 
 // What a front end asks of one translation.
 struct RunChoices {
@@ -34,16 +37,17 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices);
 class TextRun {
  public:
   TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks);
+  ~TextRun();
 
   void Feed(std::u32string_view piece, std::u32string& output);
   // What every part in flight gives; what is not yet in a part stays.
-  void Flush(std::u32string& output) { run_.Flush(output); }
+  void Flush(std::u32string& output);
   void Finish(std::u32string& output);
 
   RunFigures figures() const;
 
  private:
-  ParallelRun run_;
+  std::unique_ptr<ParallelRun> run_;
   bool any_text_ = false;  // an empty text has an empty translation and no word
   bool finished_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "base/file_bytes.h"
 #include "base/grouped_number.h"
+#include "dictionary/direction_index.h"
 #include "dictionary/index_file.h"
 
 namespace parlavo {

@@ -10,12 +10,13 @@
 
 #include "base/status.h"
 #include "dictionary/direction.h"
-#include "dictionary/direction_index.h"
 #include "dictionary/index_file.h"
 #include "dictionary/word_columns.h"
 #include "dictionary/word_hash.h"
 
 namespace parlavo {
+
+class DirectionIndex;  // dictionary/direction_index.h: what a lookup asks
 
 // Which indexes a load of the dictionary builds, and with which hash key.
 struct IndexOptions {

@@ -6,6 +6,7 @@
 #include "base/checksum.h"
 #include "base/image.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/direction_index.h"
 #include "dictionary/word_key.h"
 #include "text/cp1252.h"
 

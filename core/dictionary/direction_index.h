@@ -8,6 +8,7 @@
 #include "base/image.h"
 #include "dictionary/beginning_filter.h"
 #include "dictionary/direction.h"
+#include "dictionary/index_match.h"
 #include "dictionary/key_column.h"
 #include "dictionary/key_table.h"
 #include "dictionary/prepared_word.h"
@@ -15,24 +16,6 @@
 #include "dictionary/word_hash.h"
 
 namespace parlavo {
-
-// The steps of the lookup cascade. The engine decides their order; the
-// index answers each one.
-enum class LookupStep : std::uint8_t {
-  AsWritten,        // an accented word with its accents: él is not el
-  Exact,            // the whole word
-  Plural,           // the word without its final s
-  Shortened,        // ever shorter beginnings, exact then plural, down to kShortestShortening letters
-  CommonBeginning,  // the first key sharing the longest beginning of kShortestCommonBeginning letters or more
-};
-
-struct IndexMatch {
-  std::uint32_t line = 0;  // of `index`, from 0: the first line that answers the step
-  std::string_view value;  // the other column's word on that line, as written
-  LookupStep step = LookupStep::Exact;
-  std::size_t length = 0;  // how many of the word's characters the step matched
-  bool plural = false;     // those characters are the key and a final s
-};
 
 // One direction's immutable index over the columns of `index`: a prepared
 // word and a step in, the first matching line out. The hash table, the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/translation_run.h"
+
 namespace parlavo {
 
 std::size_t LastLineCut(std::u32string_view text, bool opens) {

@@ -14,8 +14,8 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/run_options.h"
 #include "engine/streamed_run.h"
-#include "engine/translation_run.h"
 
 namespace parlavo {
 

@@ -1,6 +1,8 @@
 #include "engine/streamed_run.h"
 
 #include "engine/clean_text.h"
+#include "engine/lookup.h"
+#include "engine/run_steps.h"
 #include "engine/translation_run.h"
 #include "engine/word_shape.h"
 

@@ -9,8 +9,8 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/lookup.h"
-#include "engine/translation_run.h"
+#include "dictionary/prepared_word.h"
+#include "engine/run_options.h"
 
 namespace parlavo {
 

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "engine/clean_text.h"
+#include "engine/lookup.h"
 #include "engine/match_case.h"
+#include "engine/run_steps.h"
 #include "engine/word_shape.h"
 
 namespace parlavo {

@@ -10,58 +10,9 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "dictionary/phrase_table.h"
-#include "engine/lookup.h"
+#include "engine/run_options.h"
 
 namespace parlavo {
-
-// The rules of a run, shared by the whole-text run and the streamed one.
-// A word ends at a space or a line feed; a line feed in first place of the
-// (cleaned) text belongs to the first word.
-inline bool EndsAWord(char32_t c, std::size_t position_in_text) {
-  return c == U' ' || (c == U'\n' && position_in_text != 0);
-}
-// The word a piece looks up: at a line's end, without the CR of a CR LF.
-inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end) {
-  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);
-  return word;
-}
-
-// What a run may be asked besides its text and direction.
-struct RunOptions {
-  // " ? ! . , ¿ ¡ at a word's edges stay in the translation, as brackets,
-  // quotes, colons and semicolons always do; the statistics are the same.
-  bool keep_punctuation = false;
-  // Before the word cascade, the longest phrase of these that starts at the
-  // word is taken whole; its words count as found. None: word by word only.
-  std::shared_ptr<const PhraseTable> phrases = nullptr;
-};
-
-// How a text breaks its lines: a file's CR LF, or a text box's LF, which a
-// run reads and counts as CR LF and writes back as LF.
-enum class LineBreaks { CrLf, Lf };
-
-// Emits one word's translation and its separator (a line break after a
-// line's last word, whose CR is not part of it; else a space). Returns
-// whether the word was unknown. A run that prepares its words ahead passes
-// the prepared one.
-// The marks at the word's edges are set aside for the lookup and put back.
-bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const RunOptions& options, const PreparedWord* prepared = nullptr,
-                   LineBreaks breaks = LineBreaks::CrLf);
-
-// A word ahead of a run, with what the phrase step must know of it.
-struct WordAhead {
-  std::u32string_view word;  // as the run read it, with the CR of a line end
-  bool line_end = false;
-  bool mark_after = false;  // a mark was removed between it and the next word
-};
-// The phrase step: the longest phrase that starts at the first word ahead,
-// never across a line end or a mark, emitted with its last word's
-// separator; the case follows its first word as typed. Returns how many
-// words it took: 0, none.
-std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, const RunOptions& options, LineBreaks breaks = LineBreaks::CrLf);
 
 // The length of a text box's text as a run counts it, with the padding:
 // characters, each line break two.

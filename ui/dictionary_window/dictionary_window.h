@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/index_match.h"
 #include "dictionary/line_search.h"
 #include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"

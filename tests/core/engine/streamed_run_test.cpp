@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/lookup.h"
 #include "engine/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"

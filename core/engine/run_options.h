@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "dictionary/phrase_table.h"
+
+namespace parlavo {
+
+// What a run may be asked besides its text and direction.
+struct RunOptions {
+  // " ? ! . , ¿ ¡ at a word's edges stay in the translation, as brackets,
+  // quotes, colons and semicolons always do; the statistics are the same.
+  bool keep_punctuation = false;
+  // Before the word cascade, the longest phrase of these that starts at the
+  // word is taken whole; its words count as found. None: word by word only.
+  std::shared_ptr<const PhraseTable> phrases = nullptr;
+};
+
+// How a text breaks its lines: a file's CR LF, or a text box's LF, which a
+// run reads and counts as CR LF and writes back as LF.
+enum class LineBreaks { CrLf, Lf };
+
+}  // namespace parlavo
