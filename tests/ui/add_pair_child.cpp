@@ -11,14 +11,15 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 3 && argc != 4) return 2;
+  parlavo::FileSeams seams;
   if (argc == 4) {
     const QString editor = QString::fromLocal8Bit(argv[3]);
-    parlavo::SetBeforeReplaceForTesting([editor] { QProcess::execute(QStringLiteral("/bin/sh"), {"-c", editor}); });
+    seams.before_replace = [editor] { QProcess::execute(QStringLiteral("/bin/sh"), {"-c", editor}); };
   }
   std::string written;
   const parlavo::Status status = parlavo::AddPairsToIndexFile(
       QString::fromLocal8Bit(argv[1]), (QString::fromLocal8Bit(argv[2]) + QStringLiteral("\r\n")).toStdU32String(),
-      written);
+      written, {}, &seams);
   if (!status.ok()) std::fprintf(stderr, "%s\n", status.message().c_str());
   return status.ok() ? 0 : 1;
 }

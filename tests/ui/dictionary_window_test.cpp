@@ -38,10 +38,7 @@ class DictionaryWindowTest : public test::MainWindowTest {
 
  private slots:
   void init() { QVERIFY(OpenMainWindow("house:casa\r\nhome:casa\r\nnation:nacional\r\ntree:\xE1rbol\r\n")); }
-  void cleanup() {
-    SetBeforeReplaceForTesting({});
-    CloseMainWindow();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   // Either column, without regard to case or accents; the lines a word
   // takes come first, with why.
@@ -83,11 +80,11 @@ class DictionaryWindowTest : public test::MainWindowTest {
     Select(window, 0);
     window->spanishBox->setText(QStringLiteral("hogar"));
     // An editor adds a line to the file just before it is replaced.
-    SetBeforeReplaceForTesting([this] {
+    fake_.seams.before_replace = [this] {
       QFile file(Path("index"));
       QVERIFY(file.open(QIODevice::Append));
       file.write("sun:sol\r\n");
-    });
+    };
     window->saveButton->click();
     QCOMPARE(IndexFile(), QByteArray("house:casa\r\nhome:hogar\r\nnation:nacional\r\ntree:\xE1rbol\r\nsun:sol\r\n"));
     QVERIFY(fake_.messages.shown.empty());

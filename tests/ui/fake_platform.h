@@ -61,12 +61,14 @@ struct FakePlatform {
   FakeFileDialogs files;
   double now = 1000;
   std::vector<int> ended;  // the exit code of each request to end the program
+  FileSeams seams;
   Platform platform() {
     Platform p;
     p.messages = &messages;
     p.files = &files;
     p.clock = [this] { return now; };
     p.end_program = [this](int code) { ended.push_back(code); };
+    p.seams = &seams;
     return p;
   }
 };

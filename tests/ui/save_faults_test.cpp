@@ -53,10 +53,7 @@ class SaveFaultsTest : public test::MainWindowTest {
 
  private slots:
   void init() { QVERIFY(OpenMainWindow("hello:hola\r\n")); }
-  void cleanup() {
-    SetWriteFaultForTesting(std::nullopt);
-    CloseMainWindow();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void aWriteThatFailsPartWayLeavesTheOldFile_data() {
     QTest::addColumn<qint64>("after");
@@ -67,8 +64,8 @@ class SaveFaultsTest : public test::MainWindowTest {
   void aWriteThatFailsPartWayLeavesTheOldFile() {
     QFETCH(qint64, after);
     test::WriteFile(Path("doc.txt"), "old");
-    SetWriteFaultForTesting(WriteFault{after, kDiskFull});
-    const Status status = WriteFileAtomically(Path("doc.txt"), QByteArray(3 << 20, 'x'));
+    fake_.seams.write_fault = WriteFault{after, kDiskFull};
+    const Status status = WriteFileAtomically(Path("doc.txt"), QByteArray(3 << 20, 'x'), {}, nullptr, &fake_.seams);
     QVERIFY(!status.ok());
     QVERIFY(QString::fromStdString(status.message()).contains(kDiskFull));
     QCOMPARE(test::ReadFile(Path("doc.txt")), QByteArray("old"));
@@ -80,7 +77,7 @@ class SaveFaultsTest : public test::MainWindowTest {
     Child<QPlainTextEdit>("entext")->setPlainText(QStringLiteral("hello"));
     test::WriteFile(Path("doc.txt"), test::OldDocumentBytes());
     fake_.files.answers = {Path("doc.txt")};
-    SetWriteFaultForTesting(WriteFault{20, kDiskFull});
+    fake_.seams.write_fault = WriteFault{20, kDiskFull};
     form_->SaveDocument();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
@@ -94,7 +91,7 @@ class SaveFaultsTest : public test::MainWindowTest {
     DictionaryEditorWindow* dialog = form_->dictionaryEditor()->window();
     dialog->englishBox->setText(QStringLiteral("new"));
     dialog->spanishBox->setText(QStringLiteral("nuevo"));
-    SetWriteFaultForTesting(WriteFault{5, kDiskFull});
+    fake_.seams.write_fault = WriteFault{5, kDiskFull};
     form_->dictionaryEditor()->SaveAndExit();
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(kDiskFull));
@@ -102,7 +99,7 @@ class SaveFaultsTest : public test::MainWindowTest {
     QCOMPARE(form_->dictionaryEditor()->pendingBlock, QStringLiteral("new:nuevo\r\n"));
 
     // With room again, the kept pairs are written at the next Save and Exit.
-    SetWriteFaultForTesting(std::nullopt);
+    fake_.seams.write_fault.reset();
     form_->dictionaryEditor()->Show();
     form_->dictionaryEditor()->SaveAndExit();
     QCOMPARE(test::ReadFile(Path("index")), QByteArray("new:nuevo\r\n") + before);

@@ -187,7 +187,8 @@ bool MainWindow::SaveDocumentFile(const QString& path) {
   const std::u32string document = SavedDocument(BoxText(ui_.sourceBox), BoxText(ui_.translationBox));
   auto encoded = cp1252::Encode(document);
   if (encoded.unrepresentable) encoded.bytes = utf8::Encode(document);
-  const Status written = WriteFileAtomically(path, QByteArray::fromStdString(encoded.bytes));
+  const Status written =
+      WriteFileAtomically(path, QByteArray::fromStdString(encoded.bytes), {}, nullptr, platform_.seams);
   if (!written.ok()) {
     ShowFileError(tr("The document was not saved: %1").arg(QString::fromStdString(written.message())));
     return false;

@@ -13,7 +13,7 @@
 
 namespace parlavo {
 
-IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite) {
+IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite, FileSeams* seams) {
   QEventLoop loop;
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
   auto waiting = std::make_shared<std::atomic<bool>>(false);
@@ -24,10 +24,10 @@ IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRew
                       [cancelled] { return cancelled->load(); }};
   QFutureWatcher<IndexUpdateResult> watcher;
   QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-  watcher.setFuture(QtConcurrent::run([path, rewrite = std::move(rewrite), wait] {
+  watcher.setFuture(QtConcurrent::run([path, rewrite = std::move(rewrite), wait, seams] {
     IndexUpdateResult result;
     std::string written;
-    result.status = RewriteIndexFile(path, rewrite, written, wait);
+    result.status = RewriteIndexFile(path, rewrite, written, wait, seams);
     if (result.status.ok()) result.reload = result.dictionary.LoadBytes(std::move(written));
     return result;
   }));

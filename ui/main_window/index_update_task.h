@@ -22,6 +22,7 @@ struct IndexUpdateResult {
 
 // Returns once the update is done; the user's input waits meanwhile, but for
 // the waiting dialog's Cancel.
-IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite);
+IndexUpdateResult UpdateIndexFile(QWidget* parent, const QString& path, IndexRewrite rewrite,
+                                  FileSeams* seams = nullptr);
 
 }  // namespace parlavo

@@ -193,7 +193,8 @@ void MainWindow::ReloadIfChanged() {
 
 MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {
   SetBusy(true);
-  IndexUpdateResult update = UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), std::move(rewrite));
+  IndexUpdateResult update =
+      UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), std::move(rewrite), platform_.seams);
   SetBusy(false);
   if (update.status.ok() && update.reload.ok()) {
     session_.TakeWritten(std::move(update.dictionary));

@@ -24,8 +24,6 @@ constexpr int kLockWaitMilliseconds = 35000;
 // An editor that keeps saving meanwhile gets this many merges.
 constexpr int kMergeTries = 4;
 
-std::function<void()> before_replace;
-
 // What tells that the file is no longer the one read: another file renamed
 // over it, or bytes written into it (which change its status time).
 struct FileVersion {
@@ -70,8 +68,6 @@ Status TakeLock(QLockFile& lock, const QString& lock_path, const LockWait& wait)
 
 }  // namespace
 
-void SetBeforeReplaceForTesting(std::function<void()> action) { before_replace = std::move(action); }
-
 IndexRewrite AddingPairs(const std::u32string& pending_block) {
   return [pending_block](std::string_view current) -> IndexUpdate {
     if (DetectIndexEncoding(current) == IndexEncoding::Utf8)
@@ -82,7 +78,8 @@ IndexRewrite AddingPairs(const std::u32string& pending_block) {
   };
 }
 
-Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written, const LockWait& wait) {
+Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written, const LockWait& wait,
+                        FileSeams* seams) {
   // Two links to one file take one lock, and the links stay links.
   const QString canonical = QFileInfo(path).canonicalFilePath();
   const QString file = canonical.isEmpty() ? path : canonical;
@@ -99,11 +96,12 @@ Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::s
     // Editors take no lock: one that saved since the read would lose its
     // lines to the replacement, so the file is read and merged again.
     const auto unchanged = [&] {
-      if (before_replace) std::exchange(before_replace, {})();
+      if (seams && seams->before_replace) std::exchange(seams->before_replace, {})();
       return FileVersion::Of(file) == read_version;
     };
     bool superseded = false;
-    if (Status saved = WriteFileAtomically(file, QByteArray::fromStdString(update.content), unchanged, &superseded);
+    if (Status saved =
+            WriteFileAtomically(file, QByteArray::fromStdString(update.content), unchanged, &superseded, seams);
         !saved.ok())
       return saved;
     if (!superseded) {

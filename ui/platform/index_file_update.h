@@ -7,6 +7,7 @@
 #include "base/status.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/index_update.h"
+#include "ui/platform/file_seams.h"
 
 namespace parlavo {
 
@@ -29,18 +30,14 @@ using IndexRewrite = std::function<IndexUpdate(std::string_view current_file)>;
 // replaced atomically. On success `written` holds the new content, to
 // reload from. It may wait for the lock: run it off the window's thread.
 Status RewriteIndexFile(const QString& path, const IndexRewrite& rewrite, std::string& written,
-                        const LockWait& wait = {});
+                        const LockWait& wait = {}, FileSeams* seams = nullptr);
 
 // The pending lines (each ending in CR LF) put at the top of the file, in
 // its encoding.
 IndexRewrite AddingPairs(const std::u32string& pending_block);
 inline Status AddPairsToIndexFile(const QString& path, const std::u32string& pending_block, std::string& written,
-                                  const LockWait& wait = {}) {
-  return RewriteIndexFile(path, AddingPairs(pending_block), written, wait);
+                                  const LockWait& wait = {}, FileSeams* seams = nullptr) {
+  return RewriteIndexFile(path, AddingPairs(pending_block), written, wait, seams);
 }
-
-// For tests: runs `action` once, just before the next update checks that the
-// file is still the one it read (as an editor saving then would).
-void SetBeforeReplaceForTesting(std::function<void()> action);
 
 }  // namespace parlavo

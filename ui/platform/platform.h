@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/platform/file_dialogs.h"
+#include "ui/platform/file_seams.h"
 #include "ui/platform/message_boxes.h"
 
 namespace parlavo {
@@ -21,9 +22,10 @@ struct Platform {
   // Where the window's choices (kept punctuation) are remembered between
   // starts, in the INI format; empty: nowhere.
   QString settings_file;
-  // The installed phrase table, used when the working folder has none;
-  // empty: none.
+  // The installed phrase table's folder, used when the working folder has
+  // none; empty: none.
   std::filesystem::path installed_data;  // the installed phrase table's folder
+  FileSeams* seams = nullptr;            // tests' only
 };
 
 // The real message boxes, the steady clock and the application's end.

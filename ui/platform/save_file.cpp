@@ -10,16 +10,13 @@
 namespace parlavo {
 namespace {
 
-std::optional<WriteFault> write_fault;
-
 constexpr qint64 kChunk = 1 << 20;
 
 }  // namespace
 
-void SetWriteFaultForTesting(std::optional<WriteFault> fault) { write_fault = std::move(fault); }
-
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes, const std::function<bool()>& still_current,
-                           bool* superseded) {
+                           bool* superseded, const FileSeams* seams) {
+  const std::optional<WriteFault> write_fault = seams ? seams->write_fault : std::nullopt;
   struct stat before {};
   const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/status.h"
+#include "ui/platform/file_seams.h"
 
 namespace parlavo {
 
@@ -15,14 +16,7 @@ namespace parlavo {
 // With `still_current`, the file is replaced only if it returns true just
 // before: otherwise nothing changes, `superseded` is set and Ok returned.
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes,
-                           const std::function<bool()>& still_current = {}, bool* superseded = nullptr);
-
-// For tests: makes the following writes fail once `after_bytes` bytes have
-// been written, with `reason`, as a disk that fills up would.
-struct WriteFault {
-  qint64 after_bytes = 0;
-  QString reason;
-};
-void SetWriteFaultForTesting(std::optional<WriteFault> fault);
+                           const std::function<bool()>& still_current = {}, bool* superseded = nullptr,
+                           const FileSeams* seams = nullptr);
 
 }  // namespace parlavo
