@@ -28,6 +28,22 @@ Status Session::LoadPhrases(const PhraseChoice& choice) {
   return phrases_file_ ? PhraseTable::ReadFile(*phrases_file_, phrases_) : Status::Ok();
 }
 
+Status Session::ReloadChanged(bool& changed) {
+  changed = false;
+  if (PhrasesChanged()) {
+    LoadPhrases(files_.phrases);  // none when it cannot be read
+    changed = true;
+  }
+  if (!IndexChanged()) return Status::Ok();
+  Session reloaded = *this;
+  Files files = files_;
+  files.cache_folder.clear();
+  if (Status load = reloaded.LoadDictionary(files); !load.ok()) return load;
+  *this = std::move(reloaded);
+  changed = true;
+  return Status::Ok();
+}
+
 bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> now = files_.phrases.File();
   return now != phrases_file_ || (now && FileStamp::Of(*now) != phrases_stamp_);

@@ -42,6 +42,12 @@ class Session {
 
   // Whether the dictionary was read from its file where an image would
   // serve the next start, and writing it; a failure only costs that speed.
+  // Loads again what changed on disk since: the phrase table, and the
+  // dictionary (from its file: an image would not be for it yet). A
+  // dictionary that cannot be read again stays as it was, and the reason is
+  // returned. `changed` tells whether anything was loaded.
+  Status ReloadChanged(bool& changed);
+
   // The dictionary as this program just wrote it to its file.
   void TakeWritten(Dictionary dictionary) {
     dictionary_ = std::move(dictionary);

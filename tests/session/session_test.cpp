@@ -82,6 +82,28 @@ TEST_F(SessionTest, TellsWhenItsFilesChangedOnDisk) {
   EXPECT_TRUE(session.IndexChanged());
 }
 
+TEST_F(SessionTest, ReloadsWhatChangedAndKeepsADictionaryThatCannotBeRead) {
+  files_.phrases = PhraseChoice::BesideFirstOf({index_});
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  bool changed = true;
+  EXPECT_TRUE(session.ReloadChanged(changed).ok());
+  EXPECT_FALSE(changed);
+
+  WriteFile(index_, "dog:perro\r\n");
+  WriteFile(folder_ / "phrases", "white house:casa blanca\r\n");
+  EXPECT_TRUE(session.ReloadChanged(changed).ok());
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(session.dictionary().PairCount(), 1);
+  EXPECT_NE(session.phrases(), nullptr);
+
+  // A folder where the file was: the dictionary read before stays.
+  std::filesystem::remove(index_);
+  std::filesystem::create_directory(index_);
+  EXPECT_FALSE(session.ReloadChanged(changed).ok());
+  EXPECT_EQ(session.dictionary().PairCount(), 1);
+}
+
 TEST_F(SessionTest, ATextRunEndsAsTheTextEndsAndCountsItsWords) {
   Session session;
   ASSERT_TRUE(session.Open(files_).ok());

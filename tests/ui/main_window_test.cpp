@@ -527,7 +527,7 @@ class MainWindowTest : public test::MainWindowTest {
       platform.dictionary_cache = cache.path().toStdString();
       {
         MainWindow form(platform);
-        MainWindow::LoadedSession loaded = MainWindow::LoadSession(platform.dictionary_cache, {});
+        DictionarySession::Loaded loaded = DictionarySession::Load(platform.dictionary_cache, {});
         // Read from the image, the file is not wanted as one again; an image
         // that failed to read would be built from the file and wanted.
         QCOMPARE(loaded.session.ImageWanted(), start == 0);

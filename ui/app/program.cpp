@@ -48,7 +48,7 @@ void Program::ShowMainWindow() {
   connect(form, &MainWindow::bareSurfaceDoubleClicked, this, &Program::ShowEgg);
   connect(form, &MainWindow::aboutRequested, this, &Program::ShowAbout);
   connect(form, &MainWindow::helpRequested, this, &Program::ShowHelp);
-  auto* loading = new QFutureWatcher<MainWindow::LoadedSession>(this);
+  auto* loading = new QFutureWatcher<DictionarySession::Loaded>(this);
   connect(loading, &QFutureWatcherBase::finished, this, [this, loading] {
     loading->deleteLater();
     if (!main_window_->Load(loading->result())) {
@@ -58,7 +58,7 @@ void Program::ShowMainWindow() {
     main_window_->show();
     start_up_splash_->close();
   });
-  loading->setFuture(QtConcurrent::run(&MainWindow::LoadSession, platform_.dictionary_cache, platform_.installed_data));
+  loading->setFuture(QtConcurrent::run(&DictionarySession::Load, platform_.dictionary_cache, platform_.installed_data));
 }
 
 // The main window only hides: its closing steps never run, and the

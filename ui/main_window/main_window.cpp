@@ -126,17 +126,7 @@ void MainWindow::ConnectCommands() {
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
 }
 
-MainWindow::LoadedSession MainWindow::LoadSession(const std::filesystem::path& cache_folder,
-                                                  const std::filesystem::path& installed_data) {
-  LoadedSession loaded;
-  Session::Files files;
-  files.cache_folder = cache_folder;
-  loaded.status = loaded.session.LoadDictionary(files);
-  loaded.session.LoadPhrases(PhraseChoice::FirstIn({{}, installed_data}));  // none when it cannot be read
-  return loaded;
-}
-
-bool MainWindow::Load(LoadedSession loaded) {
+bool MainWindow::Load(DictionarySession::Loaded loaded) {
   SetOuterSizeTwips(kLoadWidth, 0);
   SetOuterSizeTwips(kLoadWidth, kLoadHeight);
   FitToScreen();
@@ -148,11 +138,7 @@ bool MainWindow::Load(LoadedSession loaded) {
     ShowLoadFailure(loaded.status);
     return false;
   }
-  session_ = std::move(loaded.session);
-  // The next start reads both directions from the image instead. It is
-  // written beside the running window from a copy, which shares the store:
-  // nothing changes a loaded store, a reload makes a new one.
-  if (session_.ImageWanted()) image_writer_ = std::jthread([writer = session_]() mutable { writer.SaveImage(); });
+  dictionary_session_.Take(std::move(loaded.session));  // the next start reads its image
   return true;
 }
 
@@ -168,27 +154,16 @@ void MainWindow::ShowLoadFailure(const Status& load) {
                            app::Title(), MessageKind::Critical());
 }
 
-void MainWindow::ReloadIfChanged() {
-  if (session_.PhrasesChanged()) session_.LoadPhrases(session_.files().phrases);
-  if (!session_.IndexChanged()) return;
-  const std::optional<FileStamp> now = FileStamp::Of(Dictionary::kFileName);
-  Session reloaded = session_;
-  Session::Files files = session_.files();
-  files.cache_folder.clear();  // an image would not be for this file yet
-  const Status load = reloaded.LoadDictionary(files);
-  if (load.ok()) {
-    session_ = std::move(reloaded);
+void MainWindow::TakeReloaded(TranslationResult& result) {
+  std::optional<QString> failure;
+  if (dictionary_session_.TakeReloaded(run_started_from_, std::move(result.reloaded), result.reload, failure))
     emit dictionaryChanged();
-    return;
-  }
-  if (failure_said_ && now == failed_stamp_) return;
-  failure_said_ = true;
-  failed_stamp_ = now;
-  platform_.messages->Show(this,
-                           tr("The dictionary file \"index\" changed on disk and could not be read again: "
-                              "%1\r\nThe dictionary read before stays in use.")
-                               .arg(QString::fromStdString(load.message())),
-                           app::Title(), MessageKind::Warning());
+  if (failure)
+    platform_.messages->Show(this,
+                             tr("The dictionary file \"index\" changed on disk and could not be read again: "
+                                "%1\r\nThe dictionary read before stays in use.")
+                                 .arg(*failure),
+                             app::Title(), MessageKind::Warning());
 }
 
 MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {
@@ -197,7 +172,7 @@ MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {
       UpdateIndexFile(this, QString::fromUtf8(Dictionary::kFileName), std::move(rewrite), platform_.seams);
   SetBusy(false);
   if (update.status.ok() && update.reload.ok()) {
-    session_.TakeWritten(std::move(update.dictionary));
+    dictionary_session_.TakeWritten(std::move(update.dictionary));
     emit dictionaryChanged();
   }
   return {update.status, update.reload};
@@ -207,7 +182,7 @@ void MainWindow::ShowDictionaryWindow() {
   if (!dictionary_window_) {
     dictionary_window_ = new DictionaryWindow(
         platform_,
-        {[this] { return session_.dictionary(); },
+        {[this] { return dictionary(); },
          [this](IndexRewrite rewrite) {
            const IndexChange change = ChangeIndex(std::move(rewrite));
            if (!change.status.ok()) return change.status;

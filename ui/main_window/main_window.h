@@ -7,12 +7,12 @@
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QTextDocument>
-#include <thread>
 
 #include "base/file_stamp.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "session/session.h"
+#include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
@@ -35,22 +35,12 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Platform platform, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The dictionary of the working directory, loaded through the cache of
-  // images, and `phrases` of the working folder, else the installed one
-  // (none when neither is there or can be read); on any thread, so that the
-  // start-up screen can wait for it.
-  struct LoadedSession {
-    Status status = Status::Ok();
-    Session session;
-  };
-  static LoadedSession LoadSession(const std::filesystem::path& cache_folder,
-                                   const std::filesystem::path& installed_data);
-
-  // Sizes the window and takes the loaded dictionary. On failure the reason
-  // has been shown and the window must not be shown. Without an argument,
-  // it loads the dictionary first.
-  bool Load(LoadedSession loaded);
-  bool Load() { return Load(LoadSession(platform_.dictionary_cache, platform_.installed_data)); }
+  // Sizes the window and takes the dictionary loaded (on any thread, so
+  // that the start-up screen can wait for it). On failure the reason has
+  // been shown and the window must not be shown. Without an argument, it
+  // loads the dictionary first.
+  bool Load(DictionarySession::Loaded loaded);
+  bool Load() { return Load(DictionarySession::Load(platform_.dictionary_cache, platform_.installed_data)); }
 
   // Starts a translation of the source box on a thread of the pool; its
   // result is shown when it completes, and translationFinished follows.
@@ -101,7 +91,7 @@ class MainWindow : public QMainWindow {
   void ShowDictionaryWindow();
   DictionaryWindow* dictionaryWindow() const { return dictionary_window_; }
 
-  const Dictionary& dictionary() const { return session_.dictionary(); }
+  const Dictionary& dictionary() const { return dictionary_session_.session().dictionary(); }
   const MainWindowLayout& layout() const { return layout_; }
 
  signals:
@@ -151,9 +141,10 @@ class MainWindow : public QMainWindow {
   void DropBeforeRun();
   void ClearFigures();
   void SetBusy(bool busy);
-  // Before a run: `index` changed on disk (another window or an editor saved
-  // it) is loaded again; one that cannot be keeps the dictionary in use.
-  void ReloadIfChanged();
+  // After a run: what it loaded again first, when `index` or `phrases`
+  // changed on disk (another window or an editor saved them); an `index`
+  // that cannot be read keeps the dictionary in use, and says so once.
+  void TakeReloaded(TranslationResult& result);
 
   Direction CurrentDirection() const;
   void ShowTranslationMenu(const QPoint& at);
@@ -182,10 +173,8 @@ class MainWindow : public QMainWindow {
 
   Platform platform_;
   CommonDialog fileDialog_;
-  Session session_;
-  // A changed `index` that could not be loaded is said once.
-  bool failure_said_ = false;
-  std::optional<FileStamp> failed_stamp_;
+  DictionarySession dictionary_session_;
+  unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
   double start_time_ = 0;
   std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
   RunEstimate run_estimate_;
@@ -216,7 +205,6 @@ class MainWindow : public QMainWindow {
   MainWindowControls ui_;
   DictionaryEditor* dictionary_editor_ = nullptr;
   DictionaryWindow* dictionary_window_ = nullptr;  // made at its first opening
-  std::jthread image_writer_;                      // joined when the window goes
 };
 
 }  // namespace parlavo

@@ -24,7 +24,6 @@ void MainWindow::ClearFigures() {
 
 void MainWindow::Translate() {
   if (translating()) return;
-  ReloadIfChanged();
   const QString source = ui_.sourceBox->toPlainText();
   // Answered No, the question leaves the translation and its figures as they were.
   run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
@@ -46,7 +45,8 @@ void MainWindow::Translate() {
   ui_.progressBar->setValue(0);
   ui_.progressBar->show();
   SetRunning(true);
-  run_->setFuture(QtConcurrent::run(TranslateText, session_, source, CurrentChoices()));
+  run_started_from_ = dictionary_session_.generation();
+  run_->setFuture(QtConcurrent::run(TranslateText, dictionary_session_.session(), source, CurrentChoices()));
 }
 
 Direction MainWindow::CurrentDirection() const {
@@ -97,7 +97,9 @@ void MainWindow::FinishTranslation() {
     translation_changed_ = before_run_.translation_changed;
   } else {
     DropBeforeRun();
-    ShowCompletion(run.result());
+    TranslationResult result = run.result();
+    ShowCompletion(result);
+    TakeReloaded(result);
   }
   emit translationFinished();
 }

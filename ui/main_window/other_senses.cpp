@@ -47,7 +47,7 @@ void MainWindow::ShowOtherSenses() {
   const QString box_text = ui_.translationBox->toPlainText();
   const std::u32string shown = box_text.toStdU32String();
   const ShownPlace found = TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), direction,
-                                          EngineOptions(session_, CurrentChoices()), shown,
+                                          EngineOptions(dictionary_session_.session(), CurrentChoices()), shown,
                                           CodePoints(box_text, ui_.translationBox->textCursor().position()));
   if (!found.place) {
     platform_.messages->Show(this,

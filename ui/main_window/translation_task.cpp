@@ -8,12 +8,15 @@ namespace parlavo {
 
 // The text goes to the engine in pieces and the translation comes back in
 // pieces: no copy of a large text is made whole in another encoding.
-void TranslateText(QPromise<TranslationResult>& promise, const Session& session, const QString& source,
+void TranslateText(QPromise<TranslationResult>& promise, Session session, const QString& source,
                    const RunChoices& choices) {
   constexpr qsizetype kPiece = 16384;
   promise.setProgressRange(0, kTranslationProgressSteps);
-  TextRun run(session, choices, LineBreaks::Lf);
   TranslationResult result;
+  bool changed = false;
+  result.reload = session.ReloadChanged(changed);
+  if (changed) result.reloaded = session;
+  TextRun run(session, choices, LineBreaks::Lf);
   result.translation.reserve(source.size() + source.size() / 4);
   std::u32string piece, output;
   const auto take_output = [&] {

@@ -5,6 +5,7 @@
 // translation with its figures.
 #include <QPromise>
 #include <QString>
+#include <optional>
 
 #include "session/session.h"
 #include "session/text_run.h"
@@ -15,14 +16,19 @@ struct TranslationResult {
   QString translation;
   std::size_t words = 0;
   std::size_t unknown = 0;
+  // The dictionary and phrases loaded again before the run, when their
+  // files changed on disk; why the dictionary could not be.
+  std::optional<Session> reloaded;
+  Status reload = Status::Ok();
 };
 
 // The progress reported, from 0 to kTranslationProgressSteps.
 constexpr int kTranslationProgressSteps = 1000;
 
-// `session` is the run's own copy, which shares the store: a reload while
-// it runs leaves it as it was.
-void TranslateText(QPromise<TranslationResult>& promise, const Session& session, const QString& source,
+// `session` is the run's own copy, which shares the store: a reload
+// elsewhere while it runs leaves it as it was. What changed on disk is
+// loaded again first, here, off the window's thread.
+void TranslateText(QPromise<TranslationResult>& promise, Session session, const QString& source,
                    const RunChoices& choices);
 
 }  // namespace parlavo
