@@ -2,15 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSettings>
-#include <QTimer>
 
 #include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
@@ -25,11 +22,11 @@ namespace parlavo {
 namespace {
 
 constexpr float kLoadWidth = 10000, kLoadHeight = 9000;
-const QString kGeometryKey = QStringLiteral("window/geometry");
 
 }  // namespace
 
-MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform)) {
+MainWindow::MainWindow(Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(std::move(platform)), geometry_(this, platform_.settings_file) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(app::Title());
   setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
@@ -54,12 +51,6 @@ MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent)
 // the user last left them.
 void MainWindow::RememberChoices() {
   if (platform_.settings_file.isEmpty()) return;
-  // A drag moves the window many times a second: its place is written once
-  // it rests.
-  geometry_saver_ = new QTimer(this);
-  geometry_saver_->setSingleShot(true);
-  geometry_saver_->setInterval(500);
-  connect(geometry_saver_, &QTimer::timeout, this, &MainWindow::SaveGeometry);
   const std::pair<QAction*, QString> choices[] = {
       {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
       {actions_.usePhrases, QStringLiteral("translation/usePhrases")}};
@@ -127,11 +118,11 @@ void MainWindow::ConnectCommands() {
 }
 
 bool MainWindow::Load(DictionarySession::Loaded loaded) {
-  SetOuterSizeTwips(kLoadWidth, 0);
-  SetOuterSizeTwips(kLoadWidth, kLoadHeight);
-  FitToScreen();
+  geometry_.SetOuterSizeTwips(kLoadWidth, 0);
+  geometry_.SetOuterSizeTwips(kLoadWidth, kLoadHeight);
+  geometry_.FitToScreen();
   CentreOnScreen(this);
-  RestoreGeometry();
+  geometry_.Restore();
   ui_.translateButton->setFocus();
 
   if (!loaded.status.ok()) {
@@ -281,82 +272,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::SetOuterSizeTwips(float width, float height) {
-  const Twips twips = Twips::For(this);
-  const QSize frame = frameGeometry().size() - size();
-  if (width > 0) wanted_outer_size_.setWidth(twips.ToPixels(width));
-  if (height > 0) wanted_outer_size_.setHeight(twips.ToPixels(height));
-  resize(std::max(1, wanted_outer_size_.width() - frame.width()),
-         std::max(1, (height > 0 ? wanted_outer_size_.height() : this->height()) - frame.height()));
-}
-
-// On a small or highly scaled screen the designed size may not fit: the
-// first size is then the screen's, and the layout rules place the controls.
-void MainWindow::FitToScreen() {
-  const QScreen* where = screen();
-  if (!where) return;
-  const QSize available = where->availableGeometry().size();
-  if (wanted_outer_size_.width() <= available.width() && wanted_outer_size_.height() <= available.height()) return;
-  wanted_outer_size_ = wanted_outer_size_.boundedTo(available);
-  const QSize frame = frameGeometry().size() - size();
-  resize((wanted_outer_size_ - frame).expandedTo(QSize(1, 1)));
-}
-
 bool MainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CorrectForFrame();
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) geometry_.CorrectForFrame();
   return handled;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  CorrectForFrame();
+  geometry_.CorrectForFrame();
   ApplyLayout();
-}
-
-// A window manager tells the frame only once the window is up: correct the
-// size once then, so that the outer size is the one asked for.
-void MainWindow::CorrectForFrame() {
-  if (frame_corrected_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) return;
-  frame_corrected_ = true;
-  if (frameGeometry().size() != wanted_outer_size_) resize(wanted_outer_size_ - frame);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ApplyLayout();
-  if (geometry_saver_ && isVisible()) geometry_saver_->start();
+  geometry_.Changed();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (geometry_saver_ && isVisible()) geometry_saver_->start();
+  geometry_.Changed();
 }
 
-// The first start keeps the designed size; later ones the outer size and
-// place the user left, where they still fit a screen. The outer size is
-// asked for as the designed one is, so the frame is corrected for the same
-// way once the window manager tells it.
-void MainWindow::RestoreGeometry() {
-  if (platform_.settings_file.isEmpty()) return;
-  const QRect saved = QSettings(platform_.settings_file, QSettings::IniFormat).value(kGeometryKey).toRect();
-  // Its title bar must be on a screen still, to be dragged from there.
-  const QScreen* screen = QGuiApplication::screenAt(QPoint(saved.center().x(), saved.top() + 10));
-  if (!saved.isValid() || !screen) return;
-  wanted_outer_size_ = saved.size().boundedTo(screen->availableGeometry().size());
-  resize(wanted_outer_size_ - (frameGeometry().size() - size()));
-  move(saved.topLeft());
-}
-
-void MainWindow::SaveGeometry() {
-  QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kGeometryKey, frameGeometry());
-}
-
-MainWindow::~MainWindow() {
-  if (geometry_saver_ && geometry_saver_->isActive()) SaveGeometry();
-}
+MainWindow::~MainWindow() { geometry_.SaveIfPending(); }
 
 void MainWindow::ApplyLayout() {
   const Twips twips = Twips::For(this);

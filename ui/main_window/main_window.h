@@ -18,6 +18,7 @@
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/run_estimate.h"
 #include "ui/main_window/translation_task.h"
+#include "ui/main_window/window_geometry.h"
 #include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"
 
@@ -121,11 +122,6 @@ class MainWindow : public QMainWindow {
  private:
   void ConnectCommands();
   void RememberChoices();
-  void RestoreGeometry();
-  void SaveGeometry();
-  void SetOuterSizeTwips(float width, float height);
-  void FitToScreen();
-  void CorrectForFrame();
   void ApplyLayout();
   void ShowLoadFailure(const Status& load);
 
@@ -172,6 +168,7 @@ class MainWindow : public QMainWindow {
   void MarkSaved(bool source, bool translation);
 
   Platform platform_;
+  WindowGeometry geometry_;
   CommonDialog fileDialog_;
   DictionarySession dictionary_session_;
   unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
@@ -188,9 +185,6 @@ class MainWindow : public QMainWindow {
     bool translation_changed = false;
   } before_run_;
   MainWindowLayout layout_ = InitialMainWindowLayout();
-  QSize wanted_outer_size_;  // pixels; corrected once the frame is known
-  bool frame_corrected_ = false;
-  QTimer* geometry_saver_ = nullptr;  // with a settings file: writes the size and place once they rest
   bool source_changed_ = false;
   bool translation_changed_ = false;
   QString document_path_;
