@@ -22,8 +22,6 @@
 #include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"
 
-class QTimer;
-
 namespace parlavo {
 
 class DictionaryEditor;
