@@ -20,6 +20,8 @@ TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks b
 
 TextRun::~TextRun() = default;
 
+void TextRun::KeepRecords(std::vector<WordRecord>* records) { run_->KeepRecords(records); }
+
 void TextRun::Flush(std::u32string& output) { run_->Flush(output); }
 
 void TextRun::Feed(std::u32string_view piece, std::u32string& output) {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
+#include "engine/word_record.h"
 #include "session/session.h"
 
 namespace parlavo {
@@ -38,6 +40,9 @@ class TextRun {
  public:
   TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks);
   ~TextRun();
+
+  // Before the first piece: what the run does with each word (word_record.h).
+  void KeepRecords(std::vector<WordRecord>* records);
 
   void Feed(std::u32string_view piece, std::u32string& output);
   // What every part in flight gives; what is not yet in a part stays.

@@ -81,20 +81,37 @@ void WalkLookup(const DirectionIndex& index, std::u32string_view word, const Pre
 }
 
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
-                  std::u32string& output) {
+                  std::u32string& output, const RecordSink* sink) {
   bool unknown = false;
+  bool parts = false;
+  const std::size_t first_record = sink ? sink->records->size() : 0;
   WalkLookup(
       index, word, prepared,
       [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match) {
         const std::u32string_view piece = word.substr(start, length);
+        const std::size_t begin = output.size();
         if (match) {
           AppendMatch(*match, piece, output);
         } else {
           output.append(piece);
           unknown = unknown || !piece.empty();  // an empty word is never counted unknown
         }
+        if (!sink || piece.empty()) return;
+        WordRecord record;
+        record.output_begin = sink->base + begin;
+        record.output_length = static_cast<std::uint32_t>(output.size() - begin);
+        record.found = match                  ? WordRecord::Found::Lookup
+                       : IsLiteralWord(piece) ? WordRecord::Found::AsWritten
+                                              : WordRecord::Found::Unknown;
+        if (match) record.step = match->step;
+        sink->records->push_back(record);
       },
-      [&] { output.push_back(U'-'); });
+      [&] {
+        output.push_back(U'-');
+        parts = true;
+      });
+  if (sink && parts)
+    for (std::size_t i = first_record; i < sink->records->size(); ++i) (*sink->records)[i].part = true;
   return unknown;
 }
 

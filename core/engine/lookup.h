@@ -9,6 +9,7 @@
 #include "dictionary/direction.h"
 #include "dictionary/direction_index.h"
 #include "dictionary/prepared_word.h"
+#include "engine/word_record.h"
 
 namespace parlavo {
 
@@ -28,8 +29,9 @@ Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direct
 // unknown. A run that prepared the word ahead (DirectionIndex::Prepare)
 // passes it.
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output);
+// With a sink, what was found for the word (or each of its parts) is recorded.
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
-                  std::u32string& output);
+                  std::u32string& output, const RecordSink* sink = nullptr);
 
 // The line the cascade takes for a word as a whole, and by which step;
 // none when it is unknown (or only its hyphen-joined parts are found).

@@ -44,7 +44,7 @@ ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, Line
       jobs_(std::max(jobs, 1u)),
       part_size_(std::max<std::size_t>(part_size, 1)) {
   if (jobs_ == 1) {
-    serial_.emplace(dictionary_, direction_, breaks_, options_);
+    StartSerial();
     return;
   }
   for (std::size_t i = 0; i < jobs_; ++i) workers_.emplace_back([this] { Work(); });
@@ -56,6 +56,22 @@ ParallelRun::~ParallelRun() {
     stopping_ = true;
   }
   work_.notify_all();
+}
+
+void ParallelRun::KeepRecords(std::vector<WordRecord>* records) {
+  records_ = records;
+  if (serial_) serial_->KeepRecords(records_, emitted_);
+}
+
+void ParallelRun::StartSerial() {
+  serial_.emplace(dictionary_, direction_, breaks_, options_);
+  serial_->KeepRecords(records_, emitted_);
+}
+
+void ParallelRun::FeedSerial(std::u32string_view piece, std::u32string& output) {
+  const std::size_t given = output.size();
+  serial_->Feed(piece, output);
+  emitted_ += output.size() - given;
 }
 
 void ParallelRun::Work() {
@@ -73,6 +89,8 @@ void ParallelRun::Work() {
       run.Restart();
       if (part->continues) run.ContinueAfterLineBreak();
       part->output.clear();
+      part->records.clear();
+      run.KeepRecords(records_ ? &part->records : nullptr);
       run.Feed(part->text, part->output);
       FinishPart(run, part->last, part->output, part->pieces);
       part->unknown_count = run.UnknownCount();
@@ -121,6 +139,12 @@ void ParallelRun::CollectOldest(std::u32string& output) {
     in_flight_.pop_front();
   }
   if (part->failure) std::rethrow_exception(part->failure);
+  if (records_)
+    for (WordRecord record : part->records) {
+      record.output_begin += emitted_;
+      records_->push_back(record);
+    }
+  emitted_ += part->output.size();
   output.append(part->output);
   pieces_ += part->pieces;
   unknown_count_ += part->unknown_count;
@@ -134,20 +158,22 @@ void ParallelRun::Passed(std::u32string_view text) {
 
 void ParallelRun::EndSerial(bool last, std::u32string& output) {
   std::size_t pieces = 0;
+  const std::size_t given = output.size();
   FinishPart(*serial_, last, output, pieces);
+  emitted_ += output.size() - given;
   pieces_ += pieces;
   unknown_count_ += serial_->UnknownCount();
   serial_.reset();
 }
 
 void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
-  if (jobs_ == 1) return serial_->Feed(piece, output);
+  if (jobs_ == 1) return FeedSerial(piece, output);
   pending_.append(piece);
   for (;;) {
     if (serial_) {
       const std::size_t cut = FirstLineCut(pending_, opening_);
       const std::size_t taken = cut ? cut : pending_.size();
-      serial_->Feed(std::u32string_view(pending_).substr(0, taken), output);
+      FeedSerial(std::u32string_view(pending_).substr(0, taken), output);
       Passed(std::u32string_view(pending_).substr(0, taken));
       pending_.erase(0, taken);
       if (cut == 0) return;
@@ -161,7 +187,7 @@ void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
     }
     // A line longer than a part: it comes after every part before it.
     Flush(output);
-    serial_.emplace(dictionary_, direction_, breaks_, options_);
+    StartSerial();
     if (position_ != 0) serial_->ContinueAfterLineBreak();
   }
 }
@@ -172,7 +198,7 @@ void ParallelRun::Flush(std::u32string& output) {
 
 void ParallelRun::Finish(std::u32string& output) {
   if (serial_) {
-    serial_->Feed(pending_, output);
+    FeedSerial(pending_, output);
     pending_.clear();
     EndSerial(true, output);
     return;

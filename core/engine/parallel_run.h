@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
 #include "engine/streamed_run.h"
+#include "engine/word_record.h"
 
 namespace parlavo {
 
@@ -46,6 +48,10 @@ class ParallelRun {
   ParallelRun& operator=(const ParallelRun&) = delete;
   ~ParallelRun();
 
+  // Before the first piece: what the run does with each word goes to
+  // `records`, in the order the translations are written (word_record.h).
+  void KeepRecords(std::vector<WordRecord>* records);
+
   // Appends to `output` the translations of the parts done so far, in order;
   // waits for the oldest part when as many are in flight as it allows.
   void Feed(std::u32string_view piece, std::u32string& output);
@@ -65,6 +71,7 @@ class ParallelRun {
     bool continues = false;  // it follows a cut
     bool last = false;       // it ends the text
     std::size_t pieces = 0, unknown_count = 0;
+    std::vector<WordRecord> records;  // placed in the part's own output
     std::exception_ptr failure;
     bool done = false;
   };
@@ -73,6 +80,8 @@ class ParallelRun {
   void CollectOldest(std::u32string& output);
   void Passed(std::u32string_view text);  // taken off the front of pending_
   void EndSerial(bool last, std::u32string& output);
+  void FeedSerial(std::u32string_view piece, std::u32string& output);
+  void StartSerial();
 
   const Dictionary dictionary_;
   Direction direction_;
@@ -88,6 +97,8 @@ class ParallelRun {
   std::optional<StreamedRun> serial_;
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
+  std::vector<WordRecord>* records_ = nullptr;
+  std::uint64_t emitted_ = 0;  // characters of output given so far
 
   std::mutex mutex_;
   std::condition_variable work_, done_;

@@ -11,6 +11,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/prepared_word.h"
 #include "engine/run_options.h"
+#include "engine/word_record.h"
 
 namespace parlavo {
 
@@ -33,7 +34,7 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
 // The marks at the word's edges are set aside for the lookup and put back.
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
                    const RunOptions& options, const PreparedWord* prepared = nullptr,
-                   LineBreaks breaks = LineBreaks::CrLf);
+                   LineBreaks breaks = LineBreaks::CrLf, const RecordSink* sink = nullptr);
 
 // A word ahead of a run, with what the phrase step must know of it.
 struct WordAhead {
@@ -46,6 +47,7 @@ struct WordAhead {
 // separator; the case follows its first word as typed. Returns how many
 // words it took: 0, none.
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, const RunOptions& options, LineBreaks breaks = LineBreaks::CrLf);
+                            std::u32string& output, const RunOptions& options, LineBreaks breaks = LineBreaks::CrLf,
+                            const RecordSink* sink = nullptr);
 
 }  // namespace parlavo

@@ -18,6 +18,7 @@ void StreamedRun::Restart() {
   marks_.assign(1, false);
   words_.clear();
   position_ = 0;
+  emitted_ = 0;
   pieces_ = 0;
   unknown_count_ = 0;
 }
@@ -76,14 +77,18 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   // that could complete it, until the text ends.
   std::size_t ready = words_.size();
   if (phrases && !finishing) ready = ready >= PhraseTable::kLongest ? ready - (PhraseTable::kLongest - 1) : 0;
-  const std::size_t done = TranslateWords(ready, output);
+  // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
+  const std::size_t given = output.size();
+  const RecordSink sink{records_, record_offset_ + emitted_ - given};
+  const std::size_t done = TranslateWords(ready, output, records_ ? &sink : nullptr);
+  emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
   if (phrases) marks_.erase(marks_.begin(), marks_.begin() + static_cast<std::ptrdiff_t>(kept_from));
   position_ = base + text_.size();
 }
 
-std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& output) {
+std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink) {
   const std::size_t count = words_.size();
   const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
   std::size_t prepared = 0, keys_asked = 0;
@@ -99,14 +104,14 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
       std::size_t n = 0;
       for (; n < ahead.size() && i + n < count; ++n)
         ahead[n] = {words_[i + n].word, words_[i + n].line_end, words_[i + n].mark_after};
-      if (const std::size_t taken =
-              TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, options_, breaks_)) {
+      if (const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output,
+                                                    options_, breaks_, sink)) {
         pieces_ += taken;
         i += taken;
         continue;
       }
     }
-    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, options_, &slot(i), breaks_))
+    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, options_, &slot(i), breaks_, sink))
       ++unknown_count_;
     ++pieces_;
     ++i;

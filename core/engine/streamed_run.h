@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
 #include "engine/run_options.h"
+#include "engine/word_record.h"
 
 namespace parlavo {
 
@@ -42,6 +44,13 @@ class StreamedRun {
     position_ = 1;
   }
 
+  // What the run does with each word goes to `records` (word_record.h), its
+  // place in the whole output moved on by `offset`; none: nothing is kept.
+  void KeepRecords(std::vector<WordRecord>* records, std::uint64_t offset = 0) {
+    records_ = records;
+    record_offset_ = offset;
+  }
+
   // Appends to `output` the translation of every word the piece completes.
   void Feed(std::u32string_view piece, std::u32string& output);
   // The end of the text: the padding completes the last word.
@@ -62,7 +71,7 @@ class StreamedRun {
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
   // Translates words from the first up to `ready` (a phrase may take a few
   // beyond it); returns the first word not translated.
-  std::size_t TranslateWords(std::size_t ready, std::u32string& output);
+  std::size_t TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink);
 
   // Words are prepared this many ahead of their lookup, and their keys asked
   // for this many ahead: far enough for memory to answer, near enough to
@@ -86,7 +95,10 @@ class StreamedRun {
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);
-  std::size_t position_ = 0;  // characters of the cleaned text seen so far
+  std::vector<WordRecord>* records_ = nullptr;
+  std::uint64_t record_offset_ = 0;
+  std::uint64_t emitted_ = 0;  // characters of output written so far
+  std::size_t position_ = 0;   // characters of the cleaned text seen so far
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
 };

@@ -20,10 +20,10 @@ void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
 }  // namespace
 
 bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const RunOptions& options, const PreparedWord* prepared, LineBreaks breaks) {
+                   const RunOptions& options, const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
   const RunWord parts = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
   output.append(parts.before);
-  const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output)
+  const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output, sink)
                                                         : AppendLookup(index, parts.core, output));
   output.append(parts.after);
   AppendSeparator(line_end, breaks, output);
@@ -31,7 +31,8 @@ bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool l
 }
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, const RunOptions& options, LineBreaks breaks) {
+                            std::u32string& output, const RunOptions& options, LineBreaks breaks,
+                            const RecordSink* sink) {
   std::array<RunWord, PhraseTable::kLongest> parts;
   std::array<std::u32string_view, PhraseTable::kLongest> cores;
   std::size_t count = 0;
@@ -51,6 +52,9 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   const std::size_t start = output.size();
   output.append(match->value);
   MatchCaseFrom(output, start, cores[0]);
+  if (sink)
+    sink->records->push_back({sink->base + start, static_cast<std::uint32_t>(output.size() - start),
+                              WordRecord::Found::Phrase, LookupStep::Exact, false});
   output.append(parts[match->words - 1].after);
   AppendSeparator(ahead[match->words - 1].line_end, breaks, output);
   return match->words;

@@ -51,20 +51,26 @@ INSTANTIATE_TEST_SUITE_P(LineCuts, LineCutTest, ::testing::ValuesIn(kCutRows), t
 struct Expected {
   std::u32string output;
   std::size_t pieces, unknown_count;
+  std::vector<WordRecord> records;
 };
 
 Expected OneRun(const Dictionary& dictionary, std::u32string_view text, LineBreaks breaks, const RunOptions& options) {
   StreamedRun run(dictionary, Direction::SpanishToEnglish, breaks, options);
   Expected expected;
+  run.KeepRecords(&expected.records);
   run.Feed(text, expected.output);
   run.Finish(expected.output);
-  return {expected.output, run.pieces(), run.UnknownCount()};
+  expected.pieces = run.pieces();
+  expected.unknown_count = run.UnknownCount();
+  return expected;
 }
 
 void ExpectSameAsOneRun(const Dictionary& dictionary, std::u32string_view text, LineBreaks breaks,
                         const RunOptions& options, unsigned jobs, std::size_t part_size, std::size_t piece_size) {
   const Expected expected = OneRun(dictionary, text, breaks, options);
   ParallelRun run(dictionary, Direction::SpanishToEnglish, breaks, options, jobs, part_size);
+  std::vector<WordRecord> records;
+  run.KeepRecords(&records);
   std::u32string output;
   for (std::size_t at = 0; at < text.size(); at += piece_size) run.Feed(text.substr(at, piece_size), output);
   run.Finish(output);
@@ -73,6 +79,9 @@ void ExpectSameAsOneRun(const Dictionary& dictionary, std::u32string_view text, 
   ASSERT_EQ(U8(output), U8(expected.output)) << where;
   ASSERT_EQ(run.pieces(), expected.pieces) << where;
   ASSERT_EQ(run.UnknownCount(), expected.unknown_count) << where;
+  // The words' records too, placed in the whole output.
+  ASSERT_EQ(records.size(), expected.records.size()) << where;
+  for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], expected.records[i]) << i << ", " << where;
 }
 
 struct TextRow {

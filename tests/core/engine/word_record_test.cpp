@@ -1,0 +1,62 @@
+// What a run records of each word: where its translation lies in the output
+// and how it was found, as the cascade and the phrase step found it.
+#include "engine/word_record.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/streamed_run.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::U32;
+using test::U8;
+using Found = WordRecord::Found;
+
+struct RecordRow {
+  const char* text;
+  Found found;
+  LookupStep step;
+  bool part;
+};
+
+TEST(WordRecordTest, SaysWhereEachWordWentAndHowItWasFound) {
+  const Dictionary dictionary =
+      test::DictionaryOf("hello:hola\r\nworld:mundo\r\nhouse:casa\r\nnation:nacional\r\nlater:luego\r\n");
+  RunOptions options;
+  options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes("however:sin embargo\r\n"));
+  StreamedRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::Lf, options);
+  std::vector<WordRecord> records;
+  run.KeepRecords(&records, 100);
+  std::u32string output;
+  // Fed in pieces that cut words: the places are the whole output's.
+  const std::u32string text = U32("¿Hola, casas-zzz? 1.5 xyzzy sin embargo nacionalidad\n(mundo) -- luegos");
+  for (std::size_t at = 0; at < text.size(); at += 5) run.Feed(std::u32string_view(text).substr(at, 5), output);
+  run.Finish(output);
+  ASSERT_EQ(U8(output), "Hello houses-zzz 1.5 xyzzy however nation\n(world)  laters   ");
+
+  const RecordRow expected[] = {
+      {"Hello", Found::Lookup, LookupStep::Exact, false},      {"houses", Found::Lookup, LookupStep::Plural, true},
+      {"zzz", Found::Unknown, LookupStep::Exact, true},        {"1.5", Found::AsWritten, LookupStep::Exact, false},
+      {"xyzzy", Found::Unknown, LookupStep::Exact, false},     {"however", Found::Phrase, LookupStep::Exact, false},
+      {"nation", Found::Lookup, LookupStep::Shortened, false}, {"world", Found::Lookup, LookupStep::Exact, false},
+      {"laters", Found::Lookup, LookupStep::Plural, false},
+  };
+  ASSERT_EQ(records.size(), std::size(expected));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const WordRecord& record = records[i];
+    ASSERT_GE(record.output_begin, 100u);
+    EXPECT_EQ(U8(output.substr(record.output_begin - 100, record.output_length)), expected[i].text) << i;
+    EXPECT_EQ(record.found, expected[i].found) << expected[i].text;
+    if (record.found == Found::Lookup) {
+      EXPECT_EQ(record.step, expected[i].step) << expected[i].text;
+    }
+    EXPECT_EQ(record.part, expected[i].part) << expected[i].text;
+  }
+}
+
+}  // namespace
+}  // namespace parlavo
