@@ -75,7 +75,9 @@ void ParallelRun::FeedSerial(std::u32string_view piece, std::u32string& output) 
 }
 
 void ParallelRun::Work() {
-  StreamedRun run(dictionary_, direction_, breaks_, options_);
+  // Made in the first part's try: what it throws (a direction without its
+  // index) reaches the caller with that part, as any failure of a part does.
+  std::optional<StreamedRun> run;
   for (;;) {
     Part* part = nullptr;
     {
@@ -86,14 +88,15 @@ void ParallelRun::Work() {
       waiting_.pop_front();
     }
     try {
-      run.Restart();
-      if (part->continues) run.ContinueAfterLineBreak();
+      if (!run) run.emplace(dictionary_, direction_, breaks_, options_);
+      run->Restart();
+      if (part->continues) run->ContinueAfterLineBreak();
       part->output.clear();
       part->records.clear();
-      run.KeepRecords(records_ ? &part->records : nullptr);
-      run.Feed(part->text, part->output);
-      FinishPart(run, part->last, part->output, part->pieces);
-      part->unknown_count = run.UnknownCount();
+      run->KeepRecords(records_ ? &part->records : nullptr);
+      run->Feed(part->text, part->output);
+      FinishPart(*run, part->last, part->output, part->pieces);
+      part->unknown_count = run->UnknownCount();
     } catch (...) {
       part->failure = std::current_exception();
     }

@@ -140,6 +140,26 @@ TEST(ParallelRun, EqualsOneRunOnRandomTexts) {
   }
 }
 
+// A failure on a worker's thread reaches the caller, on every thread count:
+// here a direction whose index was not built.
+TEST(ParallelRun, AFailureInAPartReachesTheCaller) {
+  Dictionary dictionary;
+  ASSERT_TRUE(
+      dictionary.LoadBytes("hello:hola\r\n", Dictionary::kFileName, IndexOptions::Only(Direction::EnglishToSpanish))
+          .ok());
+  for (const unsigned jobs : {1u, 2u}) {
+    EXPECT_THROW(
+        {
+          ParallelRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, jobs, 4);
+          std::u32string output;
+          run.Feed(U"hola\r\nhola\r\nhola\r\n", output);
+          run.Finish(output);
+        },
+        std::logic_error)
+        << jobs << " jobs";
+  }
+}
+
 TEST(ParallelRun, GivesAnEmptyTextThePaddingAlone) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
   ExpectSameAsOneRun(dictionary, U"", LineBreaks::CrLf, {}, 2, 4, 1);
