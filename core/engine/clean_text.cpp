@@ -5,8 +5,6 @@
 namespace parlavo {
 namespace {
 
-bool IsSentenceMark(char32_t c) { return c == U'"' || c == U'?' || c == U'!' || c == U'¿' || c == U'¡'; }
-
 bool IsLetterOrDigit(char32_t c) { return (c >= U'0' && c <= U'9') || IsSmallLetter(c) || IsCapitalLetter(c); }
 
 }  // namespace

@@ -23,7 +23,11 @@ namespace parlavo {
 void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0',
                std::vector<bool>* marks = nullptr);
 
+// The marks removed wherever they stand.
+inline bool IsSentenceMark(char32_t c) { return c == U'"' || c == U'?' || c == U'!' || c == U'¿' || c == U'¡'; }
 // The marks whose fate depends on the characters around them.
 inline bool IsJoiningMark(char32_t c) { return c == U'.' || c == U',' || c == U'-'; }
+// What Keep Punctuation keeps at a word's edges.
+inline bool IsKeptPunctuation(char32_t c) { return IsSentenceMark(c) || (IsJoiningMark(c) && c != U'-'); }
 
 }  // namespace parlavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/clean_text.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -27,16 +28,8 @@ bool IsEdgeMark(char32_t c, bool keep_punctuation) {
     case U':':
     case U';':
       return true;
-    case U'"':
-    case U'?':
-    case U'!':
-    case U'.':
-    case U',':
-    case U'¿':
-    case U'¡':
-      return keep_punctuation;
     default:
-      return false;
+      return keep_punctuation && IsKeptPunctuation(c);
   }
 }
 
