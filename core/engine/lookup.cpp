@@ -37,10 +37,21 @@ void AppendMatch(const IndexMatch& match, std::u32string_view word, std::u32stri
   if (match.step != LookupStep::CommonBeginning) MatchCaseFrom(output, start, word.substr(0, match.length));
 }
 
-std::optional<IndexMatch> WholeWordMatch(const DirectionIndex& index, std::u32string_view word,
-                                         const PreparedWord& prepared) {
-  if (IsLiteralWord(word)) return FirstMatch(index, prepared, kLiteralSteps);
-  if (IsHyphenCompound(word)) return FirstMatch(index, prepared, kCompoundSteps);
+// What a word's shape lets the cascade try; told once a word.
+enum class Shape { Plain, Literal, Compound };
+Shape ShapeOf(std::u32string_view word) {
+  return IsLiteralWord(word) ? Shape::Literal : IsHyphenCompound(word) ? Shape::Compound : Shape::Plain;
+}
+
+std::optional<IndexMatch> WholeWordMatch(const DirectionIndex& index, const PreparedWord& prepared, Shape shape) {
+  switch (shape) {
+    case Shape::Literal:
+      return FirstMatch(index, prepared, kLiteralSteps);
+    case Shape::Compound:
+      return FirstMatch(index, prepared, kCompoundSteps);
+    case Shape::Plain:
+      break;
+  }
   return FirstMatch(index, prepared, kCascade);
 }
 
@@ -49,7 +60,7 @@ std::optional<IndexMatch> WholeWordMatch(const DirectionIndex& index, std::u32st
 std::optional<IndexMatch> WinningMatch(const DirectionIndex& index, std::u32string_view word) {
   PreparedWord prepared;
   index.Prepare(word, prepared);
-  return WholeWordMatch(index, word, prepared);
+  return WholeWordMatch(index, prepared, ShapeOf(word));
 }
 
 std::u32string MatchText(const IndexMatch& match, std::u32string_view word) {
@@ -58,15 +69,16 @@ std::u32string MatchText(const IndexMatch& match, std::u32string_view word) {
   return text;
 }
 
-// The cascade's one walk over a word: `part(start, length, match)` for the
-// whole word, or for each hyphen-joined word of a compound not found whole,
-// `hyphen()` between those.
+// The cascade's one walk over a word: `part(start, length, match, shape)`
+// for the whole word, or for each hyphen-joined word of a compound not found
+// whole, `hyphen()` between those.
 template <typename Part, typename Hyphen>
 void WalkLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared, Part part,
                 Hyphen hyphen) {
-  std::optional<IndexMatch> whole = WholeWordMatch(index, word, prepared);
-  if (whole || IsLiteralWord(word) || !IsHyphenCompound(word)) {
-    part(0, word.size(), whole);
+  const Shape shape = ShapeOf(word);
+  std::optional<IndexMatch> whole = WholeWordMatch(index, prepared, shape);
+  if (whole || shape != Shape::Compound) {
+    part(0, word.size(), whole, shape);
     return;
   }
   thread_local PreparedWord prepared_part;
@@ -75,7 +87,8 @@ void WalkLookup(const DirectionIndex& index, std::u32string_view word, const Pre
     if (start > 0) hyphen();
     const std::u32string_view piece = word.substr(start, end - start);
     index.Prepare(piece, prepared_part);
-    part(start, piece.size(), WholeWordMatch(index, piece, prepared_part));
+    const Shape piece_shape = ShapeOf(piece);
+    part(start, piece.size(), WholeWordMatch(index, prepared_part, piece_shape), piece_shape);
     start = end + 1;
   }
 }
@@ -87,7 +100,7 @@ bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const P
   const std::size_t first_record = sink ? sink->records->size() : 0;
   WalkLookup(
       index, word, prepared,
-      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match) {
+      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match, Shape shape) {
         const std::u32string_view piece = word.substr(start, length);
         const std::size_t begin = output.size();
         if (match) {
@@ -100,9 +113,9 @@ bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const P
         WordRecord record;
         record.output_begin = sink->base + begin;
         record.output_length = static_cast<std::uint32_t>(output.size() - begin);
-        record.found = match                  ? WordRecord::Found::Lookup
-                       : IsLiteralWord(piece) ? WordRecord::Found::AsWritten
-                                              : WordRecord::Found::Unknown;
+        record.found = match                     ? WordRecord::Found::Lookup
+                       : shape == Shape::Literal ? WordRecord::Found::AsWritten
+                                                 : WordRecord::Found::Unknown;
         if (match) record.step = match->step;
         sink->records->push_back(record);
       },
@@ -121,7 +134,7 @@ std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_vi
   std::vector<WordPart> parts;
   WalkLookup(
       index, word, prepared,
-      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match) {
+      [&](std::size_t start, std::size_t length, const std::optional<IndexMatch>& match, Shape) {
         parts.push_back({start, length, match});
       },
       [] {});

@@ -12,6 +12,7 @@
 #include "dictionary/prepared_word.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
+#include "engine/word_shape.h"
 
 namespace parlavo {
 
@@ -27,18 +28,23 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
   return word;
 }
 
-// Emits one word's translation and its separator (a line break after a
-// line's last word, whose CR is not part of it; else a space). Returns
+// A word of a run, split once: the marks at its edges set aside (SplitWord)
+// from what is looked up; at a line's end without the CR of a CR LF.
+inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOptions& options) {
+  return SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+}
+
+// Emits one word's translation, the marks at its edges put back, and its
+// separator (a line break after a line's last word; else a space). Returns
 // whether the word was unknown. A run that prepares its words ahead passes
 // the prepared one.
-// The marks at the word's edges are set aside for the lookup and put back.
-bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const RunOptions& options, const PreparedWord* prepared = nullptr,
-                   LineBreaks breaks = LineBreaks::CrLf, const RecordSink* sink = nullptr);
+bool TranslateWord(const DirectionIndex& index, const RunWord& word, bool line_end, std::u32string& output,
+                   const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
+                   const RecordSink* sink = nullptr);
 
 // A word ahead of a run, with what the phrase step must know of it.
 struct WordAhead {
-  std::u32string_view word;  // as the run read it, with the CR of a line end
+  RunWord word;  // split
   bool line_end = false;
   bool mark_after = false;  // a mark was removed between it and the next word
 };
@@ -47,7 +53,7 @@ struct WordAhead {
 // separator; the case follows its first word as typed. Returns how many
 // words it took: 0, none.
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, const RunOptions& options, LineBreaks breaks = LineBreaks::CrLf,
+                            std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
                             const RecordSink* sink = nullptr);
 
 }  // namespace parlavo

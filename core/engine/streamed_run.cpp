@@ -69,8 +69,8 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     const char32_t c = text_[i];
     if (!EndsAWord(c, base + i)) continue;
     const std::u32string_view word(text_.data() + start, i - start);
-    words_.push_back({word, c == U'\n', SplitWord(LookedUpWord(word, c == U'\n'), options_.keep_punctuation).core,
-                      phrases && (marks_[i] || marks_[i + 1]), start});
+    words_.push_back(
+        {SplitRunWord(word, c == U'\n', options_), c == U'\n', phrases && (marks_[i] || marks_[i + 1]), start});
     start = i + 1;
   }
   // A phrase may start at any of the last words: they wait for the words
@@ -96,7 +96,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
   std::size_t i = 0;
   while (i < ready) {
     for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
-      index_.Prepare(words_[prepared].core, slot(prepared));
+      index_.Prepare(words_[prepared].word.core, slot(prepared));
       index_.PrefetchEntries(slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(slot(keys_asked));
@@ -104,15 +104,14 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
       std::size_t n = 0;
       for (; n < ahead.size() && i + n < count; ++n)
         ahead[n] = {words_[i + n].word, words_[i + n].line_end, words_[i + n].mark_after};
-      if (const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output,
-                                                    options_, breaks_, sink)) {
+      if (const std::size_t taken =
+              TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink)) {
         pieces_ += taken;
         i += taken;
         continue;
       }
     }
-    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, options_, &slot(i), breaks_, sink))
-      ++unknown_count_;
+    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_, sink)) ++unknown_count_;
     ++pieces_;
     ++i;
   }

@@ -13,6 +13,7 @@
 #include "dictionary/prepared_word.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
+#include "engine/word_shape.h"
 
 namespace parlavo {
 
@@ -62,11 +63,10 @@ class StreamedRun {
 
  private:
   struct PieceWord {
-    std::u32string_view word;
+    RunWord word;  // split
     bool line_end = false;
-    std::u32string_view core;  // what is looked up
-    bool mark_after = false;   // with phrases: a mark was removed before the next word
-    std::size_t start = 0;     // in text_
+    bool mark_after = false;  // with phrases: a mark was removed before the next word
+    std::size_t start = 0;    // in text_
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
   // Translates words from the first up to `ready` (a phrase may take a few

@@ -19,9 +19,8 @@ void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
 
 }  // namespace
 
-bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool line_end, std::u32string& output,
-                   const RunOptions& options, const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
-  const RunWord parts = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+bool TranslateWord(const DirectionIndex& index, const RunWord& parts, bool line_end, std::u32string& output,
+                   const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
   output.append(parts.before);
   const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output, sink)
                                                         : AppendLookup(index, parts.core, output));
@@ -31,13 +30,12 @@ bool TranslateWord(const DirectionIndex& index, std::u32string_view word, bool l
 }
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, const RunOptions& options, LineBreaks breaks,
-                            const RecordSink* sink) {
+                            std::u32string& output, LineBreaks breaks, const RecordSink* sink) {
   std::array<RunWord, PhraseTable::kLongest> parts;
   std::array<std::u32string_view, PhraseTable::kLongest> cores;
   std::size_t count = 0;
   for (const WordAhead& word : ahead.first(std::min(ahead.size(), PhraseTable::kLongest))) {
-    const RunWord split = SplitWord(LookedUpWord(word.word, word.line_end), options.keep_punctuation);
+    const RunWord& split = word.word;
     if (split.core.empty() || (count > 0 && !split.before.empty())) break;
     if (count == 0 && !phrases.MayStart(direction, split.core)) return 0;
     parts[count] = split;
@@ -91,8 +89,9 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   }
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
-  if (TranslateWord(dictionary.Index(direction_), std::u32string_view(text_.data() + position_, consumed), line_end,
-                    output_, options_))
+  if (TranslateWord(dictionary.Index(direction_),
+                    SplitRunWord(std::u32string_view(text_.data() + position_, consumed), line_end, options_), line_end,
+                    output_))
     ++unknown_count_;
 
   chars_done_ += consumed + 1;
@@ -110,13 +109,13 @@ bool TranslationRun::TranslateNextPhrase() {
     std::size_t end = start;
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
     if (end >= text_.size()) break;
-    ahead[count] = {std::u32string_view(text_.data() + start, end - start), text_[end] == U'\n',
+    const bool line_end = text_[end] == U'\n';
+    ahead[count] = {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_), line_end,
                     marks_[end] || marks_[end + 1]};
     ends[count] = end;
     start = end + 1;
   }
-  const std::size_t taken =
-      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), output_, options_);
+  const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), output_);
   if (taken == 0) return false;
   chars_done_ += ends[taken - 1] + 1 - position_;
   pieces_ += taken;
