@@ -1,14 +1,14 @@
 // Other translations of a translated word: the dictionary's other lines for
 // its source word, one picked into the translation, and "Always use this",
 // which puts that line first in `index`.
+#include "engine/other_senses.h"
+
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 
 #include "dictionary/index_update.h"
-#include "dictionary/line_search.h"
-#include "engine/lookup.h"
 #include "engine/word_places.h"
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/main_window/main_window.h"
@@ -58,30 +58,18 @@ void MainWindow::ShowOtherSenses() {
     return;
   }
   const WordPlace* place = &*found.place;
-  const std::optional<IndexMatch> match =
-      place->phrase ? std::nullopt : WinningMatch(dictionary().Index(direction), place->word);
-  const QString word = ShownText(place->word);
-  if (!match) {
-    platform_.messages->Show(this, tr("\"%1\" was not translated from the dictionary word by word.").arg(word),
-                             app::Title(), MessageKind::Information());
+  const std::optional<OtherSenses> other = FindOtherSenses(dictionary(), direction, *place);
+  if (!other) {
+    platform_.messages->Show(
+        this, tr("\"%1\" was not translated from the dictionary word by word.").arg(ShownText(place->word)),
+        app::Title(), MessageKind::Information());
     return;
   }
-  const WordColumns::Side source_side =
-      direction == Direction::SpanishToEnglish ? WordColumns::Side::Spanish : WordColumns::Side::English;
-  const auto SourceWord = [&](int line) {
-    return source_side == WordColumns::Side::Spanish ? dictionary().SpanishWord(line) : dictionary().EnglishWord(line);
-  };
-  const auto TargetWord = [&](int line) {
-    return source_side == WordColumns::Side::Spanish ? dictionary().EnglishWord(line) : dictionary().SpanishWord(line);
-  };
-  const int used = static_cast<int>(match->line);
-  std::vector<int> lines = LinesWithWord(dictionary(), source_side, StoreText(SourceWord(used)).toStdU32String());
-  std::erase(lines, used);
-  lines.insert(lines.begin(), used);
-  if (lines.size() < 2) {
+  const QString source_word = ShownText(other->source_word);
+  if (other->senses.size() < 2) {
     platform_.messages->Show(this,
                              tr("The dictionary gives \"%1\" no other translation than \"%2\".")
-                                 .arg(StoreText(SourceWord(used)), StoreText(TargetWord(used))),
+                                 .arg(source_word, ShownText(other->senses.front().text)),
                              app::Title(), MessageKind::Information());
     return;
   }
@@ -91,15 +79,12 @@ void MainWindow::ShowOtherSenses() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("otherSensesMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addSection(tr("Translations of \"%1\"").arg(StoreText(SourceWord(used))));
+  menu->addSection(tr("Translations of \"%1\"").arg(source_word));
   QMenu* always = new QMenu(tr("&Always Use This"), menu);
   always->setObjectName(QStringLiteral("alwaysUse"));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int line = lines[i];
-    IndexMatch sense = *match;
-    sense.line = static_cast<std::uint32_t>(line);
-    sense.value = TargetWord(line);
-    const QString text = ShownText(MatchText(sense, place->word));
+  for (std::size_t i = 0; i < other->senses.size(); ++i) {
+    const int line = other->senses[i].line;
+    const QString text = ShownText(other->senses[i].text);
     const QString caption = text + QStringLiteral("\t") + tr("line %1").arg(line + 1);
     QAction* pick = menu->addAction(caption);
     pick->setObjectName(QStringLiteral("sense%1").arg(i));
@@ -129,23 +114,19 @@ void MainWindow::ReplaceTranslated(qsizetype begin, qsizetype end, const QString
 // One line serves both directions: what moving it first changes in the
 // other is said before the user agrees.
 bool MainWindow::AlwaysUseLine(int line) {
-  const Direction other =
-      CurrentDirection() == Direction::SpanishToEnglish ? Direction::EnglishToSpanish : Direction::SpanishToEnglish;
-  const bool from_english = other == Direction::EnglishToSpanish;
-  const QString other_key = StoreText(from_english ? dictionary().EnglishWord(line) : dictionary().SpanishWord(line));
-  const QString becomes = StoreText(from_english ? dictionary().SpanishWord(line) : dictionary().EnglishWord(line));
+  const OtherWay way = WhatPuttingFirstChanges(dictionary(), CurrentDirection(), line);
   const QString seen = StoreText(dictionary().Line(line));
   QString prompt =
       tr("Put line %1, \"%2\", first in the dictionary, so that it is always used?").arg(line + 1).arg(seen);
-  const QString from = from_english ? tr("From English") : tr("From Spanish");
-  const std::optional<IndexMatch> now = WinningMatch(dictionary().Index(other), other_key.toStdU32String());
-  if (now && now->line != static_cast<std::uint32_t>(line) && StoreText(now->value) != becomes)
-    prompt += QStringLiteral("\r\n\r\n") + tr("The line serves both directions: %1, \"%2\" will then become \"%3\" "
-                                              "instead of \"%4\".")
-                                               .arg(from, other_key, becomes, StoreText(now->value));
-  else
+  const QString from = way.direction == Direction::EnglishToSpanish ? tr("From English") : tr("From Spanish");
+  if (way.instead_of)
     prompt += QStringLiteral("\r\n\r\n") +
-              tr("The line serves both directions: %1, \"%2\" becomes \"%3\" as before.").arg(from, other_key, becomes);
+              tr("The line serves both directions: %1, \"%2\" will then become \"%3\" "
+                 "instead of \"%4\".")
+                  .arg(from, ShownText(way.word), ShownText(way.becomes), ShownText(*way.instead_of));
+  else
+    prompt += QStringLiteral("\r\n\r\n") + tr("The line serves both directions: %1, \"%2\" becomes \"%3\" as before.")
+                                               .arg(from, ShownText(way.word), ShownText(way.becomes));
   if (platform_.messages->Show(this, prompt, app::UpdateTitle(), MessageKind::Question()) != MessageAnswer::Yes)
     return false;
   const std::u32string line_text = seen.toStdU32String();
