@@ -79,13 +79,17 @@ class DictionaryWindowTest : public test::MainWindowTest {
     QCOMPARE(Rows(window).first(), QStringLiteral("2 home casa"));
     Select(window, 0);
     window->spanishBox->setText(QStringLiteral("hogar"));
-    // An editor adds a line to the file just before it is replaced.
-    fake_.seams.before_replace = [this] {
+    // An editor adds a line to the file just before it is replaced, after
+    // the new file's bytes reached the disk (a slow sync is no gap).
+    int synced_at_check = -1;
+    fake_.seams.before_replace = [this, &synced_at_check] {
+      synced_at_check = fake_.seams.synced_writes;
       QFile file(Path("index"));
       QVERIFY(file.open(QIODevice::Append));
       file.write("sun:sol\r\n");
     };
     window->saveButton->click();
+    QCOMPARE(synced_at_check, 1);
     QCOMPARE(IndexFile(), QByteArray("house:casa\r\nhome:hogar\r\nnation:nacional\r\ntree:\xE1rbol\r\nsun:sol\r\n"));
     QVERIFY(fake_.messages.shown.empty());
     QCOMPARE(form_->dictionary().LineCount(), 5);

@@ -19,6 +19,7 @@ struct FileSeams {
   // Runs once, just before a dictionary update checks that its file is still
   // the one it read (as an editor saving then would).
   std::function<void()> before_replace;
+  int synced_writes = 0;  // new files whose bytes reached the disk
 };
 
 }  // namespace parlavo

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace parlavo {
 namespace {
@@ -15,7 +17,7 @@ constexpr qint64 kChunk = 1 << 20;
 }  // namespace
 
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes, const std::function<bool()>& still_current,
-                           bool* superseded, const FileSeams* seams) {
+                           bool* superseded, FileSeams* seams) {
   const std::optional<WriteFault> write_fault = seams ? seams->write_fault : std::nullopt;
   struct stat before {};
   const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
@@ -47,6 +49,11 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes, const s
     if (written <= 0) return fail(file.errorString());
     done += written;
   }
+  // The new bytes reach the disk before the check, not in the commit after
+  // it: an editor's save during a slow sync is then seen, not overwritten.
+  if (!file.flush()) return fail(file.errorString());
+  if (::fdatasync(file.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+  if (seams) ++seams->synced_writes;
   if (still_current && !still_current()) {
     file.cancelWriting();
     if (superseded) *superseded = true;

@@ -17,6 +17,6 @@ namespace parlavo {
 // before: otherwise nothing changes, `superseded` is set and Ok returned.
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes,
                            const std::function<bool()>& still_current = {}, bool* superseded = nullptr,
-                           const FileSeams* seams = nullptr);
+                           FileSeams* seams = nullptr);
 
 }  // namespace parlavo
