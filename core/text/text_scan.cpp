@@ -8,7 +8,7 @@ namespace parlavo {
 
 void WordRuns::Feed(std::string_view piece) {
   for (const char c : piece) {
-    if (c == ' ' || c == '\n') {
+    if (c == ' ' || c == '\n' || c == '\r') {  // a lone CR breaks a line as LF does
       longest_ = std::max(longest_, current_);
       current_ = 0;
     } else {

@@ -127,6 +127,30 @@ TEST(HostileInputs, AnEndlessStandardInputIsRefused) {
   EXPECT_TRUE(out.str().empty());
 }
 
+// A lone CR breaks a line for the run, and so for the check of a word's length:
+// a text over 1 MB of such lines is translated, by both routes.
+TEST(HostileInputs, ALongTextOfLoneCrLinesIsNoLongWord) {
+  const test::TemporaryFolder folder;
+  const std::string index = (folder / "index").string();
+  std::ofstream(index, std::ios::binary) << "hello:hola\r\n";
+  std::string text;
+  while (text.size() <= (std::size_t{1} << 21)) text += "hola\r";
+  std::string expected;
+  for (std::size_t i = 0; i < text.size() / 5; ++i) expected += "hello\r\n";
+  const std::string file = (folder / "text").string();
+  std::ofstream(file, std::ios::binary) << text;
+  for (const bool named : {true, false}) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatchCommand(named ? std::vector<std::string>{"--index", index, file}
+                                    : std::vector<std::string>{"--index", index},
+                              in, out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(out.str() == expected) << (named ? "named file" : "stream") << ": " << out.str().size() << " bytes";
+  }
+}
+
 TEST(HostileInputs, ADictionaryWithoutReadPermission) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   const test::TemporaryFolder folder;
