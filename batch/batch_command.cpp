@@ -200,6 +200,24 @@ std::string LastReason() {
   return error != 0 ? std::strerror(error) : "unknown error";
 }
 
+// A note is read from a file anyone may leave beside a dictionary: its
+// control characters (a planted escape sequence, C0 or C1) do not reach the
+// terminal; line breaks and tabs do.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      ++i;  // a C1 control in UTF-8
+      continue;
+    }
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) continue;
+    shown.push_back(static_cast<char>(c));
+  }
+  return shown;
+}
+
 constexpr const char* kChanged = "the text changed while it was read: the translation written is not whole";
 
 // A named regular file is read whole once, to learn its encoding and line
@@ -316,16 +334,20 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Accuracy: " << AccuracyText(figures.word_count, figures.unknown_words) << "\n"
         << "Unknown words: " << figures.unknown_words << "\n"
         << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
-    // What parlavo-launcher left to say about this dictionary, said once.
+    // What parlavo-launcher left to say about this dictionary, said once:
+    // it goes once it was shown.
     const std::filesystem::path note = files.index.parent_path() / kLauncherNoteFileName;
-    if (std::string text; ReadFileBytes(note, text, 1000).ok()) {
+    std::string text;
+    const bool noted = ReadFileBytes(note, text, 1000).ok();
+    if (noted) {
+      text = Printable(text);
       err << "Note: " << text;
       if (!text.ends_with('\n')) err << "\n";
-      std::error_code ignored;
-      std::filesystem::remove(note, ignored);
     }
     err.flush();
     if (!err) return 1;  // nowhere left to say why
+    std::error_code ignored;
+    if (noted) std::filesystem::remove(note, ignored);
   }
   session.SaveImage();  // after the translation is out: only the next start waits for it
   return 0;

@@ -158,6 +158,26 @@ TEST_F(BatchCommandTest, StatsGoToStandardError) {
   EXPECT_NE(err.find("Translation time: 0 seconds\n"), std::string::npos) << err;
 }
 
+// The launcher's note beside the dictionary: said once, without the control
+// characters a planted file could send to the terminal, and kept while it
+// could not be said.
+TEST_F(BatchCommandTest, StatsSayTheLaunchersNoteOncePrintable) {
+  const std::filesystem::path note = dir_ / ".index-kept";
+  std::ofstream(note, std::ios::binary) << "Kept \x1b]0;owned\x07\x1b[31myours\xc2\x9b"
+                                           "2J.\tOld:\xc3\xb1\n";
+  std::istringstream in("hola");
+  std::ostringstream out, closed;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(RunBatchCommand({"--index", index_, "--stats", "-"}, in, out, closed), 1);
+  EXPECT_TRUE(std::filesystem::exists(note));
+
+  ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "hola"), 0);
+  EXPECT_NE(err_.str().find("Note: Kept ]0;owned[31myours2J.\tOld:\xc3\xb1\n"), std::string::npos) << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(note));
+  ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "hola"), 0);
+  EXPECT_EQ(err_.str().find("Note:"), std::string::npos);
+}
+
 // "{dir}" in an argument or a message stands for the test's own folder.
 struct FailureRow {
   const char* name;

@@ -142,9 +142,9 @@ TEST(HostileInputs, ALongTextOfLoneCrLinesIsNoLongWord) {
   for (const bool named : {true, false}) {
     std::istringstream in(text);
     std::ostringstream out, err;
-    EXPECT_EQ(RunBatchCommand(named ? std::vector<std::string>{"--index", index, file}
-                                    : std::vector<std::string>{"--index", index},
-                              in, out, err),
+    EXPECT_EQ(RunBatchCommand(
+                  named ? std::vector<std::string>{"--index", index, file} : std::vector<std::string>{"--index", index},
+                  in, out, err),
               0)
         << err.str();
     EXPECT_TRUE(out.str() == expected) << (named ? "named file" : "stream") << ": " << out.str().size() << " bytes";
