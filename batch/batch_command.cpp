@@ -291,8 +291,16 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
-  ByteRun run(session, {options->direction, options->keep_punctuation, true, options->jobs.value_or(AvailableCores())},
-              known);
+  std::optional<ByteRun> started_run;
+  try {
+    started_run.emplace(
+        session,
+        RunChoices{options->direction, options->keep_punctuation, true, options->jobs.value_or(AvailableCores())},
+        known);
+  } catch (const std::runtime_error& error) {  // its threads could not start
+    return fail(error.what());
+  }
+  ByteRun& run = *started_run;
   std::string translation;
   const auto write = [&] {
     errno = 0;

@@ -144,9 +144,18 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   const auto started = std::chrono::steady_clock::now();
   TextScan scan;
   scan.Feed(text);
-  ByteRun run(loaded().session,
-              {EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, options.Jobs()},
-              KnownFrom(scan));
+  std::optional<ByteRun> started_run;
+  try {
+    started_run.emplace(
+        loaded().session,
+        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, options.Jobs()},
+        KnownFrom(scan));
+  } catch (const Error&) {
+    throw;
+  } catch (const std::runtime_error& error) {  // its threads could not start
+    throw Error(error.what());
+  }
+  ByteRun& run = *started_run;
   Translation result;
   for (std::size_t at = 0; at < text.size(); at += kPiece)
     if (Status fed = run.Feed(text.substr(at, kPiece), result.text); !fed.ok()) throw Error(fed.message());

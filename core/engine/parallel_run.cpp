@@ -1,6 +1,9 @@
 #include "engine/parallel_run.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/translation_run.h"
@@ -47,16 +50,27 @@ ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, Line
     StartSerial();
     return;
   }
-  for (std::size_t i = 0; i < jobs_; ++i) workers_.emplace_back([this] { Work(); });
+  try {
+    for (std::size_t i = 0; i < jobs_; ++i) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error& error) {
+    // The threads started wait for work: they are stopped and joined here,
+    // since no destructor runs for a run that was never made.
+    Stop();
+    throw std::runtime_error("cannot start " + std::to_string(jobs_) + " threads (" + error.what() +
+                             "): ask for fewer jobs");
+  }
 }
 
-ParallelRun::~ParallelRun() {
+void ParallelRun::Stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   work_.notify_all();
+  workers_.clear();
 }
+
+ParallelRun::~ParallelRun() { Stop(); }
 
 void ParallelRun::KeepRecords(std::vector<WordRecord>* records) {
   records_ = records;

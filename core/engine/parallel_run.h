@@ -42,6 +42,8 @@ class ParallelRun {
  public:
   static constexpr std::size_t kPartSize = std::size_t{1} << 18;  // characters
 
+  // Throws std::runtime_error, with every thread it started joined, when
+  // the system cannot start `jobs` threads.
   ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
               unsigned jobs, std::size_t part_size = kPartSize);
   ParallelRun(const ParallelRun&) = delete;
@@ -76,6 +78,7 @@ class ParallelRun {
     bool done = false;
   };
   void Work();
+  void Stop();  // the workers end and are joined
   void Launch(std::size_t length, bool last, std::u32string& output);
   void CollectOldest(std::u32string& output);
   void Passed(std::u32string_view text);  // taken off the front of pending_

@@ -54,4 +54,15 @@ translate_big_while mv "$dir/short" "$dir/big"
 check "a text renamed over mid-run is read whole from the file opened" test "$status" -eq 0
 check "a text renamed over mid-run gives the opened file's translation" cmp -s "$dir/out" "$dir/expected"
 
+# More threads than the address space allows: a clear failure, not a hang
+# (the threads started are stopped and joined) nor an abort. The sanitizers
+# need more address space than that to start at all.
+if [ -z "${PARLAVO_SANITIZED:-}" ]; then
+  printf 'hola\n' > "$dir/one"
+  (ulimit -v 400000 && timeout 30 "$program" --index "$dir/index" --jobs 1000 "$dir/one") > "$dir/out" 2> "$dir/err"
+  status=$?
+  check "threads that cannot start fail the run" test "$status" -eq 1
+  check "threads that cannot start are named" grep -q "cannot start 1000 threads" "$dir/err"
+fi
+
 exit $((failures > 0))

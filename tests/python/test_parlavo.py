@@ -1,6 +1,7 @@
 """The module `parlavo` as a Python program uses it: run by ./test against the
 built module, and by the install test against the installed package."""
 import os
+import subprocess
 import sys
 import tempfile
 import threading
@@ -85,6 +86,23 @@ class DictionaryTest(unittest.TestCase):
             parlavo.Dictionary(self.index, phrases=os.path.join(self.index, "under-a-file"), cache=False)
         with self.assertRaisesRegex(ValueError, "unknown direction 'fr-es'"):
             self.dictionary.translate("hola", "fr-es")
+
+    def test_threads_that_cannot_start_raise_instead_of_hanging(self):
+        # In a process of its own, whose address space holds far fewer than
+        # a thousand thread stacks.
+        script = (
+            "import resource, parlavo\n"
+            "resource.setrlimit(resource.RLIMIT_AS, (600 * 2**20, 600 * 2**20))\n"
+            f"d = parlavo.Dictionary({self.index!r}, cache=False)\n"
+            "try:\n"
+            "    d.translate('hola', jobs=1000)\n"
+            "except parlavo.Error as error:\n"
+            "    print(error)\n"
+        )
+        done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=60,
+                              env=dict(os.environ))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("cannot start 1000 threads", done.stdout)
 
     def test_lets_other_threads_run_while_it_translates(self):
         # With a switch interval longer than the run, the GIL changes hands
