@@ -287,6 +287,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     const bool phrases_failed = session.dictionary().PairCount() > 0;
     return fail(open.message() + (phrases_failed ? " (--no-phrases translates without them)" : ""));
   }
+  if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";
 
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,6 +25,9 @@ std::filesystem::path InstalledDefault() {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // A file-size limit below an image's size fails its write (EFBIG) instead
+  // of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const parlavo::IndexSearch search{parlavo::Environment("XDG_DATA_HOME"), parlavo::Environment("HOME"),
                                     InstalledDefault()};

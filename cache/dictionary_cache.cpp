@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -39,8 +42,27 @@ std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::st
   return cache_home.empty() ? cache_home : cache_home / "parlavo";
 }
 
+// A folder others may write could hold an image crafted for this user, or
+// have a part swapped for a link into the user's files: it is not used.
+std::string DictionaryCache::FolderRefusal(const std::filesystem::path& folder) {
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0) return {};  // not there yet: made private when written
+  if (!S_ISDIR(status.st_mode)) return "the cache folder \"" + folder.string() + "\" is not a folder";
+  if (status.st_uid != ::geteuid()) return "the cache folder \"" + folder.string() + "\" belongs to another user";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0)
+    return "others may write into the cache folder \"" + folder.string() + "\"";
+  return {};
+}
+
 Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options) {
   image_wanted_ = false;
+  if (!folder_.empty()) {
+    note_ = FolderRefusal(folder_);
+    if (!note_.empty()) {
+      note_ += ": no image of the dictionary is read or kept there";
+      folder_.clear();
+    }
+  }
   if (folder_.empty()) return dictionary.LoadIndex(index, options);
   RemoveLeftParts();
   auto file = FileContents::Read(index, kSmallestCachedFile, Dictionary::kFileSizeLimit);
@@ -70,21 +92,35 @@ void DictionaryCache::SaveImage(const Dictionary& dictionary) {
   // where far more room than it can take is free.
   const std::filesystem::space_info room = std::filesystem::space(folder_, error);
   if (error || room.available < kImageBytesPerFileByte * source_.size + kRoomLeft) return;
+  // Nor what a file-size limit ends the process for (SIGXFSZ).
+  if (struct rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                             limit.rlim_cur < kImageBytesPerFileByte * source_.size)
+    return;
+  if (!FolderRefusal(folder_).empty()) return;
   // Written aside and renamed over: a reader sees the old image or the new
   // one, never a part of one. The part is locked while it is written, so
   // that the next start knows a part whose lock is free was left behind.
   std::filesystem::path part = image_file_;
   part += kPartMark + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
-  const int lock = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int lock = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock < 0) return;
   bool written = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
   if (written) {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (out) dictionary.WriteImage(out, source_);
-    out.close();
+    // Through the descriptor the part was made with, never its name again:
+    // a name swapped for a link meanwhile leads nowhere. The copy it takes
+    // shares the lock.
+    const int copy = ::dup(lock);
+    written = copy >= 0;
+    if (written) {
+      __gnu_cxx::stdio_filebuf<char> file(copy, std::ios::out | std::ios::binary);
+      std::ostream out(&file);
+      dictionary.WriteImage(out, source_);
+      out.flush();
+      written = static_cast<bool>(out);  // a full disk or a file-size limit (EFBIG): no image this time
+    }
     // On the disk before its name is: a crash must not leave a named image
     // whose pages never reached it.
-    written = out && ::fsync(lock) == 0;
+    written = written && ::fsync(lock) == 0;
   }
   if (written) std::filesystem::rename(part, image_file_, error);
   if (!written || error) std::filesystem::remove(part, error);
@@ -99,7 +135,7 @@ void DictionaryCache::RemoveLeftParts() const {
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with("index-") || name.find(kPartMark) == std::string::npos) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) continue;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove(entry.path(), error);
     ::close(fd);

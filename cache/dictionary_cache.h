@@ -33,6 +33,12 @@ class DictionaryCache {
   // As Dictionary::LoadIndex, from the file's image when it has a sound one
   // (which holds both directions' indexes).
   Status Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options = {});
+  // Why the last Load used no cache where one was asked for (its folder is
+  // not the user's alone); empty when it did.
+  const std::string& note() const { return note_; }
+  // Why images are not read from or kept in `folder`; empty: they may be.
+  static std::string FolderRefusal(const std::filesystem::path& folder);
+
   // Whether the last Load read the file where an image would serve the next.
   bool ImageWanted() const { return image_wanted_; }
   // Writes the image of what the last Load read; both directions' indexes
@@ -47,6 +53,7 @@ class DictionaryCache {
   std::filesystem::path image_file_;
   Dictionary::ImageSource source_;
   bool image_wanted_ = false;
+  std::string note_;
 };
 
 }  // namespace parlavo

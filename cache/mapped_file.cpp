@@ -10,7 +10,7 @@ namespace parlavo {
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file) {
   // Without blocking: a FIFO put in a file's place would hold open() until
   // a writer came, if ever. It is then refused as no regular file.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return nullptr;
   struct stat status {};
   void* address = nullptr;  // an empty file has no mapping

@@ -57,6 +57,9 @@ class Session {
   bool ImageWanted() const { return cache_.ImageWanted(); }
   void SaveImage() { cache_.SaveImage(dictionary_); }
 
+  // Why the cache of images was not used where one was asked for.
+  const std::string& cache_note() const { return cache_.note(); }
+
   const Dictionary& dictionary() const { return dictionary_; }
   const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_; }
   const Files& files() const { return files_; }

@@ -54,11 +54,23 @@ translate_big_while mv "$dir/short" "$dir/big"
 check "a text renamed over mid-run is read whole from the file opened" test "$status" -eq 0
 check "a text renamed over mid-run gives the opened file's translation" cmp -s "$dir/out" "$dir/expected"
 
+# A file-size limit below what the dictionary's image would take: no image
+# this time and no part left, and the translation as ever (the limit's signal
+# ended the process after its output).
+printf 'hola\n' > "$dir/one"
+awk 'BEGIN { printf "hello:hola\r\n"; for (i = 0; i < 60000; i++) printf "english%d:spanish%d\r\n", i, i }' \
+  > "$dir/big-index"
+mkdir -p "$dir/cache"
+(ulimit -f 4000 && XDG_CACHE_HOME="$dir/cache" "$program" --index "$dir/big-index" "$dir/one") > "$dir/out" 2> "$dir/err"
+status=$?
+check "a file-size limit leaves the run whole" test "$status" -eq 0
+check "a file-size limit leaves the translation whole" cmp -s "$dir/out" <(printf 'hello\n')
+check "a file-size limit leaves no image nor part" test -z "$(ls -A "$dir/cache/parlavo" 2>/dev/null)"
+
 # More threads than the address space allows: a clear failure, not a hang
 # (the threads started are stopped and joined) nor an abort. The sanitizers
 # need more address space than that to start at all.
 if [ -z "${PARLAVO_SANITIZED:-}" ]; then
-  printf 'hola\n' > "$dir/one"
   (ulimit -v 400000 && timeout 30 "$program" --index "$dir/index" --jobs 1000 "$dir/one") > "$dir/out" 2> "$dir/err"
   status=$?
   check "threads that cannot start fail the run" test "$status" -eq 1

@@ -93,6 +93,60 @@ TEST_F(DictionaryCacheTest, AFifoInTheImagesPlaceIsBuiltOver) {
   EXPECT_TRUE(fs::is_regular_file(images[0]));
 }
 
+// An image's name that leads elsewhere (a link planted in its place) is
+// neither read nor written through: the file is built, and a regular image
+// takes the link's place while what it led to stays as it was.
+TEST_F(DictionaryCacheTest, ALinkInTheImagesPlaceIsNeverFollowed) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  Dictionary first;
+  EXPECT_TRUE(Start(first));
+  const std::vector<fs::path> images = Images(cache_);
+  ASSERT_EQ(images.size(), 1u);
+  const fs::path victim = folder_ / "victim";
+  fs::copy_file(images[0], victim);  // a sound image: followed, it would be read
+  fs::remove(images[0]);
+  fs::create_symlink(victim, images[0]);
+  Dictionary second;
+  EXPECT_TRUE(Start(second));  // built, not read through the link
+  EXPECT_EQ(English(second, U"casa"), "house");
+  EXPECT_FALSE(fs::is_symlink(images[0]));
+  EXPECT_TRUE(fs::is_regular_file(victim));
+}
+
+// A cache folder others may write is not used: no image is read from it or
+// written into it, and the load says why.
+TEST_F(DictionaryCacheTest, AFolderOthersMayWriteIsNotUsed) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  const struct {
+    const char* name;
+    fs::perms perms;
+    bool other_owner;
+    const char* note;  // empty: used
+  } rows[] = {
+      {"private", fs::perms::owner_all, false, ""},
+      {"anyone may write", fs::perms::all, false, "others may write into the cache folder"},
+      {"the group may write", fs::perms::owner_all | fs::perms::group_all, false, "others may write"},
+      {"anyone may write, sticky", fs::perms::all | fs::perms::sticky_bit, false, ""},
+      {"another user's", fs::perms::owner_all, true, "belongs to another user"},
+  };
+  for (const auto& row : rows) {
+    fs::remove_all(cache_);
+    fs::create_directories(cache_);
+    fs::permissions(cache_, row.perms);
+    if (row.other_owner) {
+      if (::geteuid() != 0) continue;  // only root may give a folder away; CI runs as root
+      ASSERT_EQ(::chown(cache_.c_str(), 12345, 12345), 0);
+    }
+    DictionaryCache cache(cache_);
+    Dictionary d;
+    ASSERT_TRUE(cache.Load(d, index_).ok()) << row.name;
+    cache.SaveImage(d);
+    EXPECT_NE(cache.note().find(row.note), std::string::npos) << row.name << ": " << cache.note();
+    EXPECT_EQ(cache.note().empty(), std::string(row.note).empty()) << row.name;
+    EXPECT_EQ(Images(cache_).size(), std::string(row.note).empty() ? 1u : 0u) << row.name;
+  }
+}
+
 // Tools that keep times (cp -p, rsync, tar) can change a file and keep its
 // size and time; the checksum still tells.
 TEST_F(DictionaryCacheTest, AChangedFileIsReadAgainEvenWithItsSizeAndTime) {
