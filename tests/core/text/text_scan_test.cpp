@@ -35,7 +35,9 @@ const ScanRow kScanRows[] = {
     {"surrogate", "\xED\xA0\x80 a", false, 3},
     {"invalid after a valid start", "a\xC3\xB1o \x80", false, 4},
     {"LF lines", "uno\ndos\n", true, 3},
-    {"CR LF lines", "uno\r\ndos", false, 4},
+    // A CR breaks a line as the run takes it: alone or before an LF.
+    {"CR LF lines", "uno\r\ndos", false, 3},
+    {"lone CR lines", "uno\rcuatro\rdos", false, 6},
 };
 
 class TextScanTest : public ::testing::TestWithParam<ScanRow> {};
