@@ -44,6 +44,7 @@ struct Options::Values {
   Direction direction = Direction::SpanishToEnglish;
   bool keep_punctuation = false;
   unsigned jobs = 1;
+  std::function<bool()> stop;
 };
 struct Statistics::Values {
   std::size_t word_count = 0;
@@ -96,6 +97,11 @@ Options& Options::SetJobs(unsigned jobs) {
   return *this;
 }
 unsigned Options::Jobs() const { return values_->jobs; }
+Options& Options::SetStopWhen(std::function<bool()> stop) {
+  values_->stop = std::move(stop);
+  return *this;
+}
+const std::function<bool()>& Options::StopWhen() const { return values_->stop; }
 
 std::size_t Statistics::WordCount() const { return values_->word_count; }
 std::size_t Statistics::UnknownWords() const { return values_->unknown_words; }
@@ -157,8 +163,10 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   }
   ByteRun& run = *started_run;
   Translation result;
-  for (std::size_t at = 0; at < text.size(); at += kPiece)
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    if (options.StopWhen() && options.StopWhen()()) throw Stopped("the translation was stopped");
     if (Status fed = run.Feed(text.substr(at, kPiece), result.text); !fed.ok()) throw Error(fed.message());
+  }
   if (Status finished = run.Finish(result.text); !finished.ok()) throw Error(finished.message());
   const RunFigures figures = run.figures();
   Statistics::Values& statistics = *result.statistics.values_;

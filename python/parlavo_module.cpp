@@ -22,7 +22,9 @@ parlavo::api::Dictionary Load(const std::string& index, const std::optional<std:
   return parlavo::api::Dictionary(index, options);
 }
 
-parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, const std::string& text,
+// `text` is a str: bytes would come back in an encoding of the text's own,
+// which .text could not decode.
+parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, const py::str& text,
                                     const std::string& direction, bool keep_punctuation, unsigned jobs) {
   parlavo::api::Options options;
   try {
@@ -30,9 +32,18 @@ parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, 
   } catch (const parlavo::api::Error& error) {
     throw py::value_error(error.what());
   }
-  options.SetKeepPunctuation(keep_punctuation).SetJobs(jobs);
-  const py::gil_scoped_release release;
-  return dictionary.Translate(text, options);
+  // Ctrl+C stops a long call between megabytes, raising KeyboardInterrupt.
+  options.SetKeepPunctuation(keep_punctuation).SetJobs(jobs).SetStopWhen([] {
+    const py::gil_scoped_acquire acquire;
+    return PyErr_CheckSignals() != 0;
+  });
+  const std::string utf8 = text;
+  try {
+    const py::gil_scoped_release release;
+    return dictionary.Translate(utf8, options);
+  } catch (const parlavo::api::Stopped&) {
+    throw py::error_already_set();  // the signal's exception, set by PyErr_CheckSignals
+  }
 }
 
 }  // namespace

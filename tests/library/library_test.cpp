@@ -115,6 +115,19 @@ TEST(LibraryOptions, AreCopiedAsValues) {
   EXPECT_TRUE(load.Phrases().empty() && !load.NoPhrases() && load.CacheFolder().empty());
 }
 
+// Asked between megabytes of text: a long call can be stopped, here at its third piece.
+TEST_F(LibraryTest, ATranslationStopsWhenAsked) {
+  const Dictionary dictionary(index_, Uncached("", true));
+  const std::string text(5 << 20, ' ');
+  int asked = 0;
+  const auto stop_at_third = parlavo::api::Options().SetStopWhen([&] { return ++asked == 3; });
+  EXPECT_THROW(dictionary.Translate(text, stop_at_third), parlavo::api::Stopped);
+  EXPECT_EQ(asked, 3);
+  asked = -100;  // never three: the whole text, asked once a megabyte
+  EXPECT_EQ(dictionary.Translate(text, stop_at_third).text.size(), text.size());
+  EXPECT_EQ(asked, -95);
+}
+
 TEST_F(LibraryTest, ADictionaryMovedFromThrowsInsteadOfCrashing) {
   Dictionary dictionary(index_, Uncached("", true));
   const Dictionary taken = std::move(dictionary);

@@ -74,6 +74,10 @@ class DictionaryTest(unittest.TestCase):
             self.assertEqual(again.translate("p99999 hola").text, first.translate("p99999 hola").text)
             self.assertEqual(again.translate("p99999 hola").text, "w99999 hello")
 
+    def test_takes_text_not_bytes(self):
+        with self.assertRaises(TypeError):
+            self.dictionary.translate(b"hola")
+
     def test_says_what_is_wrong(self):
         with self.assertRaisesRegex(parlavo.Error, "Cannot load the dictionary"):
             parlavo.Dictionary(os.path.join(self.folder.name, "none"), cache=False)

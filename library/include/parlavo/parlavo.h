@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,12 @@ Direction DirectionNamed(std::string_view name);
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Thrown by Translate when Options::SetStopWhen asked it to stop.
+class Stopped : public Error {
+ public:
+  using Error::Error;
 };
 
 // Options and figures are classes whose values live behind a pointer, so
@@ -80,6 +87,10 @@ class Options {
   // is the same.
   Options& SetJobs(unsigned jobs);
   unsigned Jobs() const;
+  // Asked on the calling thread between pieces of the text (a megabyte
+  // each): when it answers true, Translate throws Stopped. None: never.
+  Options& SetStopWhen(std::function<bool()> stop);
+  const std::function<bool()>& StopWhen() const;
 
  private:
   struct Values;
