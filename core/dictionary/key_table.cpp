@@ -77,7 +77,7 @@ bool KeyTable::Read(ImageReader& image) {
   if (!image.ReadNumber(longest_probe) || !image.Read(read.filter_) || !image.Read(read.table_)) return false;
   // The sizes the lookups rely on; the contents are checked where they are read.
   if (read.table_.size() > 0xFFFF'FFFFu || (!read.table_.empty() && !std::has_single_bit(read.filter_.size())) ||
-      longest_probe > read.table_.size())
+      longest_probe > std::min<std::uint64_t>(read.table_.size(), MostProbes(read.table_.size())))
     return false;
   read.longest_probe_ = static_cast<std::size_t>(longest_probe);
   *this = std::move(read);

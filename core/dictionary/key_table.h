@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,12 @@ class KeyTable {
   std::size_t MemoryBytes() const { return filter_.size_bytes() + table_.size_bytes(); }
   // The most entries one search has to look at.
   std::size_t LongestProbe() const { return longest_probe_; }
+  // Far beyond the longest probe a build of a two-thirds full table takes
+  // (a few times the logarithm of its size): a crafted image that claims
+  // more, to make every search walk the table, is refused.
+  static std::size_t MostProbes(std::size_t table_size) {
+    return 64 * (1 + static_cast<std::size_t>(std::bit_width(table_size)));
+  }
 
   // The key's place in the file's bytes and the lengths of key and value are
   // kept in the entry so that a found word touches its line and nothing else.

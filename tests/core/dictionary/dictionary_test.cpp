@@ -168,6 +168,49 @@ TEST(KeyTableHash, ASearchStopsAtTheLongestProbeStored) {
   EXPECT_TRUE(sound.Find(column, "house", hash_key.Of("house")));
 }
 
+// A crafted image may claim any longest probe whose checksum it recomputes;
+// one beyond what a build could take is refused, so no search walks a whole
+// large table.
+TEST(KeyTableHash, ALongestProbeNoBuildTakesIsRefused) {
+  std::string bytes;
+  std::vector<LineSpan> lines;
+  for (int i = 0; i < 800; ++i) {
+    const std::size_t start = bytes.size();
+    bytes += "w" + std::to_string(i) + ":p" + std::to_string(i);
+    lines.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(bytes.size() - start)});
+    bytes += "\r\n";
+  }
+  const KeyColumn column{WordColumns(bytes, lines, static_cast<int>(lines.size())), WordColumns::Side::English,
+                         &Cp1252KeyFold()};
+  KeyTable sound;
+  sound.Build(column, *test::FixedHashKey(5).hash_key);
+  std::ostringstream written;
+  ImageWriter writer(written);
+  sound.Write(writer);
+  const test::AlignedBytes image(written.str());
+  ImageReader reader(image.view());
+  std::uint64_t longest_probe = 0;
+  std::span<const std::uint64_t> filter;
+  std::span<const KeyTable::Entry> table;
+  ASSERT_TRUE(reader.ReadNumber(longest_probe) && reader.Read(filter) && reader.Read(table));
+  ASSERT_GT(table.size(), KeyTable::MostProbes(table.size()));
+  ASSERT_LE(longest_probe, KeyTable::MostProbes(table.size()));
+
+  for (const std::uint64_t claimed :
+       {longest_probe, std::uint64_t{KeyTable::MostProbes(table.size())},
+        std::uint64_t{KeyTable::MostProbes(table.size()) + 1}, std::uint64_t{table.size()}}) {
+    std::ostringstream crafted;
+    ImageWriter crafter(crafted);
+    crafter.AddNumber(claimed);
+    crafter.Add(filter);
+    crafter.Add(table);
+    const test::AlignedBytes crafted_image(crafted.str());
+    ImageReader crafted_reader(crafted_image.view());
+    KeyTable read;
+    EXPECT_EQ(read.Read(crafted_reader), claimed <= KeyTable::MostProbes(table.size())) << claimed;
+  }
+}
+
 // Keys made to crowd one corner of the hash table, as they would under the
 // fixed hash earlier versions used; with the hash drawn at random per
 // process they spread, and loading stays linear.
