@@ -44,7 +44,7 @@ double PeakMegabytes() {
 }
 
 // The engine as both programs drive it: the text fed in pieces, each
-// piece's translation taken away. Counts the words, the padding excluded.
+// piece's translation taken away. Counts the words.
 std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction direction) {
   constexpr std::size_t kPiece = 65536;
   StreamedRun run(d, direction);
@@ -54,7 +54,7 @@ std::size_t Translate(const Dictionary& d, const std::u32string& text, Direction
     output.clear();
   }
   run.Finish(output);
-  return run.pieces() - 2;
+  return run.WordCount();
 }
 
 // parlavo-translate on one thread against the plain unordered_map

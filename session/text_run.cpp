@@ -34,10 +34,8 @@ void TextRun::Finish(std::u32string& output) {
   if (!any_text_) return;
   run_->Finish(output);
   finished_ = true;
-  // The padding's words leave three separators that are not the text's.
-  output.resize(output.size() - TranslationRun::kPadding.size());
 }
 
-RunFigures TextRun::figures() const { return {finished_ ? WordCount(run_->pieces()) : 0, run_->UnknownCount()}; }
+RunFigures TextRun::figures() const { return {finished_ ? run_->WordCount() : 0, run_->UnknownCount()}; }
 
 }  // namespace parlavo

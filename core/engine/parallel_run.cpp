@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/statistics.h"
 #include "engine/translation_run.h"
 
 namespace parlavo {
@@ -30,10 +31,7 @@ namespace {
 void FinishPart(StreamedRun& run, bool last, std::u32string& output, std::size_t& pieces) {
   run.Finish(output);
   pieces = run.pieces();
-  if (last) return;
-  const std::size_t padding = TranslationRun::kPadding.size();
-  output.resize(output.size() - padding);
-  pieces -= padding;
+  if (!last) pieces -= TranslationRun::kPadding.size();
 }
 
 }  // namespace
@@ -71,6 +69,8 @@ void ParallelRun::Stop() {
 }
 
 ParallelRun::~ParallelRun() { Stop(); }
+
+std::size_t ParallelRun::WordCount() const { return parlavo::WordCount(pieces_); }
 
 void ParallelRun::KeepRecords(std::vector<WordRecord>* records) {
   records_ = records;

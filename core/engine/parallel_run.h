@@ -60,10 +60,12 @@ class ParallelRun {
   // Waits for every part in flight and appends its translation; what is not
   // yet in a part stays.
   void Flush(std::u32string& output);
-  // The end of the text: every part's translation, ending with the padding's
-  // separators as a StreamedRun's does.
+  // The end of the text: every part's translation, ending as the text ends.
   void Finish(std::u32string& output);
 
+  // The words of the text as the statistics count them, once it is finished.
+  std::size_t WordCount() const;
+  // The pieces read, as one StreamedRun over the whole text counts them.
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
 

@@ -3,6 +3,7 @@
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
 #include "engine/run_steps.h"
+#include "engine/statistics.h"
 #include "engine/translation_run.h"
 #include "engine/word_shape.h"
 
@@ -23,9 +24,17 @@ void StreamedRun::Restart() {
   unknown_count_ = 0;
 }
 
+std::size_t StreamedRun::WordCount() const { return parlavo::WordCount(pieces_); }
+
 void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) { Take(piece, false, output); }
 
-void StreamedRun::Finish(std::u32string& output) { Take(TranslationRun::kPadding, true, output); }
+// The padding completes the last word; the three separators its empty words
+// leave are not the text's.
+void StreamedRun::Finish(std::u32string& output) {
+  Take(TranslationRun::kPadding, true, output);
+  output.resize(output.size() - TranslationRun::kPadding.size());
+  emitted_ -= TranslationRun::kPadding.size();
+}
 
 void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string& output) {
   cleaned_.swap(held_);

@@ -54,9 +54,12 @@ class StreamedRun {
 
   // Appends to `output` the translation of every word the piece completes.
   void Feed(std::u32string_view piece, std::u32string& output);
-  // The end of the text: the padding completes the last word.
+  // The end of the text: the translation ends as the text ends.
   void Finish(std::u32string& output);
 
+  // The words of the text as the statistics count them, once it is finished.
+  std::size_t WordCount() const;
+  // The pieces read, the padding's empty words included (as TranslationRun counts them).
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
   std::size_t HeldBack() const { return pending_.size(); }

@@ -41,7 +41,12 @@ class TranslationRun {
   bool complete() const { return complete_; }
   Direction direction() const { return direction_; }
   const std::u32string& Text() const { return text_; }
+  // With the padding's three separators at its end.
   const std::u32string& Output() const { return output_; }
+  // Ending as the text ends, as the other runs give it.
+  std::u32string_view Translation() const {
+    return std::u32string_view(output_).substr(0, output_.size() - std::min(output_.size(), kPadding.size()));
+  }
   std::size_t CharsDone() const { return chars_done_; }
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }

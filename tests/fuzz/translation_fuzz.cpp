@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = 0; at < text.size(); at += cut)
     streamed.Feed(std::u32string_view(text).substr(at, cut), output);
   streamed.Finish(output);
-  if (output != whole.Output() || streamed.pieces() != whole.pieces() ||
+  if (output != whole.Translation() || streamed.pieces() != whole.pieces() ||
       streamed.UnknownCount() != whole.UnknownCount())
     __builtin_trap();
   // On two threads, in parts cut after line breaks: the same again.
@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u32string shown;
   window.Feed(lf_text, shown);
   window.Finish(shown);
+  shown += parlavo::TranslationRun::kPadding;  // as the window shows it
   if (placed.translation != shown) __builtin_trap();
   std::size_t last_end = 0;
   for (const parlavo::WordPlace& place : placed.places) {

@@ -72,7 +72,7 @@ TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
       for (std::size_t at = 0; at < text.size(); at += size)
         streamed.Feed(std::u32string_view(text).substr(at, size), output);
       streamed.Finish(output);
-      EXPECT_EQ(U8(output), U8(whole.Output())) << "pieces of " << size << ", variant " << variant;
+      EXPECT_EQ(U8(output), U8(whole.Translation())) << "pieces of " << size << ", variant " << variant;
       EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
       EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
       EXPECT_EQ(streamed.HeldBack(), 0u);
@@ -106,7 +106,7 @@ TEST(StreamedRun, EqualsTheWholeTextRunOnRandomCuts) {
       at += size;
     }
     streamed.Finish(output);
-    ASSERT_EQ(U8(output), U8(whole.Output())) << U8(text);
+    ASSERT_EQ(U8(output), U8(whole.Translation())) << U8(text);
     ASSERT_EQ(streamed.pieces(), whole.pieces()) << U8(text);
   }
 }
@@ -122,8 +122,9 @@ TEST(StreamedRun, ReadsATextBoxsLineFeedsAsAFilesLineBreaks) {
     whole.Start(file_text, Direction::SpanishToEnglish);
     whole.TranslateAll(dictionary);
     std::u32string expected;
-    for (std::size_t i = 0; i < whole.Output().size(); ++i)
-      if (whole.Output().compare(i, 2, U"\r\n") != 0) expected += whole.Output()[i];
+    const std::u32string_view translation = whole.Translation();
+    for (std::size_t i = 0; i < translation.size(); ++i)
+      if (translation.compare(i, 2, U"\r\n") != 0) expected += translation[i];
 
     StreamedRun box_run(dictionary, Direction::SpanishToEnglish, LineBreaks::Lf);
     std::u32string output;
@@ -142,7 +143,7 @@ TEST(StreamedRun, KeepsTheDictionaryItStartedWithThroughAReload) {
   ASSERT_TRUE(dictionary.LoadBytes("dog:gato\r\n").ok());  // an update while the run goes on
   run.Feed(U"gato", output);
   run.Finish(output);
-  EXPECT_EQ(U8(output), "cat cat   ");
+  EXPECT_EQ(U8(output), "cat cat");  // ending as the text ends
   EXPECT_EQ(U8(LookupWord(dictionary, U"gato", Direction::SpanishToEnglish).text), "dog");
 }
 

@@ -12,14 +12,15 @@ using test::DictionaryOf;
 using test::U32;
 using test::U8;
 
-// What the window shows: the streamed run with LF line breaks.
+// What the window shows: the streamed run with LF line breaks, and its
+// three spaces after the text's end.
 std::u32string WindowTranslation(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                                  const RunOptions& options) {
   StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
   std::u32string output;
   run.Feed(source, output);
   run.Finish(output);
-  return output;
+  return output + U"   ";
 }
 
 // Each place names the word it translated and the characters it became;

@@ -36,7 +36,7 @@ TEST(WordRecordTest, SaysWhereEachWordWentAndHowItWasFound) {
   const std::u32string text = U32("¿Hola, casas-zzz? 1.5 xyzzy sin embargo nacionalidad\n(mundo) -- luegos");
   for (std::size_t at = 0; at < text.size(); at += 5) run.Feed(std::u32string_view(text).substr(at, 5), output);
   run.Finish(output);
-  ASSERT_EQ(U8(output), "Hello houses-zzz 1.5 xyzzy however nation\n(world)  laters   ");
+  ASSERT_EQ(U8(output), "Hello houses-zzz 1.5 xyzzy however nation\n(world)  laters");
 
   const RecordRow expected[] = {
       {"Hello", Found::Lookup, LookupStep::Exact, false},      {"houses", Found::Lookup, LookupStep::Plural, true},
