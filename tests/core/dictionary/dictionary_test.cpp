@@ -126,6 +126,39 @@ TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
   EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);  // the store keeps what it held
 }
 
+// A built table's image, taken apart into what it stores, so that a test can
+// put together a crafted one.
+struct TableParts {
+  explicit TableParts(const KeyTable& built) : image(Written(built)) {
+    ImageReader reader(image.view());
+    ok = reader.ReadNumber(longest_probe) && reader.Read(filter) && reader.Read(table);
+  }
+  static std::string Written(const KeyTable& built) {
+    std::ostringstream written;
+    ImageWriter writer(written);
+    built.Write(writer);
+    return written.str();
+  }
+  test::AlignedBytes image;
+  bool ok = false;
+  std::uint64_t longest_probe = 0;
+  std::span<const std::uint64_t> filter;
+  std::span<const KeyTable::Entry> table;
+};
+
+// Reads a table from an image of these parts; whether it was taken.
+bool ReadCrafted(std::uint64_t longest_probe, std::span<const std::uint64_t> filter,
+                 std::span<const KeyTable::Entry> table, KeyTable& read) {
+  std::ostringstream crafted;
+  ImageWriter crafter(crafted);
+  crafter.AddNumber(longest_probe);
+  crafter.Add(filter);
+  crafter.Add(table);
+  const test::AlignedBytes image(crafted.str());
+  ImageReader reader(image.view());
+  return read.Read(reader);
+}
+
 // A table read from an image whose entries are all taken (no empty entry
 // ends a search) and whose one key lies beyond the longest probe stored:
 // every search stops at that probe instead of walking the whole table.
@@ -137,16 +170,9 @@ TEST(KeyTableHash, ASearchStopsAtTheLongestProbeStored) {
   KeyTable sound;
   sound.Build(column, hash_key);
   ASSERT_EQ(sound.LongestProbe(), 1u);
-  std::ostringstream written;
-  ImageWriter writer(written);
-  sound.Write(writer);
-  const test::AlignedBytes image(written.str());
-  ImageReader reader(image.view());
-  std::uint64_t longest_probe = 0;
-  std::span<const std::uint64_t> filter;
-  std::span<const KeyTable::Entry> table;
-  ASSERT_TRUE(reader.ReadNumber(longest_probe) && reader.Read(filter) && reader.Read(table));
-  std::vector<KeyTable::Entry> crowded(table.begin(), table.end());
+  const TableParts parts(sound);
+  ASSERT_TRUE(parts.ok);
+  std::vector<KeyTable::Entry> crowded(parts.table.begin(), parts.table.end());
   const auto home = static_cast<std::size_t>(
       std::find_if(crowded.begin(), crowded.end(), [](const KeyTable::Entry& e) { return e.slot_plus_one != 0; }) -
       crowded.begin());
@@ -154,15 +180,8 @@ TEST(KeyTableHash, ASearchStopsAtTheLongestProbeStored) {
   for (KeyTable::Entry& entry : crowded) entry = {1, 0, 0, 0, 0};  // an empty key: matches no word
   crowded[(home + 3) % crowded.size()] = key;
 
-  std::ostringstream crafted;
-  ImageWriter crafter(crafted);
-  crafter.AddNumber(longest_probe);
-  crafter.Add(filter);
-  crafter.Add(std::span<const KeyTable::Entry>(crowded));
-  const test::AlignedBytes crafted_image(crafted.str());
-  ImageReader crafted_reader(crafted_image.view());
   KeyTable read;
-  ASSERT_TRUE(read.Read(crafted_reader));
+  ASSERT_TRUE(ReadCrafted(parts.longest_probe, parts.filter, crowded, read));
   EXPECT_FALSE(read.Find(column, "house", hash_key.Of("house"))) << "found three entries past the longest probe";
   EXPECT_FALSE(read.Find(column, "mouse", hash_key.Of("mouse")));
   EXPECT_TRUE(sound.Find(column, "house", hash_key.Of("house")));
