@@ -1,6 +1,7 @@
 #pragma once
 
 // The steps both runs take, word by word; inside the engine only.
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -10,8 +11,10 @@
 #include "dictionary/direction_index.h"
 #include "dictionary/phrase_table.h"
 #include "dictionary/prepared_word.h"
+#include "engine/clean_text.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
+#include "engine/word_scratch.h"
 #include "engine/word_shape.h"
 
 namespace parlavo {
@@ -29,9 +32,18 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
 }
 
 // A word of a run, split once: the marks at its edges set aside (SplitWord)
-// from what is looked up; at a line's end without the CR of a CR LF.
-inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOptions& options) {
-  return SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+// from what is looked up; at a line's end without the CR of a CR LF. Kept
+// punctuation stays at a word's edges only: marks inside it go as they go
+// without the option ("ho?la" is "hola"), so the figures are the same.
+inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOptions& options, WordScratch& scratch) {
+  RunWord split = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+  if (options.keep_punctuation &&
+      std::any_of(split.core.begin(), split.core.end(), [](char32_t c) { return IsKeptPunctuation(c); })) {
+    std::u32string core(split.core);
+    CleanText(core);
+    split.core = scratch.Keep(std::move(core));
+  }
+  return split;
 }
 
 // Emits one word's translation, the marks at its edges put back, and its

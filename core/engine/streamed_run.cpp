@@ -73,13 +73,14 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     marks_[pending_.size()] = mark_at_join;
   }
   words_.clear();
+  scratch_.Clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text_.size(); ++i) {
     const char32_t c = text_[i];
     if (!EndsAWord(c, base + i)) continue;
     const std::u32string_view word(text_.data() + start, i - start);
-    words_.push_back(
-        {SplitRunWord(word, c == U'\n', options_), c == U'\n', phrases && (marks_[i] || marks_[i + 1]), start});
+    words_.push_back({SplitRunWord(word, c == U'\n', options_, scratch_), c == U'\n',
+                      phrases && (marks_[i] || marks_[i + 1]), start});
     start = i + 1;
   }
   // A phrase may start at any of the last words: they wait for the words

@@ -13,6 +13,7 @@
 #include "dictionary/prepared_word.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
+#include "engine/word_scratch.h"
 #include "engine/word_shape.h"
 
 namespace parlavo {
@@ -95,6 +96,7 @@ class StreamedRun {
   std::vector<bool> piece_marks_;   // with phrases: where cleaning removed a mark in the piece
   std::vector<bool> marks_{false};  // the same over text_, and then over pending_
   std::vector<PieceWord> words_;    // the words text_ completes
+  WordScratch scratch_;             // their cores cleaned inside, where kept punctuation left marks
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);

@@ -80,6 +80,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
+  scratch_.Clear();
   if (options_.phrases && TranslateNextPhrase()) return complete_;
   std::size_t end = position_;
   while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
@@ -90,8 +91,8 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
   if (TranslateWord(dictionary.Index(direction_),
-                    SplitRunWord(std::u32string_view(text_.data() + position_, consumed), line_end, options_), line_end,
-                    output_))
+                    SplitRunWord(std::u32string_view(text_.data() + position_, consumed), line_end, options_, scratch_),
+                    line_end, output_))
     ++unknown_count_;
 
   chars_done_ += consumed + 1;
@@ -110,8 +111,8 @@ bool TranslationRun::TranslateNextPhrase() {
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
     if (end >= text_.size()) break;
     const bool line_end = text_[end] == U'\n';
-    ahead[count] = {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_), line_end,
-                    marks_[end] || marks_[end + 1]};
+    ahead[count] = {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_, scratch_),
+                    line_end, marks_[end] || marks_[end + 1]};
     ends[count] = end;
     start = end + 1;
   }

@@ -11,6 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
+#include "engine/word_scratch.h"
 
 namespace parlavo {
 
@@ -59,6 +60,7 @@ class TranslationRun {
   RunOptions options_;
   std::u32string text_;
   std::vector<bool> marks_;  // with phrases: where a mark was removed
+  WordScratch scratch_;      // the words looked at now, cleaned inside
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;

@@ -147,6 +147,45 @@ TEST(StreamedRun, KeepsTheDictionaryItStartedWithThroughAReload) {
   EXPECT_EQ(U8(LookupWord(dictionary, U"gato", Direction::SpanishToEnglish).text), "dog");
 }
 
+// Kept punctuation stays at a word's edges only: a mark inside a word goes
+// as it goes without the option, so the figures never change with it.
+TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
+  const Dictionary dictionary = DictionaryOf(kDictionary);
+  RunOptions keep;
+  keep.keep_punctuation = true;
+  const std::pair<const char*, const char*> rows[] = {
+      {"ho?la", "hello"}, {"¿ho!la?", "¿hello?"}, {"(mun.,do)", "(world)"}, {"ho\"la.", "hello."}};
+  for (const auto& [text, expected] : rows) {
+    StreamedRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, keep);
+    std::u32string output;
+    run.Feed(U32(text), output);
+    run.Finish(output);
+    EXPECT_EQ(U8(output), expected) << text;
+    EXPECT_EQ(run.UnknownCount(), 0u) << text;
+  }
+
+  std::mt19937 random(5);
+  const char32_t alphabet[] = U"holamundpe?!.,¿¡\"-() ";
+  for (int round = 0; round < 300; ++round) {
+    std::u32string text;
+    for (int i = std::uniform_int_distribution<int>(1, 80)(random); i > 0; --i)
+      text.push_back(alphabet[std::uniform_int_distribution<std::size_t>(0, std::size(alphabet) - 2)(random)]);
+    std::size_t figures[2][2];
+    for (const bool kept : {false, true}) {
+      RunOptions options;
+      options.keep_punctuation = kept;
+      StreamedRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options);
+      std::u32string output;
+      run.Feed(text, output);
+      run.Finish(output);
+      figures[kept][0] = run.WordCount();
+      figures[kept][1] = run.UnknownCount();
+    }
+    ASSERT_EQ(figures[0][0], figures[1][0]) << U8(text);
+    ASSERT_EQ(figures[0][1], figures[1][1]) << U8(text);
+  }
+}
+
 // A text box's length as a run counts it: characters, a line break two, and the padding.
 TEST(RunLength, CountsCharactersLineBreaksAsTwoAndThePadding) {
   const std::pair<std::u16string_view, std::size_t> rows[] = {{u"", 3},     {u"hola", 7},       {u"a\nb", 7},
