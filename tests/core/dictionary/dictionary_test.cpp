@@ -146,18 +146,28 @@ struct TableParts {
   std::span<const KeyTable::Entry> table;
 };
 
-// Reads a table from an image of these parts; whether it was taken.
-bool ReadCrafted(std::uint64_t longest_probe, std::span<const std::uint64_t> filter,
-                 std::span<const KeyTable::Entry> table, KeyTable& read) {
-  std::ostringstream crafted;
-  ImageWriter crafter(crafted);
-  crafter.AddNumber(longest_probe);
-  crafter.Add(filter);
-  crafter.Add(table);
-  const test::AlignedBytes image(crafted.str());
-  ImageReader reader(image.view());
-  return read.Read(reader);
-}
+// A table read from an image of these parts, which it views: the image
+// lives as long as the table.
+struct CraftedTable {
+  CraftedTable(std::uint64_t longest_probe, std::span<const std::uint64_t> filter,
+               std::span<const KeyTable::Entry> entries)
+      : image(Bytes(longest_probe, filter, entries)) {
+    ImageReader reader(image.view());
+    read = table.Read(reader);
+  }
+  static std::string Bytes(std::uint64_t longest_probe, std::span<const std::uint64_t> filter,
+                           std::span<const KeyTable::Entry> entries) {
+    std::ostringstream crafted;
+    ImageWriter crafter(crafted);
+    crafter.AddNumber(longest_probe);
+    crafter.Add(filter);
+    crafter.Add(entries);
+    return crafted.str();
+  }
+  test::AlignedBytes image;
+  KeyTable table;
+  bool read = false;  // whether the table was taken
+};
 
 // A table read from an image whose entries are all taken (no empty entry
 // ends a search) and whose one key lies beyond the longest probe stored:
@@ -180,8 +190,9 @@ TEST(KeyTableHash, ASearchStopsAtTheLongestProbeStored) {
   for (KeyTable::Entry& entry : crowded) entry = {1, 0, 0, 0, 0};  // an empty key: matches no word
   crowded[(home + 3) % crowded.size()] = key;
 
-  KeyTable read;
-  ASSERT_TRUE(ReadCrafted(parts.longest_probe, parts.filter, crowded, read));
+  const CraftedTable crafted(parts.longest_probe, parts.filter, crowded);
+  ASSERT_TRUE(crafted.read);
+  const KeyTable& read = crafted.table;
   EXPECT_FALSE(read.Find(column, "house", hash_key.Of("house"))) << "found three entries past the longest probe";
   EXPECT_FALSE(read.Find(column, "mouse", hash_key.Of("mouse")));
   EXPECT_TRUE(sound.Find(column, "house", hash_key.Of("house")));
