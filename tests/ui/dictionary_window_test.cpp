@@ -64,6 +64,8 @@ class DictionaryWindowTest : public test::MainWindowTest {
                  "Spanish to English: \"casa-zzz-arbol\" becomes \"house-zzz-tree\", word by word between its "
                  "hyphens: \"casa\" by line 1, the whole word; \"zzz\" stays as it is; \"arbol\" by line 4")),
              qPrintable(window->explanation->text()));
+    QVERIFY(window->explanation->text().contains(
+        QStringLiteral("English to Spanish: \"casa-zzz-arbol\" is not in the dictionary and stays as it is.")));
     window->searchBox->setText(QStringLiteral("zzz"));
     QVERIFY(Rows(window).isEmpty());
     QCOMPARE(window->matchCount->text(), QStringLiteral("0 lines hold it."));

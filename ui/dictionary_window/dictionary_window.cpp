@@ -139,7 +139,8 @@ QString DictionaryWindow::Explain(const QString& word) const {
     const QString from = direction == Direction::SpanishToEnglish ? tr("Spanish to English") : tr("English to Spanish");
     const DirectionIndex& index = dictionary_.Index(direction);
     const std::vector<WordPart> parts = LookupParts(index, typed);
-    if (parts.size() == 1 && !parts[0].match) {
+    // Unknown whole and in every part: the word stays as it is.
+    if (std::none_of(parts.begin(), parts.end(), [](const WordPart& part) { return part.match.has_value(); })) {
       said << tr("%1: \"%2\" is not in the dictionary and stays as it is.").arg(from, word);
     } else if (parts.size() == 1) {
       said << tr("%1: \"%2\" becomes \"%3\" by %4.")

@@ -8,10 +8,8 @@
 #include <QMainWindow>
 #include <QTextDocument>
 
-#include "base/file_stamp.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "session/session.h"
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
