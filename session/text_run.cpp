@@ -2,7 +2,6 @@
 
 #include "engine/parallel_run.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
 #include "session/available_cores.h"
 
 namespace parlavo {

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/run_padding.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
 
 namespace parlavo {
 
@@ -31,7 +31,7 @@ namespace {
 void FinishPart(StreamedRun& run, bool last, std::u32string& output, std::size_t& pieces) {
   run.Finish(output);
   pieces = run.pieces();
-  if (!last) pieces -= TranslationRun::kPadding.size();
+  if (!last) pieces -= kRunPadding.size();
 }
 
 }  // namespace
@@ -74,12 +74,12 @@ std::size_t ParallelRun::WordCount() const { return parlavo::WordCount(pieces_);
 
 void ParallelRun::KeepRecords(std::vector<WordRecord>* records) {
   records_ = records;
-  if (serial_) serial_->KeepRecords(records_, emitted_);
+  if (serial_) serial_->KeepRecords(records_, emitted_, read_);
 }
 
 void ParallelRun::StartSerial() {
   serial_.emplace(dictionary_, direction_, breaks_, options_);
-  serial_->KeepRecords(records_, emitted_);
+  serial_->KeepRecords(records_, emitted_, read_);
 }
 
 void ParallelRun::FeedSerial(std::u32string_view piece, std::u32string& output) {
@@ -109,6 +109,7 @@ void ParallelRun::Work() {
       part->records.clear();
       run->KeepRecords(records_ ? &part->records : nullptr);
       run->Feed(part->text, part->output);
+      part->cleaned_length = run->CleanedLength();
       FinishPart(*run, part->last, part->output, part->pieces);
       part->unknown_count = run->UnknownCount();
     } catch (...) {
@@ -159,9 +160,11 @@ void ParallelRun::CollectOldest(std::u32string& output) {
   if (records_)
     for (WordRecord record : part->records) {
       record.output_begin += emitted_;
+      record.source_begin += read_;
       records_->push_back(record);
     }
   emitted_ += part->output.size();
+  read_ += part->cleaned_length;
   output.append(part->output);
   pieces_ += part->pieces;
   unknown_count_ += part->unknown_count;
@@ -176,6 +179,7 @@ void ParallelRun::Passed(std::u32string_view text) {
 void ParallelRun::EndSerial(bool last, std::u32string& output) {
   std::size_t pieces = 0;
   const std::size_t given = output.size();
+  read_ += serial_->CleanedLength();
   FinishPart(*serial_, last, output, pieces);
   emitted_ += output.size() - given;
   pieces_ += pieces;

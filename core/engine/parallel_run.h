@@ -75,7 +75,8 @@ class ParallelRun {
     bool continues = false;  // it follows a cut
     bool last = false;       // it ends the text
     std::size_t pieces = 0, unknown_count = 0;
-    std::vector<WordRecord> records;  // placed in the part's own output
+    std::vector<WordRecord> records;  // placed in the part's own output and text
+    std::size_t cleaned_length = 0;   // of the part's text, as its run read it
     std::exception_ptr failure;
     bool done = false;
   };
@@ -104,6 +105,7 @@ class ParallelRun {
   std::size_t unknown_count_ = 0;
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t emitted_ = 0;  // characters of output given so far
+  std::uint64_t read_ = 0;     // characters of cleaned text whose records were given
 
   std::mutex mutex_;
   std::condition_variable work_, done_;

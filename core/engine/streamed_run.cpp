@@ -2,9 +2,9 @@
 
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
+#include "engine/run_padding.h"
 #include "engine/run_steps.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
 #include "engine/word_shape.h"
 
 namespace parlavo {
@@ -19,9 +19,22 @@ void StreamedRun::Restart() {
   marks_.assign(1, false);
   words_.clear();
   position_ = 0;
+  continued_ = 0;
   emitted_ = 0;
   pieces_ = 0;
   unknown_count_ = 0;
+}
+
+std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
+  std::u32string read;
+  read.reserve(text.size() + text.size() / 16 + kRunPadding.size());
+  for (const char32_t c : text) {
+    if (c == U'\n' && breaks == LineBreaks::Lf) read.push_back(U'\r');
+    read.push_back(c);
+  }
+  read.append(kRunPadding);
+  CleanText(read, keep_punctuation);
+  return read;
 }
 
 std::size_t StreamedRun::WordCount() const { return parlavo::WordCount(pieces_); }
@@ -31,9 +44,9 @@ void StreamedRun::Feed(std::u32string_view piece, std::u32string& output) { Take
 // The padding completes the last word; the three separators its empty words
 // leave are not the text's.
 void StreamedRun::Finish(std::u32string& output) {
-  Take(TranslationRun::kPadding, true, output);
-  output.resize(output.size() - TranslationRun::kPadding.size());
-  emitted_ -= TranslationRun::kPadding.size();
+  Take(kRunPadding, true, output);
+  output.resize(output.size() - kRunPadding.size());
+  emitted_ -= kRunPadding.size();
 }
 
 void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string& output) {
@@ -90,6 +103,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
+  text_base_ = base;
   const std::size_t done = TranslateWords(ready, output, records_ ? &sink : nullptr);
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
@@ -116,16 +130,33 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
         ahead[n] = {words_[i + n].word, words_[i + n].line_end, words_[i + n].mark_after};
       if (const std::size_t taken =
               TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink)) {
+        if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
         pieces_ += taken;
         i += taken;
         continue;
       }
     }
+    const std::size_t first_record = sink ? sink->records->size() : 0;
     if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_, sink)) ++unknown_count_;
+    if (sink) PlaceInText(first_record, i, i + 1);
     ++pieces_;
     ++i;
   }
   return i;
+}
+
+// A word's place in the text is that of its core as read, before its inside
+// was cleaned (the marks at its edges are views into text_, the core may not be).
+void StreamedRun::PlaceInText(std::size_t first, std::size_t from, std::size_t to) {
+  const RunWord& opening = words_[from].word;
+  const RunWord& closing = words_[to - 1].word;
+  const std::size_t begin = static_cast<std::size_t>(opening.before.data() - text_.data()) + opening.before.size();
+  const std::size_t end = static_cast<std::size_t>(closing.after.data() - text_.data());
+  for (std::size_t r = first; r < records_->size(); ++r) {
+    WordRecord& record = (*records_)[r];
+    record.source_begin = source_offset_ + text_base_ + begin - continued_;
+    record.source_length = static_cast<std::uint32_t>(end - begin);
+  }
 }
 
 }  // namespace parlavo

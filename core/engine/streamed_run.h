@@ -44,13 +44,16 @@ class StreamedRun {
   void ContinueAfterLineBreak() {
     before_ = U'\n';
     position_ = 1;
+    continued_ = 1;
   }
 
   // What the run does with each word goes to `records` (word_record.h), its
-  // place in the whole output moved on by `offset`; none: nothing is kept.
-  void KeepRecords(std::vector<WordRecord>* records, std::uint64_t offset = 0) {
+  // place in the whole output moved on by `offset` and its place in the
+  // whole text by `source_offset`; none: nothing is kept.
+  void KeepRecords(std::vector<WordRecord>* records, std::uint64_t offset = 0, std::uint64_t source_offset = 0) {
     records_ = records;
     record_offset_ = offset;
+    source_offset_ = source_offset;
   }
 
   // Appends to `output` the translation of every word the piece completes.
@@ -64,6 +67,9 @@ class StreamedRun {
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
   std::size_t HeldBack() const { return pending_.size(); }
+  // The characters of cleaned text fed so far, those held back included:
+  // where the next piece's text begins in the records' places.
+  std::size_t CleanedLength() const { return position_ - continued_; }
 
  private:
   struct PieceWord {
@@ -76,6 +82,8 @@ class StreamedRun {
   // Translates words from the first up to `ready` (a phrase may take a few
   // beyond it); returns the first word not translated.
   std::size_t TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink);
+  // Gives the records from `first` on the place of words_[from, to) in the text.
+  void PlaceInText(std::size_t first, std::size_t from, std::size_t to);
 
   // Words are prepared this many ahead of their lookup, and their keys asked
   // for this many ahead: far enough for memory to answer, near enough to
@@ -102,10 +110,17 @@ class StreamedRun {
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t record_offset_ = 0;
+  std::uint64_t source_offset_ = 0;
+  std::size_t text_base_ = 0;  // where text_ begins in the cleaned text
+  std::size_t continued_ = 0;  // 1 after a line break the text does not hold
   std::uint64_t emitted_ = 0;  // characters of output written so far
   std::size_t position_ = 0;   // characters of the cleaned text seen so far
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
 };
+
+// The text as a run reads it, where its records place the words: cleaned,
+// every line break a CR LF, with the padding that ends the last word.
+std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation);
 
 }  // namespace parlavo

@@ -11,20 +11,18 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
+#include "engine/run_padding.h"
 #include "engine/word_scratch.h"
 
 namespace parlavo {
 
-// The length of a text box's text as a run counts it, with the padding:
-// characters, each line break two.
-std::size_t RunLength(std::u16string_view text);
-
-// One translation: the source text, cleaned and padded, read word by word;
-// each word looked up and emitted with its separator. Knows nothing of any
+// The plain reference the tests hold the streamed and threaded runs to:
+// the source text, cleaned and padded, read word by word; each word looked
+// up and emitted with its separator, through the same steps. Knows nothing of any
 // window: a dictionary, a text and a direction are all it needs.
 class TranslationRun {
  public:
-  static constexpr std::u32string_view kPadding = U"   ";
+  static constexpr std::u32string_view kPadding = kRunPadding;
 
   // Resets every field; Text becomes the source followed by the padding, cleaned.
   void Start(std::u32string_view source, Direction direction, const RunOptions& options = {});

@@ -2,64 +2,39 @@
 
 #include <algorithm>
 
-#include "engine/word_shape.h"
+#include "engine/clean_text.h"
+#include "engine/streamed_run.h"
 
 namespace parlavo {
 
 PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                                       const RunOptions& options) {
-  std::u32string crlf;
-  crlf.reserve(source.size());
-  for (const char32_t c : source) {
-    if (c == U'\n') crlf.push_back(U'\r');
-    crlf.push_back(c);
-  }
-  TranslationRun run;
-  run.Start(crlf, direction, options);
-  std::vector<WordPlace> places;  // in the run's output, with its CR LF
-  while (!run.complete()) {
-    const std::size_t from = run.CharsDone(), written = run.Output().size(), pieces = run.pieces();
-    run.TranslateNextWord(dictionary);
-    if (run.pieces() == pieces) break;
-    // The piece's words and their separator, as the run read them.
-    std::u32string_view read = std::u32string_view(run.Text()).substr(from, run.CharsDone() - from);
-    std::u32string_view output = std::u32string_view(run.Output()).substr(written);
-    const bool line_end = read.ends_with(U'\n');
-    read.remove_suffix(1);
-    if (line_end && read.ends_with(U'\r')) read.remove_suffix(1);
-    output.remove_suffix(line_end ? 2 : 1);  // the separator: CR LF or a space
-    WordPlace place;
-    place.phrase = run.pieces() - pieces > 1;
-    const RunWord first = SplitWord(read, options.keep_punctuation);
-    if (place.phrase) {
-      const RunWord last = SplitWord(read.substr(read.rfind(U' ') + 1), options.keep_punctuation);
-      read = read.substr(first.before.size(), read.size() - first.before.size() - last.after.size());
-      place.word = read;
-      place.begin = written + first.before.size();
-      place.end = written + output.size() - last.after.size();
-    } else {
-      place.word = first.core;
-      place.begin = written + first.before.size();
-      place.end = written + output.size() - first.after.size();
-    }
-    if (!place.word.empty()) places.push_back(std::move(place));
-  }
-
-  // The box's line breaks: each CR LF becomes LF, and places move with it.
   PlacedTranslation placed;
-  const std::u32string& output = run.Output();
-  std::vector<std::size_t> moved(output.size() + 1);
-  for (std::size_t i = 0; i < output.size(); ++i) {
-    moved[i] = placed.translation.size();
-    if (!(output[i] == U'\r' && i + 1 < output.size() && output[i + 1] == U'\n'))
-      placed.translation.push_back(output[i]);
+  std::vector<WordRecord> records;
+  StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
+  run.KeepRecords(&records);
+  run.Feed(source, placed.translation);
+  run.Finish(placed.translation);
+
+  const std::u32string read = RunSourceText(source, LineBreaks::Lf, options.keep_punctuation);
+  std::size_t part = 0;  // of the compound the last record belongs to
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const WordRecord& record = records[i];
+    WordPlace place;
+    place.phrase = record.found == WordRecord::Found::Phrase;
+    place.begin = record.output_begin;
+    place.end = record.output_end();
+    place.word = read.substr(record.source_begin, record.source_length);
+    if (options.keep_punctuation) CleanText(place.word);  // as it was looked up
+    if (record.part) {
+      const bool same_word = i > 0 && records[i - 1].part && records[i - 1].source_begin == record.source_begin;
+      part = same_word ? part + 1 : 0;
+      std::size_t start = 0;
+      for (std::size_t k = 0; k < part; ++k) start = place.word.find(U'-', start) + 1;
+      place.word = place.word.substr(start, place.word.find(U'-', start) - start);
+    }
+    placed.places.push_back(std::move(place));
   }
-  moved[output.size()] = placed.translation.size();
-  for (WordPlace& place : places) {
-    place.begin = moved[place.begin];
-    place.end = moved[place.end];
-  }
-  placed.places = std::move(places);
   return placed;
 }
 

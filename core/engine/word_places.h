@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
-#include "engine/translation_run.h"
+#include "engine/run_options.h"
 
 namespace parlavo {
 
@@ -14,12 +14,13 @@ namespace parlavo {
 // the characters it wrote for it, so that a word picked in the translation
 // can be traced back to the dictionary.
 struct WordPlace {
-  std::u32string word;             // the word looked up, its edge marks set aside; a phrase's words
+  std::u32string word;             // the word looked up, its edge marks set aside; a phrase's words;
+                                   // one part of a hyphen compound translated part by part
   std::size_t begin = 0, end = 0;  // what it became in the translation, without edge marks or separator
   bool phrase = false;
 };
 struct PlacedTranslation {
-  std::u32string translation;  // as a run gives it, with LF line breaks
+  std::u32string translation;  // as a run gives it, with LF line breaks, ending as the text ends
   std::vector<WordPlace> places;
 };
 
@@ -31,7 +32,8 @@ PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32stri
 // The place holding `position` of the translation, if a word's is there.
 const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position);
 
-// The same in `shown`, the translation as the user may have edited it since:
+// The same in `shown`, the translation as the user may have edited it since
+// (without what a window shows after its end):
 // what is alike at both ends of the two is traced, the edited middle is not.
 // The place found is given in `shown`'s characters.
 struct ShownPlace {

@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u32string shown;
   window.Feed(lf_text, shown);
   window.Finish(shown);
-  shown += parlavo::TranslationRun::kPadding;  // as the window shows it
   if (placed.translation != shown) __builtin_trap();
   std::size_t last_end = 0;
   for (const parlavo::WordPlace& place : placed.places) {

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "engine/run_padding.h"
 #include "engine/statistics.h"
-#include "engine/translation_run.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/app_facts.h"

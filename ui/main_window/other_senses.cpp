@@ -44,7 +44,7 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
 void MainWindow::ShowOtherSenses() {
   if (translating()) return;
   const Direction direction = CurrentDirection();
-  const QString box_text = ui_.translationBox->toPlainText();
+  const QString box_text = WithoutShownPadding(ui_.translationBox->toPlainText());
   const std::u32string shown = box_text.toStdU32String();
   const ShownPlace found = TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), direction,
                                           EngineOptions(dictionary_session_.session(), CurrentChoices()), shown,

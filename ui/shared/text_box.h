@@ -53,6 +53,12 @@ inline QString ShownText(std::u32string_view text) {
 // What a shown translation ends with after the text's own end: three
 // spaces, as the window has always shown them.
 inline QString ShownPadding() { return QStringLiteral("   "); }
+// A shown translation as the run gave it: the padding cut while the box
+// still ends with it, so the user's own edits stay.
+inline QString WithoutShownPadding(QString shown) {
+  if (shown.endsWith(ShownPadding())) shown.chop(ShownPadding().size());
+  return shown;
+}
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 // Shows an empty document in the box and keeps the one it showed aside,

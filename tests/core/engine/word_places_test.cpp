@@ -12,15 +12,14 @@ using test::DictionaryOf;
 using test::U32;
 using test::U8;
 
-// What the window shows: the streamed run with LF line breaks, and its
-// three spaces after the text's end.
+// What the window translates: the streamed run with LF line breaks.
 std::u32string WindowTranslation(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                                  const RunOptions& options) {
   StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
   std::u32string output;
   run.Feed(source, output);
   run.Finish(output);
-  return output + U"   ";
+  return output;
 }
 
 // Each place names the word it translated and the characters it became;
@@ -51,10 +50,28 @@ TEST(TranslateWithPlaces, TracesEachWordOfTheWindowsTranslation) {
   }
 }
 
+// A compound translated part by part gives each part a place of its own,
+// as it was looked up (marks inside a word cleaned, as the run cleans them).
+TEST(TranslateWithPlaces, PlacesEachPartOfACompound) {
+  const Dictionary dictionary = DictionaryOf("house:casa\r\ncat:gato\r\n");
+  for (const bool keep : {false, true}) {
+    RunOptions options;
+    options.keep_punctuation = keep;
+    const PlacedTranslation placed =
+        TranslateWithPlaces(dictionary, U"(ca?sa-zzz) gato\ncasa-gato-zzz.", Direction::SpanishToEnglish, options);
+    std::vector<std::string> seen;
+    for (const WordPlace& place : placed.places)
+      seen.push_back(U8(place.word) + "=" + U8(placed.translation.substr(place.begin, place.end - place.begin)));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"casa=house", "zzz=zzz", "gato=cat", "casa=house", "gato=cat", "zzz=zzz"}))
+        << keep << " " << U8(placed.translation);
+  }
+}
+
 TEST(PlaceAt, FindsTheWordUnderAPositionAndNoneBetweenWords) {
   const Dictionary dictionary = DictionaryOf("house:casa\r\n");
   const PlacedTranslation placed = TranslateWithPlaces(dictionary, U"(casa)  casa", Direction::SpanishToEnglish, {});
-  ASSERT_EQ(U8(placed.translation), "(house)  house   ");
+  ASSERT_EQ(U8(placed.translation), "(house)  house");
   EXPECT_EQ(PlaceAt(placed, 0), nullptr);  // the bracket
   ASSERT_NE(PlaceAt(placed, 1), nullptr);
   EXPECT_EQ(U8(PlaceAt(placed, 6)->word), "casa");  // just after it still picks it
@@ -68,7 +85,7 @@ TEST(PlaceInShown, TracesOnlyWhatTheUserLeftAlone) {
   const Dictionary dictionary = DictionaryOf("house:casa\r\nbig:grande\r\nred:rojo\r\n");
   const PlacedTranslation placed =
       TranslateWithPlaces(dictionary, U"casa grande rojo", Direction::SpanishToEnglish, {});
-  ASSERT_EQ(U8(placed.translation), "house big red   ");
+  ASSERT_EQ(U8(placed.translation), "house big red");
   const struct {
     const char* name;
     std::u32string shown;
@@ -77,12 +94,12 @@ TEST(PlaceInShown, TracesOnlyWhatTheUserLeftAlone) {
     bool edited;
     std::size_t begin;
   } rows[] = {
-      {"unchanged", U"house big red   ", 7, "grande", false, 6},
-      {"after a longer edit", U"house large red   ", 13, "rojo", false, 12},
-      {"before an edit", U"house large red   ", 2, "casa", false, 0},
-      {"in the edit", U"house large red   ", 8, nullptr, true, 0},
-      {"a word shortened", U"house bi red   ", 7, nullptr, true, 0},
-      {"between words", U"house big red   ", 14, nullptr, false, 0},
+      {"unchanged", U"house big red", 7, "grande", false, 6},
+      {"after a longer edit", U"house large red", 13, "rojo", false, 12},
+      {"before an edit", U"house large red", 2, "casa", false, 0},
+      {"in the edit", U"house large red", 8, nullptr, true, 0},
+      {"a word shortened", U"house bi red", 7, nullptr, true, 0},
+      {"after the last word", U"house big red", 14, nullptr, false, 0},
       {"past the end", U"house", 9, nullptr, false, 0},
   };
   for (const auto& row : rows) {

@@ -18,6 +18,7 @@ using Found = WordRecord::Found;
 
 struct RecordRow {
   const char* text;
+  const char* source;  // what it translated, in the text as the run read it
   Found found;
   LookupStep step;
   bool part;
@@ -39,17 +40,23 @@ TEST(WordRecordTest, SaysWhereEachWordWentAndHowItWasFound) {
   ASSERT_EQ(U8(output), "Hello houses-zzz 1.5 xyzzy however nation\n(world)  laters");
 
   const RecordRow expected[] = {
-      {"Hello", Found::Lookup, LookupStep::Exact, false},      {"houses", Found::Lookup, LookupStep::Plural, true},
-      {"zzz", Found::Unknown, LookupStep::Exact, true},        {"1.5", Found::AsWritten, LookupStep::Exact, false},
-      {"xyzzy", Found::Unknown, LookupStep::Exact, false},     {"however", Found::Phrase, LookupStep::Exact, false},
-      {"nation", Found::Lookup, LookupStep::Shortened, false}, {"world", Found::Lookup, LookupStep::Exact, false},
-      {"laters", Found::Lookup, LookupStep::Plural, false},
+      {"Hello", "Hola", Found::Lookup, LookupStep::Exact, false},
+      {"houses", "casas-zzz", Found::Lookup, LookupStep::Plural, true},
+      {"zzz", "casas-zzz", Found::Unknown, LookupStep::Exact, true},
+      {"1.5", "1.5", Found::AsWritten, LookupStep::Exact, false},
+      {"xyzzy", "xyzzy", Found::Unknown, LookupStep::Exact, false},
+      {"however", "sin embargo", Found::Phrase, LookupStep::Exact, false},
+      {"nation", "nacionalidad", Found::Lookup, LookupStep::Shortened, false},
+      {"world", "mundo", Found::Lookup, LookupStep::Exact, false},
+      {"laters", "luegos", Found::Lookup, LookupStep::Plural, false},
   };
+  const std::u32string read = RunSourceText(text, LineBreaks::Lf, false);
   ASSERT_EQ(records.size(), std::size(expected));
   for (std::size_t i = 0; i < records.size(); ++i) {
     const WordRecord& record = records[i];
     ASSERT_GE(record.output_begin, 100u);
     EXPECT_EQ(U8(output.substr(record.output_begin - 100, record.output_length)), expected[i].text) << i;
+    EXPECT_EQ(U8(read.substr(record.source_begin, record.source_length)), expected[i].source) << i;
     EXPECT_EQ(record.found, expected[i].found) << expected[i].text;
     if (record.found == Found::Lookup) {
       EXPECT_EQ(record.step, expected[i].step) << expected[i].text;
