@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -310,6 +312,27 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QVERIFY(form_->documentPath().isEmpty());
   }
 
+  // After Clear the window holds no document: the next Save asks for a name
+  // and the file saved before keeps its texts.
+  void clearForgetsTheDocument() {
+    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    fake_.files.answers = {Path("a.txt")};
+    Trigger("save");
+    const QByteArray saved = test::ReadFile(Path("a.txt"));
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8("a.txt[*] — Parlavo"));
+    form_->findChild<QPushButton*>(QStringLiteral("cmdClear"))->click();
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Parlavo"));
+    QVERIFY(form_->documentPath().isEmpty());
+    Box("sptext")->setPlainText(QStringLiteral("otro texto"));
+    fake_.files.shown.clear();
+    fake_.files.answers = {Path("b.txt")};
+    QVERIFY(Activate());
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fake_.files.shown.size(), std::size_t(1));
+    QCOMPARE(test::ReadFile(Path("a.txt")), saved);
+    QVERIFY(test::ReadFile(Path("b.txt")).contains("otro texto"));
+  }
+
   // A save in place that fails keeps the mark and the text; nothing of the
   // old file is lost.
   void aFailedSaveInPlaceKeepsTheFileAndTheMark() {
@@ -431,6 +454,37 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QTRY_COMPARE(Box("sptext")->toPlainText(), source);
     QCOMPARE(Box("entext")->toPlainText(), translation);
     if (file) QCOMPARE(form_->documentPath(), QFileInfo(Path("drop.txt")).absoluteFilePath());
+  }
+
+  // Copy Translation and Swap take the translation as the run gave it: the
+  // three spaces shown after it are cut while the box ends with them, and
+  // only those; with no translation the clipboard keeps what it holds.
+  void copyAndSwapTakeTheTranslationWithoutThePadding_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("taken");  // empty: nothing to copy
+    QTest::newRow("as a run shows it") << "Hello world   "
+                                       << "Hello world";
+    QTest::newRow("the user's own spaces after it") << "Hello world     "
+                                                    << "Hello world  ";
+    QTest::newRow("edited at its end") << "Hello world!"
+                                       << "Hello world!";
+    QTest::newRow("only the padding") << "   " << QString();
+    QTest::newRow("empty") << QString() << QString();
+  }
+  void copyAndSwapTakeTheTranslationWithoutThePadding() {
+    QFETCH(QString, shown);
+    QFETCH(QString, taken);
+    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    Box("entext")->setPlainText(shown);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Trigger("copyTranslation");
+    QCOMPARE(QGuiApplication::clipboard()->text(), taken.isEmpty() ? QStringLiteral("before") : taken);
+    QCOMPARE(form_->findChild<QStatusBar*>()->currentMessage(), taken.isEmpty()
+                                                                    ? QStringLiteral("There is no translation to copy.")
+                                                                    : QStringLiteral("The translation was copied."));
+    Trigger("swap");
+    QCOMPARE(Box("sptext")->toPlainText(), taken);
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Hola"));
   }
 
   void copyTranslationCopiesTheWholeTranslationWhereverTheFocusIs() {

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -28,20 +29,19 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
   setWindowTitle(app::Title());
   setWindowIcon(QIcon(QStringLiteral(":/icons/book.png")));
   setFont(SansSerif(8.25));
-  fileDialog_.FileName = tr("Original and Translation.txt");
   actions_.Create(this);
   actions_.AddMenus(menuBar());
   addAction(actions_.translate);
   addAction(actions_.stop);
-  run_ = new QFutureWatcher<TranslationResult>(this);
   ui_.Create(this, layout_, actions_.ToolbarActions(), actions_.TranslationToolbarActions());
   setAcceptDrops(true);
   ui_.client->installEventFilter(this);
+  translation_ = new TranslationController(this, platform_, ui_, dictionary_session_);
+  documents_ = new DocumentController(this, platform_, ui_, actions_, *translation_);
   dictionary_editor_ = new DictionaryEditor(
       platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
   RememberChoices();
-  ReadRecentFiles();
 }
 
 // As the window first starts (punctuation removed, phrases used); then as
@@ -62,10 +62,10 @@ void MainWindow::RememberChoices() {
 
 void MainWindow::ConnectCommands() {
   const MainWindowActions& a = actions_;
-  connect(a.newDocument, &QAction::triggered, this, &MainWindow::NewDocument);
-  connect(a.open, &QAction::triggered, this, &MainWindow::OpenDocument);
-  connect(a.save, &QAction::triggered, this, &MainWindow::SaveDocument);
-  connect(a.saveAs, &QAction::triggered, this, &MainWindow::SaveDocumentAs);
+  connect(a.newDocument, &QAction::triggered, documents_, &DocumentController::New);
+  connect(a.open, &QAction::triggered, documents_, &DocumentController::Open);
+  connect(a.save, &QAction::triggered, documents_, &DocumentController::Save);
+  connect(a.saveAs, &QAction::triggered, documents_, &DocumentController::SaveAs);
   connect(a.exit, &QAction::triggered, this, &MainWindow::ExitCommand);
   connect(a.undo, &QAction::triggered, this, [this] {
     if (UndoSwap(false)) return;
@@ -95,20 +95,21 @@ void MainWindow::ConnectCommands() {
   connect(a.translate, &QAction::triggered, ui_.translateButton, &QPushButton::click);
   connect(ui_.translateButton, &QPushButton::clicked, this, &MainWindow::Translate);
   connect(ui_.clearButton, &QPushButton::clicked, this, &MainWindow::Clear);
-  connect(a.stop, &QAction::triggered, this, &MainWindow::StopTranslation);
-  connect(run_, &QFutureWatcherBase::progressValueChanged, this, &MainWindow::ShowProgress);
-  connect(run_, &QFutureWatcherBase::finished, this, &MainWindow::FinishTranslation);
+  connect(a.stop, &QAction::triggered, translation_, &TranslationController::Stop);
+  connect(translation_, &TranslationController::runningChanged, this, &MainWindow::ShowRunning);
+  connect(translation_, &TranslationController::putBack, documents_, &DocumentController::SetTranslationChanged);
+  connect(translation_, &TranslationController::putBack, this, &MainWindow::translationFinished);
+  connect(translation_, &TranslationController::completed, this, &MainWindow::translationFinished);
+  connect(translation_, &TranslationController::dictionaryChanged, this, &MainWindow::dictionaryChanged);
+  connect(documents_, &DocumentController::textsReplaced, this, [this] {
+    translation_->ClearFigures();
+    ui_.progressBar->hide();
+  });
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
-  // What the user has not saved yet; New, Open and a successful Save reset it.
   // Any later change ends what Undo of a swap would put back.
-  for (auto [box, changed] :
-       {std::pair{ui_.sourceBox, &source_changed_}, {ui_.translationBox, &translation_changed_}}) {
-    connect(box, &QPlainTextEdit::textChanged, this, [this, changed] {
-      *changed = true;
-      swap_step_ = SwapStep::None;
-      ShowDocumentState();
-    });
-    connect(box, &TextBox::fileDropped, this, &MainWindow::OpenDroppedFile);
+  for (QPlainTextEdit* box :
+       {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)}) {
+    connect(box, &QPlainTextEdit::textChanged, this, [this] { swap_step_ = SwapStep::None; });
     box->installEventFilter(this);
   }
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
@@ -134,12 +135,12 @@ void MainWindow::SetBusy(bool busy) { setCursor(busy ? Qt::WaitCursor : Qt::Arro
 
 void MainWindow::ExitCommand() {
   if (!ConfirmLeaving()) return;
-  AbandonTranslation();
+  translation_->Abandon();
   emit exitRequested();
 }
 
 bool MainWindow::ConfirmLeaving() {
-  const bool texts = HasUnsavedText();
+  const bool texts = documents_->HasUnsavedText();
   const bool pairs = dictionary_editor_->HasPendingPairs();
   if (!texts && !pairs) return true;
   const QString prompt =
@@ -149,8 +150,8 @@ bool MainWindow::ConfirmLeaving() {
                      : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
   switch (platform_.messages->Show(this, prompt, app::Title(), MessageKind::SaveDiscardCancel())) {
     case MessageAnswer::Yes:
-      AbandonTranslation();  // what is saved is what the boxes held before the run
-      if (texts && !SaveDocument()) return false;
+      translation_->Abandon();  // what is saved is what the boxes held before the run
+      if (texts && !documents_->Save()) return false;
       return !pairs || dictionary_editor_->WritePendingPairs();
     case MessageAnswer::No:
       return true;
@@ -164,7 +165,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  AbandonTranslation();
+  translation_->Abandon();
   dictionary_editor_->CloseWindow();  // pending pairs were written or discarded just now
   emit unloading();
   QMainWindow::closeEvent(event);

@@ -1,21 +1,20 @@
 #pragma once
 
-// The main window. It owns the Dictionary; the engine does the work and this window only feeds it the source box's text
-// and shows what comes back. Its controls and their places live in
-// MainWindowControls, its commands in MainWindowActions; messages go
-// through the Platform so tests can answer them.
-#include <QFutureWatcher>
+// The main window: wiring and event overrides. Its dictionary lives in a
+// DictionarySession, its runs in a TranslationController, its document in a
+// DocumentController, its size and place in WindowGeometry; its controls
+// and their places in MainWindowControls, its commands in
+// MainWindowActions. Messages go through the Platform so tests can answer them.
 #include <QMainWindow>
-#include <QTextDocument>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "ui/main_window/dictionary_session.h"
+#include "ui/main_window/document_controller.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
-#include "ui/main_window/run_estimate.h"
-#include "ui/main_window/translation_task.h"
+#include "ui/main_window/translation_controller.h"
 #include "ui/main_window/window_geometry.h"
 #include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"
@@ -42,25 +41,21 @@ class MainWindow : public QMainWindow {
   // Starts a translation of the source box on a thread of the pool; its
   // result is shown when it completes, and translationFinished follows.
   void Translate();
-  bool translating() const { return running_; }
+  bool translating() const { return translation_->running(); }
   // Esc: the run stops and the translation shown before it comes back.
-  void StopTranslation();
+  void StopTranslation() { translation_->Stop(); }
+  // Empties both boxes and the figures; the window then holds no document.
   void Clear();
 
-  // Larger files are refused: the boxes would hold them too slowly to be of use.
-  static constexpr qint64 kLargestOpenedFile = 32 * 1024 * 1024;
-
-  void NewDocument();
-  void OpenDocument();
+  void NewDocument() { documents_->New(); }
+  void OpenDocument() { documents_->Open(); }
   // Opens a file chosen elsewhere (recent files, a drop) after the unsaved-text question.
-  void OpenFileAsked(const QString& path);
-  // To the current document without asking once Parlavo wrote or read it in
-  // its own layout; else as Save As. True when the document was written.
-  bool SaveDocument();
-  bool SaveDocumentAs();
+  void OpenFileAsked(const QString& path) { documents_->OpenAsked(path); }
+  bool SaveDocument() { return documents_->Save(); }
+  bool SaveDocumentAs() { return documents_->SaveAs(); }
   // The file the texts were read from or saved to last; empty: none.
-  const QString& documentPath() const { return document_path_; }
-  QStringList recentFiles() const { return recent_files_; }
+  const QString& documentPath() const { return documents_->path(); }
+  QStringList recentFiles() const { return documents_->recentFiles(); }
   void CopyTranslation();
   // Exchanges the boxes' texts and the direction; Undo puts both back at once.
   void SwapTexts();
@@ -70,7 +65,7 @@ class MainWindow : public QMainWindow {
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
-  CommonDialog& fileDialog() { return fileDialog_; }
+  CommonDialog& fileDialog() { return documents_->fileDialog(); }
 
   // Rewrites `index` through the locked update and takes the dictionary
   // written; nothing is shown. `reload` fails when the file was written but
@@ -122,70 +117,26 @@ class MainWindow : public QMainWindow {
   void ShowLoadFailure(const Status& load);
 
   // The translation (main_window_translation.cpp).
-  bool ConfirmLargeText(std::size_t run_length);
   RunChoices CurrentChoices() const;
-  void SetRunning(bool running);
-  void ShowProgress(int steps_done);
-  void FinishTranslation();
-  void ShowCompletion(const TranslationResult& result);
-  // Stops a run and waits for its thread, before the window goes.
-  void AbandonTranslation();
-  void DropBeforeRun();
-  void ClearFigures();
+  // What cannot change under a run is disabled while it lasts; menus, the
+  // translation box and the close box still answer.
+  void ShowRunning(bool running);
   void SetBusy(bool busy);
-  // After a run: what it loaded again first, when `index` or `phrases`
-  // changed on disk (another window or an editor saved them); an `index`
-  // that cannot be read keeps the dictionary in use, and says so once.
-  void TakeReloaded(TranslationResult& result);
 
   Direction CurrentDirection() const;
   void ShowTranslationMenu(const QPoint& at);
   void ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text);
   bool AlwaysUseLine(int line);
 
-  // The documents (document_commands.cpp).
-  bool OpenFile(const QString& path);
-  bool HasTextToSave();
-  bool SaveDocumentFile(const QString& path);
-  void SetDocument(const QString& path, bool save_in_place);
-  void ShowDocumentState();
-  void ReadRecentFiles();
-  void RememberRecentFile(const QString& path);
-  void ShowRecentFiles();
-  void OpenDroppedFile(const QString& path);  // from the window or either box
-  void ShowFileError(const QString& message);
   // File > Exit and the close box: work not saved yet is saved, discarded or
   // kept (the program then stays) as the user answers; false to stay.
   void ExitCommand();
   bool ConfirmLeaving();
-  bool HasUnsavedText() const;
-  // New and Open: false when the user keeps the text.
-  bool ConfirmReplacingText();
-  void MarkSaved(bool source, bool translation);
 
   Platform platform_;
   WindowGeometry geometry_;
-  CommonDialog fileDialog_;
   DictionarySession dictionary_session_;
-  unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
-  double start_time_ = 0;
-  std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
-  RunEstimate run_estimate_;
-  bool running_ = false;
-  QFutureWatcher<TranslationResult>* run_ = nullptr;
-  // What a stopped run puts back: the translation box's document, set
-  // aside as it was, and the figures.
-  struct BeforeRun {
-    QTextDocument* translation = nullptr;  // a child of the translation box
-    QString words, accuracy, time;
-    bool translation_changed = false;
-  } before_run_;
   MainWindowLayout layout_ = InitialMainWindowLayout();
-  bool source_changed_ = false;
-  bool translation_changed_ = false;
-  QString document_path_;
-  bool save_in_place_ = false;  // the document is in Parlavo's layout
-  QStringList recent_files_;    // newest first
   // The swap is the last change of both boxes: Undo (or Redo) acts on both.
   enum class SwapStep { None, Undo, Redo } swap_step_ = SwapStep::None;
   bool UndoSwap(bool redo);
@@ -193,6 +144,8 @@ class MainWindow : public QMainWindow {
 
   MainWindowActions actions_;
   MainWindowControls ui_;
+  TranslationController* translation_ = nullptr;
+  DocumentController* documents_ = nullptr;
   DictionaryEditor* dictionary_editor_ = nullptr;
   DictionaryWindow* dictionary_window_ = nullptr;  // made at its first opening
 };

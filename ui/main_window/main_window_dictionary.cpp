@@ -1,6 +1,5 @@
 // The main window's dictionary: what it says when the dictionary cannot be
-// read, what a run loaded again, the locked updates of `index` and the
-// dictionary window.
+// read, the locked updates of `index` and the dictionary window.
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,18 +21,6 @@ void MainWindow::ShowLoadFailure(const Status& load) {
                            first + QStringLiteral("\r\n\r\n") + QString::fromStdString(load.message()) +
                                QStringLiteral("\r\n\r\n") + tr("Parlavo cannot work without it and will now end."),
                            app::Title(), MessageKind::Critical());
-}
-
-void MainWindow::TakeReloaded(TranslationResult& result) {
-  std::optional<QString> failure;
-  if (dictionary_session_.TakeReloaded(run_started_from_, std::move(result.reloaded), result.reload, failure))
-    emit dictionaryChanged();
-  if (failure)
-    platform_.messages->Show(this,
-                             tr("The dictionary file \"index\" changed on disk and could not be read again: "
-                                "%1\r\nThe dictionary read before stays in use.")
-                                 .arg(*failure),
-                             app::Title(), MessageKind::Warning());
 }
 
 MainWindow::IndexChange MainWindow::ChangeIndex(IndexRewrite rewrite) {

@@ -231,6 +231,49 @@ Write them now?</source>
     </message>
 </context>
 <context>
+    <name>parlavo::DocumentController</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Original and Translation.txt</source>
+        <translation>Original y traducción.txt</translation>
+    </message>
+    <message>
+        <source>Would you like to save your original text and the translation?</source>
+        <translation>¿Quiere guardar el texto original y la traducción?</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, so your text is kept.</source>
+        <translation>No se ha guardado nada, así que el texto se conserva.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was not opened: Parlavo opens only regular files, not folders, pipes or devices.</source>
+        <translation>No se ha abierto el archivo &quot;%1&quot;: Parlavo solo abre archivos normales, no carpetas, tuberías ni dispositivos.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se ha podido abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation>No se ha podido leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to open: Parlavo opens files of up to %2 MB. The batch command parlavo-translate can translate it.</source>
+        <translation>El archivo &quot;%1&quot; es demasiado grande: Parlavo abre archivos de hasta %2 MB. La orden parlavo-translate sí puede traducirlo.</translation>
+    </message>
+    <message>
+        <source>There is no original text or translation to save.</source>
+        <translation>No hay texto original ni traducción que guardar.</translation>
+    </message>
+    <message>
+        <source>The document was not saved: %1</source>
+        <translation>No se ha guardado el documento: %1</translation>
+    </message>
+</context>
+<context>
     <name>parlavo::HelpWindow</name>
     <message>
         <source>General Usage:</source>
@@ -391,46 +434,6 @@ El bloqueo que deja un Parlavo detenido se retoma a los 30 segundos.</translatio
 <context>
     <name>parlavo::MainWindow</name>
     <message>
-        <source>Text file (*.txt)</source>
-        <translation>Archivo de texto (*.txt)</translation>
-    </message>
-    <message>
-        <source>Would you like to save your original text and the translation?</source>
-        <translation>¿Quiere guardar el texto original y la traducción?</translation>
-    </message>
-    <message>
-        <source>Nothing was saved, so your text is kept.</source>
-        <translation>No se ha guardado nada, así que el texto se conserva.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; was not opened: Parlavo opens only regular files, not folders, pipes or devices.</source>
-        <translation>No se ha abierto el archivo &quot;%1&quot;: Parlavo solo abre archivos normales, no carpetas, tuberías ni dispositivos.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; could not be opened: %2</source>
-        <translation>No se ha podido abrir el archivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation>No se ha podido leer el archivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large to open: Parlavo opens files of up to %2 MB. The batch command parlavo-translate can translate it.</source>
-        <translation>El archivo &quot;%1&quot; es demasiado grande: Parlavo abre archivos de hasta %2 MB. La orden parlavo-translate sí puede traducirlo.</translation>
-    </message>
-    <message>
-        <source>There is no original text or translation to save.</source>
-        <translation>No hay texto original ni traducción que guardar.</translation>
-    </message>
-    <message>
-        <source>The document was not saved: %1</source>
-        <translation>No se ha guardado el documento: %1</translation>
-    </message>
-    <message>
-        <source>Original and Translation.txt</source>
-        <translation>Original y traducción.txt</translation>
-    </message>
-    <message>
         <source>The dictionary file &quot;index&quot; in the working directory %1 could not be read.</source>
         <translation>No se ha podido leer el archivo del diccionario &quot;index&quot; de la carpeta de trabajo %1.</translation>
     </message>
@@ -473,52 +476,6 @@ Save it before leaving?</source>
 Add them before leaving?</source>
         <translation>Los pares de palabras nuevos no se han añadido al diccionario.<byte value="xd"/>
 ¿Quiere añadirlos antes de salir?</translation>
-    </message>
-    <message>
-        <source>There is nothing here to translate.</source>
-        <translation>Aquí no hay nada que traducir.</translation>
-    </message>
-    <message>
-        <source>This document is very large and will take a while to process. It is recommended that you translate no more than one page of text at a time. Do you wish to continue?</source>
-        <translation>Este documento es muy largo y tardará un rato en procesarse. Se recomienda traducir como mucho una página de texto cada vez. ¿Quiere continuar?</translation>
-    </message>
-    <message>
-        <source>Processor warning!</source>
-        <translation>¡Aviso del procesador!</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>1 minute,</source>
-        <translation>1 minuto,</translation>
-    </message>
-    <message>
-        <source>%1 minutes,</source>
-        <translation>%1 minutos,</translation>
-    </message>
-    <message>
-        <source>Word count: %1</source>
-        <translation>Número de palabras: %1</translation>
-    </message>
-    <message>
-        <source>Accuracy: %1</source>
-        <translation>Precisión: %1</translation>
-    </message>
-    <message>
-        <source>Translation time: %1</source>
-        <translation>Tiempo de traducción: %1</translation>
-    </message>
-    <message>
-        <source>The dictionary file &quot;index&quot; changed on disk and could not be read again: %1<byte value="xd"/>
-The dictionary read before stays in use.</source>
-        <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
-Se sigue usando el diccionario leído antes.</translation>
     </message>
     <message>
         <source>The translation was copied.</source>
@@ -579,6 +536,10 @@ Se sigue usando el diccionario leído antes.</translation>
     <message>
         <source>&quot;%1&quot; is now the first line of the dictionary.</source>
         <translation>«%1» es ahora la primera línea del diccionario.</translation>
+    </message>
+    <message>
+        <source>There is no translation to copy.</source>
+        <translation>No hay ninguna traducción que copiar.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +731,55 @@ Se sigue usando el diccionario leído antes.</translation>
     <message>
         <source>Loading the dictionary…</source>
         <translation>Cargando el diccionario…</translation>
+    </message>
+</context>
+<context>
+    <name>parlavo::TranslationController</name>
+    <message>
+        <source>There is nothing here to translate.</source>
+        <translation>Aquí no hay nada que traducir.</translation>
+    </message>
+    <message>
+        <source>This document is very large and will take a while to process. It is recommended that you translate no more than one page of text at a time. Do you wish to continue?</source>
+        <translation>Este documento es muy largo y tardará un rato en procesarse. Se recomienda traducir como mucho una página de texto cada vez. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Processor warning!</source>
+        <translation>¡Aviso del procesador!</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute,</source>
+        <translation>1 minuto,</translation>
+    </message>
+    <message>
+        <source>%1 minutes,</source>
+        <translation>%1 minutos,</translation>
+    </message>
+    <message>
+        <source>Word count: %1</source>
+        <translation>Número de palabras: %1</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation>Precisión: %1</translation>
+    </message>
+    <message>
+        <source>Translation time: %1</source>
+        <translation>Tiempo de traducción: %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file &quot;index&quot; changed on disk and could not be read again: %1<byte value="xd"/>
+The dictionary read before stays in use.</source>
+        <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
+Se sigue usando el diccionario leído antes.</translation>
     </message>
 </context>
 </TS>

@@ -1,24 +1,20 @@
-// New, Open, Save and Save As of the main window, its recent files and
-// dropped files, and its clipboard commands.
-#include <QApplication>
-#include <QClipboard>
+#include "ui/main_window/document_controller.h"
+
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
 
 #include "text/cp1252.h"
 #include "text/document.h"
 #include "text/utf8.h"
-#include "ui/main_window/main_window.h"
 #include "ui/main_window/recent_files.h"
+#include "ui/main_window/translation_controller.h"
 #include "ui/platform/save_file.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
@@ -26,55 +22,85 @@
 namespace parlavo {
 namespace {
 
-QString TextFilter() { return MainWindow::tr("Text file (*.txt)") + QStringLiteral("|*.txt"); }
+QString TextFilter() { return DocumentController::tr("Text file (*.txt)") + QStringLiteral("|*.txt"); }
 const QString kRecentFilesKey = QStringLiteral("documents/recentFiles");
 
 }  // namespace
 
-void MainWindow::ShowFileError(const QString& message) {
-  platform_.messages->Show(this, message, app::Title(), MessageKind::Warning());
+DocumentController::DocumentController(QMainWindow* window, const Platform& platform,
+                                       const MainWindowControls& controls, const MainWindowActions& actions,
+                                       const TranslationController& translation)
+    : QObject(window),
+      window_(window),
+      platform_(platform),
+      ui_(controls),
+      actions_(actions),
+      translation_(translation) {
+  file_dialog_.FileName = tr("Original and Translation.txt");
+  // What the user has not saved yet; New, Open and a successful Save reset it.
+  for (auto [box, changed] :
+       {std::pair{ui_.sourceBox, &source_changed_}, {ui_.translationBox, &translation_changed_}}) {
+    connect(box, &QPlainTextEdit::textChanged, this, [this, changed] {
+      *changed = true;
+      ShowState();
+    });
+    connect(box, &TextBox::fileDropped, this, &DocumentController::OpenDropped);
+  }
+  ReadRecentFiles();
 }
 
-// During a run, the translation that counts is the one a stop puts back.
-bool MainWindow::HasUnsavedText() const {
-  const bool translation_unsaved = running_ ? before_run_.translation_changed && !before_run_.translation->isEmpty()
-                                            : translation_changed_ && !ui_.translationBox->document()->isEmpty();
+void DocumentController::ShowFileError(const QString& message) {
+  platform_.messages->Show(window_, message, app::Title(), MessageKind::Warning());
+}
+
+bool DocumentController::HasUnsavedText() const {
+  const QTextDocument* before = translation_.shownBeforeRun();
+  const bool translation_unsaved = translation_.running()
+                                       ? translation_.changedBeforeRun() && before && !before->isEmpty()
+                                       : translation_changed_ && !ui_.translationBox->document()->isEmpty();
   return (source_changed_ && !ui_.sourceBox->document()->isEmpty()) || translation_unsaved;
 }
 
-void MainWindow::MarkSaved(bool source, bool translation) {
-  if (source) source_changed_ = false;
-  if (translation) translation_changed_ = false;
-  ShowDocumentState();
+void DocumentController::SetTranslationChanged(bool changed) {
+  translation_changed_ = changed;
+  ShowState();
+}
+
+void DocumentController::MarkSaved() {
+  source_changed_ = false;
+  translation_changed_ = false;
+  ShowState();
 }
 
 // "notes.txt* — Parlavo" while the texts differ from the file; "Parlavo"
 // with no file.
-void MainWindow::ShowDocumentState() {
-  if (document_path_.isEmpty()) {
-    setWindowTitle(app::Title());
-    setWindowModified(false);
+void DocumentController::ShowState() {
+  if (path_.isEmpty()) {
+    window_->setWindowTitle(app::Title());
+    window_->setWindowModified(false);
     return;
   }
-  setWindowTitle(QFileInfo(document_path_).fileName() + QStringLiteral("[*] \u2014 ") + app::Title());
-  setWindowModified(source_changed_ || translation_changed_);
+  window_->setWindowTitle(QFileInfo(path_).fileName() + QStringLiteral("[*] \u2014 ") + app::Title());
+  window_->setWindowModified(source_changed_ || translation_changed_);
 }
 
-void MainWindow::SetDocument(const QString& path, bool save_in_place) {
-  document_path_ = path;
+void DocumentController::SetDocument(const QString& path, bool save_in_place) {
+  path_ = path;
   save_in_place_ = save_in_place;
   if (!path.isEmpty()) RememberRecentFile(path);
-  ShowDocumentState();
+  ShowState();
 }
+
+void DocumentController::Forget() { SetDocument(QString(), false); }
 
 // Asked only when there is something to lose: Save, Discard or Cancel (Esc
 // and the close box too). A save that does not happen keeps both boxes.
-bool MainWindow::ConfirmReplacingText() {
+bool DocumentController::ConfirmReplacingText() {
   if (!HasUnsavedText()) return true;
-  switch (platform_.messages->Show(this, tr("Would you like to save your original text and the translation?"),
+  switch (platform_.messages->Show(window_, tr("Would you like to save your original text and the translation?"),
                                    app::Title(), MessageKind::SaveDiscardCancel())) {
     case MessageAnswer::Yes:
-      if (SaveDocument()) return true;
+      if (Save()) return true;
       ShowFileError(tr("Nothing was saved, so your text is kept."));
       return false;
     case MessageAnswer::No:
@@ -84,31 +110,37 @@ bool MainWindow::ConfirmReplacingText() {
   }
 }
 
-void MainWindow::NewDocument() {
+void DocumentController::New() {
   if (!ConfirmReplacingText()) return;
-  Clear();
-  MarkSaved(true, true);
-  SetDocument(QString(), false);
+  ReplaceUndoably(ui_.sourceBox, QString());
+  ReplaceUndoably(ui_.translationBox, QString());
+  emit textsReplaced();
+  MarkSaved();
+  Forget();
 }
 
-void MainWindow::OpenDocument() {
+void DocumentController::Open() {
   if (!ConfirmReplacingText()) return;
-  fileDialog_.Filter = TextFilter();
-  std::optional<QString> path = platform_.files->ShowOpen(this, fileDialog_);
+  file_dialog_.Filter = TextFilter();
+  std::optional<QString> path = platform_.files->ShowOpen(window_, file_dialog_);
   if (!path) return;
   // The default extension completes a typed name only when no file has the
   // name as typed: "README" opens README, "notes" may open notes.txt.
-  if (!QFileInfo::exists(*path) && QFileInfo(*path).suffix().isEmpty() && !fileDialog_.DefaultExt.isEmpty())
-    *path += QLatin1Char('.') + fileDialog_.DefaultExt;
-  if (OpenFile(*path)) fileDialog_.FileName.clear();
+  if (!QFileInfo::exists(*path) && QFileInfo(*path).suffix().isEmpty() && !file_dialog_.DefaultExt.isEmpty())
+    *path += QLatin1Char('.') + file_dialog_.DefaultExt;
+  if (OpenFile(*path)) file_dialog_.FileName.clear();
 }
 
-void MainWindow::OpenFileAsked(const QString& path) {
-  if (translating() || !ConfirmReplacingText()) return;
+void DocumentController::OpenAsked(const QString& path) {
+  if (translation_.running() || !ConfirmReplacingText()) return;
   OpenFile(path);
 }
 
-bool MainWindow::OpenFile(const QString& path) {
+void DocumentController::OpenDropped(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { OpenAsked(path); });
+}
+
+bool DocumentController::OpenFile(const QString& path) {
   std::error_code ignored;
   if (QFileInfo::exists(path) && !std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), ignored)) {
     // A pipe or a device would hold the window until it ends, if ever.
@@ -146,42 +178,41 @@ bool MainWindow::OpenFile(const QString& path) {
   const std::optional<SavedTexts> saved = ReadSavedDocument(text, U"\n");
   ReplaceUndoably(ui_.sourceBox, ShownText(saved ? saved->original : text));
   ReplaceUndoably(ui_.translationBox, saved ? ShownText(saved->translation) : QString());
-  ClearFigures();
-  MarkSaved(true, true);
+  emit textsReplaced();
+  MarkSaved();
   SetDocument(QFileInfo(path).absoluteFilePath(), saved.has_value());
   return true;
 }
 
-bool MainWindow::SaveDocument() {
-  if (!save_in_place_ || document_path_.isEmpty()) return SaveDocumentAs();
-  if (!HasTextToSave()) return false;
-  if (!SaveDocumentFile(document_path_)) return false;
-  MarkSaved(true, true);
+bool DocumentController::Save() {
+  if (!save_in_place_ || path_.isEmpty()) return SaveAs();
+  if (!HasTextToSave() || !WriteFile(path_)) return false;
+  MarkSaved();
   return true;
 }
 
-bool MainWindow::SaveDocumentAs() {
+bool DocumentController::SaveAs() {
   if (!HasTextToSave()) return false;
-  fileDialog_.DefaultExt = QStringLiteral("txt");
-  fileDialog_.Filter = TextFilter() + QLatin1Char('|');
-  fileDialog_.Flags = CommonDialog::kConfirmOverwrite | CommonDialog::kNoValidate;
-  if (!document_path_.isEmpty()) fileDialog_.FileName = document_path_;
-  const std::optional<QString> path = platform_.files->ShowSave(this, fileDialog_);
-  if (!path || !SaveDocumentFile(*path)) return false;
-  fileDialog_.FileName.clear();
-  MarkSaved(true, true);
+  file_dialog_.DefaultExt = QStringLiteral("txt");
+  file_dialog_.Filter = TextFilter() + QLatin1Char('|');
+  file_dialog_.Flags = CommonDialog::kConfirmOverwrite | CommonDialog::kNoValidate;
+  if (!path_.isEmpty()) file_dialog_.FileName = path_;
+  const std::optional<QString> path = platform_.files->ShowSave(window_, file_dialog_);
+  if (!path || !WriteFile(*path)) return false;
+  file_dialog_.FileName.clear();
+  MarkSaved();
   SetDocument(QFileInfo(*path).absoluteFilePath(), true);
   return true;
 }
 
-bool MainWindow::HasTextToSave() {
+bool DocumentController::HasTextToSave() {
   if (!ui_.sourceBox->document()->isEmpty() || !ui_.translationBox->document()->isEmpty()) return true;
-  platform_.messages->Show(this, tr("There is no original text or translation to save."), app::Title(),
+  platform_.messages->Show(window_, tr("There is no original text or translation to save."), app::Title(),
                            MessageKind::Information());
   return false;
 }
 
-bool MainWindow::SaveDocumentFile(const QString& path) {
+bool DocumentController::WriteFile(const QString& path) {
   // Windows-1252 as always where it holds every character; UTF-8, which Open
   // recognises, where it does not ("→", "ő", emoji).
   const std::u32string document = SavedDocument(BoxText(ui_.sourceBox), BoxText(ui_.translationBox));
@@ -196,15 +227,15 @@ bool MainWindow::SaveDocumentFile(const QString& path) {
   return true;
 }
 
-void MainWindow::ReadRecentFiles() {
+void DocumentController::ReadRecentFiles() {
   if (!platform_.settings_file.isEmpty())
     recent_files_ = QSettings(platform_.settings_file, QSettings::IniFormat).value(kRecentFilesKey).toStringList();
   ShowRecentFiles();
   // Whether a file still exists is seen as the menu opens.
-  connect(actions_.recentFiles, &QMenu::aboutToShow, this, &MainWindow::ShowRecentFiles);
+  connect(actions_.recentFiles, &QMenu::aboutToShow, this, &DocumentController::ShowRecentFiles);
 }
 
-void MainWindow::RememberRecentFile(const QString& path) {
+void DocumentController::RememberRecentFile(const QString& path) {
   recent_files_ = WithRecentFile(recent_files_, path);
   if (!platform_.settings_file.isEmpty())
     QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kRecentFilesKey, recent_files_);
@@ -213,7 +244,7 @@ void MainWindow::RememberRecentFile(const QString& path) {
 
 // Names that no longer exist stay, greyed out: the file may come back (a
 // disk not mounted yet).
-void MainWindow::ShowRecentFiles() {
+void DocumentController::ShowRecentFiles() {
   QMenu* menu = actions_.recentFiles;
   menu->clear();
   menu->setEnabled(!recent_files_.isEmpty());
@@ -224,52 +255,7 @@ void MainWindow::ShowRecentFiles() {
     item->setToolTip(QDir::toNativeSeparators(path));
     item->setStatusTip(item->toolTip());
     item->setEnabled(QFileInfo(path).isFile());
-    connect(item, &QAction::triggered, this, [this, path] { OpenFileAsked(path); });
-  }
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFile(event->mimeData())) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
-    event->acceptProposedAction();
-    OpenDroppedFile(*file);
-  }
-}
-
-// The questions wait until the drop is over: the program the file came
-// from waits for it to end.
-void MainWindow::OpenDroppedFile(const QString& path) {
-  QTimer::singleShot(0, this, [this, path] { OpenFileAsked(path); });
-}
-
-void MainWindow::CopyTranslation() {
-  QGuiApplication::clipboard()->setText(ui_.translationBox->toPlainText());
-  ui_.statusBar->showMessage(tr("The translation was copied."), 3000);
-}
-
-void MainWindow::CopyToClipboard() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  if (auto* box = FocusedTextBox()) {
-    QString selected = box->textCursor().selectedText();
-    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    clipboard->setText(selected);
-  }
-}
-
-void MainWindow::CutToClipboard() {
-  CopyToClipboard();
-  if (auto* box = FocusedTextBox()) box->textCursor().removeSelectedText();
-}
-
-void MainWindow::PasteFromClipboard() {
-  if (auto* box = FocusedTextBox()) {
-    QTextCursor cursor = box->textCursor();
-    cursor.insertText(QGuiApplication::clipboard()->text());
-    box->setTextCursor(cursor);
+    connect(item, &QAction::triggered, this, [this, path] { OpenAsked(path); });
   }
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+// The main window's document: the file its texts were read from or saved
+// to, whether Save may write there without asking, what the user changed
+// since, and the recent files. New, Open, Save and Save As live here; the
+// window only wires them to its commands and shows the title.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "ui/main_window/main_window_actions.h"
+#include "ui/main_window/main_window_controls.h"
+#include "ui/platform/file_dialogs.h"
+#include "ui/platform/platform.h"
+
+class QMainWindow;
+
+namespace parlavo {
+
+class TranslationController;
+
+class DocumentController : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` shows the title and is where questions show; the rest belongs
+  // to it and outlives this.
+  DocumentController(QMainWindow* window, const Platform& platform, const MainWindowControls& controls,
+                     const MainWindowActions& actions, const TranslationController& translation);
+
+  // Larger files are refused: the boxes would hold them too slowly to be of use.
+  static constexpr qint64 kLargestOpenedFile = 32 * 1024 * 1024;
+
+  void New();
+  void Open();
+  // Opens a file chosen elsewhere (recent files, a drop) after the unsaved-text question.
+  void OpenAsked(const QString& path);
+  // The questions wait until the drop is over: the program the file came
+  // from waits for it to end.
+  void OpenDropped(const QString& path);
+  // To the current document without asking once Parlavo wrote or read it in
+  // its own layout; else as Save As. True when the document was written.
+  bool Save();
+  bool SaveAs();
+  // The boxes were emptied: the window holds no document, and the next Save asks for a name.
+  void Forget();
+
+  // New and Open: false when the user keeps the text.
+  bool ConfirmReplacingText();
+  // During a run, the translation that counts is the one a stop puts back.
+  bool HasUnsavedText() const;
+  // Whether the user changed the translation shown since it was made or saved.
+  bool translationChanged() const { return translation_changed_; }
+  // A stop put back the translation shown before the run, as changed as it was.
+  void SetTranslationChanged(bool changed);
+
+  const QString& path() const { return path_; }
+  const QStringList& recentFiles() const { return recent_files_; }
+  CommonDialog& fileDialog() { return file_dialog_; }
+  // Whether the recent files menu has anything to offer.
+  bool HasRecentFiles() const { return !recent_files_.isEmpty(); }
+
+ signals:
+  // New or Open put other texts in the boxes: the figures shown are not theirs.
+  void textsReplaced();
+
+ private:
+  bool OpenFile(const QString& path);
+  bool HasTextToSave();
+  bool WriteFile(const QString& path);
+  void SetDocument(const QString& path, bool save_in_place);
+  void MarkSaved();
+  void ShowState();
+  void ReadRecentFiles();
+  void RememberRecentFile(const QString& path);
+  void ShowRecentFiles();
+  void ShowFileError(const QString& message);
+
+  QMainWindow* window_;
+  const Platform& platform_;
+  const MainWindowControls& ui_;
+  const MainWindowActions& actions_;
+  const TranslationController& translation_;
+  CommonDialog file_dialog_;
+  QString path_;
+  bool save_in_place_ = false;  // the document is in Parlavo's layout
+  bool source_changed_ = false;
+  bool translation_changed_ = false;
+  QStringList recent_files_;  // newest first
+};
+
+}  // namespace parlavo

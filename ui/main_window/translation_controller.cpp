@@ -1,0 +1,142 @@
+#include "ui/main_window/translation_controller.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "engine/run_padding.h"
+#include "engine/statistics.h"
+#include "ui/shared/app_facts.h"
+#include "ui/shared/text_box.h"
+
+namespace parlavo {
+
+TranslationController::TranslationController(QWidget* window, const Platform& platform,
+                                             const MainWindowControls& controls, DictionarySession& session)
+    : QObject(window), window_(window), platform_(platform), ui_(controls), session_(session) {
+  run_ = new QFutureWatcher<TranslationResult>(this);
+  connect(run_, &QFutureWatcherBase::progressValueChanged, ui_.progressBar, &QProgressBar::setValue);
+  connect(run_, &QFutureWatcherBase::finished, this, &TranslationController::Finish);
+}
+
+void TranslationController::ClearFigures() {
+  for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->clear();
+}
+
+void TranslationController::Translate(const RunChoices& choices, bool translation_changed) {
+  if (running_) return;
+  const QString source = ui_.sourceBox->toPlainText();
+  // Answered No, the question leaves the translation and its figures as they were.
+  run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
+  if (!source.isEmpty() && !ConfirmLargeText(run_length_)) return;
+  start_time_ = platform_.clock();
+  // The box empties; a stopped run puts back what it showed, as it was.
+  before_run_ = {SetDocumentAside(ui_.translationBox), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
+                 ui_.timeLabel->text(), translation_changed};
+  ClearFigures();
+
+  if (source.isEmpty()) {
+    DropBeforeRun();
+    platform_.messages->Show(window_, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
+                             MessageKind::Information());
+    return;
+  }
+  ui_.progressBar->setRange(0, kTranslationProgressSteps);
+  ui_.progressBar->setValue(0);
+  ui_.progressBar->show();
+  SetRunning(true);
+  run_started_from_ = session_.generation();
+  run_->setFuture(QtConcurrent::run(TranslateText, session_.session(), source, choices));
+}
+
+bool TranslationController::ConfirmLargeText(std::size_t run_length) {
+  if (!run_estimate_.WorthAsking(run_length)) return true;
+  return platform_.messages->Show(window_,
+                                  tr("This document is very large and will take a while to process. It is "
+                                     "recommended that you translate no more than one page of text at a time. Do "
+                                     "you wish to continue?"),
+                                  tr("Processor warning!"),
+                                  MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::No;
+}
+
+void TranslationController::DropBeforeRun() {
+  delete before_run_.translation;
+  before_run_.translation = nullptr;
+}
+
+void TranslationController::Stop() {
+  if (running_) run_->cancel();
+}
+
+void TranslationController::Abandon() {
+  if (!running_) return;
+  run_->cancel();
+  run_->waitForFinished();  // at most one piece of text: the run looks for a stop between pieces
+  Finish();
+}
+
+void TranslationController::Finish() {
+  if (!running_) return;  // abandoned and put back already
+  SetRunning(false);
+  ui_.progressBar->hide();
+  const QFuture<TranslationResult> run = run_->future();
+  if (run.isCanceled() || run.resultCount() == 0) {
+    PutBackDocument(ui_.translationBox, before_run_.translation);
+    before_run_.translation = nullptr;
+    ui_.wordCountLabel->setText(before_run_.words);
+    ui_.accuracyLabel->setText(before_run_.accuracy);
+    ui_.timeLabel->setText(before_run_.time);
+    emit putBack(before_run_.translation_changed);
+  } else {
+    DropBeforeRun();
+    TranslationResult result = run.result();
+    ShowCompletion(result);
+    TakeReloaded(result);
+    emit completed();
+  }
+}
+
+// The source box cannot change under a run; what else cannot is the
+// window's to say.
+void TranslationController::SetRunning(bool running) {
+  running_ = running;
+  ui_.sourceBox->setReadOnly(running);
+  if (running)
+    window_->setCursor(Qt::BusyCursor);
+  else
+    window_->unsetCursor();
+  emit runningChanged(running);
+}
+
+void TranslationController::ShowCompletion(const TranslationResult& result) {
+  ui_.translationBox->setPlainText(result.translation);
+  const double seconds_taken = platform_.clock() - start_time_;
+  run_estimate_.Record(run_length_, seconds_taken);
+  const ElapsedTime time = Elapsed(seconds_taken);
+  const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
+  const QString minutes = time.minutes == 1 ? tr("1 minute,") : tr("%1 minutes,").arg(time.minutes);
+  // Under a minute the seconds stand on the label's second line, as below the minutes.
+  ui_.timeLabel->setText(time.minutes == 0 ? QLatin1Char('\n') + seconds : minutes + QLatin1Char('\n') + seconds);
+  ui_.wordCountLabel->setText(QString::number(result.words));
+  ui_.accuracyLabel->setText(QString::fromStdString(AccuracyText(result.words, result.unknown)));
+  // Screen readers read each figure with what it is.
+  ui_.wordCountLabel->setAccessibleName(tr("Word count: %1").arg(ui_.wordCountLabel->text()));
+  ui_.accuracyLabel->setAccessibleName(tr("Accuracy: %1").arg(ui_.accuracyLabel->text()));
+  ui_.timeLabel->setAccessibleName(tr("Translation time: %1").arg(ui_.timeLabel->text().simplified()));
+  for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->adjustSize();
+}
+
+void TranslationController::TakeReloaded(TranslationResult& result) {
+  std::optional<QString> failure;
+  if (session_.TakeReloaded(run_started_from_, std::move(result.reloaded), result.reload, failure))
+    emit dictionaryChanged();
+  if (failure)
+    platform_.messages->Show(window_,
+                             tr("The dictionary file \"index\" changed on disk and could not be read again: "
+                                "%1\r\nThe dictionary read before stays in use.")
+                                 .arg(*failure),
+                             app::Title(), MessageKind::Warning());
+}
+
+}  // namespace parlavo

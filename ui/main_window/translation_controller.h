@@ -1,0 +1,86 @@
+#pragma once
+
+// The main window's translation: a run on a thread of the pool, its
+// progress, the figures shown when it completes, and what a stop puts back.
+// The window stays usable meanwhile; it only wires this to its commands.
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+#include <cstddef>
+
+#include "ui/main_window/dictionary_session.h"
+#include "ui/main_window/main_window_controls.h"
+#include "ui/main_window/run_estimate.h"
+#include "ui/main_window/translation_task.h"
+#include "ui/platform/platform.h"
+
+class QTextDocument;
+class QWidget;
+
+namespace parlavo {
+
+class TranslationController : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` is where questions and the busy cursor show; `controls` and
+  // `session` belong to it and outlive this.
+  TranslationController(QWidget* window, const Platform& platform, const MainWindowControls& controls,
+                        DictionarySession& session);
+
+  // Asks first when the text is large; an empty text is said to be so.
+  // `translation_changed`: whether the user changed the translation shown,
+  // which a stop puts back with it.
+  void Translate(const RunChoices& choices, bool translation_changed);
+  bool running() const { return running_; }
+  // Esc: the run stops and the translation shown before it comes back.
+  void Stop();
+  // Stops a run and waits for its thread, before the window goes or saves.
+  void Abandon();
+  void ClearFigures();
+
+  // During a run: the translation a stop would put back, and whether the
+  // user had changed it.
+  const QTextDocument* shownBeforeRun() const { return before_run_.translation; }
+  bool changedBeforeRun() const { return before_run_.translation_changed; }
+
+ signals:
+  void runningChanged(bool running);
+  // A stop put back the translation shown before, changed by the user or not.
+  void putBack(bool translation_changed);
+  // A run completed and its translation is shown.
+  void completed();
+  // What the run loaded again first is now in use.
+  void dictionaryChanged();
+
+ private:
+  bool ConfirmLargeText(std::size_t run_length);
+  void SetRunning(bool running);
+  void Finish();
+  void ShowCompletion(const TranslationResult& result);
+  // What the run loaded again first, when `index` or `phrases` changed on
+  // disk (another window or an editor saved them); an `index` that cannot
+  // be read keeps the dictionary in use, and says so once.
+  void TakeReloaded(TranslationResult& result);
+  void DropBeforeRun();
+
+  QWidget* window_;
+  const Platform& platform_;
+  const MainWindowControls& ui_;
+  DictionarySession& session_;
+  QFutureWatcher<TranslationResult>* run_ = nullptr;
+  unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
+  double start_time_ = 0;
+  std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
+  RunEstimate run_estimate_;
+  bool running_ = false;
+  // What a stopped run puts back: the translation box's document, set
+  // aside as it was, and the figures.
+  struct BeforeRun {
+    QTextDocument* translation = nullptr;  // a child of the translation box
+    QString words, accuracy, time;
+    bool translation_changed = false;
+  } before_run_;
+};
+
+}  // namespace parlavo
