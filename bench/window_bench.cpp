@@ -59,8 +59,11 @@ int main(int argc, char** argv) {
   QObject::connect(&form, &parlavo::MainWindow::translationFinished, &until_finished, &QEventLoop::quit);
   form.Translate();
   if (form.translating()) until_finished.exec();
+  const double seconds = run.elapsed() / 1000.0;
   std::printf(
       "%zu words through the window, click to statistics: %.3f s, %.3f s of CPU (target for 1,000,000: 1.5 s)\n", words,
-      run.elapsed() / 1000.0, double(std::clock() - cpu) / CLOCKS_PER_SEC);
+      seconds, double(std::clock() - cpu) / CLOCKS_PER_SEC);
+  // What the large-text question takes the window's rate to be is set from this.
+  std::printf("%zu characters, %.1f million a second\n", text.size(), double(text.size()) / seconds / 1e6);
   return 0;
 }

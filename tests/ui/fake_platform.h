@@ -60,6 +60,7 @@ struct FakePlatform {
   FakeMessageBoxes messages;
   FakeFileDialogs files;
   double now = 1000;
+  double run_rate = 0;     // characters a second: 0, the engine's
   std::vector<int> ended;  // the exit code of each request to end the program
   FileSeams seams;
   Platform platform() {
@@ -69,6 +70,7 @@ struct FakePlatform {
     p.clock = [this] { return now; };
     p.end_program = [this](int code) { ended.push_back(code); };
     p.seams = &seams;
+    p.run_rate = run_rate;
     return p;
   }
 };

@@ -21,9 +21,11 @@ inline bool WaitForTranslation(MainWindow& form) {
 class MainWindowTest : public QObject {
  protected:
   // Loads and shows the window over an `index` with these bytes.
-  bool OpenMainWindow(const QByteArray& index) {
+  // `rate`: how fast the window takes its runs to be (0: the engine's rate).
+  bool OpenMainWindow(const QByteArray& index, double rate = 0) {
     dir_ = std::make_unique<WorkingDirectory>(index);
     fake_ = {};
+    fake_.run_rate = rate;
     form_ = std::make_unique<MainWindow>(fake_.platform());
     if (!form_->Load()) return false;
     form_->show();

@@ -50,10 +50,9 @@ class MainWindowTest : public test::MainWindowTest {
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
     QVERIFY(test::WaitForTranslation(*form_));
   }
-  // A run long enough to be stopped: the question before it is answered Yes.
+  // A run long enough to be stopped, too short for the question before it.
   void StartLongRun() {
     Translate(QStringLiteral("hola"));
-    fake_.messages.answers = {MessageAnswer::Yes};
     sptext()->setPlainText(QStringLiteral("hola mundo perro ").repeated(400000));
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
   }
@@ -379,8 +378,8 @@ class MainWindowTest : public test::MainWindowTest {
   }
 
   // The question comes only before a run that would take over two seconds
-  // at the rate of the runs before it: a run of 5,003 characters (as a run
-  // counts them) that took 10 s teaches about 500 a second.
+  // at the window's fixed rate (here 500 characters a second), whatever the
+  // runs before it took: the same text always asks or never.
   void largeTextAsksFirst_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("asked");
@@ -393,11 +392,14 @@ class MainWindowTest : public test::MainWindowTest {
     QFETCH(int, length);
     QFETCH(bool, asked);
     QFETCH(bool, answerYes);
-    sptext()->setPlainText(QStringLiteral("hola ").repeated(1000));
-    fake_.now = 1000;
+    CloseMainWindow();
+    QVERIFY(OpenMainWindow("hello:hola\r\n", 500));
+    // A slow run before (900 characters in 10 s) teaches nothing.
+    sptext()->setPlainText(QString(897, QLatin1Char('h')));
     QTest::mouseClick(Child<QPushButton>("cmdTranslate"), Qt::LeftButton);
-    fake_.now = 1010;
+    fake_.now += 10;
     QVERIFY(test::WaitForTranslation(*form_));
+    QVERIFY(fake_.messages.shown.empty());
     QCOMPARE(Label("Label5"), QStringLiteral("\n10 seconds"));
     const QString translation_before = entext()->toPlainText();
 
@@ -416,7 +418,7 @@ class MainWindowTest : public test::MainWindowTest {
     }
     if (asked && !answerYes) {  // what was shown stays
       QCOMPARE(entext()->toPlainText(), translation_before);
-      QCOMPARE(Label("Label3"), QStringLiteral("1001"));  // as a run counts, with the padding
+      QCOMPARE(Label("Label3"), QStringLiteral("1"));
       QCOMPARE(Label("Label5"), QStringLiteral("\n10 seconds"));
     } else {  // the run's own time, not the question's
       QCOMPARE(entext()->toPlainText().size(), length);

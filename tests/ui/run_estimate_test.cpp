@@ -5,19 +5,18 @@
 namespace parlavo {
 namespace {
 
-TEST(RunEstimate, AsksOnlyBeforeARunOfOverTwoSecondsAtTheLastRate) {
-  RunEstimate estimate;
-  EXPECT_FALSE(estimate.WorthAsking(4'000'000));  // 2 s at the first rate of 2 million characters a second
-  EXPECT_TRUE(estimate.WorthAsking(4'000'001));
+TEST(RunEstimate, AsksOnlyBeforeARunOfOverTwoSecondsAtTheFixedRate) {
+  const RunEstimate engine;
+  const auto at_limit = static_cast<std::size_t>(RunEstimate::kAskAbove * RunEstimate::kRate);
+  EXPECT_FALSE(engine.WorthAsking(at_limit));
+  EXPECT_TRUE(engine.WorthAsking(at_limit + 1));
 
-  estimate.Record(3'000'000, 0.5);  // this machine: 6 million a second
-  EXPECT_FALSE(estimate.WorthAsking(12'000'000));
-  EXPECT_TRUE(estimate.WorthAsking(12'000'001));
-
-  estimate.Record(1'000, 0.01);  // too short to time: the rate stays
-  EXPECT_FALSE(estimate.WorthAsking(12'000'000));
-  estimate.Record(0, 5);
-  EXPECT_FALSE(estimate.WorthAsking(12'000'000));
+  const RunEstimate slow(500);  // as a test sets it
+  EXPECT_FALSE(slow.WorthAsking(1000));
+  EXPECT_TRUE(slow.WorthAsking(1001));
+  // No rate of its own: the engine's.
+  EXPECT_EQ(RunEstimate(0).WorthAsking(at_limit + 1), true);
+  EXPECT_EQ(RunEstimate(0).WorthAsking(at_limit), false);
 }
 
 }  // namespace

@@ -14,7 +14,12 @@ namespace parlavo {
 
 TranslationController::TranslationController(QWidget* window, const Platform& platform,
                                              const MainWindowControls& controls, DictionarySession& session)
-    : QObject(window), window_(window), platform_(platform), ui_(controls), session_(session) {
+    : QObject(window),
+      window_(window),
+      platform_(platform),
+      ui_(controls),
+      session_(session),
+      run_estimate_(platform.run_rate) {
   run_ = new QFutureWatcher<TranslationResult>(this);
   connect(run_, &QFutureWatcherBase::progressValueChanged, ui_.progressBar, &QProgressBar::setValue);
   connect(run_, &QFutureWatcherBase::finished, this, &TranslationController::Finish);
@@ -112,7 +117,6 @@ void TranslationController::SetRunning(bool running) {
 void TranslationController::ShowCompletion(const TranslationResult& result) {
   ui_.translationBox->setPlainText(result.translation);
   const double seconds_taken = platform_.clock() - start_time_;
-  run_estimate_.Record(run_length_, seconds_taken);
   const ElapsedTime time = Elapsed(seconds_taken);
   const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
   const QString minutes = time.minutes == 1 ? tr("1 minute,") : tr("%1 minutes,").arg(time.minutes);

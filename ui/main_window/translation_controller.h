@@ -70,9 +70,9 @@ class TranslationController : public QObject {
   DictionarySession& session_;
   QFutureWatcher<TranslationResult>* run_ = nullptr;
   unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
-  double start_time_ = 0;
-  std::size_t run_length_ = 0;  // of the run going on or last started, as a run counts it
-  RunEstimate run_estimate_;
+  double start_time_ = 0;          // what the time shown counts from
+  std::size_t run_length_ = 0;     // of the run going on or last started, as a run counts it
+  const RunEstimate run_estimate_;
   bool running_ = false;
   // What a stopped run puts back: the translation box's document, set
   // aside as it was, and the figures.

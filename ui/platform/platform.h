@@ -26,6 +26,9 @@ struct Platform {
   // none; empty: none.
   std::filesystem::path installed_data;  // the installed phrase table's folder
   FileSeams* seams = nullptr;            // tests' only
+  // How fast the window's runs are taken to be, in characters a second,
+  // for the question before a large text; 0: the engine's measured rate.
+  double run_rate = 0;
 };
 
 // The real message boxes, the steady clock and the application's end.
