@@ -467,13 +467,22 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));  // stopped, not completed
   }
 
-  // The translation shown before the run is what the question is about.
+  // The translation shown before the run is what the question is about:
+  // the run stops before it is asked, so however long the question stays
+  // up, what is saved is what the question was about.
   void savingWhenLeavingMidRunSavesWhatWasShownBefore() {
     StartLongRun();
     const QString path = Path("saved.txt");
     fake_.files.answers = {path};
     fake_.messages.answers = {MessageAnswer::Yes};  // save
+    bool stopped_while_asked = false;
+    fake_.messages.while_shown = [&] {
+      // A run going on would end meanwhile.
+      stopped_while_asked = QTest::qWaitFor([&] { return !form_->translating(); }, 20000);
+      stopped_while_asked = stopped_while_asked && entext()->toPlainText() == QStringLiteral("hello   ");
+    };
     QVERIFY(form_->close());
+    QVERIFY(stopped_while_asked);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();

@@ -139,7 +139,10 @@ void MainWindow::ExitCommand() {
   emit exitRequested();
 }
 
+// A run going on stops first: the question is about the translation shown
+// before it, which must not change while the question is up.
 bool MainWindow::ConfirmLeaving() {
+  translation_->Abandon();
   const bool texts = documents_->HasUnsavedText();
   const bool pairs = dictionary_editor_->HasPendingPairs();
   if (!texts && !pairs) return true;
@@ -150,7 +153,6 @@ bool MainWindow::ConfirmLeaving() {
                      : tr("The new word pairs have not been added to the dictionary.\r\nAdd them before leaving?");
   switch (platform_.messages->Show(this, prompt, app::Title(), MessageKind::SaveDiscardCancel())) {
     case MessageAnswer::Yes:
-      translation_->Abandon();  // what is saved is what the boxes held before the run
       if (texts && !documents_->Save()) return false;
       return !pairs || dictionary_editor_->WritePendingPairs();
     case MessageAnswer::No:
