@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,8 +295,10 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(form_->documentPath(), QFileInfo(written).absoluteFilePath());
 
     // Now in Parlavo's layout, it is saved to in place; Save As still asks.
+    // (The translation, older than the text now, is saved as it is.)
     Box("sptext")->setPlainText(QStringLiteral("again"));
     fake_.files.shown.clear();
+    fake_.messages.answers = {MessageAnswer::No, MessageAnswer::No};
     Trigger("save");
     QVERIFY(fake_.files.shown.empty());
     QVERIFY(test::ReadFile(written).contains("===============\r\nagain\r\n"));
@@ -333,6 +336,47 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QVERIFY(test::ReadFile(Path("b.txt")).contains("otro texto"));
   }
 
+  // A translation older than its original is greyed with a note, and Save
+  // asks first: translate and save, save as it is, or nothing.
+  void aStaleTranslationIsShownAndAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("saved");  // empty: nothing written
+    QTest::newRow("Translate and Save") << int(MessageAnswer::Yes) << QByteArray("=============\r\nHello hello   \r\n");
+    QTest::newRow("Save as It Is") << int(MessageAnswer::No) << QByteArray("=============\r\nHello   \r\n");
+    QTest::newRow("Cancel") << int(MessageAnswer::Cancel) << QByteArray();
+  }
+  void aStaleTranslationIsShownAndAskedAbout() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, saved);
+    auto* note = form_->findChild<QLabel*>(QStringLiteral("staleNote"));
+    const auto Greyed = [&] {
+      const QPalette palette = Box("entext")->palette();
+      return palette.color(QPalette::Active, QPalette::Text) == palette.color(QPalette::Disabled, QPalette::Text);
+    };
+    Box("sptext")->setPlainText(QStringLiteral("Hola"));
+    form_->Translate();
+    QVERIFY(test::WaitForTranslation(*form_));
+    QVERIFY(note->isHidden());
+    QVERIFY(!Greyed());
+    QTextCursor end(Box("sptext")->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" hola"));
+    QVERIFY(!note->isHidden());
+    QVERIFY(Greyed());
+
+    fake_.messages.answers = {MessageAnswer(answer)};
+    fake_.files.answers = {Path("doc.txt")};
+    Trigger("save");
+    QCOMPARE(fake_.messages.shown.at(0).kind, MessageKind::TranslateSaveAsItIsCancel());
+    if (saved.isEmpty()) {
+      QVERIFY(!QFileInfo::exists(Path("doc.txt")));
+      QVERIFY(Greyed());
+      return;
+    }
+    QVERIFY(test::ReadFile(Path("doc.txt")).endsWith(saved));
+    QCOMPARE(note->isHidden(), answer == int(MessageAnswer::Yes));
+  }
+
   // A save in place that fails keeps the mark and the text; nothing of the
   // old file is lost.
   void aFailedSaveInPlaceKeepsTheFileAndTheMark() {
@@ -342,7 +386,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
                     "=============\r\nHello\r\n");
     fake_.files.answers = {Path("docs/a.txt")};
     Trigger("open");
-    Box("sptext")->setPlainText(QStringLiteral("nuevo"));
+    Box("entext")->setPlainText(QStringLiteral("new"));
     // The folder goes and a file takes its name: the write must fail.
     QVERIFY(QDir(Path("docs")).removeRecursively());
     test::WriteFile(Path("docs"), "a file now");
@@ -350,7 +394,7 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
     QVERIFY(fake_.messages.shown[0].prompt.contains(QStringLiteral("not saved")));
     QVERIFY(form_->isWindowModified());
-    QCOMPARE(Box("sptext")->toPlainText(), QStringLiteral("nuevo"));
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("new"));
   }
 
   // The last five files opened or saved, newest first; a file that went is

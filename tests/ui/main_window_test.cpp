@@ -441,8 +441,9 @@ class MainWindowTest : public test::MainWindowTest {
 
     QTest::keyClick(form_.get(), Qt::Key_Escape);
     QVERIFY(test::WaitForTranslation(*form_));
-    // The translation and figures from before the run are back.
+    // The translation and figures from before the run are back, still older than the text.
     QCOMPARE(entext()->toPlainText(), QStringLiteral("hello   "));
+    QVERIFY(!Child<QLabel>("staleNote")->isHidden());
     QCOMPARE(Label("Label3"), QStringLiteral("1"));
     QVERIFY(!sptext()->isReadOnly());
     for (const char* control : {"cmdTranslate", "cmdClear", "Option1", "Option2"})
@@ -474,7 +475,8 @@ class MainWindowTest : public test::MainWindowTest {
     StartLongRun();
     const QString path = Path("saved.txt");
     fake_.files.answers = {path};
-    fake_.messages.answers = {MessageAnswer::Yes};  // save
+    // Save, then (the translation shown is older than the text) save it as it is.
+    fake_.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     bool stopped_while_asked = false;
     fake_.messages.while_shown = [&] {
       // A run going on would end meanwhile.

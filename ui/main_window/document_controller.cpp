@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
 
@@ -46,7 +49,51 @@ DocumentController::DocumentController(QMainWindow* window, const Platform& plat
     });
     connect(box, &TextBox::fileDropped, this, &DocumentController::OpenDropped);
   }
+  // A translation the user writes beside a text is theirs, not stale.
+  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] {
+    stale_ = !ui_.translationBox->document()->isEmpty();
+    ShowStale();
+  });
+  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, &DocumentController::ShowStale);
   ReadRecentFiles();
+}
+
+bool DocumentController::stale() const { return stale_ && !ui_.translationBox->document()->isEmpty(); }
+
+void DocumentController::TranslationMade() {
+  stale_ = false;
+  ShowStale();
+}
+
+// Greyed as the theme greys text, only while stale: the theme's own colour otherwise.
+void DocumentController::ShowStale() {
+  const bool shown = stale();
+  if (stale_shown_ == shown) return;
+  stale_shown_ = shown;
+  ui_.staleNote->setVisible(shown);
+  if (!shown) {
+    ui_.translationBox->setPalette(QPalette());
+    return;
+  }
+  QPalette greyed = ui_.translationBox->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    greyed.setColor(group, QPalette::Text, greyed.color(QPalette::Disabled, QPalette::Text));
+  ui_.translationBox->setPalette(greyed);
+}
+
+bool DocumentController::ConfirmSavingStale() {
+  if (!stale()) return true;
+  switch (platform_.messages->Show(window_,
+                                   tr("The original text was changed since it was translated: the translation "
+                                      "does not hold the changes. Translate it again before saving?"),
+                                   app::Title(), MessageKind::TranslateSaveAsItIsCancel())) {
+    case MessageAnswer::Yes:
+      return translate_first_ && translate_first_();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void DocumentController::ShowFileError(const QString& message) {
@@ -115,6 +162,7 @@ void DocumentController::New() {
   ReplaceUndoably(ui_.sourceBox, QString());
   ReplaceUndoably(ui_.translationBox, QString());
   emit textsReplaced();
+  TranslationMade();
   MarkSaved();
   Forget();
 }
@@ -179,6 +227,7 @@ bool DocumentController::OpenFile(const QString& path) {
   ReplaceUndoably(ui_.sourceBox, ShownText(saved ? saved->original : text));
   ReplaceUndoably(ui_.translationBox, saved ? ShownText(saved->translation) : QString());
   emit textsReplaced();
+  TranslationMade();  // a pair as it was saved, or a text alone
   MarkSaved();
   SetDocument(QFileInfo(path).absoluteFilePath(), saved.has_value());
   return true;
@@ -186,13 +235,13 @@ bool DocumentController::OpenFile(const QString& path) {
 
 bool DocumentController::Save() {
   if (!save_in_place_ || path_.isEmpty()) return SaveAs();
-  if (!HasTextToSave() || !WriteFile(path_)) return false;
+  if (!HasTextToSave() || !ConfirmSavingStale() || !WriteFile(path_)) return false;
   MarkSaved();
   return true;
 }
 
 bool DocumentController::SaveAs() {
-  if (!HasTextToSave()) return false;
+  if (!HasTextToSave() || !ConfirmSavingStale()) return false;
   file_dialog_.DefaultExt = QStringLiteral("txt");
   file_dialog_.Filter = TextFilter() + QLatin1Char('|');
   file_dialog_.Flags = CommonDialog::kConfirmOverwrite | CommonDialog::kNoValidate;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
@@ -49,6 +50,16 @@ class DocumentController : public QObject {
   bool ConfirmReplacingText();
   // During a run, the translation that counts is the one a stop puts back.
   bool HasUnsavedText() const;
+  // The original text changed since the translation beside it was made or
+  // opened: the translation is greyed, a note says so, and Save asks first.
+  bool stale() const;
+  // The translation shown belongs to the original text now (a run made it,
+  // a swap exchanged the pair).
+  void TranslationMade();
+  // How Save brings a stale translation up to date when asked to: true
+  // when it then is.
+  void SetTranslateFirst(std::function<bool()> translate) { translate_first_ = std::move(translate); }
+
   // Whether the user changed the translation shown since it was made or saved.
   bool translationChanged() const { return translation_changed_; }
   // A stop put back the translation shown before the run, as changed as it was.
@@ -67,6 +78,9 @@ class DocumentController : public QObject {
  private:
   bool OpenFile(const QString& path);
   bool HasTextToSave();
+  // False when the user cancels, or the translation asked for did not come.
+  bool ConfirmSavingStale();
+  void ShowStale();
   bool WriteFile(const QString& path);
   void SetDocument(const QString& path, bool save_in_place);
   void MarkSaved();
@@ -86,6 +100,9 @@ class DocumentController : public QObject {
   bool save_in_place_ = false;  // the document is in Parlavo's layout
   bool source_changed_ = false;
   bool translation_changed_ = false;
+  bool stale_ = false;
+  bool stale_shown_ = false;
+  std::function<bool()> translate_first_;
   QStringList recent_files_;  // newest first
 };
 

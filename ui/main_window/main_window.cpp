@@ -99,7 +99,9 @@ void MainWindow::ConnectCommands() {
   connect(translation_, &TranslationController::runningChanged, this, &MainWindow::ShowRunning);
   connect(translation_, &TranslationController::putBack, documents_, &DocumentController::SetTranslationChanged);
   connect(translation_, &TranslationController::putBack, this, &MainWindow::translationFinished);
+  connect(translation_, &TranslationController::completed, documents_, &DocumentController::TranslationMade);
   connect(translation_, &TranslationController::completed, this, &MainWindow::translationFinished);
+  documents_->SetTranslateFirst([this] { return TranslateAndWait(); });
   connect(translation_, &TranslationController::dictionaryChanged, this, &MainWindow::dictionaryChanged);
   connect(documents_, &DocumentController::textsReplaced, this, [this] {
     translation_->ClearFigures();

@@ -118,6 +118,9 @@ class MainWindow : public QMainWindow {
 
   // The translation (main_window_translation.cpp).
   RunChoices CurrentChoices() const;
+  // Translates and waits for the run (Save of a stale translation): true
+  // when the translation then belongs to the text.
+  bool TranslateAndWait();
   // What cannot change under a run is disabled while it lasts; menus, the
   // translation box and the close box still answer.
   void ShowRunning(bool running);

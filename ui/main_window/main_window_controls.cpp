@@ -100,6 +100,12 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, 
   statusBar = new QStatusBar(client);
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
   statusBar->setSizeGripEnabled(true);
+  // Shown while the translation is older than the original text.
+  staleNote = new QLabel(tr("The translation is older than the original text: translate again to bring it up to date."),
+                         statusBar);
+  staleNote->setObjectName(QStringLiteral("staleNote"));
+  statusBar->addWidget(staleNote);
+  staleNote->hide();
 
   for (QWidget* w : std::initializer_list<QWidget*>{sourceLabel, translationLabel, directionFrame, wordCountFrame,
                                                     accuracyFrame, timeFrame, wordCountLabel, accuracyLabel, timeLabel,

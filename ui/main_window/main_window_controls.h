@@ -55,6 +55,7 @@ struct MainWindowControls {
   QPushButton* translateButton = nullptr;
   QPushButton* clearButton = nullptr;
   QStatusBar* statusBar = nullptr;
+  QLabel* staleNote = nullptr;  // in the status bar
 
  private:
   QToolBar* CreateToolbar(const char* name, const QList<QAction*>& actions);

@@ -1,6 +1,7 @@
 // The main window's translating commands: Translate with the choices shown,
 // what a run disables, Swap with its one Undo, and Clear.
 #include <QAction>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -14,6 +15,16 @@
 namespace parlavo {
 
 void MainWindow::Translate() { translation_->Translate(CurrentChoices(), documents_->translationChanged()); }
+
+bool MainWindow::TranslateAndWait() {
+  Translate();
+  if (translating()) {
+    QEventLoop until_finished;
+    connect(this, &MainWindow::translationFinished, &until_finished, &QEventLoop::quit);
+    until_finished.exec();
+  }
+  return !documents_->stale();
+}
 
 Direction MainWindow::CurrentDirection() const {
   return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
@@ -45,6 +56,7 @@ void MainWindow::SwapTexts() {
   ReplaceUndoably(ui_.sourceBox, WithoutShownPadding(ui_.translationBox->toPlainText()));
   ReplaceUndoably(ui_.translationBox, source);
   FlipDirection();
+  documents_->TranslationMade();  // still a pair, the other way
   swap_step_ = SwapStep::Undo;
 }
 
@@ -54,6 +66,7 @@ bool MainWindow::UndoSwap(bool redo) {
        {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)})
     redo ? box->redo() : box->undo();
   FlipDirection();
+  documents_->TranslationMade();
   swap_step_ = redo ? SwapStep::Undo : SwapStep::Redo;
   return true;
 }

@@ -23,6 +23,24 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The buttons of our own, translated as the message boxes' texts.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(parlavo::MessageBoxes)
+};
+
+// Three buttons of our own: the first is Yes and the default, the second
+// Cancel and the escape, the third No.
+MessageAnswer AskOfThree(QMessageBox& box, const QString& yes, const QString& cancel, const QString& no) {
+  QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
+  QPushButton* reject = box.addButton(cancel, QMessageBox::RejectRole);
+  QPushButton* other = box.addButton(no, QMessageBox::DestructiveRole);
+  box.setDefaultButton(accept);
+  box.setEscapeButton(reject);
+  box.exec();
+  if (box.clickedButton() == accept) return MessageAnswer::Yes;
+  return box.clickedButton() == other ? MessageAnswer::No : MessageAnswer::Cancel;
+}
+
 }  // namespace
 
 MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& prompt, const QString& title, MessageKind kind) {
@@ -41,19 +59,10 @@ MessageAnswer QtMessageBoxes::Show(QWidget* parent, const QString& prompt, const
       if (answer == QMessageBox::Save) return MessageAnswer::Yes;
       return answer == QMessageBox::Discard ? MessageAnswer::No : MessageAnswer::Cancel;
     }
-    case MessageButtons::WriteKeepWaitingDiscard: {
-      QPushButton* write =
-          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Write"), QMessageBox::AcceptRole);
-      QPushButton* keep =
-          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Keep waiting"), QMessageBox::RejectRole);
-      QPushButton* discard =
-          box.addButton(QCoreApplication::translate("parlavo::MessageBoxes", "&Discard"), QMessageBox::DestructiveRole);
-      box.setDefaultButton(write);
-      box.setEscapeButton(keep);
-      box.exec();
-      if (box.clickedButton() == write) return MessageAnswer::Yes;
-      return box.clickedButton() == discard ? MessageAnswer::No : MessageAnswer::Cancel;
-    }
+    case MessageButtons::WriteKeepWaitingDiscard:
+      return AskOfThree(box, Texts::tr("&Write"), Texts::tr("&Keep waiting"), Texts::tr("&Discard"));
+    case MessageButtons::TranslateSaveAsItIsCancel:
+      return AskOfThree(box, Texts::tr("&Translate and Save"), Texts::tr("Cancel"), Texts::tr("Save as It &Is"));
     case MessageButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(kind.no_by_default ? QMessageBox::No : QMessageBox::Yes);

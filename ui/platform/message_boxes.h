@@ -8,9 +8,11 @@ namespace parlavo {
 
 // For Save, Discard and Cancel: Yes is Save, No is Discard. For Write, Keep
 // waiting and Discard: Yes is Write, Cancel is Keep waiting, No is Discard.
+// For Translate and Save, Save as It Is and Cancel: Yes is Translate and
+// Save, No is Save as It Is.
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-enum class MessageButtons { Ok, YesNo, SaveDiscardCancel, WriteKeepWaitingDiscard };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel, WriteKeepWaitingDiscard, TranslateSaveAsItIsCancel };
 enum class MessageIcon { None, Critical, Question, Warning, Information };
 
 // A message box's buttons and icon, by what the box says.
@@ -30,6 +32,9 @@ struct MessageKind {
   static constexpr MessageKind SaveDiscardCancel() { return {MessageButtons::SaveDiscardCancel, MessageIcon::Warning}; }
   static constexpr MessageKind WriteKeepWaitingDiscard() {
     return {MessageButtons::WriteKeepWaitingDiscard, MessageIcon::Question};
+  }
+  static constexpr MessageKind TranslateSaveAsItIsCancel() {
+    return {MessageButtons::TranslateSaveAsItIsCancel, MessageIcon::Question};
   }
 };
 

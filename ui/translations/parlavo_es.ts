@@ -272,6 +272,10 @@ Write them now?</source>
         <source>The document was not saved: %1</source>
         <translation>No se ha guardado el documento: %1</translation>
     </message>
+    <message>
+        <source>The original text was changed since it was translated: the translation does not hold the changes. Translate it again before saving?</source>
+        <translation>El texto original ha cambiado desde que se tradujo: la traducción no recoge los cambios. ¿Traducirlo de nuevo antes de guardar?</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::HelpWindow</name>
@@ -699,6 +703,10 @@ Add them before leaving?</source>
         <source>Clea&amp;r</source>
         <translation>&amp;Borrar</translation>
     </message>
+    <message>
+        <source>The translation is older than the original text: translate again to bring it up to date.</source>
+        <translation>La traducción es anterior al texto original: vuelva a traducir para ponerla al día.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MessageBoxes</name>
@@ -713,6 +721,18 @@ Add them before leaving?</source>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Translate and Save</source>
+        <translation>&amp;Traducir y guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save as It &amp;Is</source>
+        <translation>Guardar tal &amp;cual</translation>
     </message>
 </context>
 <context>
