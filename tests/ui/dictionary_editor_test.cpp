@@ -64,7 +64,7 @@ class DictionaryEditorTest : public test::MainWindowTest {
     QVERIFY(window()->width() >= 186);
     QVERIFY(window()->width() >= QFontMetrics(QApplication::font()).horizontalAdvance(window()->windowTitle()) + 100);
     QCOMPARE(window()->addButton->text(), QStringLiteral("&Add"));
-    QCOMPARE(window()->saveAndExitButton->text(), QStringLiteral("&Save &and Exit"));
+    QCOMPARE(window()->saveAndExitButton->text(), QStringLiteral("&Save and Exit"));
     QVERIFY(!window()->addButton->autoDefault() && !window()->saveAndExitButton->autoDefault());
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -84,6 +84,37 @@ class DictionaryEditorTest : public test::MainWindowTest {
     Add(QStringLiteral("cat"), QStringLiteral("gato"));
     QCOMPARE(window()->pendingList->count(), 2);
     QCOMPARE(window()->pendingList->item(1)->text(), QStringLiteral("cat:gato"));
+  }
+
+  // A pair entered twice waits once; Delete takes the chosen pair off the
+  // list, and it is not written.
+  void pendingPairsAreWrittenOnceAndCanBeRemoved() {
+    Add(QStringLiteral("big"), QStringLiteral("grande"));
+    Add(QStringLiteral("red"), QStringLiteral("rojo"));
+    Add(QStringLiteral("big"), QStringLiteral("grande"));
+    QCOMPARE(editor()->pendingBlock, QStringLiteral("big:grande\r\nred:rojo\r\n"));
+    QCOMPARE(window()->pendingList->count(), 2);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    window()->pendingList->setFocus();
+    window()->pendingList->setCurrentRow(0);
+    QTest::keyClick(window()->pendingList, Qt::Key_Delete);
+    QCOMPARE(window()->pendingList->count(), 1);
+    QCOMPARE(window()->pendingList->item(0)->text(), QStringLiteral("red:rojo"));
+    SaveAndExit();
+    QCOMPARE(IndexBytes(), QByteArray("red:rojo\r\n") + kBefore);
+  }
+
+  // The Edit menu opens the dialog too, with its key.
+  void theMenuAndItsKeyOpenTheDialog() {
+    window()->close();
+    QVERIFY(!window());
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_.get(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(window());
+    QCOMPARE(form_->findChild<QAction*>(QStringLiteral("improveDictionary"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_I));
   }
 
   // Esc and the close box close the dialog; with pairs not yet written,

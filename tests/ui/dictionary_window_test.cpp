@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -132,6 +133,41 @@ class DictionaryWindowTest : public test::MainWindowTest {
     QCOMPARE(fake_.messages.shown.size(), std::size_t(2));
     QVERIFY(fake_.messages.shown[1].prompt.contains(QStringLiteral("no longer in the dictionary file")));
     QCOMPARE(IndexFile(), QByteArray("house:casa\r\n"));
+    // The list then shows the file as it is, and so does the main window's dictionary.
+    QCOMPARE(Rows(window), QStringList());
+    QCOMPARE(form_->dictionary().LineCount(), 1);
+    window->searchBox->setText(QStringLiteral("casa"));
+    QCOMPARE(Rows(window), QStringList{QStringLiteral("1 house casa")});
+  }
+
+  // After a deletion the line after it is chosen, not the one in use at
+  // the top, so a second Delete takes what the user expects.
+  void aDeletionChoosesTheNextLine() {
+    DictionaryWindow* window = Open();
+    window->searchBox->setText(QStringLiteral("a"));
+    const QStringList before = Rows(window);
+    QVERIFY(before.size() >= 4);
+    Select(window, 2);
+    fake_.messages.answers = {MessageAnswer::Yes};
+    window->deleteButton->click();
+    QCOMPARE(Rows(window).size(), before.size() - 1);
+    const int chosen = window->linesView->currentIndex().row();
+    QCOMPARE(chosen, 2);
+    QCOMPARE(Rows(window).at(chosen).section(QLatin1Char(' '), 1), before.at(3).section(QLatin1Char(' '), 1));
+  }
+
+  // It opens over the main window, wherever that is, and Esc closes it.
+  void itOpensOverTheMainWindowAndEscClosesIt() {
+    const QRect screen = form_->screen()->availableGeometry();
+    form_->move(screen.right() - form_->frameGeometry().width(), screen.bottom() - form_->frameGeometry().height());
+    DictionaryWindow* window = Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint off = window->frameGeometry().center() - form_->frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2 off").arg(off.x()).arg(off.y())));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
   }
 };
 

@@ -1,8 +1,10 @@
 // Every label and button of every window shows its whole text at its
-// place: nothing cut at the right or at the bottom.
+// place: nothing cut at the right or at the bottom; no window gives one
+// Alt key to two of them.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMultiMap>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -14,6 +16,7 @@
 #include "ui/about/about_box.h"
 #include "ui/app/translations.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
+#include "ui/dictionary_window/dictionary_window.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/window_helpers.h"
@@ -65,6 +68,29 @@ class TextFitTest : public test::MainWindowTest {
     return cut;
   }
 
+  // The Alt keys that `window`'s labels, buttons and frames give more than
+  // one of them, as "key: texts".
+  static QStringList RepeatedMnemonics(QWidget* window) {
+    QMultiMap<QChar, QString> keys;
+    const auto Take = [&](const QString& text) {
+      for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+           at = text.indexOf(QLatin1Char('&'), at + 2))
+        if (text[at + 1] != QLatin1Char('&')) keys.insert(text[at + 1].toLower(), text);
+    };
+    // Only its own: a window it owns has keys of its own.
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (label->window() == window && label->buddy()) Take(label->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      if (button->window() == window) Take(button->text());
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+      if (frame->window() == window) Take(frame->title());
+    QStringList repeated;
+    for (const QChar key : keys.uniqueKeys())
+      if (keys.count(key) > 1)
+        repeated << QString(key) + QStringLiteral(": ") + keys.values(key).join(QStringLiteral(", "));
+    return repeated;
+  }
+
  private slots:
   // As the program does; in Spanish where the test runs with LANG=es_ES.UTF-8.
   void initTestCase() {
@@ -87,6 +113,20 @@ class TextFitTest : public test::MainWindowTest {
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     cut += Cut(&help);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+  }
+
+  void noWindowRepeatsAnAltKey() {
+    QVERIFY(OpenMainWindow("hello:hola\r\n"));
+    form_->dictionaryEditor()->Show();
+    form_->ShowDictionaryWindow();
+    AboutBox about;
+    HelpWindow help;
+    for (QWidget* window : std::initializer_list<QWidget*>{form_.get(), form_->dictionaryEditor()->window(),
+                                                           form_->dictionaryWindow(), &about, &help}) {
+      const QStringList repeated = RepeatedMnemonics(window);
+      QVERIFY2(repeated.isEmpty(),
+               qPrintable(window->objectName() + QStringLiteral(": ") + repeated.join(QStringLiteral("; "))));
+    }
   }
 };
 

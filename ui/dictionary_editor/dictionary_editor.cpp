@@ -51,7 +51,7 @@ DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent
   twips.Place(englishBox, "EW", 120, 480, 2535, 315);
   twips.Place(spanishBox, "SW", 120, 1200, 2535, 315);
   addButton = new QPushButton(tr("&Add"), this);
-  saveAndExitButton = new QPushButton(tr("&Save &and Exit"), this);
+  saveAndExitButton = new QPushButton(tr("&Save and Exit"), this);
   twips.Place(addButton, "cmdAdd", 120, 1680, 1215, 375);
   twips.Place(saveAndExitButton, "cmdSave", 1440, 1680, 1215, 375);
   for (QPushButton* b : {addButton, saveAndExitButton}) {
@@ -81,6 +81,15 @@ DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent
   setTabOrder(spanishBox, addButton);
   setTabOrder(addButton, saveAndExitButton);
   setTabOrder(saveAndExitButton, pendingList);
+  // Delete in the list takes the pair chosen off it.
+  auto* remove_key = new QAction(pendingList);
+  remove_key->setObjectName(QStringLiteral("removePair"));
+  remove_key->setShortcut(QKeySequence::Delete);
+  remove_key->setShortcutContext(Qt::WidgetShortcut);
+  pendingList->addAction(remove_key);
+  connect(remove_key, &QAction::triggered, this, [this] {
+    if (QListWidgetItem* item = pendingList->currentItem()) emit removeRequested(item->text());
+  });
   // Esc closes, as in any dialog.
   auto* close_key = new QAction(this);
   close_key->setShortcut(QKeySequence::Cancel);
@@ -109,6 +118,10 @@ void DictionaryEditor::Show() {
   // Enter in either box adds the pair, as the Add button does.
   connect(window_->englishBox, &QLineEdit::returnPressed, this, &DictionaryEditor::Add);
   connect(window_->spanishBox, &QLineEdit::returnPressed, this, &DictionaryEditor::Add);
+  connect(window_, &DictionaryEditorWindow::removeRequested, this, [this](const QString& line) {
+    RemovePending(line + QStringLiteral("\r\n"));
+    ShowPendingPairs();
+  });
   window_->saveAndExitButton->setEnabled(saving_allowed_);
   ShowPendingPairs();
   // The window is deleted later; from its closing on, the next opening makes a new one.
@@ -194,12 +207,26 @@ std::optional<QString> DictionaryEditor::AcceptedLine() {
   return std::nullopt;
 }
 
+// The same pair entered twice is written once, where it was first entered:
+// the file reads as it would with both.
+void DictionaryEditor::AddPending(const QString& line) {
+  lastEntry = line;
+  if (!pendingBlock.split(QStringLiteral("\r\n")).contains(QString(line).remove(QStringLiteral("\r\n"))))
+    pendingBlock += line;
+}
+
+void DictionaryEditor::RemovePending(const QString& line) {
+  QStringList lines = pendingBlock.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  lines.removeAll(QString(line).remove(QStringLiteral("\r\n")));
+  pendingBlock = lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (lastEntry == line) lastEntry.clear();
+}
+
 void DictionaryEditor::Add() {
   if (!window_) return;
   const std::optional<QString> line = AcceptedLine();
   if (!line) return;
-  lastEntry = *line;
-  pendingBlock += lastEntry;
+  AddPending(*line);
   window_->englishBox->clear();
   window_->spanishBox->clear();
   window_->englishBox->setFocus();
@@ -221,8 +248,7 @@ void DictionaryEditor::SaveAndExit() {
   }
   const std::optional<QString> line = AcceptedLine();
   if (!line) return;
-  lastEntry = *line;
-  pendingBlock += lastEntry;
+  AddPending(*line);
   CloseWindow();
   Update();
 }

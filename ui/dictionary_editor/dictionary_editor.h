@@ -50,6 +50,8 @@ class DictionaryEditor : public QObject {
   // The entry line of the two boxes, or nullopt when the pair was refused.
   std::optional<QString> AcceptedLine();
   bool Update();
+  void AddPending(const QString& line);     // an entry line, ending in CR LF
+  void RemovePending(const QString& line);  // the same
   // The close box or Esc with pairs not yet written: Write, Keep waiting
   // (Esc) or Discard; the window closes whatever the answer.
   void AskAboutPendingPairs();
@@ -77,6 +79,8 @@ class DictionaryEditorWindow : public QWidget {
 
  signals:
   void closing();
+  // Delete on a pending pair (its line, without line break).
+  void removeRequested(const QString& line);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/dictionary_window/dictionary_window.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,13 +96,25 @@ void DictionaryWindow::CreateControls() {
   connect(saveButton, &QPushButton::clicked, this, &DictionaryWindow::SaveCorrection);
   connect(deleteButton, &QPushButton::clicked, this, &DictionaryWindow::DeleteLine);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  // Esc closes, as in any dialog.
+  auto* close_key = new QAction(this);
+  close_key->setShortcut(QKeySequence::Cancel);
+  addAction(close_key);
+  connect(close_key, &QAction::triggered, this, &QWidget::close);
   ShowSelectedLine();
 }
 
+// The row chosen stays chosen, or after a deletion its neighbour does: a
+// second Delete never falls on the line in use at the top.
 void DictionaryWindow::Refresh() {
+  const int row = linesView->selectionModel()->currentIndex().row();
   dictionary_ = dictionaries_.current();
   search_ = LineSearch(dictionary_);
   Search(searchBox->text());
+  if (row > 0 && model_->rowCount() > 0) {
+    linesView->selectRow(std::min(row, model_->rowCount() - 1));
+    ShowSelectedLine();
+  }
 }
 
 // The lines a word takes come first, then every line that holds the query.
@@ -228,6 +241,8 @@ bool DictionaryWindow::Change(IndexRewrite rewrite, const QString& done) {
     platform_.messages->Show(this,
                              tr("The dictionary was not changed: %1.").arg(QString::fromStdString(changed.message())),
                              windowTitle(), MessageKind::Warning());
+    // The list shows the file as it is now, not the line as it was seen.
+    if (dictionaries_.read_again) dictionaries_.read_again();
     return false;
   }
   matchCount->setText(done);

@@ -33,6 +33,8 @@ class DictionaryWindow : public QWidget {
   struct Dictionaries {
     std::function<Dictionary()> current;
     std::function<Status(IndexRewrite)> change;
+    // Reads `index` again as it is on disk, after a change was refused.
+    std::function<void()> read_again;
   };
   // Lines beyond this many are counted, not listed: no one reads further.
   static constexpr std::size_t kLinesListed = 1000;

@@ -108,6 +108,7 @@ void MainWindow::ConnectCommands() {
     ui_.progressBar->hide();
   });
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
+  connect(a.improveDictionary, &QAction::triggered, dictionary_editor_, &DictionaryEditor::Show);
   // Any later change ends what Undo of a swap would put back.
   for (QPlainTextEdit* box :
        {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)}) {

@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow {
     Status reload = Status::Ok();
   };
   IndexChange ChangeIndex(IndexRewrite rewrite);
+  // `index` as it is on disk now, when it changed: another writer's lines.
+  void ReadIndexAgain();
   // Writes the pending dictionary lines at the top of `index` and reloads it.
   // On failure `index` is as it was and the reason has been shown.
   bool SaveUpdate(const QString& pending_block);

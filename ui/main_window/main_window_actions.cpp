@@ -51,6 +51,8 @@ void MainWindowActions::Create(QObject* owner) {
   otherSenses->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), QKeySequence(Qt::ALT | Qt::Key_Down)});
   dictionary = NewAction(owner, "dictionaryWindow", tr("&Dictionary..."), QKeySequence::UnknownKey);
   dictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  improveDictionary = NewAction(owner, "improveDictionary", tr("&Improve Dictionary..."), QKeySequence::UnknownKey);
+  improveDictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   for (QAction* action : {copyTranslation, swap})
     action->setToolTip(action->text().remove(QLatin1Char('&')) + QStringLiteral(" (") +
                        action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
@@ -74,7 +76,7 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
   const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
                                    {undo, redo, cut, copy, paste, selectAll, nullptr, copyTranslation, swap,
-                                    otherSenses, dictionary, nullptr, keepPunctuation, usePhrases},
+                                    otherSenses, dictionary, improveDictionary, nullptr, keepPunctuation, usePhrases},
                                    {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);

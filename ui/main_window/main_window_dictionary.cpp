@@ -8,6 +8,7 @@
 #include "ui/main_window/index_update_task.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/app_facts.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 
@@ -46,14 +47,28 @@ void MainWindow::ShowDictionaryWindow() {
            if (!change.reload.ok())
              return Status::Error("the file was changed but could not be read again: " + change.reload.message());
            return Status::Ok();
-         }},
+         },
+         [this] { ReadIndexAgain(); }},
         this);
+    CentreOver(dictionary_window_, this);
   } else if (!dictionary_window_->isVisible()) {
     dictionary_window_->Refresh();
   }
   dictionary_window_->show();
   dictionary_window_->raise();
   dictionary_window_->activateWindow();
+}
+
+// Here, on the window's thread: a refusal is rare, and its message waits meanwhile.
+void MainWindow::ReadIndexAgain() {
+  Session session = dictionary_session_.session();
+  bool changed = false;
+  const Status read = session.ReloadChanged(changed);
+  std::optional<QString> failure;  // the refusal has just been said
+  if (dictionary_session_.TakeReloaded(dictionary_session_.generation(),
+                                       changed ? std::optional<Session>(std::move(session)) : std::nullopt, read,
+                                       failure))
+    emit dictionaryChanged();
 }
 
 bool MainWindow::SaveUpdate(const QString& pending_block) {

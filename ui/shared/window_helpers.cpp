@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/shared/twips.h"
 
@@ -88,6 +89,17 @@ void CentreOnScreen(QWidget* window) {
   if (!screen) return;
   QRect frame(QPoint(0, 0), window->size());
   frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+void CentreOver(QWidget* window, const QWidget* over) {
+  QRect frame(QPoint(0, 0), window->size());
+  frame.moveCenter(over->frameGeometry().center());
+  if (const QScreen* screen = over->screen()) {  // whole on the screen where it can be
+    const QRect room = screen->availableGeometry();
+    frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+  }
   window->move(frame.topLeft());
 }
 

@@ -33,6 +33,8 @@ QWidget* ColouredLine(QWidget* parent, const QColor& color);
 
 // Moves a window, before it is shown, to the centre of its screen's free area.
 void CentreOnScreen(QWidget* window);
+// Over the middle of `over`, kept on its screen.
+void CentreOver(QWidget* window, const QWidget* over);
 
 // The flags of a fixed-size dialog with a title and a close box only.
 inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
