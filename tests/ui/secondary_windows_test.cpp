@@ -14,6 +14,7 @@
 
 #include "fake_platform.h"
 #include "ui/about/about_box.h"
+#include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/help/help_texts.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
@@ -252,6 +253,20 @@ class SecondaryWindowsTest : public QObject {
     QTRY_VERIFY(!(help.windowState() & Qt::WindowFullScreen));
     help.closeButton->click();
     QTRY_VERIFY(!help.isVisible());
+  }
+
+  // Every fixed-size window of ours goes back to a window when a window
+  // manager makes it full screen (jwm does at scale 2, hiding the title bar).
+  void fixedWindowsStayWindows() {
+    QPointer<AboutBox> about = new AboutBox;
+    QPointer<DictionaryEditorWindow> editor = new DictionaryEditorWindow;
+    for (QWidget* window : std::initializer_list<QWidget*>{about, editor}) {
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      window->setWindowState(Qt::WindowFullScreen);
+      QTRY_VERIFY2(!(window->windowState() & Qt::WindowFullScreen), qPrintable(window->objectName()));
+      window->close();
+    }
   }
 
   void escapeClosesTheHelpWindow() {

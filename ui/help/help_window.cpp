@@ -170,14 +170,6 @@ bool HelpWindow::event(QEvent* event) {
   return handled;
 }
 
-// Some window managers (jwm) make a large fixed-size window full screen on
-// a scaled screen, without its title bar; it is asked back to a window.
-void HelpWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && windowState() & Qt::WindowFullScreen)
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
-}
-
 // Before the window is up its frame is not known: a title bar's height is
 // allowed for; once shown, the real frame.
 void HelpWindow::FitToScreen() {

@@ -29,7 +29,6 @@ class HelpWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void FitToScreen();

@@ -1,6 +1,7 @@
 #include "ui/shared/window_helpers.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -103,7 +105,28 @@ void CentreOver(QWidget* window, const QWidget* over) {
   window->move(frame.topLeft());
 }
 
+namespace {
+
+// Some window managers (jwm) make a large fixed-size window full screen on
+// a scaled screen, without its title bar: it is asked back to a window.
+class KeepWindowed : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && window->windowState() & Qt::WindowFullScreen)
+      QTimer::singleShot(0, window,
+                         [window] { window->setWindowState(window->windowState() & ~Qt::WindowFullScreen); });
+    return false;
+  }
+};
+
+}  // namespace
+
 void SetUpFixedDialog(QWidget* dialog, const char* name, float width_twips, float height_twips, const QIcon& icon) {
+  dialog->installEventFilter(new KeepWindowed(dialog));
   dialog->setObjectName(QString::fromUtf8(name));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowIcon(icon);
