@@ -143,6 +143,27 @@ class ProgramTest : public QObject {
     QVERIFY(!screen);
   }
 
+  // A click or any key on the exit screen ends the program at once, once.
+  void aClickOrAKeySkipsTheExitScreen_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a click") << true;
+    QTest::newRow("a key") << false;
+  }
+  void aClickOrAKeySkipsTheExitScreen() {
+    QFETCH(bool, click);
+    Start({.exit_screen = 60000});
+    Trigger("exit");
+    QPointer<ExitScreen> screen = program_->exitScreen();
+    QVERIFY(screen && QTest::qWaitForWindowExposed(screen));
+    if (click)
+      QTest::mouseClick(screen, Qt::LeftButton);
+    else
+      QTest::keyClick(screen, Qt::Key_Space);
+    QCOMPARE(fake_.ended, std::vector<int>{0});
+    QTest::keyClick(screen, Qt::Key_Space);
+    QCOMPARE(fake_.ended, std::vector<int>{0});
+  }
+
   void closingClosesTheDictionaryDialogButLeavesHelpOpen() {
     MainWindow* form = Start({.exit_screen = 100});
     QSignalSpy unloading(form, &MainWindow::unloading);

@@ -79,6 +79,24 @@ StartScreen::StartScreen(int interval_ms)
 
 ExitScreen::ExitScreen(int interval_ms) : PictureWindow(QStringLiteral("splash"), 5535, 5700, Qt::black, interval_ms) {
   SetBackgroundPicture(QStringLiteral(":/pictures/exit.jpg"));
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+// The keys come here, not to a window left behind.
+void ExitScreen::showEvent(QShowEvent* event) {
+  PictureWindow::showEvent(event);
+  activateWindow();
+  setFocus();
+}
+
+void ExitScreen::mousePressEvent(QMouseEvent*) { Skip(); }
+void ExitScreen::keyPressEvent(QKeyEvent*) { Skip(); }
+
+// Once: the tick that would come later does not come too.
+void ExitScreen::Skip() {
+  if (!timer()->isActive()) return;
+  timer()->stop();
+  emit ticked();
 }
 
 Egg::Egg(int interval_ms) : PictureWindow(QStringLiteral("Egg"), 6000, 5760, Qt::black, interval_ms) {

@@ -59,11 +59,20 @@ class StartScreen : public PictureWindow {
 };
 
 // The exit screen; its tick ends the program.
+// Shown last; its tick, or a click or any key before it, ends the program.
 class ExitScreen : public PictureWindow {
   Q_OBJECT
 
  public:
   explicit ExitScreen(int interval_ms = kExitScreenInterval);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Skip();
 };
 
 // The hidden picture; its tick closes it.
