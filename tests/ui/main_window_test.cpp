@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -175,6 +176,42 @@ class MainWindowTest : public test::MainWindowTest {
       QCOMPARE(Label("Label3"), QStringLiteral("2"));  // the statistics are the same either way
       CloseMainWindow();
     }
+    OpenMainWindow("hello:hola\r\n");  // for cleanup, as the other tests leave it
+  }
+
+  // Ctrl+Plus, Ctrl+Minus and Ctrl+wheel change both boxes' text size by a
+  // point, Ctrl+0 brings back the designed size; the size is remembered.
+  void theTextSizeChangesAndIsRemembered() {
+    CloseMainWindow();
+    QTemporaryDir settings_folder;
+    const QString settings = settings_folder.filePath(QStringLiteral("Parlavo.conf"));
+    const auto Open = [&] {
+      dir_ = std::make_unique<test::WorkingDirectory>("hello:hola\r\n");
+      Platform platform = fake_.platform();
+      platform.settings_file = settings;
+      form_ = std::make_unique<MainWindow>(platform);
+      return form_->Load();
+    };
+    const auto Sizes = [&] { return QList<double>{sptext()->font().pointSizeF(), entext()->font().pointSizeF()}; };
+    QVERIFY(Open());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(Sizes(), (QList<double>{9.75, 9.75}));
+    QTest::keyClick(form_.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(Sizes(), (QList<double>{11.75, 11.75}));
+    QWheelEvent down(QPointF(5, 5), entext()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(entext()->viewport(), &down);
+    QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(Sizes(), (QList<double>{9.75, 9.75}));
+    QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    CloseMainWindow();
+    QVERIFY(Open());
+    QCOMPARE(Sizes(), (QList<double>{8.75, 8.75}));
+    Child<QAction>("designedText")->trigger();
+    QCOMPARE(Sizes(), (QList<double>{9.75, 9.75}));
+    CloseMainWindow();
     OpenMainWindow("hello:hola\r\n");  // for cleanup, as the other tests leave it
   }
 

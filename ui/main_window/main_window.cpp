@@ -11,6 +11,7 @@
 #include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/dictionary_window/dictionary_window.h"
+#include "ui/main_window/text_zoom.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 #include "ui/shared/twips.h"
@@ -42,6 +43,8 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
   RememberChoices();
+  new TextZoom({ui_.sourceBox, ui_.translationBox}, actions_.largerText, actions_.smallerText, actions_.designedText,
+               platform_.settings_file, this);
 }
 
 // As the window first starts (punctuation removed, phrases used); then as

@@ -56,6 +56,12 @@ void MainWindowActions::Create(QObject* owner) {
   for (QAction* action : {copyTranslation, swap})
     action->setToolTip(action->text().remove(QLatin1Char('&')) + QStringLiteral(" (") +
                        action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  largerText = NewAction(owner, "largerText", tr("&Larger Text"), QKeySequence::ZoomIn);
+  // Ctrl+= too: on most keyboards Plus needs Shift.
+  largerText->setShortcuts(largerText->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  smallerText = NewAction(owner, "smallerText", tr("S&maller Text"), QKeySequence::ZoomOut);
+  designedText = NewAction(owner, "designedText", tr("&Normal Text Size"), QKeySequence::UnknownKey);
+  designedText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   keepPunctuation = NewAction(owner, "keepPunctuation", tr("&Keep Punctuation"), QKeySequence::UnknownKey);
   keepPunctuation->setCheckable(true);
   usePhrases = NewAction(owner, "usePhrases", tr("Use P&hrases"), QKeySequence::UnknownKey);
@@ -74,10 +80,11 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
   recentFiles = new QMenu(tr("Open &Recent"), bar);
   recentFiles->setObjectName(QStringLiteral("recentFiles"));
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
-  const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
-                                   {undo, redo, cut, copy, paste, selectAll, nullptr, copyTranslation, swap,
-                                    otherSenses, dictionary, improveDictionary, nullptr, keepPunctuation, usePhrases},
-                                   {help, about}};
+  const QList<QAction*> items[] = {
+      {newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
+      {undo, redo, cut, copy, paste, selectAll, nullptr, copyTranslation, swap, otherSenses, dictionary,
+       improveDictionary, nullptr, largerText, smallerText, designedText, nullptr, keepPunctuation, usePhrases},
+      {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));

@@ -34,10 +34,13 @@ struct MainWindowActions {
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* selectAll = nullptr;
-  QAction* copyTranslation = nullptr;    // the whole translation to the clipboard
-  QAction* swap = nullptr;               // the texts and the direction exchanged
-  QAction* otherSenses = nullptr;        // the dictionary's other translations of a translated word
-  QAction* dictionary = nullptr;         // the dictionary window
+  QAction* copyTranslation = nullptr;  // the whole translation to the clipboard
+  QAction* swap = nullptr;             // the texts and the direction exchanged
+  QAction* otherSenses = nullptr;      // the dictionary's other translations of a translated word
+  QAction* dictionary = nullptr;       // the dictionary window
+  QAction* largerText = nullptr;       // the boxes' text (TextZoom)
+  QAction* smallerText = nullptr;
+  QAction* designedText = nullptr;
   QAction* improveDictionary = nullptr;  // the Improve Dictionary dialog, as the book button opens it
   QAction* keepPunctuation = nullptr;    // checked: " ? ! . , ¿ ¡ stay in the translation
   QAction* usePhrases = nullptr;         // checked: the phrase table's phrases are taken whole

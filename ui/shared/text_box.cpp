@@ -6,8 +6,15 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace parlavo {
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return QPlainTextEdit::wheelEvent(event);
+  if (const int turned = event->angleDelta().y(); turned != 0) emit zoomRequested(turned > 0 ? 1 : -1);
+  event->accept();
+}
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
   if (handling_move_) return;  // a drag started by the move being handled is still running

@@ -27,9 +27,12 @@ class TextBox : public QPlainTextEdit {
 
  signals:
   void fileDropped(const QString& path);
+  // Ctrl+wheel: the text larger (steps above 0) or smaller.
+  void zoomRequested(int steps);
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
