@@ -443,6 +443,26 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QVERIFY(form_->Load());
     QCOMPARE(form_->recentFiles(), QStringList{QFileInfo(Path("kept.txt")).absoluteFilePath()});
     QVERIFY(form_->findChild<QAction*>(QStringLiteral("recentFile1"))->isEnabled());
+    // The next Open starts where the last file was, offering any file too.
+    fake_.files.shown.clear();
+    Trigger("open");
+    QCOMPARE(fake_.files.shown.at(0).InitDir, QFileInfo(Path("kept.txt")).absolutePath());
+    QCOMPARE(fake_.files.shown.at(0).Filter, QStringLiteral("Text file (*.txt)|*.txt|All files (*)|*"));
+  }
+
+  // Open and Save As start in the folder of the file opened or saved last.
+  void theDialogsStartWhereTheLastFileWas() {
+    QDir().mkdir(Path("sub"));
+    test::WriteFile(Path("sub/a.txt"), "uno");
+    QVERIFY(fake_.files.shown.empty());
+    fake_.files.answers = {Path("sub/a.txt")};
+    Trigger("open");
+    QCOMPARE(fake_.files.shown.at(0).InitDir, QString());  // the working folder, at first
+    fake_.files.answers = {Path("b.txt")};
+    Trigger("saveAs");
+    QCOMPARE(fake_.files.shown.at(1).InitDir, QFileInfo(Path("sub/a.txt")).absolutePath());
+    Trigger("open");
+    QCOMPARE(fake_.files.shown.at(2).InitDir, QFileInfo(Path("b.txt")).absolutePath());
   }
 
   // A file dropped on a box or elsewhere on the window is opened; dropped

@@ -26,7 +26,9 @@ namespace parlavo {
 namespace {
 
 QString TextFilter() { return DocumentController::tr("Text file (*.txt)") + QStringLiteral("|*.txt"); }
+QString AnyFileFilter() { return DocumentController::tr("All files (*)") + QStringLiteral("|*"); }
 const QString kRecentFilesKey = QStringLiteral("documents/recentFiles");
+const QString kLastFolderKey = QStringLiteral("documents/lastFolder");
 
 }  // namespace
 
@@ -131,10 +133,16 @@ void DocumentController::ShowState() {
   window_->setWindowModified(source_changed_ || translation_changed_);
 }
 
+// The next Open or Save As starts in the folder of the last file opened or saved.
 void DocumentController::SetDocument(const QString& path, bool save_in_place) {
   path_ = path;
   save_in_place_ = save_in_place;
-  if (!path.isEmpty()) RememberRecentFile(path);
+  if (!path.isEmpty()) {
+    RememberRecentFile(path);
+    file_dialog_.InitDir = QFileInfo(path).absolutePath();
+    if (!platform_.settings_file.isEmpty())
+      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kLastFolderKey, file_dialog_.InitDir);
+  }
   ShowState();
 }
 
@@ -169,7 +177,7 @@ void DocumentController::New() {
 
 void DocumentController::Open() {
   if (!ConfirmReplacingText()) return;
-  file_dialog_.Filter = TextFilter();
+  file_dialog_.Filter = TextFilter() + QLatin1Char('|') + AnyFileFilter();
   std::optional<QString> path = platform_.files->ShowOpen(window_, file_dialog_);
   if (!path) return;
   // The default extension completes a typed name only when no file has the
@@ -277,8 +285,11 @@ bool DocumentController::WriteFile(const QString& path) {
 }
 
 void DocumentController::ReadRecentFiles() {
-  if (!platform_.settings_file.isEmpty())
-    recent_files_ = QSettings(platform_.settings_file, QSettings::IniFormat).value(kRecentFilesKey).toStringList();
+  if (!platform_.settings_file.isEmpty()) {
+    const QSettings settings(platform_.settings_file, QSettings::IniFormat);
+    recent_files_ = settings.value(kRecentFilesKey).toStringList();
+    file_dialog_.InitDir = settings.value(kLastFolderKey).toString();
+  }
   ShowRecentFiles();
   // Whether a file still exists is seen as the menu opens.
   connect(actions_.recentFiles, &QMenu::aboutToShow, this, &DocumentController::ShowRecentFiles);

@@ -85,6 +85,7 @@ class DocumentController : public QObject {
   void SetDocument(const QString& path, bool save_in_place);
   void MarkSaved();
   void ShowState();
+  // The recent files and the folder last used, as the last window left them.
   void ReadRecentFiles();
   void RememberRecentFile(const QString& path);
   void ShowRecentFiles();

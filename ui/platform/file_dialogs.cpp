@@ -20,6 +20,7 @@ std::optional<QString> Run(QWidget* parent, const CommonDialog& settings, QFileD
   dialog.setNameFilter(QtFilter(settings.Filter));
   // Open completes a typed name itself, only where no file has it as typed.
   if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(settings.DefaultExt);
+  if (!settings.InitDir.isEmpty()) dialog.setDirectory(settings.InitDir);
   dialog.selectFile(settings.FileName);
   // Flag 2: ask before replacing a file.
   dialog.setOption(QFileDialog::DontConfirmOverwrite,

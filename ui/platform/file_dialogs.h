@@ -14,7 +14,8 @@ struct CommonDialog {
   static constexpr int kNoValidate = 256;      // the typed name comes back unchecked
   QString DefaultExt = QStringLiteral("txt");
   QString FileName = QStringLiteral("Original and Translation.txt");
-  QString Filter;  // "Description (*.ext)|*.ext"
+  QString Filter;   // "Description (*.ext)|*.ext"
+  QString InitDir;  // where the dialog starts; empty: the working folder
   int Flags = 0;
 };
 
