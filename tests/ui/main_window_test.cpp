@@ -103,6 +103,23 @@ class MainWindowTest : public test::MainWindowTest {
     QVERIFY(Child<QPushButton>("cmdImp")->isVisible());
   }
 
+  // The status line lies in the row between the boxes and the frames, over
+  // no other control, at any size.
+  void theStatusLineCoversNoControl() {
+    for (const QSize size : {QSize(667, 600), QSize(1000, 760), QSize(420, 300)}) {
+      form_->resize(size);
+      QApplication::processEvents();
+      const QRect status = Child<QStatusBar>("StatusBar1")->geometry();
+      for (const char* name :
+           {"sptext", "entext", "Frame1", "Frame2", "Frame3", "Frame4", "cmdTranslate", "cmdClear"}) {
+        QWidget* control = Child<QWidget>(name);
+        if (control->isVisible())
+          QVERIFY2(!status.intersects(control->geometry()),
+                   qPrintable(QStringLiteral("%1 at %2x%3").arg(name).arg(size.width()).arg(size.height())));
+      }
+    }
+  }
+
   void heightNeverStaysBelowItsMinimum() {
     const QSize frame = form_->frameGeometry().size() - form_->size();
     form_->resize(form_->width(), 2500 / 15 - frame.height());

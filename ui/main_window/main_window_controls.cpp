@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <tuple>
 
 #include "ui/shared/app_facts.h"
@@ -96,10 +97,11 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, 
   contact->setToolTip(QString::fromUtf8(app::kContactEmail));
   contact->lower();
 
-  // Docked along the bottom of the client area, over whatever lies there.
+  // In the row between the boxes and the frames (Apply); the window's
+  // frame resizes it, not a grip in its middle.
   statusBar = new QStatusBar(client);
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar->setSizeGripEnabled(true);
+  statusBar->setSizeGripEnabled(false);
   // Shown while the translation is older than the original text.
   staleNote = new QLabel(tr("The translation is older than the original text: translate again to bring it up to date."),
                          statusBar);
@@ -155,10 +157,12 @@ void MainWindowControls::Apply(const MainWindowLayout& l) const {
     widget->setGeometry(twips.ToPixels(place));
     widget->setVisible(visible);
   }
-  progressBar->setGeometry(twips.ToPixels(l.progressBar));  // shown only during a run
-  const int status_height = twips.ToPixels(fixed_place::kStatusBarHeight);
-  statusBar->setGeometry(0, client->height() - status_height, client->width(), status_height);
-  statusBar->raise();
+  // The status line takes the row between the boxes and the frames, where
+  // the progress bar stands during a run (over it).
+  const QRect row = twips.ToPixels(l.progressBar);
+  progressBar->setGeometry(row);
+  statusBar->setGeometry(row.x(), row.y(), row.width(), std::max(row.height(), statusBar->sizeHint().height()));
+  progressBar->raise();
 }
 
 }  // namespace parlavo

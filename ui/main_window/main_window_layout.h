@@ -24,7 +24,6 @@ inline constexpr TwipsRect kSpanishToEnglish{120, 240, 1695, 255};
 inline constexpr TwipsRect kEnglishToSpanish{120, 500, 1695, 255};
 inline constexpr TwipsRect kFigure{300, 300, 0, 0};  // the three statistics, sized to their text
 inline constexpr TwipsRect kContactStrip{-120, 720, 255, 8895};
-inline constexpr float kStatusBarHeight = 255;
 inline constexpr TwipsRect kTranslationToolbar{2415, 75, 750, 375};
 }  // namespace fixed_place
 

@@ -72,10 +72,6 @@ Write them now?</source>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
-        <source>&amp;Save &amp;and Exit</source>
-        <translation>&amp;Guardar y salir</translation>
-    </message>
-    <message>
         <source>English word:</source>
         <translation>Palabra en inglés:</translation>
     </message>
@@ -102,6 +98,10 @@ Write them now?</source>
     <message>
         <source>Pairs waiting to be written</source>
         <translation>Pares pendientes de escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation>&amp;Guardar y salir</translation>
     </message>
 </context>
 <context>
@@ -275,6 +275,10 @@ Write them now?</source>
     <message>
         <source>The original text was changed since it was translated: the translation does not hold the changes. Translate it again before saving?</source>
         <translation>El texto original ha cambiado desde que se tradujo: la traducción no recoge los cambios. ¿Traducirlo de nuevo antes de guardar?</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -647,6 +651,22 @@ Add them before leaving?</source>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Improve Dictionary...</source>
+        <translation>&amp;Mejorar el diccionario...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Text</source>
+        <translation>Texto más &amp;pequeño</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Text Size</source>
+        <translation>Tamaño de texto &amp;normal</translation>
     </message>
 </context>
 <context>
