@@ -90,6 +90,23 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QVERIFY(Box("sptext")->toPlainText().contains(text));
   }
 
+  // A document larger than Open takes is not written, with the reason,
+  // before a name is asked for.
+  void aDocumentTooLargeToOpenIsNotSaved() {
+    const QString line = QString(1023, QLatin1Char('a')) + QLatin1Char('\n');
+    Box("sptext")->setPlainText(line.repeated(17 * 1024));  // 17 MB a box
+    Box("entext")->setPlainText(line.repeated(17 * 1024));
+    fake_.files.answers = {Path("big.txt")};
+    Trigger("save");
+    QVERIFY(fake_.files.shown.empty());
+    QVERIFY(!QFileInfo::exists(Path("big.txt")));
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].prompt,
+             QStringLiteral("The document was not saved: it would take more than 34 MB, and Parlavo opens documents "
+                            "of up to 32 MB. Save a shorter text, or translate a long one with the batch command "
+                            "parlavo-translate."));
+  }
+
   void saveWithBothBoxesEmptyOnlyTellsSo() {
     Trigger("save");
     QCOMPARE(fake_.messages.shown.at(0).prompt, QStringLiteral("There is no original text or translation to save."));

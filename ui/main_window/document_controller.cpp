@@ -262,10 +262,25 @@ bool DocumentController::SaveAs() {
   return true;
 }
 
+// A document Open would refuse is not written: the user would lose it
+// there. Each character takes a byte at least, so the boxes tell most
+// before a name is asked for.
 bool DocumentController::HasTextToSave() {
+  const qint64 characters =
+      ui_.sourceBox->document()->characterCount() + ui_.translationBox->document()->characterCount();
+  if (characters > kLargestOpenedFile) return RefuseTooLarge(characters);
   if (!ui_.sourceBox->document()->isEmpty() || !ui_.translationBox->document()->isEmpty()) return true;
   platform_.messages->Show(window_, tr("There is no original text or translation to save."), app::Title(),
                            MessageKind::Information());
+  return false;
+}
+
+bool DocumentController::RefuseTooLarge(qint64 bytes) {
+  constexpr qint64 kMegabyte = 1024 * 1024;
+  ShowFileError(tr("The document was not saved: it would take more than %1 MB, and Parlavo opens documents of up "
+                   "to %2 MB. Save a shorter text, or translate a long one with the batch command parlavo-translate.")
+                    .arg(bytes / kMegabyte)
+                    .arg(kLargestOpenedFile / kMegabyte));
   return false;
 }
 
@@ -275,6 +290,7 @@ bool DocumentController::WriteFile(const QString& path) {
   const std::u32string document = SavedDocument(BoxText(ui_.sourceBox), BoxText(ui_.translationBox));
   auto encoded = cp1252::Encode(document);
   if (encoded.unrepresentable) encoded.bytes = utf8::Encode(document);
+  if (static_cast<qint64>(encoded.bytes.size()) > kLargestOpenedFile) return RefuseTooLarge(encoded.bytes.size());
   const Status written =
       WriteFileAtomically(path, QByteArray::fromStdString(encoded.bytes), {}, nullptr, platform_.seams);
   if (!written.ok()) {

@@ -78,6 +78,7 @@ class DocumentController : public QObject {
  private:
   bool OpenFile(const QString& path);
   bool HasTextToSave();
+  bool RefuseTooLarge(qint64 bytes);  // says why; false
   // False when the user cancels, or the translation asked for did not come.
   bool ConfirmSavingStale();
   void ShowStale();

@@ -280,6 +280,10 @@ Write them now?</source>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>The document was not saved: it would take more than %1 MB, and Parlavo opens documents of up to %2 MB. Save a shorter text, or translate a long one with the batch command parlavo-translate.</source>
+        <translation>No se ha guardado el documento: ocuparía más de %1 MB, y Parlavo abre documentos de hasta %2 MB. Guarde un texto más corto, o traduzca uno largo con la orden parlavo-translate.</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::HelpWindow</name>
