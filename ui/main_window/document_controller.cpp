@@ -1,14 +1,11 @@
 #include "ui/main_window/document_controller.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
@@ -27,8 +24,6 @@ namespace {
 
 QString TextFilter() { return DocumentController::tr("Text file (*.txt)") + QStringLiteral("|*.txt"); }
 QString AnyFileFilter() { return DocumentController::tr("All files (*)") + QStringLiteral("|*"); }
-const QString kRecentFilesKey = QStringLiteral("documents/recentFiles");
-const QString kLastFolderKey = QStringLiteral("documents/lastFolder");
 
 }  // namespace
 
@@ -57,7 +52,9 @@ DocumentController::DocumentController(QMainWindow* window, const Platform& plat
     ShowStale();
   });
   connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, &DocumentController::ShowStale);
-  ReadRecentFiles();
+  recent_ = new RecentFiles(actions_.recentFiles, platform_.settings_file, this);
+  connect(recent_, &RecentFiles::chosen, this, &DocumentController::OpenAsked);
+  file_dialog_.InitDir = recent_->lastFolder();
 }
 
 bool DocumentController::stale() const { return stale_ && !ui_.translationBox->document()->isEmpty(); }
@@ -138,10 +135,8 @@ void DocumentController::SetDocument(const QString& path, bool save_in_place) {
   path_ = path;
   save_in_place_ = save_in_place;
   if (!path.isEmpty()) {
-    RememberRecentFile(path);
-    file_dialog_.InitDir = QFileInfo(path).absolutePath();
-    if (!platform_.settings_file.isEmpty())
-      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kLastFolderKey, file_dialog_.InitDir);
+    recent_->Remember(path);
+    file_dialog_.InitDir = recent_->lastFolder();
   }
   ShowState();
 }
@@ -208,7 +203,7 @@ bool DocumentController::OpenFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowFileError(tr("The file \"%1\" could not be opened: %2").arg(path, file.errorString()));
-    ShowRecentFiles();  // one that went is greyed out
+    recent_->ShowMenu();  // one that went is greyed out
     return false;
   }
   // One byte past the limit tells a file too large from one that just fits,
@@ -298,41 +293,6 @@ bool DocumentController::WriteFile(const QString& path) {
     return false;
   }
   return true;
-}
-
-void DocumentController::ReadRecentFiles() {
-  if (!platform_.settings_file.isEmpty()) {
-    const QSettings settings(platform_.settings_file, QSettings::IniFormat);
-    recent_files_ = settings.value(kRecentFilesKey).toStringList();
-    file_dialog_.InitDir = settings.value(kLastFolderKey).toString();
-  }
-  ShowRecentFiles();
-  // Whether a file still exists is seen as the menu opens.
-  connect(actions_.recentFiles, &QMenu::aboutToShow, this, &DocumentController::ShowRecentFiles);
-}
-
-void DocumentController::RememberRecentFile(const QString& path) {
-  recent_files_ = WithRecentFile(recent_files_, path);
-  if (!platform_.settings_file.isEmpty())
-    QSettings(platform_.settings_file, QSettings::IniFormat).setValue(kRecentFilesKey, recent_files_);
-  ShowRecentFiles();
-}
-
-// Names that no longer exist stay, greyed out: the file may come back (a
-// disk not mounted yet).
-void DocumentController::ShowRecentFiles() {
-  QMenu* menu = actions_.recentFiles;
-  menu->clear();
-  menu->setEnabled(!recent_files_.isEmpty());
-  for (qsizetype i = 0; i < recent_files_.size(); ++i) {
-    const QString& path = recent_files_[i];
-    QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-    item->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
-    item->setToolTip(QDir::toNativeSeparators(path));
-    item->setStatusTip(item->toolTip());
-    item->setEnabled(QFileInfo(path).isFile());
-    connect(item, &QAction::triggered, this, [this, path] { OpenAsked(path); });
-  }
 }
 
 }  // namespace parlavo

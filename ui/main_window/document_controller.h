@@ -11,6 +11,7 @@
 
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
+#include "ui/main_window/recent_files.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/platform/platform.h"
 
@@ -66,10 +67,10 @@ class DocumentController : public QObject {
   void SetTranslationChanged(bool changed);
 
   const QString& path() const { return path_; }
-  const QStringList& recentFiles() const { return recent_files_; }
+  const QStringList& recentFiles() const { return recent_->files(); }
   CommonDialog& fileDialog() { return file_dialog_; }
   // Whether the recent files menu has anything to offer.
-  bool HasRecentFiles() const { return !recent_files_.isEmpty(); }
+  bool HasRecentFiles() const { return !recent_->files().isEmpty(); }
 
  signals:
   // New or Open put other texts in the boxes: the figures shown are not theirs.
@@ -86,10 +87,6 @@ class DocumentController : public QObject {
   void SetDocument(const QString& path, bool save_in_place);
   void MarkSaved();
   void ShowState();
-  // The recent files and the folder last used, as the last window left them.
-  void ReadRecentFiles();
-  void RememberRecentFile(const QString& path);
-  void ShowRecentFiles();
   void ShowFileError(const QString& message);
 
   QMainWindow* window_;
@@ -105,7 +102,7 @@ class DocumentController : public QObject {
   bool stale_ = false;
   bool stale_shown_ = false;
   std::function<bool()> translate_first_;
-  QStringList recent_files_;  // newest first
+  RecentFiles* recent_ = nullptr;
 };
 
 }  // namespace parlavo
