@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "engine/lookup.h"
+#include "engine/streamed_run.h"
 #include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "working_directory.h"
@@ -504,6 +505,19 @@ class MainWindowTest : public test::MainWindowTest {
       QVERIFY2(Child<QWidget>(control)->isEnabled(), control);
     for (const char* command : {"new", "open", "translateKey"}) QVERIFY2(Child<QAction>(command)->isEnabled(), command);
     QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+  }
+
+  // The window's run is the threaded one: a text of many parts comes out
+  // as one thread translates it.
+  void aTextOfManyLinesTranslatesAsOnOneThread() {
+    const QString text = QStringLiteral("Hola, mundo. (perro) holas\n").repeated(30000);
+    Translate(text);
+    StreamedRun one(form_->dictionary(), Direction::SpanishToEnglish, LineBreaks::Lf);
+    std::u32string expected;
+    one.Feed(text.toStdU32String(), expected);
+    one.Finish(expected);
+    QCOMPARE(entext()->toPlainText(), QString::fromStdU32String(expected) + QStringLiteral("   "));
+    QCOMPARE(Label("Label3"), QString::number(one.WordCount()));
   }
 
   void aRunThatIsLeftAloneCompletes() {

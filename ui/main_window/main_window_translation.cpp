@@ -31,7 +31,7 @@ Direction MainWindow::CurrentDirection() const {
 }
 
 RunChoices MainWindow::CurrentChoices() const {
-  return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 1};
+  return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 0};
 }
 
 void MainWindow::ShowRunning(bool running) {
