@@ -342,6 +342,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
         << "Word count: " << figures.word_count << "\n"
         << "Accuracy: " << AccuracyText(figures.word_count, figures.unknown_words) << "\n"
         << "Unknown words: " << figures.unknown_words << "\n"
+        << "Guessed words: " << figures.guessed_words << "\n"
         << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
     // What parlavo-launcher left to say about this dictionary, said once:
     // it goes once it was shown.

@@ -49,6 +49,7 @@ struct Options::Values {
 struct Statistics::Values {
   std::size_t word_count = 0;
   std::size_t unknown_words = 0;
+  std::size_t guessed_words = 0;
   int accuracy = 0;
   double seconds = 0;
 };
@@ -105,6 +106,7 @@ const std::function<bool()>& Options::StopWhen() const { return values_->stop; }
 
 std::size_t Statistics::WordCount() const { return values_->word_count; }
 std::size_t Statistics::UnknownWords() const { return values_->unknown_words; }
+std::size_t Statistics::GuessedWords() const { return values_->guessed_words; }
 int Statistics::Accuracy() const { return values_->accuracy; }
 double Statistics::Seconds() const { return values_->seconds; }
 
@@ -172,6 +174,7 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   Statistics::Values& statistics = *result.statistics.values_;
   statistics.word_count = figures.word_count;
   statistics.unknown_words = figures.unknown_words;
+  statistics.guessed_words = figures.guessed_words;
   statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
   statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;

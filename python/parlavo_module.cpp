@@ -60,11 +60,13 @@ PYBIND11_MODULE(parlavo, module) {
   py::class_<parlavo::api::Statistics>(module, "Statistics", "What --stats reports of a translation.")
       .def_property_readonly("word_count", &parlavo::api::Statistics::WordCount)
       .def_property_readonly("unknown_words", &parlavo::api::Statistics::UnknownWords)
+      .def_property_readonly("guessed_words", &parlavo::api::Statistics::GuessedWords,
+                             "found only by a guess (a shortened word or a common beginning), counted as found")
       .def_property_readonly("accuracy", &parlavo::api::Statistics::Accuracy, "the whole percent of the words found")
       .def_property_readonly("seconds", &parlavo::api::Statistics::Seconds)
       .def("__repr__", [](const parlavo::api::Statistics& s) {
-        return py::str("Statistics(word_count={}, unknown_words={}, accuracy={}, seconds={:.3f})")
-            .format(s.WordCount(), s.UnknownWords(), s.Accuracy(), s.Seconds());
+        return py::str("Statistics(word_count={}, unknown_words={}, guessed_words={}, accuracy={}, seconds={:.3f})")
+            .format(s.WordCount(), s.UnknownWords(), s.GuessedWords(), s.Accuracy(), s.Seconds());
       });
 
   py::class_<parlavo::api::Translation>(module, "Translation", "A translation and its statistics.")

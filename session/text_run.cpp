@@ -35,6 +35,8 @@ void TextRun::Finish(std::u32string& output) {
   finished_ = true;
 }
 
-RunFigures TextRun::figures() const { return {finished_ ? run_->WordCount() : 0, run_->UnknownCount()}; }
+RunFigures TextRun::figures() const {
+  return {finished_ ? run_->WordCount() : 0, run_->UnknownCount(), run_->GuessedCount()};
+}
 
 }  // namespace parlavo

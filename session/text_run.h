@@ -27,6 +27,7 @@ struct RunChoices {
 struct RunFigures {
   std::size_t word_count = 0;
   std::size_t unknown_words = 0;
+  std::size_t guessed_words = 0;  // found only by a guess, counted as found
 };
 
 // The engine's options for those choices.

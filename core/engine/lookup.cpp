@@ -93,9 +93,9 @@ void WalkLookup(const DirectionIndex& index, std::u32string_view word, const Pre
   }
 }
 
-bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
-                  std::u32string& output, const RecordSink* sink) {
-  bool unknown = false;
+Finding AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
+                     std::u32string& output, const RecordSink* sink) {
+  bool unknown = false, guessed = false;
   bool parts = false;
   const std::size_t first_record = sink ? sink->records->size() : 0;
   WalkLookup(
@@ -105,6 +105,7 @@ bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const P
         const std::size_t begin = output.size();
         if (match) {
           AppendMatch(*match, piece, output);
+          guessed = guessed || IsGuess(match->step);
         } else {
           output.append(piece);
           unknown = unknown || !piece.empty();  // an empty word is never counted unknown
@@ -125,7 +126,7 @@ bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const P
       });
   if (sink && parts)
     for (std::size_t i = first_record; i < sink->records->size(); ++i) (*sink->records)[i].part = true;
-  return unknown;
+  return unknown ? Finding::Unknown : guessed ? Finding::Guessed : Finding::Found;
 }
 
 std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_view word) {
@@ -144,7 +145,7 @@ std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_vi
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output) {
   thread_local PreparedWord prepared;
   index.Prepare(word, prepared);
-  return AppendLookup(index, word, prepared, output);
+  return AppendLookup(index, word, prepared, output) == Finding::Unknown;
 }
 
 Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction) {

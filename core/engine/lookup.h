@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@
 #include "engine/word_record.h"
 
 namespace parlavo {
+
+// How a run found a word: in the dictionary, only by a guess (a shortened
+// word or a common beginning: "comillas" gives "ate" from "comí"), or not at
+// all. A word joined by hyphens is unknown when a part is, else guessed
+// when a part is.
+enum class Finding : std::uint8_t { Found, Guessed, Unknown };
+inline bool IsGuess(LookupStep step) { return step == LookupStep::Shortened || step == LookupStep::CommonBeginning; }
 
 struct Lookup {
   std::u32string text;   // what to emit in place of the word
@@ -30,8 +38,8 @@ Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direct
 // passes it.
 bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output);
 // With a sink, what was found for the word (or each of its parts) is recorded.
-bool AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
-                  std::u32string& output, const RecordSink* sink = nullptr);
+Finding AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
+                     std::u32string& output, const RecordSink* sink = nullptr);
 
 // The line the cascade takes for a word as a whole, and by which step;
 // none when it is unknown (or only its hyphen-joined parts are found).

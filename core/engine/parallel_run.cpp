@@ -112,6 +112,7 @@ void ParallelRun::Work() {
       part->cleaned_length = run->CleanedLength();
       FinishPart(*run, part->last, part->output, part->pieces);
       part->unknown_count = run->UnknownCount();
+      part->guessed_count = run->GuessedCount();
     } catch (...) {
       part->failure = std::current_exception();
     }
@@ -168,6 +169,7 @@ void ParallelRun::CollectOldest(std::u32string& output) {
   output.append(part->output);
   pieces_ += part->pieces;
   unknown_count_ += part->unknown_count;
+  guessed_count_ += part->guessed_count;
   spare_.push_back(std::move(part));
 }
 
@@ -184,6 +186,7 @@ void ParallelRun::EndSerial(bool last, std::u32string& output) {
   emitted_ += output.size() - given;
   pieces_ += pieces;
   unknown_count_ += serial_->UnknownCount();
+  guessed_count_ += serial_->GuessedCount();
   serial_.reset();
 }
 

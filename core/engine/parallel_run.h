@@ -68,13 +68,14 @@ class ParallelRun {
   // The pieces read, as one StreamedRun over the whole text counts them.
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
+  std::size_t GuessedCount() const { return guessed_count_; }
 
  private:
   struct Part {
     std::u32string text, output;
     bool continues = false;  // it follows a cut
     bool last = false;       // it ends the text
-    std::size_t pieces = 0, unknown_count = 0;
+    std::size_t pieces = 0, unknown_count = 0, guessed_count = 0;
     std::vector<WordRecord> records;  // placed in the part's own output and text
     std::size_t cleaned_length = 0;   // of the part's text, as its run read it
     std::exception_ptr failure;
@@ -103,6 +104,7 @@ class ParallelRun {
   std::optional<StreamedRun> serial_;
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
+  std::size_t guessed_count_ = 0;
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t emitted_ = 0;  // characters of output given so far
   std::uint64_t read_ = 0;     // characters of cleaned text whose records were given

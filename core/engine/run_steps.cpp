@@ -15,14 +15,22 @@ void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
 
 }  // namespace
 
-bool TranslateWord(const DirectionIndex& index, const RunWord& parts, bool line_end, std::u32string& output,
-                   const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
+Finding TranslateWord(const DirectionIndex& index, const RunWord& parts, bool line_end, std::u32string& output,
+                      const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
   output.append(parts.before);
-  const bool unknown = !parts.core.empty() && (prepared ? AppendLookup(index, parts.core, *prepared, output, sink)
-                                                        : AppendLookup(index, parts.core, output));
+  Finding found = Finding::Found;
+  if (!parts.core.empty()) {
+    if (prepared) {
+      found = AppendLookup(index, parts.core, *prepared, output, sink);
+    } else {
+      thread_local PreparedWord own;
+      index.Prepare(parts.core, own);
+      found = AppendLookup(index, parts.core, own, output, sink);
+    }
+  }
   output.append(parts.after);
   AppendSeparator(line_end, breaks, output);
-  return unknown;
+  return found;
 }
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,

@@ -12,6 +12,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/prepared_word.h"
 #include "engine/clean_text.h"
+#include "engine/lookup.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
 #include "engine/word_scratch.h"
@@ -48,11 +49,11 @@ inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOp
 
 // Emits one word's translation, the marks at its edges put back, and its
 // separator (a line break after a line's last word; else a space). Returns
-// whether the word was unknown. A run that prepares its words ahead passes
-// the prepared one.
-bool TranslateWord(const DirectionIndex& index, const RunWord& word, bool line_end, std::u32string& output,
-                   const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
-                   const RecordSink* sink = nullptr);
+// how the word was found (an empty one: found). A run that prepares its
+// words ahead passes the prepared one.
+Finding TranslateWord(const DirectionIndex& index, const RunWord& word, bool line_end, std::u32string& output,
+                      const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
+                      const RecordSink* sink = nullptr);
 
 // A word ahead of a run, with what the phrase step must know of it.
 struct WordAhead {

@@ -23,6 +23,7 @@ void StreamedRun::Restart() {
   emitted_ = 0;
   pieces_ = 0;
   unknown_count_ = 0;
+  guessed_count_ = 0;
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -137,7 +138,9 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
       }
     }
     const std::size_t first_record = sink ? sink->records->size() : 0;
-    if (TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_, sink)) ++unknown_count_;
+    const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_, sink);
+    unknown_count_ += found == Finding::Unknown;
+    guessed_count_ += found == Finding::Guessed;
     if (sink) PlaceInText(first_record, i, i + 1);
     ++pieces_;
     ++i;

@@ -66,6 +66,8 @@ class StreamedRun {
   // The pieces read, the padding's empty words included (as TranslationRun counts them).
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
+  // Found only by a guess: counted as found (Finding).
+  std::size_t GuessedCount() const { return guessed_count_; }
   std::size_t HeldBack() const { return pending_.size(); }
   // The characters of cleaned text fed so far, those held back included:
   // where the next piece's text begins in the records' places.
@@ -117,6 +119,7 @@ class StreamedRun {
   std::size_t position_ = 0;   // characters of the cleaned text seen so far
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
+  std::size_t guessed_count_ = 0;
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -34,10 +34,12 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   }
   const bool line_end = text_[end] == U'\n';
   const std::size_t consumed = end - position_;
-  if (TranslateWord(dictionary.Index(direction_),
+  const Finding found =
+      TranslateWord(dictionary.Index(direction_),
                     SplitRunWord(std::u32string_view(text_.data() + position_, consumed), line_end, options_, scratch_),
-                    line_end, output_))
-    ++unknown_count_;
+                    line_end, output_);
+  unknown_count_ += found == Finding::Unknown;
+  guessed_count_ += found == Finding::Guessed;
 
   chars_done_ += consumed + 1;
   ++pieces_;

@@ -49,6 +49,7 @@ class TranslationRun {
   std::size_t CharsDone() const { return chars_done_; }
   std::size_t pieces() const { return pieces_; }
   std::size_t UnknownCount() const { return unknown_count_; }
+  std::size_t GuessedCount() const { return guessed_count_; }
 
  private:
   // The phrase step at the next word; false when no phrase starts there.
@@ -63,6 +64,7 @@ class TranslationRun {
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
+  std::size_t guessed_count_ = 0;
   std::size_t position_ = 0;  // where the next word starts
   bool complete_ = false;
 };

@@ -155,7 +155,12 @@ TEST_F(BatchCommandTest, StatsGoToStandardError) {
   EXPECT_NE(err.find("Word count: 3\n"), std::string::npos) << err;
   EXPECT_NE(err.find("Accuracy: 66%\n"), std::string::npos) << err;
   EXPECT_NE(err.find("Unknown words: 1\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("Guessed words: 0\n"), std::string::npos) << err;
   EXPECT_NE(err.find("Translation time: 0 seconds\n"), std::string::npos) << err;
+  // "canciones" is found only by its beginning "cancion": a guess, counted as found.
+  err_.str("");
+  ASSERT_EQ(Run({"--index", index_, "--stats", "-"}, "canciones hola"), 0);
+  EXPECT_NE(err_.str().find("Accuracy: 100%\nUnknown words: 0\nGuessed words: 1\n"), std::string::npos) << err_.str();
 }
 
 // The launcher's note beside the dictionary: said once, without the control

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streamed.Feed(std::u32string_view(text).substr(at, cut), output);
   streamed.Finish(output);
   if (output != whole.Translation() || streamed.pieces() != whole.pieces() ||
-      streamed.UnknownCount() != whole.UnknownCount())
+      streamed.UnknownCount() != whole.UnknownCount() || streamed.GuessedCount() != whole.GuessedCount())
     __builtin_trap();
   // On two threads, in parts cut after line breaks: the same again.
   parlavo::ParallelRun parallel(dictionary, direction, parlavo::LineBreaks::CrLf, options, 2, cut);
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parallel.Feed(std::u32string_view(text).substr(at, 7), parts_output);
   parallel.Finish(parts_output);
   if (parts_output != output || parallel.pieces() != streamed.pieces() ||
-      parallel.UnknownCount() != streamed.UnknownCount())
+      parallel.UnknownCount() != streamed.UnknownCount() || parallel.GuessedCount() != streamed.GuessedCount())
     __builtin_trap();
 
   std::u32string lf_text;  // as a text box holds it

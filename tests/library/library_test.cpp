@@ -93,6 +93,8 @@ TEST_F(LibraryTest, GivesTheStatisticsAndTakesPhrases) {
   EXPECT_EQ(translation.statistics.WordCount(), 4u);
   EXPECT_EQ(translation.statistics.UnknownWords(), 3u);
   EXPECT_EQ(translation.statistics.Accuracy(), 25);
+  EXPECT_EQ(translation.statistics.GuessedWords(), 0u);
+  EXPECT_EQ(plain.Translate("canciones").statistics.GuessedWords(), 1u);  // by its beginning "cancion"
 
   Write(folder_.path() / "phrases", "however:sin embargo\r\n");
   const Dictionary with_phrases(index_, Uncached("", false));  // found beside the dictionary

@@ -51,6 +51,9 @@ class DictionaryTest(unittest.TestCase):
         self.assertEqual(translation.statistics.word_count, 3)
         self.assertEqual(translation.statistics.unknown_words, 1)
         self.assertEqual(translation.statistics.accuracy, 66)
+        self.assertEqual(translation.statistics.guessed_words, 0)
+        # Found only by its beginning "cancion": a guess, counted as found.
+        self.assertEqual(self.dictionary.translate("canciones").statistics.guessed_words, 1)
         self.assertGreaterEqual(translation.statistics.seconds, 0)
 
     def test_takes_phrases_from_beside_the_dictionary_or_as_named(self):

@@ -107,6 +107,8 @@ class Statistics {
 
   std::size_t WordCount() const;
   std::size_t UnknownWords() const;
+  // Found only by a guess (a shortened word or a common beginning): counted as found.
+  std::size_t GuessedWords() const;
   int Accuracy() const;  // the whole percent of the words found
   double Seconds() const;
 

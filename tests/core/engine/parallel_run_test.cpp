@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(LineCuts, LineCutTest, ::testing::ValuesIn(kCutRows), t
 
 struct Expected {
   std::u32string output;
-  std::size_t pieces, unknown_count;
+  std::size_t pieces, unknown_count, guessed_count;
   std::vector<WordRecord> records;
 };
 
@@ -62,6 +62,7 @@ Expected OneRun(const Dictionary& dictionary, std::u32string_view text, LineBrea
   run.Finish(expected.output);
   expected.pieces = run.pieces();
   expected.unknown_count = run.UnknownCount();
+  expected.guessed_count = run.GuessedCount();
   return expected;
 }
 
@@ -79,6 +80,7 @@ void ExpectSameAsOneRun(const Dictionary& dictionary, std::u32string_view text, 
   ASSERT_EQ(U8(output), U8(expected.output)) << where;
   ASSERT_EQ(run.pieces(), expected.pieces) << where;
   ASSERT_EQ(run.UnknownCount(), expected.unknown_count) << where;
+  ASSERT_EQ(run.GuessedCount(), expected.guessed_count) << where;
   // The words' records too, placed in the whole output.
   ASSERT_EQ(records.size(), expected.records.size()) << where;
   for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], expected.records[i]) << i << ", " << where;

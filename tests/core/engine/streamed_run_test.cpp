@@ -75,6 +75,7 @@ TEST_P(StreamedRunTest, EqualsTheWholeTextRunWhereverItIsCut) {
       EXPECT_EQ(U8(output), U8(whole.Translation())) << "pieces of " << size << ", variant " << variant;
       EXPECT_EQ(streamed.pieces(), whole.pieces()) << "pieces of " << size;
       EXPECT_EQ(streamed.UnknownCount(), whole.UnknownCount()) << "pieces of " << size;
+      EXPECT_EQ(streamed.GuessedCount(), whole.GuessedCount()) << "pieces of " << size;
       EXPECT_EQ(streamed.HeldBack(), 0u);
     }
   }
@@ -170,7 +171,7 @@ TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
     std::u32string text;
     for (int i = std::uniform_int_distribution<int>(1, 80)(random); i > 0; --i)
       text.push_back(alphabet[std::uniform_int_distribution<std::size_t>(0, std::size(alphabet) - 2)(random)]);
-    std::size_t figures[2][2];
+    std::size_t figures[2][3];
     for (const bool kept : {false, true}) {
       RunOptions options;
       options.keep_punctuation = kept;
@@ -180,9 +181,11 @@ TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
       run.Finish(output);
       figures[kept][0] = run.WordCount();
       figures[kept][1] = run.UnknownCount();
+      figures[kept][2] = run.GuessedCount();
     }
     ASSERT_EQ(figures[0][0], figures[1][0]) << U8(text);
     ASSERT_EQ(figures[0][1], figures[1][1]) << U8(text);
+    ASSERT_EQ(figures[0][2], figures[1][2]) << U8(text);
   }
 }
 

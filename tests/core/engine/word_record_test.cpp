@@ -65,5 +65,31 @@ TEST(WordRecordTest, SaysWhereEachWordWentAndHowItWasFound) {
   }
 }
 
+// A word found only by a guess (a shortened word or a common beginning)
+// counts as found, and is counted as guessed; a compound is unknown when a
+// part is, else guessed when a part is.
+TEST(GuessedCount, CountsTheWordsFoundOnlyByAGuess) {
+  const Dictionary dictionary = test::DictionaryOf("hello:hola\r\nhouse:casa\r\nnation:nacional\r\nate:comi\r\n");
+  const struct {
+    const char* text;
+    std::size_t unknown, guessed;
+  } rows[] = {
+      {"hola casas", 0, 0},          // whole and plural: found
+      {"nacionalidad", 0, 1},        // shortened
+      {"comillas", 0, 1},            // a common beginning
+      {"xyzzy 1.5", 2, 0},           // copied through, the number too: never guessed
+      {"casa-nacionalidad", 0, 1},   // a compound with a guessed part
+      {"xyzzy-nacionalidad", 1, 0},  // and with an unknown one
+  };
+  for (const auto& row : rows) {
+    StreamedRun run(dictionary, Direction::SpanishToEnglish);
+    std::u32string output;
+    run.Feed(U32(row.text), output);
+    run.Finish(output);
+    EXPECT_EQ(run.UnknownCount(), row.unknown) << row.text;
+    EXPECT_EQ(run.GuessedCount(), row.guessed) << row.text << " gave " << U8(output);
+  }
+}
+
 }  // namespace
 }  // namespace parlavo
