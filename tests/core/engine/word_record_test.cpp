@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/streamed_run.h"
+#include "engine/word_marks.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -63,6 +64,13 @@ TEST(WordRecordTest, SaysWhereEachWordWentAndHowItWasFound) {
     }
     EXPECT_EQ(record.part, expected[i].part) << expected[i].text;
   }
+
+  // What a window marks of it: the unknown words and parts, and the guess.
+  std::vector<std::string> marked;
+  for (const TextMark& mark : MarksOf(records))
+    marked.push_back(U8(output.substr(mark.begin - 100, mark.length)) +
+                     (mark.kind == TextMark::Kind::Guessed ? " guessed" : " unknown"));
+  EXPECT_EQ(marked, (std::vector<std::string>{"zzz unknown", "xyzzy unknown", "nation guessed"}));
 }
 
 // A word found only by a guess (a shortened word or a common beginning)
