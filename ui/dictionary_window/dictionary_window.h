@@ -47,6 +47,8 @@ class DictionaryWindow : public QWidget {
   void Search(const QString& query);
   bool SaveCorrection();
   bool DeleteLine();
+  // How a line was reached, as the explanation says it: "line 3, the whole word".
+  static QString Why(const IndexMatch& match);
 
   QLineEdit* searchBox = nullptr;
   QLabel* explanation = nullptr;
@@ -61,7 +63,6 @@ class DictionaryWindow : public QWidget {
   void CreateControls();
   void ShowSelectedLine();
   QString Explain(const QString& word) const;
-  static QString Why(const IndexMatch& match);
   bool Change(IndexRewrite rewrite, const QString& done);
 
   Platform platform_;

@@ -37,6 +37,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
   ui_.Create(this, layout_, actions_.ToolbarActions(), actions_.TranslationToolbarActions());
   setAcceptDrops(true);
   ui_.client->installEventFilter(this);
+  ui_.translationBox->viewport()->installEventFilter(this);
   translation_ = new TranslationController(this, platform_, ui_, dictionary_session_);
   documents_ = new DocumentController(this, platform_, ui_, actions_, *translation_);
   dictionary_editor_ = new DictionaryEditor(
@@ -53,7 +54,8 @@ void MainWindow::RememberChoices() {
   if (platform_.settings_file.isEmpty()) return;
   const std::pair<QAction*, QString> choices[] = {
       {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
-      {actions_.usePhrases, QStringLiteral("translation/usePhrases")}};
+      {actions_.usePhrases, QStringLiteral("translation/usePhrases")},
+      {actions_.markGuesses, QStringLiteral("view/markGuesses")}};
   for (const auto& [action, key] : choices) {
     action->setChecked(
         QSettings(platform_.settings_file, QSettings::IniFormat).value(key, action->isChecked()).toBool());
@@ -112,6 +114,7 @@ void MainWindow::ConnectCommands() {
   });
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
   connect(a.improveDictionary, &QAction::triggered, dictionary_editor_, &DictionaryEditor::Show);
+  connect(a.markGuesses, &QAction::toggled, translation_->marks(), &TranslationMarks::SetShown);
   // Any later change ends what Undo of a swap would put back.
   for (QPlainTextEdit* box :
        {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)}) {
@@ -192,6 +195,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return true;
     }
+  }
+  if (watched == ui_.translationBox->viewport() && event->type() == QEvent::ToolTip) {
+    ShowMarkTip(static_cast<QHelpEvent*>(event));
+    return true;
   }
   if (watched == ui_.client && event->type() == QEvent::MouseButtonDblClick) {
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -5,7 +5,9 @@
 // DocumentController, its size and place in WindowGeometry; its controls
 // and their places in MainWindowControls, its commands in
 // MainWindowActions. Messages go through the Platform so tests can answer them.
+#include <QHelpEvent>
 #include <QMainWindow>
+#include <optional>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
@@ -130,6 +132,16 @@ class MainWindow : public QMainWindow {
 
   Direction CurrentDirection() const;
   void ShowTranslationMenu(const QPoint& at);
+  // A marked word of the translation (marked_words.cpp): its source word as
+  // looked up, its translation, and for a guess how it was reached.
+  struct MarkedWord {
+    QString source, translation;
+    TextMark::Kind kind;
+    QString how;
+  };
+  std::optional<MarkedWord> MarkedWordAt(int position) const;
+  void ShowMarkTip(const QHelpEvent* help);
+  void AddToDictionary(const MarkedWord& word);
   void ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text);
   bool AlwaysUseLine(int line);
 

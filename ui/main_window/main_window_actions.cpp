@@ -62,6 +62,9 @@ void MainWindowActions::Create(QObject* owner) {
   smallerText = NewAction(owner, "smallerText", tr("S&maller Text"), QKeySequence::ZoomOut);
   designedText = NewAction(owner, "designedText", tr("&Normal Text Size"), QKeySequence::UnknownKey);
   designedText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  markGuesses = NewAction(owner, "markGuesses", tr("Mark Unknown and &Guessed Words"), QKeySequence::UnknownKey);
+  markGuesses->setCheckable(true);
+  markGuesses->setChecked(true);
   keepPunctuation = NewAction(owner, "keepPunctuation", tr("&Keep Punctuation"), QKeySequence::UnknownKey);
   keepPunctuation->setCheckable(true);
   usePhrases = NewAction(owner, "usePhrases", tr("Use P&hrases"), QKeySequence::UnknownKey);
@@ -80,11 +83,28 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
   recentFiles = new QMenu(tr("Open &Recent"), bar);
   recentFiles->setObjectName(QStringLiteral("recentFiles"));
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
-  const QList<QAction*> items[] = {
-      {newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
-      {undo, redo, cut, copy, paste, selectAll, nullptr, copyTranslation, swap, otherSenses, dictionary,
-       improveDictionary, nullptr, largerText, smallerText, designedText, nullptr, keepPunctuation, usePhrases},
-      {help, about}};
+  const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
+                                   {undo,
+                                    redo,
+                                    cut,
+                                    copy,
+                                    paste,
+                                    selectAll,
+                                    nullptr,
+                                    copyTranslation,
+                                    swap,
+                                    otherSenses,
+                                    dictionary,
+                                    improveDictionary,
+                                    nullptr,
+                                    largerText,
+                                    smallerText,
+                                    designedText,
+                                    markGuesses,
+                                    nullptr,
+                                    keepPunctuation,
+                                    usePhrases},
+                                   {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));

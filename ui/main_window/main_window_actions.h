@@ -41,9 +41,11 @@ struct MainWindowActions {
   QAction* largerText = nullptr;       // the boxes' text (TextZoom)
   QAction* smallerText = nullptr;
   QAction* designedText = nullptr;
-  QAction* improveDictionary = nullptr;  // the Improve Dictionary dialog, as the book button opens it
-  QAction* keepPunctuation = nullptr;    // checked: " ? ! . , ¿ ¡ stay in the translation
-  QAction* usePhrases = nullptr;         // checked: the phrase table's phrases are taken whole
+  QAction* improveDictionary = nullptr;
+  QAction* markGuesses = nullptr;  // the marks under unknown and guessed words, shown or not  // the Improve Dictionary
+                                   // dialog, as the book button opens it
+  QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation
+  QAction* usePhrases = nullptr;       // checked: the phrase table's phrases are taken whole
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is

@@ -35,6 +35,11 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
   menu->addAction(actions_.otherSenses);
+  if (const std::optional<MarkedWord> word = MarkedWordAt(box->cursorForPosition(at).position())) {
+    QAction* add = menu->addAction(tr("Add to &Dictionary..."));
+    add->setObjectName(QStringLiteral("addToDictionary"));
+    connect(add, &QAction::triggered, this, [this, word = *word] { AddToDictionary(word); });
+  }
   menu->popup(box->viewport()->mapToGlobal(at));
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "engine/run_padding.h"
@@ -21,6 +22,7 @@ TranslationController::TranslationController(QWidget* window, const Platform& pl
       session_(session),
       run_estimate_(platform.run_rate) {
   run_ = new QFutureWatcher<TranslationResult>(this);
+  marks_ = new TranslationMarks(ui_.translationBox);
   connect(run_, &QFutureWatcherBase::progressValueChanged, ui_.progressBar, &QProgressBar::setValue);
   connect(run_, &QFutureWatcherBase::finished, this, &TranslationController::Finish);
 }
@@ -39,10 +41,12 @@ void TranslationController::Translate(const RunChoices& choices, bool translatio
   // The box empties; a stopped run puts back what it showed, as it was.
   before_run_ = {SetDocumentAside(ui_.translationBox), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
                  ui_.timeLabel->text(), translation_changed};
+  marks_->SetAside();
   ClearFigures();
 
   if (source.isEmpty()) {
     DropBeforeRun();
+    marks_->Set({});
     platform_.messages->Show(window_, tr("There is nothing here to translate."), QString::fromUtf8(app::kMakerName),
                              MessageKind::Information());
     return;
@@ -89,6 +93,7 @@ void TranslationController::Finish() {
   if (run.isCanceled() || run.resultCount() == 0) {
     PutBackDocument(ui_.translationBox, before_run_.translation);
     before_run_.translation = nullptr;
+    marks_->PutBack();
     ui_.wordCountLabel->setText(before_run_.words);
     ui_.accuracyLabel->setText(before_run_.accuracy);
     ui_.timeLabel->setText(before_run_.time);
@@ -116,6 +121,7 @@ void TranslationController::SetRunning(bool running) {
 
 void TranslationController::ShowCompletion(const TranslationResult& result) {
   ui_.translationBox->setPlainText(result.translation);
+  marks_->Set(result.marks);
   const double seconds_taken = platform_.clock() - start_time_;
   const ElapsedTime time = Elapsed(seconds_taken);
   const QString seconds = time.seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(time.seconds);
@@ -129,6 +135,14 @@ void TranslationController::ShowCompletion(const TranslationResult& result) {
   ui_.accuracyLabel->setAccessibleName(tr("Accuracy: %1").arg(ui_.accuracyLabel->text()));
   ui_.timeLabel->setAccessibleName(tr("Translation time: %1").arg(ui_.timeLabel->text().simplified()));
   for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->adjustSize();
+  // Accuracy keeps its meaning; what it counts as found by a guess is said beside it.
+  ui_.accuracyLabel->setToolTip(
+      tr("Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.")
+          .arg(result.guessed)
+          .arg(result.words));
+  ui_.statusBar->showMessage(
+      tr("Not in the dictionary: %1 words. Found only by a guess: %2 words.").arg(result.unknown).arg(result.guessed),
+      5000);
 }
 
 void TranslationController::TakeReloaded(TranslationResult& result) {

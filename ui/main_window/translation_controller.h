@@ -11,6 +11,7 @@
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/run_estimate.h"
+#include "ui/main_window/translation_marks.h"
 #include "ui/main_window/translation_task.h"
 #include "ui/platform/platform.h"
 
@@ -38,6 +39,7 @@ class TranslationController : public QObject {
   // Stops a run and waits for its thread, before the window goes or saves.
   void Abandon();
   void ClearFigures();
+  TranslationMarks* marks() const { return marks_; }
 
   // During a run: the translation a stop would put back, and whether the
   // user had changed it.
@@ -69,6 +71,7 @@ class TranslationController : public QObject {
   const MainWindowControls& ui_;
   DictionarySession& session_;
   QFutureWatcher<TranslationResult>* run_ = nullptr;
+  TranslationMarks* marks_ = nullptr;
   unsigned run_started_from_ = 0;  // the dictionary's generation when the run began
   double start_time_ = 0;          // what the time shown counts from
   std::size_t run_length_ = 0;     // of the run going on or last started, as a run counts it

@@ -6,9 +6,11 @@
 #include <QPromise>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "session/session.h"
 #include "session/text_run.h"
+#include "text/text_marks.h"
 
 namespace parlavo {
 
@@ -16,6 +18,10 @@ struct TranslationResult {
   QString translation;
   std::size_t words = 0;
   std::size_t unknown = 0;
+  std::size_t guessed = 0;
+  // The words not found, or found only by a guess, in the translation's
+  // UTF-16 positions (as the box counts them).
+  std::vector<TextMark> marks;
   // The dictionary and phrases loaded again before the run, when their
   // files changed on disk; why the dictionary could not be.
   std::optional<Session> reloaded;
