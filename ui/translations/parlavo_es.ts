@@ -553,6 +553,18 @@ Add them before leaving?</source>
         <source>There is no translation to copy.</source>
         <translation>No hay ninguna traducción que copiar.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary: it was copied as it is.</source>
+        <translation>«%1» no está en el diccionario: se ha copiado tal cual.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the dictionary: &quot;%2&quot; is a guess, by %3.</source>
+        <translation>«%1» no está en el diccionario: «%2» es una suposición, por %3.</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Dictionary...</source>
+        <translation>Añadir al &amp;diccionario...</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowActions</name>
@@ -671,6 +683,10 @@ Add them before leaving?</source>
     <message>
         <source>&amp;Normal Text Size</source>
         <translation>Tamaño de texto &amp;normal</translation>
+    </message>
+    <message>
+        <source>Mark Unknown and &amp;Guessed Words</source>
+        <translation>Marcar las palabras desconocidas y &amp;supuestas</translation>
     </message>
 </context>
 <context>
@@ -824,6 +840,14 @@ Add them before leaving?</source>
 The dictionary read before stays in use.</source>
         <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
 Se sigue usando el diccionario leído antes.</translation>
+    </message>
+    <message>
+        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.</source>
+        <translation>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %2 palabras.</translation>
+    </message>
+    <message>
+        <source>Not in the dictionary: %1 words. Found only by a guess: %2 words.</source>
+        <translation>No están en el diccionario: %1 palabras. Halladas solo por suposición: %2 palabras.</translation>
     </message>
 </context>
 </TS>
