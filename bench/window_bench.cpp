@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -65,5 +67,24 @@ int main(int argc, char** argv) {
       seconds, double(std::clock() - cpu) / CLOCKS_PER_SEC);
   // What the large-text question takes the window's rate to be is set from this.
   std::printf("%zu characters, %.1f million a second\n", text.size(), double(text.size()) / seconds / 1e6);
+
+  // Scrolling the translation with its marks: the marks in view are drawn
+  // again at every step, and painted.
+  auto* translation = form.findChild<QPlainTextEdit*>(QStringLiteral("entext"));
+  QScrollBar* bar = translation->verticalScrollBar();
+  double longest = 0, total = 0;
+  constexpr int kSteps = 200;
+  for (int step = 0; step < kSteps; ++step) {
+    QElapsedTimer one;
+    one.start();
+    bar->setValue(static_cast<int>(static_cast<long long>(bar->maximum()) * ((step * 37) % kSteps) / kSteps));
+    translation->viewport()->repaint();
+    const double ms = one.nsecsElapsed() / 1e6;
+    longest = std::max(longest, ms);
+    total += ms;
+  }
+  std::printf(
+      "scrolling the translation (%lld marks drawn in view): %.2f ms a step, at most %.2f ms (a frame: 16.7 ms)\n",
+      static_cast<long long>(translation->extraSelections().size()), total / kSteps, longest);
   return 0;
 }
