@@ -233,6 +233,42 @@ class MainWindowTest : public test::MainWindowTest {
     OpenMainWindow("hello:hola\r\n");  // for cleanup, as the other tests leave it
   }
 
+  // Translate as you type (off at first): a pause in typing translates the
+  // text again, quietly; a keystroke cancels it; a translation the user
+  // changed stays, marked stale; a text that would take long stays stale.
+  void translateAsYouType() {
+    CloseMainWindow();
+    QVERIFY(OpenMainWindow("hello:hola\r\nworld:mundo\r\ndog:perro\r\n", 1000));  // 1,000 characters a second
+    QAction* as_you_type = Child<QAction>("asYouType");
+    QVERIFY(!as_you_type->isChecked());
+    sptext()->setPlainText(QStringLiteral("hola"));
+    QTest::qWait(TranslationController::kTypingPause * 2);
+    QVERIFY(entext()->toPlainText().isEmpty());
+
+    as_you_type->trigger();
+    sptext()->setPlainText(QStringLiteral("hola"));
+    sptext()->setPlainText(QStringLiteral("hola mundo"));  // the next keystroke, before the pause ends
+    QTRY_COMPARE_WITH_TIMEOUT(entext()->toPlainText(), QStringLiteral("hello world   "), 5000);
+    QVERIFY(fake_.messages.shown.empty());
+    QVERIFY(!sptext()->isReadOnly());
+    QCOMPARE(Label("Label3"), QStringLiteral("2"));
+
+    // The user's own change of the translation is never replaced.
+    entext()->setPlainText(QStringLiteral("hi world   "));
+    sptext()->setPlainText(QStringLiteral("hola perro"));
+    QTest::qWait(TranslationController::kTypingPause * 3);
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("hi world   "));
+    QVERIFY(!Child<QLabel>("staleNote")->isHidden());
+
+    // A text that would take over a tenth of a second stays stale.
+    entext()->clear();
+    sptext()->setPlainText(QStringLiteral("hola ").repeated(30));
+    QTest::qWait(TranslationController::kTypingPause * 3);
+    QVERIFY(entext()->toPlainText().isEmpty());
+    sptext()->setPlainText(QStringLiteral("perro"));
+    QTRY_COMPARE_WITH_TIMEOUT(entext()->toPlainText(), QStringLiteral("dog   "), 5000);
+  }
+
   // A `phrases` file in the working folder (read again when it changes, as
   // `index` is): its phrases are taken whole while Edit > Use Phrases is on.
   void phrasesOfTheWorkingFolderAreTakenWhole() {

@@ -55,7 +55,8 @@ void MainWindow::RememberChoices() {
   const std::pair<QAction*, QString> choices[] = {
       {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
       {actions_.usePhrases, QStringLiteral("translation/usePhrases")},
-      {actions_.markGuesses, QStringLiteral("view/markGuesses")}};
+      {actions_.markGuesses, QStringLiteral("view/markGuesses")},
+      {actions_.asYouType, QStringLiteral("translation/asYouType")}};
   for (const auto& [action, key] : choices) {
     action->setChecked(
         QSettings(platform_.settings_file, QSettings::IniFormat).value(key, action->isChecked()).toBool());
@@ -115,6 +116,8 @@ void MainWindow::ConnectCommands() {
   connect(ui_.improveButton, &QPushButton::clicked, dictionary_editor_, &DictionaryEditor::Show);
   connect(a.improveDictionary, &QAction::triggered, dictionary_editor_, &DictionaryEditor::Show);
   connect(a.markGuesses, &QAction::toggled, translation_->marks(), &TranslationMarks::SetShown);
+  connect(a.asYouType, &QAction::toggled, this,
+          [this](bool on) { translation_->SetAsYouType(on, [this] { return CurrentChoices(); }); });
   // Any later change ends what Undo of a swap would put back.
   for (QPlainTextEdit* box :
        {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)}) {

@@ -62,6 +62,8 @@ void MainWindowActions::Create(QObject* owner) {
   smallerText = NewAction(owner, "smallerText", tr("S&maller Text"), QKeySequence::ZoomOut);
   designedText = NewAction(owner, "designedText", tr("&Normal Text Size"), QKeySequence::UnknownKey);
   designedText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  asYouType = NewAction(owner, "asYouType", tr("Translate as You T&ype"), QKeySequence::UnknownKey);
+  asYouType->setCheckable(true);
   markGuesses = NewAction(owner, "markGuesses", tr("Mark Unknown and &Guessed Words"), QKeySequence::UnknownKey);
   markGuesses->setCheckable(true);
   markGuesses->setChecked(true);
@@ -84,25 +86,11 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
   recentFiles->setObjectName(QStringLiteral("recentFiles"));
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
   const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
-                                   {undo,
-                                    redo,
-                                    cut,
-                                    copy,
-                                    paste,
-                                    selectAll,
-                                    nullptr,
-                                    copyTranslation,
-                                    swap,
-                                    otherSenses,
-                                    dictionary,
-                                    improveDictionary,
-                                    nullptr,
-                                    largerText,
-                                    smallerText,
-                                    designedText,
-                                    markGuesses,
-                                    nullptr,
-                                    keepPunctuation,
+                                   {undo,        redo,        cut,         copy,
+                                    paste,       selectAll,   nullptr,     copyTranslation,
+                                    swap,        otherSenses, dictionary,  improveDictionary,
+                                    nullptr,     largerText,  smallerText, designedText,
+                                    markGuesses, nullptr,     asYouType,   keepPunctuation,
                                     usePhrases},
                                    {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {

@@ -42,6 +42,7 @@ struct MainWindowActions {
   QAction* smallerText = nullptr;
   QAction* designedText = nullptr;
   QAction* improveDictionary = nullptr;
+  QAction* asYouType = nullptr;    // translate as you type (TranslationController)
   QAction* markGuesses = nullptr;  // the marks under unknown and guessed words, shown or not  // the Improve Dictionary
                                    // dialog, as the book button opens it
   QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "engine/run_padding.h"
@@ -23,8 +25,63 @@ TranslationController::TranslationController(QWidget* window, const Platform& pl
       run_estimate_(platform.run_rate) {
   run_ = new QFutureWatcher<TranslationResult>(this);
   marks_ = new TranslationMarks(ui_.translationBox);
+  quiet_run_ = new QFutureWatcher<TranslationResult>(this);
+  connect(quiet_run_, &QFutureWatcherBase::finished, this, &TranslationController::FinishQuietRun);
+  typing_pause_ = new QTimer(this);
+  typing_pause_->setSingleShot(true);
+  typing_pause_->setInterval(kTypingPause);
+  connect(typing_pause_, &QTimer::timeout, this, &TranslationController::StartQuietRun);
+  // Each keystroke cancels what the last pause started and waits for the next.
+  connect(ui_.sourceBox, &QPlainTextEdit::textChanged, this, [this] {
+    quiet_run_->cancel();
+    if (choices_ && !running_) typing_pause_->start();
+  });
+  connect(ui_.translationBox, &QPlainTextEdit::textChanged, this, [this] {
+    if (!setting_) changed_by_user_ = true;
+  });
   connect(run_, &QFutureWatcherBase::progressValueChanged, ui_.progressBar, &QProgressBar::setValue);
   connect(run_, &QFutureWatcherBase::finished, this, &TranslationController::Finish);
+}
+
+void TranslationController::SetAsYouType(bool on, std::function<RunChoices()> choices) {
+  choices_ = on ? std::move(choices) : nullptr;
+  if (!on) {
+    typing_pause_->stop();
+    quiet_run_->cancel();
+  }
+}
+
+void TranslationController::SetTranslation(const QString& text) {
+  setting_ = true;
+  ui_.translationBox->setPlainText(text);
+  setting_ = false;
+  changed_by_user_ = false;
+}
+
+void TranslationController::StartQuietRun() {
+  if (running_ || !choices_) return;
+  const bool replaceable = !changed_by_user_ || ui_.translationBox->document()->isEmpty();
+  const QString source = ui_.sourceBox->toPlainText();
+  const std::size_t length =
+      RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
+  if (!replaceable || source.isEmpty() || run_estimate_.Seconds(length) > kQuietestRun) return;
+  run_started_from_ = session_.generation();
+  start_time_ = platform_.clock();
+  quiet_run_->setFuture(QtConcurrent::run(TranslateText, session_.session(), source, choices_()));
+}
+
+// Taken only when no keystroke came since (it would have cancelled it), no
+// full run started, and the user did not change the translation meanwhile.
+void TranslationController::FinishQuietRun() {
+  const QFuture<TranslationResult> run = quiet_run_->future();
+  if (run.isCanceled() || run.resultCount() == 0 || running_ || !choices_) return;
+  if (changed_by_user_ && !ui_.translationBox->document()->isEmpty()) return;
+  TranslationResult result = run.result();
+  const int scrolled = ui_.translationBox->verticalScrollBar()->value();
+  ShowCompletion(result, false);
+  ui_.translationBox->verticalScrollBar()->setValue(scrolled);
+  TakeReloaded(result);
+  emit completed();
 }
 
 void TranslationController::ClearFigures() {
@@ -33,14 +90,18 @@ void TranslationController::ClearFigures() {
 
 void TranslationController::Translate(const RunChoices& choices, bool translation_changed) {
   if (running_) return;
+  typing_pause_->stop();
+  quiet_run_->cancel();
   const QString source = ui_.sourceBox->toPlainText();
   // Answered No, the question leaves the translation and its figures as they were.
   run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
   if (!source.isEmpty() && !ConfirmLargeText(run_length_)) return;
   start_time_ = platform_.clock();
   // The box empties; a stopped run puts back what it showed, as it was.
+  setting_ = true;
   before_run_ = {SetDocumentAside(ui_.translationBox), ui_.wordCountLabel->text(), ui_.accuracyLabel->text(),
                  ui_.timeLabel->text(), translation_changed};
+  setting_ = false;
   marks_->SetAside();
   ClearFigures();
 
@@ -91,7 +152,9 @@ void TranslationController::Finish() {
   ui_.progressBar->hide();
   const QFuture<TranslationResult> run = run_->future();
   if (run.isCanceled() || run.resultCount() == 0) {
+    setting_ = true;
     PutBackDocument(ui_.translationBox, before_run_.translation);
+    setting_ = false;
     before_run_.translation = nullptr;
     marks_->PutBack();
     ui_.wordCountLabel->setText(before_run_.words);
@@ -101,7 +164,7 @@ void TranslationController::Finish() {
   } else {
     DropBeforeRun();
     TranslationResult result = run.result();
-    ShowCompletion(result);
+    ShowCompletion(result, true);
     TakeReloaded(result);
     emit completed();
   }
@@ -119,8 +182,8 @@ void TranslationController::SetRunning(bool running) {
   emit runningChanged(running);
 }
 
-void TranslationController::ShowCompletion(const TranslationResult& result) {
-  ui_.translationBox->setPlainText(result.translation);
+void TranslationController::ShowCompletion(const TranslationResult& result, bool announced) {
+  SetTranslation(result.translation);
   marks_->Set(result.marks);
   const double seconds_taken = platform_.clock() - start_time_;
   const ElapsedTime time = Elapsed(seconds_taken);
@@ -140,9 +203,10 @@ void TranslationController::ShowCompletion(const TranslationResult& result) {
       tr("Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.")
           .arg(result.guessed)
           .arg(result.words));
-  ui_.statusBar->showMessage(
-      tr("Not in the dictionary: %1 words. Found only by a guess: %2 words.").arg(result.unknown).arg(result.guessed),
-      5000);
+  if (announced)
+    ui_.statusBar->showMessage(
+        tr("Not in the dictionary: %1 words. Found only by a guess: %2 words.").arg(result.unknown).arg(result.guessed),
+        5000);
 }
 
 void TranslationController::TakeReloaded(TranslationResult& result) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <functional>
 
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/main_window_controls.h"
@@ -16,6 +17,7 @@
 #include "ui/platform/platform.h"
 
 class QTextDocument;
+class QTimer;
 class QWidget;
 
 namespace parlavo {
@@ -34,6 +36,14 @@ class TranslationController : public QObject {
   // which a stop puts back with it.
   void Translate(const RunChoices& choices, bool translation_changed);
   bool running() const { return running_; }
+  // Translate as you type: a pause in typing translates the text again in
+  // the background, on a snapshot, cancelled by the next keystroke, without
+  // the question, the progress or a read-only box, keeping the translation's
+  // scroll place. A translation the user changed is never replaced, nor a
+  // text translated that would take over kQuietestRun: it stays stale.
+  static constexpr int kTypingPause = 400;     // milliseconds
+  static constexpr double kQuietestRun = 0.1;  // seconds, at the fixed rate
+  void SetAsYouType(bool on, std::function<RunChoices()> choices);
   // Esc: the run stops and the translation shown before it comes back.
   void Stop();
   // Stops a run and waits for its thread, before the window goes or saves.
@@ -59,12 +69,17 @@ class TranslationController : public QObject {
   bool ConfirmLargeText(std::size_t run_length);
   void SetRunning(bool running);
   void Finish();
-  void ShowCompletion(const TranslationResult& result);
+  // `announced`: the status line says what the run found (not while typing).
+  void ShowCompletion(const TranslationResult& result, bool announced);
   // What the run loaded again first, when `index` or `phrases` changed on
   // disk (another window or an editor saved them); an `index` that cannot
   // be read keeps the dictionary in use, and says so once.
   void TakeReloaded(TranslationResult& result);
   void DropBeforeRun();
+  void StartQuietRun();
+  void FinishQuietRun();
+  // What this sets in the translation box is no change of the user's.
+  void SetTranslation(const QString& text);
 
   QWidget* window_;
   const Platform& platform_;
@@ -77,6 +92,11 @@ class TranslationController : public QObject {
   std::size_t run_length_ = 0;     // of the run going on or last started, as a run counts it
   const RunEstimate run_estimate_;
   bool running_ = false;
+  QTimer* typing_pause_ = nullptr;
+  QFutureWatcher<TranslationResult>* quiet_run_ = nullptr;
+  std::function<RunChoices()> choices_;  // with translate as you type on
+  bool setting_ = false;                 // the translation box is being set here
+  bool changed_by_user_ = false;         // since the translation was made
   // What a stopped run puts back: the translation box's document, set
   // aside as it was, and the figures.
   struct BeforeRun {

@@ -688,6 +688,10 @@ Add them before leaving?</source>
         <source>Mark Unknown and &amp;Guessed Words</source>
         <translation>Marcar las palabras desconocidas y &amp;supuestas</translation>
     </message>
+    <message>
+        <source>Translate as You T&amp;ype</source>
+        <translation>Traducir al &amp;escribir</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowControls</name>
