@@ -64,7 +64,11 @@ const QString kExpectedTexts[] = {
                "be left in their original form. All special charactes such ",
                "as the tilde and accent mark are easily dealt with. No ",
                "special editing is required. The 'Word Count' feature ",
-               "also counts double-hard returns and may be slightly ", "off from time to time."}),
+               "also counts double-hard returns and may be slightly ",
+               "off from time to time. Words the dictionary lacks are underlined in the translation, and words it "
+               "only guessed in a second colour (Edit > Mark Unknown and Guessed Words): hover one to see why, or "
+               "right-click it to add it to the dictionary. A translation older than its text is greyed, and Save "
+               "asks first. Edit > Translate as You Type translates again after each pause in typing."}),
     CrLfLines({"The 'Book' button in the upper right-hand corner ",
                "activates the pop-up menu which allows you to add to ",
                "the dictionary. Definitions you provide override any ",

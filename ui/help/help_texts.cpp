@@ -43,7 +43,11 @@ const std::array<HelpSection, 5> kHelpSections = {{
                        "as the tilde and accent mark are easily dealt with. No \r\n"
                        "special editing is required. The 'Word Count' feature \r\n"
                        "also counts double-hard returns and may be slightly \r\n"
-                       "off from time to time.\r\n")},
+                       "off from time to time. Words the dictionary lacks are underlined in the translation, and "
+                       "words it only guessed in a second colour (Edit > Mark Unknown and Guessed Words): hover one to "
+                       "see why, or right-click it to add it to the dictionary. A translation older than its text is "
+                       "greyed, and Save asks first. Edit > Translate as You Type translates again after each pause "
+                       "in typing.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Adding to the dictionary:"), "Label18", "Text4", 4920, true,
      QT_TRANSLATE_NOOP("parlavo::HelpWindow",
                        "The 'Book' button in the upper right-hand corner \r\n"

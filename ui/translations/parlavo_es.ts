@@ -300,23 +300,6 @@ Write them now?</source>
         <translation>La traducción:</translation>
     </message>
     <message>
-        <source>The translation process is a comparative one. That is, <byte value="xd"/>
-an english and spanish dictionary are loaded when <byte value="xd"/>
-the program first starts. If an identical match cannot <byte value="xd"/>
-be found, the Parlavo makes an educated <byte value="xd"/>
-guess, but may not always guess correctly. Therefore, <byte value="xd"/>
-it is in your best interest to add to the dictionary as <byte value="xd"/>
-often as possible. Words that cannot be translated will <byte value="xd"/>
-be left in their original form. All special charactes such <byte value="xd"/>
-as the tilde and accent mark are easily dealt with. No <byte value="xd"/>
-special editing is required. The &apos;Word Count&apos; feature <byte value="xd"/>
-also counts double-hard returns and may be slightly <byte value="xd"/>
-off from time to time.<byte value="xd"/>
-</source>
-        <translation>La traducción es una comparación: al abrirse, el programa carga un diccionario de inglés y español. Si una palabra no está tal cual, Parlavo intenta adivinarla, y no siempre acierta; por eso conviene ampliar el diccionario siempre que se pueda. Las palabras que no sabe traducir se quedan como están. Las tildes y la eñe se escriben con normalidad, sin nada especial. El recuento de palabras cuenta también las líneas en blanco, así que a veces no es exacto.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Adding to the dictionary:</source>
         <translation>Ampliar el diccionario:</translation>
     </message>
@@ -427,6 +410,23 @@ until a box pops up and tells you that the update is <byte value="xd"/>
 complete before continuing. Edit &gt; Dictionary (Ctrl+Shift+F) searches the dictionary as you type, shows which line a word takes and why, and corrects or deletes a line.<byte value="xd"/>
 </source>
         <translation>El botón del libro, arriba a la derecha, abre la ventana para añadir palabras al diccionario. Sus definiciones pasan por delante de las que ya había: si «bonita» se traduce como «highly», escriba «pretty» y «bonita» en el diccionario, y desde entonces «bonita» se traducirá como «pretty». La definición más reciente de una palabra siempre tiene preferencia. Al pulsar «Guardar y salir» el diccionario se actualiza enseguida; espere al aviso de que la actualización ha terminado antes de seguir. Editar &gt; Diccionario (Ctrl+Mayús+F) busca en el diccionario mientras escribe, muestra qué línea toma una palabra y por qué, y corrige o borra una línea.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The translation process is a comparative one. That is, <byte value="xd"/>
+an english and spanish dictionary are loaded when <byte value="xd"/>
+the program first starts. If an identical match cannot <byte value="xd"/>
+be found, the Parlavo makes an educated <byte value="xd"/>
+guess, but may not always guess correctly. Therefore, <byte value="xd"/>
+it is in your best interest to add to the dictionary as <byte value="xd"/>
+often as possible. Words that cannot be translated will <byte value="xd"/>
+be left in their original form. All special charactes such <byte value="xd"/>
+as the tilde and accent mark are easily dealt with. No <byte value="xd"/>
+special editing is required. The &apos;Word Count&apos; feature <byte value="xd"/>
+also counts double-hard returns and may be slightly <byte value="xd"/>
+off from time to time. Words the dictionary lacks are underlined in the translation, and words it only guessed in a second colour (Edit &gt; Mark Unknown and Guessed Words): hover one to see why, or right-click it to add it to the dictionary. A translation older than its text is greyed, and Save asks first. Edit &gt; Translate as You Type translates again after each pause in typing.<byte value="xd"/>
+</source>
+        <translation>La traducción es una comparación: al abrirse, el programa carga un diccionario de inglés y español. Si una palabra no está tal cual, Parlavo intenta adivinarla, y no siempre acierta; por eso conviene ampliar el diccionario siempre que se pueda. Las palabras que no sabe traducir se quedan como están. Las tildes y la eñe se escriben con normalidad, sin nada especial. El recuento de palabras cuenta también las líneas en blanco, así que a veces no es exacto. En la traducción se subrayan las palabras que faltan en el diccionario y, en un segundo color, las que solo se han supuesto (Editar &gt; Marcar las palabras desconocidas y supuestas): pase el ratón por una para ver por qué, o pulse con el botón derecho para añadirla al diccionario. Una traducción anterior a su texto aparece en gris, y Guardar pregunta antes. Editar &gt; Traducir al escribir vuelve a traducir tras cada pausa al escribir.<byte value="xd"/>
 </translation>
     </message>
 </context>
