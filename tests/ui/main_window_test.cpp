@@ -556,6 +556,21 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(Label("Label3"), QString::number(one.WordCount()));
   }
 
+  // Save during a run writes the translation shown before it (what a stop
+  // puts back), not the box emptied for the run.
+  void savingDuringARunSavesWhatWasShownBefore() {
+    StartLongRun();
+    QVERIFY(form_->translating());
+    fake_.files.answers = {Path("during.txt")};
+    fake_.messages.answers = {MessageAnswer::No};  // older than the text: save it as it is
+    QVERIFY(form_->SaveDocument());
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].kind, MessageKind::TranslateSaveAsItIsCancel());
+    QVERIFY(test::ReadFile(Path("during.txt")).endsWith("=============\r\nhello   \r\n"));
+    form_->StopTranslation();
+    QVERIFY(test::WaitForTranslation(*form_));
+  }
+
   void aRunThatIsLeftAloneCompletes() {
     StartLongRun();
     QVERIFY(test::WaitForTranslation(*form_));

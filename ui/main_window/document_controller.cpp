@@ -57,7 +57,7 @@ DocumentController::DocumentController(QMainWindow* window, const Platform& plat
   file_dialog_.InitDir = recent_->lastFolder();
 }
 
-bool DocumentController::stale() const { return stale_ && !ui_.translationBox->document()->isEmpty(); }
+bool DocumentController::stale() const { return stale_ && !Translation()->isEmpty(); }
 
 void DocumentController::TranslationMade() {
   stale_ = false;
@@ -99,12 +99,16 @@ void DocumentController::ShowFileError(const QString& message) {
   platform_.messages->Show(window_, message, app::Title(), MessageKind::Warning());
 }
 
-bool DocumentController::HasUnsavedText() const {
+// During a run the box is empty: the translation that counts is the one a
+// stop puts back, for the questions and for Save alike.
+const QTextDocument* DocumentController::Translation() const {
   const QTextDocument* before = translation_.shownBeforeRun();
-  const bool translation_unsaved = translation_.running()
-                                       ? translation_.changedBeforeRun() && before && !before->isEmpty()
-                                       : translation_changed_ && !ui_.translationBox->document()->isEmpty();
-  return (source_changed_ && !ui_.sourceBox->document()->isEmpty()) || translation_unsaved;
+  return translation_.running() && before ? before : ui_.translationBox->document();
+}
+
+bool DocumentController::HasUnsavedText() const {
+  const bool changed = translation_.running() ? translation_.changedBeforeRun() : translation_changed_;
+  return (source_changed_ && !ui_.sourceBox->document()->isEmpty()) || (changed && !Translation()->isEmpty());
 }
 
 void DocumentController::SetTranslationChanged(bool changed) {
@@ -261,10 +265,9 @@ bool DocumentController::SaveAs() {
 // there. Each character takes a byte at least, so the boxes tell most
 // before a name is asked for.
 bool DocumentController::HasTextToSave() {
-  const qint64 characters =
-      ui_.sourceBox->document()->characterCount() + ui_.translationBox->document()->characterCount();
+  const qint64 characters = ui_.sourceBox->document()->characterCount() + Translation()->characterCount();
   if (characters > kLargestOpenedFile) return RefuseTooLarge(characters);
-  if (!ui_.sourceBox->document()->isEmpty() || !ui_.translationBox->document()->isEmpty()) return true;
+  if (!ui_.sourceBox->document()->isEmpty() || !Translation()->isEmpty()) return true;
   platform_.messages->Show(window_, tr("There is no original text or translation to save."), app::Title(),
                            MessageKind::Information());
   return false;
@@ -282,7 +285,7 @@ bool DocumentController::RefuseTooLarge(qint64 bytes) {
 bool DocumentController::WriteFile(const QString& path) {
   // Windows-1252 as always where it holds every character; UTF-8, which Open
   // recognises, where it does not ("→", "ő", emoji).
-  const std::u32string document = SavedDocument(BoxText(ui_.sourceBox), BoxText(ui_.translationBox));
+  const std::u32string document = SavedDocument(BoxText(ui_.sourceBox->document()), BoxText(Translation()));
   auto encoded = cp1252::Encode(document);
   if (encoded.unrepresentable) encoded.bytes = utf8::Encode(document);
   if (static_cast<qint64>(encoded.bytes.size()) > kLargestOpenedFile) return RefuseTooLarge(encoded.bytes.size());

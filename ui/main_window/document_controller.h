@@ -16,6 +16,7 @@
 #include "ui/platform/platform.h"
 
 class QMainWindow;
+class QTextDocument;
 
 namespace parlavo {
 
@@ -78,6 +79,7 @@ class DocumentController : public QObject {
 
  private:
   bool OpenFile(const QString& path);
+  const QTextDocument* Translation() const;
   bool HasTextToSave();
   bool RefuseTooLarge(qint64 bytes);  // says why; false
   // False when the user cancels, or the translation asked for did not come.

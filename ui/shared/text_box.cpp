@@ -67,8 +67,8 @@ void TextBox::dropEvent(QDropEvent* event) {
   }
 }
 
-std::u32string BoxText(const QPlainTextEdit* box) {
-  QString text = box->toPlainText();
+std::u32string BoxText(const QTextDocument* document) {
+  QString text = document->toPlainText();
   text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   return text.toStdU32String();
 }

@@ -47,8 +47,8 @@ class TextBox : public QPlainTextEdit {
 // The local file a drag carries (its first), if any.
 std::optional<QString> DroppedFile(const QMimeData* data);
 
-// The text of a box as the engine sees it (CR LF line breaks).
-std::u32string BoxText(const QPlainTextEdit* box);
+// The text of a box's document as the engine sees it (CR LF line breaks).
+std::u32string BoxText(const QTextDocument* document);
 // The engine's text as the windows show it.
 inline QString ShownText(std::u32string_view text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
