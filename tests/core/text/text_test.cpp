@@ -88,6 +88,28 @@ TEST(LetterCase, FoldsWindows1252PairsAndUnicodeBeyond) {
   EXPECT_EQ(Cp1252Small(U'×'), U'×');
 }
 
+// Latin-1 is answered by table: every character there agrees with the
+// letters' own pairs, the sign µ folds out of Latin-1 as Unicode folds it,
+// and the first characters past it are still searched.
+TEST(LetterCase, Latin1ByTableAgreesWithTheLettersPairs) {
+  for (char32_t c = 0; c < 0x180; ++c) {
+    const bool capital = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    const bool small = (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || c == 0xB5;
+    if (c < 0x100) {
+      EXPECT_EQ(IsCapitalLetter(c), capital) << static_cast<unsigned>(c);
+      EXPECT_EQ(IsSmallLetter(c), small) << static_cast<unsigned>(c);
+      if (capital) {
+        EXPECT_EQ(FoldCase(c), c + 32) << static_cast<unsigned>(c);
+      } else if (c != 0xB5) {
+        EXPECT_EQ(FoldCase(c), c) << static_cast<unsigned>(c);
+      }
+    } else if (c % 2 == 0 && c >= 0x100 && c < 0x130) {  // Latin Extended-A pairs: capital, then small
+      EXPECT_EQ(FoldCase(c), c + 1) << static_cast<unsigned>(c);
+    }
+  }
+  EXPECT_EQ(FoldCase(0xB5), char32_t{0x3BC});
+}
+
 TEST(AccentFold, FoldsTheTableWithoutRegardToCase) {
   const std::u32string from = U"áàãéíóõñúýÁÀÃÉÍÓÕÑÚÝäüç";
   const std::u32string to = U"aaaeioonuyaaaeioonuyäüç";
