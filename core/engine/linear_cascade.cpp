@@ -92,19 +92,22 @@ Lookup LinearLookupWord(const Dictionary& dictionary, std::u32string_view w, Dir
       const Lookup part = LinearLookupWord(dictionary, w.substr(start, end - start), direction);
       parts.text += part.text;
       parts.unknown = parts.unknown || part.unknown;
+      parts.guessed = parts.guessed || part.guessed;
       start = end + 1;
     }
+    parts.guessed = parts.guessed && !parts.unknown;  // unknown when a part is, else guessed when a part is
     return parts;
   }
   for (std::size_t n = length - 1; length >= 1 && n >= 4; --n) {
     const std::u32string_view v = w.substr(0, n);
-    if (auto r = Exact(columns, v)) return {*r, false};
-    if (auto r = Plural(columns, v)) return {*r, false};
+    if (auto r = Exact(columns, v)) return {*r, false, true};
+    if (auto r = Plural(columns, v)) return {*r, false, true};
   }
   for (std::size_t n = length; n >= 5; --n) {
     for (int k = 1; k <= dictionary.LineCount(); ++k) {
       const std::string_view key = columns.Key(k);
-      if (key.size() >= n && columns.KeyEquals(key.substr(0, n), w.substr(0, n))) return {columns.Value(k), false};
+      if (key.size() >= n && columns.KeyEquals(key.substr(0, n), w.substr(0, n)))
+        return {columns.Value(k), false, true};
     }
   }
   return {std::u32string(w), !w.empty()};

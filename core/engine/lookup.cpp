@@ -142,15 +142,17 @@ std::vector<WordPart> LookupParts(const DirectionIndex& index, std::u32string_vi
   return parts;
 }
 
-bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output) {
+Finding AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output) {
   thread_local PreparedWord prepared;
   index.Prepare(word, prepared);
-  return AppendLookup(index, word, prepared, output) == Finding::Unknown;
+  return AppendLookup(index, word, prepared, output);
 }
 
 Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction) {
   Lookup result;
-  result.unknown = AppendLookup(dictionary.Index(direction), word, result.text);
+  const Finding found = AppendLookup(dictionary.Index(direction), word, result.text);
+  result.unknown = found == Finding::Unknown;
+  result.guessed = found == Finding::Guessed;
   return result;
 }
 

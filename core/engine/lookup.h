@@ -24,6 +24,7 @@ inline bool IsGuess(LookupStep step) { return step == LookupStep::Shortened || s
 struct Lookup {
   std::u32string text;   // what to emit in place of the word
   bool unknown = false;  // no step found the word; it is emitted unchanged
+  bool guessed = false;  // found only by a guess (Finding::Guessed)
 };
 
 // The lookup cascade: an accented word as written, then the word itself, its
@@ -33,10 +34,10 @@ struct Lookup {
 // and the result's first letter takes the case of the word as typed.
 Lookup LookupWord(const Dictionary& dictionary, std::u32string_view word, Direction direction);
 
-// The same, appending the result to `output`; returns whether the word was
-// unknown. A run that prepared the word ahead (DirectionIndex::Prepare)
+// The same, appending the result to `output`; returns how the word was
+// found. A run that prepared the word ahead (DirectionIndex::Prepare)
 // passes it.
-bool AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output);
+Finding AppendLookup(const DirectionIndex& index, std::u32string_view word, std::u32string& output);
 // With a sink, what was found for the word (or each of its parts) is recorded.
 Finding AppendLookup(const DirectionIndex& index, std::u32string_view word, const PreparedWord& prepared,
                      std::u32string& output, const RecordSink* sink = nullptr);

@@ -18,16 +18,9 @@ void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
 Finding TranslateWord(const DirectionIndex& index, const RunWord& parts, bool line_end, std::u32string& output,
                       const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
   output.append(parts.before);
-  Finding found = Finding::Found;
-  if (!parts.core.empty()) {
-    if (prepared) {
-      found = AppendLookup(index, parts.core, *prepared, output, sink);
-    } else {
-      thread_local PreparedWord own;
-      index.Prepare(parts.core, own);
-      found = AppendLookup(index, parts.core, own, output, sink);
-    }
-  }
+  const Finding found = parts.core.empty() ? Finding::Found
+                        : prepared         ? AppendLookup(index, parts.core, *prepared, output, sink)
+                                           : AppendLookup(index, parts.core, output);
   output.append(parts.after);
   AppendSeparator(line_end, breaks, output);
   return found;

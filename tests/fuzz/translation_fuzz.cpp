@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u32string_view word = std::u32string_view(text).substr(start, std::min<std::size_t>(end - start, 64));
     const parlavo::Lookup fast = parlavo::LookupWord(dictionary, word, direction);
     const parlavo::Lookup slow = parlavo::LinearLookupWord(dictionary, word, direction);
-    if (fast.text != slow.text || fast.unknown != slow.unknown) __builtin_trap();
+    if (fast.text != slow.text || fast.unknown != slow.unknown || fast.guessed != slow.guessed) __builtin_trap();
     if (const auto match = parlavo::WinningMatch(dictionary.Index(direction), word))
       if (parlavo::MatchText(*match, word) != fast.text) __builtin_trap();
     start = end + 1;

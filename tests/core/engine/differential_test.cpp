@@ -99,7 +99,7 @@ bool Agree(const std::string& file, const std::u32string& word, Direction direct
   if (!d.LoadBytes(file, Dictionary::kFileName, test::FixedHashKey(seed)).ok()) return true;
   const Lookup fast = LookupWord(d, word, direction);
   const Lookup slow = LinearLookupWord(d, word, direction);
-  return fast.text == slow.text && fast.unknown == slow.unknown;
+  return fast.text == slow.text && fast.unknown == slow.unknown && fast.guessed == slow.guessed;
 }
 
 // Drops lines and characters while the two still disagree.
@@ -136,7 +136,7 @@ void CheckSeeds(unsigned first_seed, unsigned seeds, std::size_t max_lines, int 
         std::u32string word = generate.WordNear(lines);
         const Lookup fast = LookupWord(d, word, direction);
         const Lookup slow = LinearLookupWord(d, word, direction);
-        if (fast.text != slow.text || fast.unknown != slow.unknown) {
+        if (fast.text != slow.text || fast.unknown != slow.unknown || fast.guessed != slow.guessed) {
           const std::string smallest = Shrink(lines, word, direction, seed);
           FAIL() << "seed " << seed << ": indexed \"" << test::U8(fast.text) << "\", linear \"" << test::U8(slow.text)
                  << "\"\nsmallest failing case:\n"
