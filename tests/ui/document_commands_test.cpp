@@ -27,7 +27,6 @@ class DocumentCommandsTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Trigger(const char* action) { form_->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
   void Click(const char* button) { form_->findChild<QToolButton*>(QString::fromUtf8(button))->click(); }
   // Keys reach the window's shortcuts only while it is active.

@@ -19,7 +19,6 @@ class HostileFilesTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   void Open(const QString& path) {
     fake_.files.answers = {path};
     form_->OpenDocument();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -36,6 +38,14 @@ class MainWindowTest : public QObject {
     dir_.reset();
   }
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+  // "sptext" or "entext".
+  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
+  // Puts `text` in the original box, clicks Translate and waits for the run.
+  bool TranslateByClick(const QString& text) {
+    Box("sptext")->setPlainText(text);
+    form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate"))->click();
+    return WaitForTranslation(*form_);
+  }
 
   std::unique_ptr<WorkingDirectory> dir_;
   FakePlatform fake_;

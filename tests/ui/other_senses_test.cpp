@@ -14,12 +14,6 @@ class OtherSensesTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
-  bool Translate(const QString& text) {
-    Box("sptext")->setPlainText(text);
-    form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate"))->click();
-    return test::WaitForTranslation(*form_);
-  }
   // Puts the translation box's cursor at the start of `word`, and asks.
   QMenu* AskAt(const QString& word) {
     QTextCursor cursor = Box("entext")->textCursor();
@@ -42,7 +36,7 @@ class OtherSensesTest : public test::MainWindowTest {
   // Every line that holds the word's source word, the one used first;
   // picking one replaces the word, with the case it was typed in.
   void aPickedSenseReplacesTheWord() {
-    QVERIFY(Translate(QStringLiteral("La Casa grande, casas")));
+    QVERIFY(TranslateByClick(QStringLiteral("La Casa grande, casas")));
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La House big houses   "));
     QMenu* menu = AskAt(QStringLiteral("House"));
     QVERIFY(menu);
@@ -74,7 +68,7 @@ class OtherSensesTest : public test::MainWindowTest {
 
   // Either key works where the cursor is, as the menu item does.
   void theKeysAsk() {
-    QVERIFY(Translate(QStringLiteral("casa")));
+    QVERIFY(TranslateByClick(QStringLiteral("casa")));
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     Box("entext")->setFocus();
@@ -87,7 +81,7 @@ class OtherSensesTest : public test::MainWindowTest {
   }
 
   void wordsWithoutOtherSensesSaySo() {
-    QVERIFY(Translate(QStringLiteral("grande xyz")));
+    QVERIFY(TranslateByClick(QStringLiteral("grande xyz")));
     QVERIFY(!AskAt(QStringLiteral("big")));
     QCOMPARE(fake_.messages.shown.at(0).prompt,
              QStringLiteral("The dictionary gives \"grande\" no other translation than \"big\"."));
@@ -105,7 +99,7 @@ class OtherSensesTest : public test::MainWindowTest {
   void alwaysUsePutsTheLineFirstAfterSayingWhatElseChanges() {
     QFETCH(int, answer);
     const QByteArray before = IndexFile();
-    QVERIFY(Translate(QStringLiteral("Casa")));
+    QVERIFY(TranslateByClick(QStringLiteral("Casa")));
     QMenu* menu = AskAt(QStringLiteral("House"));
     fake_.messages.answers = {MessageAnswer(answer)};
     menu->findChild<QAction*>(QStringLiteral("alwaysUse1"))->trigger();
@@ -119,7 +113,7 @@ class OtherSensesTest : public test::MainWindowTest {
       return;
     }
     QCOMPARE(IndexFile(), QByteArray("home:casa\r\nhouse:casa\r\nhome:hogar\r\nbig:grande\r\n"));
-    QVERIFY(Translate(QStringLiteral("Casa")));
+    QVERIFY(TranslateByClick(QStringLiteral("Casa")));
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Home   "));
   }
 };

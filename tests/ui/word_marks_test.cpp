@@ -22,12 +22,6 @@ class WordMarksTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
-  bool Translate(const QString& text) {
-    Box("sptext")->setPlainText(text);
-    form_->findChild<QPushButton*>(QStringLiteral("cmdTranslate"))->click();
-    return test::WaitForTranslation(*form_);
-  }
   // The marked words as "word unknown" or "word guessed", as drawn.
   QStringList Drawn() {
     QStringList drawn;
@@ -52,7 +46,7 @@ class WordMarksTest : public test::MainWindowTest {
 
   // Unknown words and parts, and guesses; not numbers, not words found.
   void theRunsUnknownAndGuessedWordsAreMarked() {
-    QVERIFY(Translate(QStringLiteral("hola xyzzy nacionalidad casa-zzz 1.5")));
+    QVERIFY(TranslateByClick(QStringLiteral("hola xyzzy nacionalidad casa-zzz 1.5")));
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("hello xyzzy nation house-zzz 1.5   "));
     QCOMPARE(Drawn(), (QStringList{"xyzzy unknown", "nation guessed", "zzz unknown"}));
     QVERIFY(form_->findChild<QLabel*>(QStringLiteral("Label4"))->toolTip().contains(QStringLiteral(": 1 of 5 words")));
@@ -71,7 +65,7 @@ class WordMarksTest : public test::MainWindowTest {
     const QString words = form_->findChild<QLabel*>(QStringLiteral("Label3"))->text();
     form_->findChild<QAction*>(QStringLiteral("markGuesses"))->trigger();
     QVERIFY(Drawn().isEmpty());
-    QVERIFY(Translate(QStringLiteral("hola xyzzy nacionalidad casa-zzz 1.5")));
+    QVERIFY(TranslateByClick(QStringLiteral("hola xyzzy nacionalidad casa-zzz 1.5")));
     QVERIFY(Drawn().isEmpty());
     QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Label3"))->text(), words);
     form_->findChild<QAction*>(QStringLiteral("markGuesses"))->trigger();
@@ -80,7 +74,7 @@ class WordMarksTest : public test::MainWindowTest {
 
   // A stopped run puts the marks back with the translation shown before it.
   void aStopPutsTheMarksBack() {
-    QVERIFY(Translate(QStringLiteral("hola xyzzy")));
+    QVERIFY(TranslateByClick(QStringLiteral("hola xyzzy")));
     Box("sptext")->setPlainText(QStringLiteral("hola xyzzy ").repeated(400000));  // one line: one thread, long
     form_->Translate();
     QVERIFY(form_->translating());
@@ -93,7 +87,7 @@ class WordMarksTest : public test::MainWindowTest {
   // Hovering a marked word says how it was found; its menu offers Add to
   // Dictionary, the dialog filled with the word and its translation.
   void aMarkedWordSaysWhatItIsAndCanBeAdded() {
-    QVERIFY(Translate(QStringLiteral("hola nacionalidad")));
+    QVERIFY(TranslateByClick(QStringLiteral("hola nacionalidad")));
     QPlainTextEdit* box = Box("entext");
     QHelpEvent hover(QEvent::ToolTip, PointOf(QStringLiteral("nation")),
                      box->viewport()->mapToGlobal(PointOf(QStringLiteral("nation"))));

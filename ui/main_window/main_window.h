@@ -5,12 +5,12 @@
 // DocumentController, its size and place in WindowGeometry; its controls
 // and their places in MainWindowControls, its commands in
 // MainWindowActions. Messages go through the Platform so tests can answer them.
-#include <QHelpEvent>
 #include <QMainWindow>
 #include <optional>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/word_places.h"
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/document_controller.h"
 #include "ui/main_window/main_window_actions.h"
@@ -20,6 +20,8 @@
 #include "ui/main_window/window_geometry.h"
 #include "ui/platform/index_file_update.h"
 #include "ui/platform/platform.h"
+
+class QHelpEvent;
 
 namespace parlavo {
 
@@ -140,6 +142,9 @@ class MainWindow : public QMainWindow {
     QString how;
   };
   std::optional<MarkedWord> MarkedWordAt(int position) const;
+  // The source word of the word at `position` (UTF-16) of `shown`, the
+  // translation without its padding (other_senses.cpp).
+  ShownPlace TraceTranslatedWord(const QString& shown, int position) const;
   void ShowMarkTip(const QHelpEvent* help);
   void AddToDictionary(const MarkedWord& word);
   void ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text);

@@ -18,12 +18,7 @@ std::optional<MainWindow::MarkedWord> MainWindow::MarkedWordAt(int position) con
   const TextMark* mark = translation_->marks()->At(position);
   if (!mark) return std::nullopt;
   const QString shown = WithoutShownPadding(ui_.translationBox->toPlainText());
-  const QStringView before = QStringView(shown).left(static_cast<qsizetype>(mark->begin));
-  const std::u32string shown32 = shown.toStdU32String();
-  const ShownPlace traced =
-      TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), CurrentDirection(),
-                     EngineOptions(dictionary_session_.session(), CurrentChoices()), shown32,
-                     static_cast<std::size_t>(before.toUcs4().size()));
+  const ShownPlace traced = TraceTranslatedWord(shown, static_cast<int>(mark->begin));
   if (!traced.place) return std::nullopt;
   MarkedWord word{ShownText(traced.place->word), shown.mid(static_cast<qsizetype>(mark->begin), mark->length),
                   mark->kind, QString()};

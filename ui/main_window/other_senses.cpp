@@ -43,17 +43,21 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
   menu->popup(box->viewport()->mapToGlobal(at));
 }
 
-// The word at the translation box's cursor is traced back to its source
-// word by translating its line of the original again; a part of the
-// translation the user changed since cannot be traced, and says so.
+// A word of the translation is traced back to its source word by
+// translating its line of the original again.
+ShownPlace MainWindow::TraceTranslatedWord(const QString& shown, int position) const {
+  return TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), CurrentDirection(),
+                        EngineOptions(dictionary_session_.session(), CurrentChoices()), shown.toStdU32String(),
+                        CodePoints(shown, position));
+}
+
+// A part of the translation the user changed since cannot be traced, and says so.
 void MainWindow::ShowOtherSenses() {
   if (translating()) return;
   const Direction direction = CurrentDirection();
   const QString box_text = WithoutShownPadding(ui_.translationBox->toPlainText());
   const std::u32string shown = box_text.toStdU32String();
-  const ShownPlace found = TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), direction,
-                                          EngineOptions(dictionary_session_.session(), CurrentChoices()), shown,
-                                          CodePoints(box_text, ui_.translationBox->textCursor().position()));
+  const ShownPlace found = TraceTranslatedWord(box_text, ui_.translationBox->textCursor().position());
   if (!found.place) {
     platform_.messages->Show(this,
                              found.edited ? tr("This part of the translation was changed since it was made: translate "

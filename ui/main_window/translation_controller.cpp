@@ -14,6 +14,13 @@
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
+namespace {
+
+std::size_t RunLengthOf(const QString& text) {
+  return RunLength(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+}
+
+}  // namespace
 
 TranslationController::TranslationController(QWidget* window, const Platform& platform,
                                              const MainWindowControls& controls, DictionarySession& session)
@@ -62,9 +69,7 @@ void TranslationController::StartQuietRun() {
   if (running_ || !choices_) return;
   const bool replaceable = !changed_by_user_ || ui_.translationBox->document()->isEmpty();
   const QString source = ui_.sourceBox->toPlainText();
-  const std::size_t length =
-      RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
-  if (!replaceable || source.isEmpty() || run_estimate_.Seconds(length) > kQuietestRun) return;
+  if (!replaceable || source.isEmpty() || run_estimate_.Seconds(RunLengthOf(source)) > kQuietestRun) return;
   run_started_from_ = session_.generation();
   start_time_ = platform_.clock();
   quiet_run_->setFuture(QtConcurrent::run(TranslateText, session_.session(), source, choices_()));
@@ -94,7 +99,7 @@ void TranslationController::Translate(const RunChoices& choices, bool translatio
   quiet_run_->cancel();
   const QString source = ui_.sourceBox->toPlainText();
   // Answered No, the question leaves the translation and its figures as they were.
-  run_length_ = RunLength(std::u16string_view(QStringView(source).utf16(), static_cast<std::size_t>(source.size())));
+  run_length_ = RunLengthOf(source);
   if (!source.isEmpty() && !ConfirmLargeText(run_length_)) return;
   start_time_ = platform_.clock();
   // The box empties; a stopped run puts back what it showed, as it was.
