@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,30 +14,59 @@
 
 namespace parlavo {
 
+// How a ByteRun cuts its text: a stream's blocks of bytes, and the parts of
+// characters its threads take (0: TextRun's own). Tests make them small.
+struct ByteRunSizes {
+  std::size_t block = std::size_t{1} << 20;
+  std::size_t part = 0;
+};
+
 // One translation of a text that comes in pieces of bytes, as the command
-// and the library take it: written in the text's encoding and line ends
-// (PieceDecoder says how they are decided), ending as the text ends.
+// and the library take it: written in the text's encoding and line ends,
+// ending as the text ends. The same bytes come out on every job count.
+//
+// A text read whole first comes with its encoding known. A stream's is
+// chosen by the first block of `ByteRunSizes::block` bytes (counted from its start) that
+// holds a byte above 127, as PieceEncoding says; when its translation needs
+// a character beyond ASCII first, that translation is held back until the
+// block after the one whose reading completed the word, and if no such
+// byte came by its end, UTF-8 is chosen. A byte that contradicts the
+// choice ends the run.
 class ByteRun {
  public:
-  // A text read whole first comes with its encoding and line ends `known`;
-  // a stream's are decided as it comes.
-  ByteRun(const Session& session, const RunChoices& choices, std::optional<PieceDecoder::Known> known = std::nullopt);
+  ByteRun(const Session& session, const RunChoices& choices, std::optional<PieceDecoder::Known> known = std::nullopt,
+          ByteRunSizes sizes = {});
 
   // Appends to `bytes` the translation of what the piece completes. On a
-  // fault in the text, the translation of what came before it is appended
-  // and the fault returned.
+  // fault in the text, the translation of every word whose separator came
+  // before the faulty byte is appended, as if the text ended there, and the
+  // fault returned.
   Status Feed(std::string_view piece, std::string& bytes);
   Status Finish(std::string& bytes);
 
   RunFigures figures() const { return run_.figures(); }
 
  private:
-  Status Fault(const std::string& error, std::string& bytes);
-  void Encode(std::string& bytes);
+  static constexpr std::size_t kLongestSequence = 4;
+  Status TakeBlock(std::string_view block, std::string_view next, std::string& bytes);
+  Status Decode(std::string_view piece, std::string& bytes);
+  void Run(std::u32string_view text, bool marked);
+  void Take(std::string& bytes);
+  void Choose(TextEncoding encoding, bool byte_order_mark, std::string& bytes);
+  void Encode(std::u32string_view translation, std::string& bytes) const;
 
   PieceDecoder decoder_;
   TextRun run_;
-  std::u32string translation_;
+  std::size_t block_size_;
+  std::string block_;                          // a stream's bytes while its encoding is open, not yet in a whole block
+  std::size_t blocks_ = 0;                     // whole blocks taken so far
+  std::u32string unended_;                     // text after the last separator: its word may still be cut by a fault
+  std::u32string translation_;                 // as the run gives it
+  std::u32string held_;                        // from its first character beyond ASCII, while the encoding is open
+  std::uint64_t given_ = 0;                    // characters of translation the run gave before translation_
+  std::optional<std::uint64_t> beyond_ascii_;  // where the first such character stands
+  std::optional<std::size_t> needing_block_;   // the block whose reading gave it
+  std::size_t marks_taken_ = 0;                // the run marks the end of each block while that is not known
 };
 
 // What a whole text's scan tells its decoder.

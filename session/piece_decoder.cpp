@@ -7,27 +7,37 @@
 
 namespace parlavo {
 
-void PieceDecoder::Choose(std::string_view piece) {
-  if (!unix_lines_) {
-    if (const std::size_t at = piece.find_first_of("\r\n"); at != piece.npos) unix_lines_ = piece[at] == '\n';
-  }
-  if (encoding_) return;
-  if (std::none_of(piece.begin(), piece.end(), [](char c) { return static_cast<unsigned char>(c) > 127; })) return;
+TextEncoding PieceEncoding(std::string_view piece, std::string_view next) {
   bool invalid = false;
-  utf8::CompletePrefix(piece, invalid);
-  encoding_ = invalid ? TextEncoding::Cp1252 : TextEncoding::Utf8;
-  if (consumed_ == 0 && piece.starts_with(utf8::kByteOrderMark) && !invalid) skip_ = kByteOrderMarkSize;
+  const std::size_t complete = utf8::CompletePrefix(piece, invalid);
+  if (invalid) return TextEncoding::Cp1252;
+  if (complete == piece.size()) return TextEncoding::Utf8;
+  const std::string cut = std::string(piece.substr(complete)) + std::string(next);
+  return utf8::CompletePrefix(cut, invalid) >= piece.size() - complete ? TextEncoding::Utf8 : TextEncoding::Cp1252;
 }
 
-bool PieceDecoder::Contradiction(std::size_t offset, std::string& error) const {
+void PieceDecoder::ChooseLineEnds(std::string_view piece) {
+  if (unix_lines_) return;
+  if (const std::size_t at = piece.find_first_of("\r\n"); at != piece.npos) unix_lines_ = piece[at] == '\n';
+}
+
+// The characters decoded before the fault stand as a text's last ones: a
+// CR held back is a line break, since no LF follows it.
+bool PieceDecoder::Contradiction(std::size_t offset, const std::u32string*& text, std::string& error) {
+  text_.clear();
+  for (const char32_t c : decoded_) AppendBreakingLines(c);
+  if (pending_cr_) text_.append(U"\r\n");
+  pending_cr_ = false;
+  text = &text_;
   error = "the text is not UTF-8 at byte " + std::to_string(offset) +
-          " (counted from 0), though the translation was already written as UTF-8: a stream's encoding is "
-          "chosen on its first megabyte that holds a byte above 127";
+          " (counted from 0), though its encoding was chosen as UTF-8 before it: a stream's encoding is chosen "
+          "on its first megabyte that holds a byte above 127, or as UTF-8 when its translation needs a letter "
+          "beyond ASCII more than a megabyte before that";
   return false;
 }
 
 bool PieceDecoder::Decode(std::string_view piece, const std::u32string*& text, std::string& error) {
-  Choose(piece);
+  ChooseLineEnds(piece);
   decoded_.clear();
   const std::size_t carried_from = consumed_ - carry_.size();
   consumed_ += piece.size();
@@ -40,26 +50,30 @@ bool PieceDecoder::Decode(std::string_view piece, const std::u32string*& text, s
     carry_.append(piece);
     bool invalid = false;
     const std::size_t complete = utf8::CompletePrefix(carry_, invalid);
-    if (invalid) return Contradiction(carried_from + skipped + complete, error);
     utf8::DecodeAppend(std::string_view(carry_).substr(0, complete), decoded_);
     carry_.erase(0, complete);
+    if (invalid) return Contradiction(carried_from + skipped + complete, text, error);
   }
-  text = &decoded_;
-  // Most texts hold no CR but in CR LF pairs: those pieces go as decoded.
-  if (!pending_cr_ && !HasLoneCr(decoded_)) return true;
-  text_.clear();
-  for (const char32_t c : decoded_) AppendBreakingLines(c);
-  text = &text_;
+  text = BrokenLines();
   return true;
 }
 
 bool PieceDecoder::Finish(const std::u32string*& text, std::string& error) {
-  if (!carry_.empty()) return Contradiction(consumed_ - carry_.size(), error);
+  decoded_.clear();
+  if (!carry_.empty()) return Contradiction(consumed_ - carry_.size(), text, error);
   text_.clear();
   if (pending_cr_) text_.append(U"\r\n");
   pending_cr_ = false;
   text = &text_;
   return true;
+}
+
+// Most texts hold no CR but in CR LF pairs: those pieces go as decoded.
+const std::u32string* PieceDecoder::BrokenLines() {
+  if (!pending_cr_ && !HasLoneCr(decoded_)) return &decoded_;
+  text_.clear();
+  for (const char32_t c : decoded_) AppendBreakingLines(c);
+  return &text_;
 }
 
 // A CR at the end may be the first half of a CR LF the next piece ends.

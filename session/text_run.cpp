@@ -12,10 +12,10 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
   return options;
 }
 
-TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks)
-    : run_(std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks,
-                                         EngineOptions(session, choices),
-                                         choices.jobs != 0 ? choices.jobs : AvailableCores())) {}
+TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size)
+    : run_(std::make_unique<ParallelRun>(
+          session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
+          choices.jobs != 0 ? choices.jobs : AvailableCores(), part_size != 0 ? part_size : ParallelRun::kPartSize)) {}
 
 TextRun::~TextRun() = default;
 
@@ -34,6 +34,13 @@ void TextRun::Finish(std::u32string& output) {
   run_->Finish(output);
   finished_ = true;
 }
+
+void TextRun::FeedMarked(std::u32string_view piece, std::u32string& output) {
+  any_text_ = any_text_ || !piece.empty();
+  run_->FeedMarked(piece, output);
+}
+
+std::optional<std::uint64_t> TextRun::TakeMark() { return run_->TakeMark(); }
 
 RunFigures TextRun::figures() const {
   return {finished_ ? run_->WordCount() : 0, run_->UnknownCount(), run_->GuessedCount()};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +41,18 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices);
 // (a text box's LF is written back as LF).
 class TextRun {
  public:
-  TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks);
+  // `part_size`: the characters a thread takes at once, 0 for the engine's
+  // own (tests make it small).
+  TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size = 0);
   ~TextRun();
 
   // Before the first piece: what the run does with each word (word_record.h).
   void KeepRecords(std::vector<WordRecord>* records);
 
   void Feed(std::u32string_view piece, std::u32string& output);
+  // Feed, marking the piece's end (ParallelRun::FeedMarked).
+  void FeedMarked(std::u32string_view piece, std::u32string& output);
+  std::optional<std::uint64_t> TakeMark();
   // What every part in flight gives; what is not yet in a part stays.
   void Flush(std::u32string& output);
   void Finish(std::u32string& output);

@@ -78,6 +78,7 @@ void ParallelRun::KeepRecords(std::vector<WordRecord>* records) {
 }
 
 void ParallelRun::StartSerial() {
+  serial_started_ = emitted_;
   serial_.emplace(dictionary_, direction_, breaks_, options_);
   serial_->KeepRecords(records_, emitted_, read_);
 }
@@ -139,8 +140,10 @@ void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) 
   part->text.resize(length);
   part->continues = position_ != 0;
   part->last = last;
+  part->marked = false;
   part->done = false;
   Passed(part->text);
+  last_cut_ = position_;
   {
     const std::lock_guard lock(mutex_);
     waiting_.push_back(part.get());
@@ -167,6 +170,7 @@ void ParallelRun::CollectOldest(std::u32string& output) {
   emitted_ += part->output.size();
   read_ += part->cleaned_length;
   output.append(part->output);
+  if (part->marked) MarkAt(emitted_);
   pieces_ += part->pieces;
   unknown_count_ += part->unknown_count;
   guessed_count_ += part->guessed_count;
@@ -174,7 +178,7 @@ void ParallelRun::CollectOldest(std::u32string& output) {
 }
 
 void ParallelRun::Passed(std::u32string_view text) {
-  if (text.find(U'\n') != std::u32string_view::npos) opening_ = false;
+  if (opening_ && text.find(U'\n') != std::u32string_view::npos) opening_ = false;
   position_ += text.size();
 }
 
@@ -182,6 +186,7 @@ void ParallelRun::EndSerial(bool last, std::u32string& output) {
   std::size_t pieces = 0;
   const std::size_t given = output.size();
   read_ += serial_->CleanedLength();
+  last_cut_ = position_;
   FinishPart(*serial_, last, output, pieces);
   emitted_ += output.size() - given;
   pieces_ += pieces;
@@ -214,6 +219,55 @@ void ParallelRun::Feed(std::u32string_view piece, std::u32string& output) {
     StartSerial();
     if (position_ != 0) serial_->ContinueAfterLineBreak();
   }
+}
+
+void ParallelRun::FeedMarked(std::u32string_view piece, std::u32string& output) {
+  if (jobs_ == 1) {
+    // The one run ends at the cut and a new one goes on from it, as a part
+    // would begin there.
+    const std::size_t cut = LastLineCut(piece, opening_);
+    FeedSerial(piece.substr(0, cut), output);
+    Passed(piece.substr(0, cut));
+    if (cut != 0) {
+      EndSerial(false, output);
+      StartSerial();
+      serial_->ContinueAfterLineBreak();
+    }
+    FeedSerial(piece.substr(cut), output);
+    Passed(piece.substr(cut));
+    MarkAt(cut != 0 ? serial_started_ : emitted_);
+    marked_at_ = cut != 0 ? last_cut_ : position_;
+    return;
+  }
+  Feed(piece, output);
+  const bool cut_since_mark = last_cut_ > marked_at_;
+  if (serial_) {  // no cut since the line run began: it began at the last one
+    MarkAt(cut_since_mark ? serial_started_ : emitted_);
+  } else if (const std::size_t cut = LastLineCut(pending_, opening_)) {
+    Launch(cut, false, output);
+    in_flight_.back()->marked = true;
+  } else if (cut_since_mark) {
+    if (in_flight_.empty())
+      MarkAt(emitted_);
+    else
+      in_flight_.back()->marked = true;
+  } else {  // inside a long line: it goes on as one run, as with one job
+    Flush(output);
+    StartSerial();
+    if (position_ != 0) serial_->ContinueAfterLineBreak();
+    FeedSerial(pending_, output);
+    Passed(pending_);
+    pending_.clear();
+    MarkAt(emitted_);
+  }
+  marked_at_ = serial_ && !cut_since_mark ? position_ + pending_.size() : last_cut_;
+}
+
+std::optional<std::uint64_t> ParallelRun::TakeMark() {
+  if (marks_.empty()) return std::nullopt;
+  const std::uint64_t place = marks_.front();
+  marks_.pop_front();
+  return place;
 }
 
 void ParallelRun::Flush(std::u32string& output) {

@@ -57,6 +57,15 @@ class ParallelRun {
   // Appends to `output` the translations of the parts done so far, in order;
   // waits for the oldest part when as many are in flight as it allows.
   void Feed(std::u32string_view piece, std::u32string& output);
+  // Feeds the piece and marks its end. The mark's place in the output is
+  // where the translation of the text up to its last line cut since the
+  // previous mark ends; with no cut since then (inside a long line), where
+  // the words the line has completed end, as one run through the line gives
+  // them. Either is the same on every job count.
+  void FeedMarked(std::u32string_view piece, std::u32string& output);
+  // The place of the oldest mark whose translation has been given and not
+  // yet taken, in characters of the whole output.
+  std::optional<std::uint64_t> TakeMark();
   // Waits for every part in flight and appends its translation; what is not
   // yet in a part stays.
   void Flush(std::u32string& output);
@@ -75,6 +84,7 @@ class ParallelRun {
     std::u32string text, output;
     bool continues = false;  // it follows a cut
     bool last = false;       // it ends the text
+    bool marked = false;     // a mark's place is where its translation ends
     std::size_t pieces = 0, unknown_count = 0, guessed_count = 0;
     std::vector<WordRecord> records;  // placed in the part's own output and text
     std::size_t cleaned_length = 0;   // of the part's text, as its run read it
@@ -89,6 +99,7 @@ class ParallelRun {
   void EndSerial(bool last, std::u32string& output);
   void FeedSerial(std::u32string_view piece, std::u32string& output);
   void StartSerial();
+  void MarkAt(std::uint64_t place) { marks_.push_back(place); }
 
   const Dictionary dictionary_;
   Direction direction_;
@@ -106,8 +117,12 @@ class ParallelRun {
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
   std::vector<WordRecord>* records_ = nullptr;
-  std::uint64_t emitted_ = 0;  // characters of output given so far
-  std::uint64_t read_ = 0;     // characters of cleaned text whose records were given
+  std::uint64_t emitted_ = 0;         // characters of output given so far
+  std::uint64_t read_ = 0;            // characters of cleaned text whose records were given
+  std::size_t last_cut_ = 0;          // where the last part or line run ended, in the text
+  std::size_t marked_at_ = 0;         // where the last mark stands in the text
+  std::uint64_t serial_started_ = 0;  // emitted_ when the line run began
+  std::deque<std::uint64_t> marks_;   // places given, not yet taken
 
   std::mutex mutex_;
   std::condition_variable work_, done_;

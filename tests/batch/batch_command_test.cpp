@@ -292,25 +292,37 @@ TEST_P(FilterTest, OutputEndsAsTheInputEnds) {
 
 INSTANTIATE_TEST_SUITE_P(BatchCommandTest, FilterTest, ::testing::ValuesIn(kFilterRows), test::ByName());
 
-// A stream's encoding is chosen on its first piece that holds a byte above
-// 127; before it, the text is ASCII, the same in both. A named file is
-// read whole first and decides on all of it.
+// A stream's encoding is chosen on its first megabyte that holds a byte
+// above 127; before it, the text is ASCII, the same in both, and a
+// translation that needs UTF-8 waits one megabyte for it. A named file is
+// read whole first and decides on all of it. Bytes and status are the same
+// on every job count.
 struct StreamEncodingRow {
   const char* name;
   std::vector<std::string> extra;
-  std::string before, after;  // around a first piece of ASCII
+  std::string before, after;  // around megabytes of ASCII
+  std::size_t megabytes;
   int stream_status;
   std::string stream_end, file_end;
 };
 
 const StreamEncodingRow kStreamEncodingRows[] = {
-    {"UTF-8 after an ASCII piece", {}, "", "caf\xC3\xA9\n", 0, "caf\xC3\xA9\n", "caf\xC3\xA9\n"},
-    {"Windows-1252 after an ASCII piece", {}, "", "caf\xE9\n", 0, "caf\xE9\n", "caf\xE9\n"},
-    {"Windows-1252 after a UTF-8 piece", {}, "caf\xC3\xA9 ", "caf\xE9", 1, "", "caf\xE9"},
-    {"Windows-1252 after a translation written as UTF-8",
+    {"UTF-8 after an ASCII piece", {}, "", "caf\xC3\xA9\n", 1, 0, "caf\xC3\xA9\n", "caf\xC3\xA9\n"},
+    {"Windows-1252 after an ASCII piece", {}, "", "caf\xE9\n", 1, 0, "caf\xE9\n", "caf\xE9\n"},
+    {"Windows-1252 after a UTF-8 piece", {}, "caf\xC3\xA9 ", "caf\xE9", 1, 1, "", "caf\xE9"},
+    {"Windows-1252 a piece after a translation that needs UTF-8",
      {"--direction", "en-es"},
      "song ",
      "caf\xE9",
+     1,
+     0,
+     "caf\xE9",
+     "caf\xE9"},
+    {"Windows-1252 two pieces after a translation that needs UTF-8",
+     {"--direction", "en-es"},
+     "song ",
+     "caf\xE9",
+     2,
      1,
      "",
      "caf\xE9"},
@@ -321,23 +333,28 @@ class StreamEncodingTest : public BatchCommandTest, public ::testing::WithParamI
 TEST_P(StreamEncodingTest, IsChosenOnTheFirstPieceBeyondAscii) {
   const StreamEncodingRow& c = GetParam();
   std::string text = c.before;
-  while (text.size() < TextInput::kPiece) text += "hola mundo\n";
+  while (text.size() < c.megabytes * TextInput::kPiece) text += "hola mundo\n";
   const std::size_t contradiction = text.size() + 3;
   text += c.after;
-  std::vector<std::string> arguments = {"--index", index_};
-  arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+  std::string first;
+  for (const char* jobs : {"1", "2", "8"}) {
+    std::vector<std::string> arguments = {"--index", index_, "--jobs", jobs};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    EXPECT_EQ(Run(arguments, text), c.stream_status) << jobs << " jobs: " << err_.str();
+    if (c.stream_status == 0) {
+      EXPECT_TRUE(out_.str().ends_with(c.stream_end)) << out_.str().substr(out_.str().size() - 20);
+    } else {
+      EXPECT_NE(err_.str().find("not UTF-8 at byte " + std::to_string(contradiction)), std::string::npos) << err_.str();
+      EXPECT_GT(out_.str().size(), TextInput::kPiece / 2) << "the first piece is out before the contradiction";
+    }
+    if (first.empty()) first = out_.str();
+    EXPECT_TRUE(out_.str() == first) << "the same bytes on " << jobs << " jobs";
 
-  EXPECT_EQ(Run(arguments, text), c.stream_status) << err_.str();
-  if (c.stream_status == 0) {
-    EXPECT_TRUE(out_.str().ends_with(c.stream_end)) << out_.str().substr(out_.str().size() - 20);
-  } else {
-    EXPECT_NE(err_.str().find("not UTF-8 at byte " + std::to_string(contradiction)), std::string::npos) << err_.str();
-    EXPECT_GT(out_.str().size(), TextInput::kPiece / 2) << "the first piece is out before the contradiction";
+    Write(dir_ / "text", text);
+    arguments.push_back((dir_ / "text").string());
+    EXPECT_EQ(Run(arguments), 0) << err_.str();
+    EXPECT_TRUE(out_.str().ends_with(c.file_end)) << out_.str().substr(out_.str().size() - 20);
   }
-  Write(dir_ / "text", text);
-  arguments.push_back((dir_ / "text").string());
-  EXPECT_EQ(Run(arguments), 0) << err_.str();
-  EXPECT_TRUE(out_.str().ends_with(c.file_end)) << out_.str().substr(out_.str().size() - 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchCommandTest, StreamEncodingTest, ::testing::ValuesIn(kStreamEncodingRows),

@@ -6,7 +6,7 @@ set -uo pipefail
 program=$1
 dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$dir"' EXIT
-printf 'hello:hola\r\nfriend:amigo\r\ngoodbye:adios\r\n' > "$dir/index"
+printf 'hello:hola\r\nfriend:amigo\r\ngoodbye:adios\r\nsong:canci\xf3n\r\n' > "$dir/index"
 failures=0
 
 check() {  # name, then a command that must succeed
@@ -76,5 +76,39 @@ if [ -z "${PARLAVO_SANITIZED:-}" ]; then
   check "threads that cannot start fail the run" test "$status" -eq 1
   check "threads that cannot start are named" grep -q "cannot start 1000 threads" "$dir/err"
 fi
+
+# A stream's bytes and status are the same on every job count, through a
+# pipe and a FIFO: its encoding is chosen by input offsets only.
+same_on_every_job_count() {  # name, expected status, the text's file, then options
+  local name=$1 expected=$2 text=$3
+  shift 3
+  local first="" jobs status
+  for jobs in 1 2 8; do
+    "$program" --index "$dir/index" --jobs $jobs "$@" < "$text" > "$dir/out-pipe-$jobs" 2> "$dir/err"
+    status=$?
+    check "$name: status $expected on $jobs jobs" test "$status" -eq "$expected"
+    rm -f "$dir/stream" && mkfifo "$dir/stream"
+    cat "$text" > "$dir/stream" &
+    "$program" --index "$dir/index" --jobs $jobs "$@" "$dir/stream" > "$dir/out-fifo-$jobs" 2> /dev/null
+    check "$name: a FIFO gives the pipe's bytes on $jobs jobs" cmp -s "$dir/out-pipe-$jobs" "$dir/out-fifo-$jobs"
+    check "$name: the same bytes on $jobs jobs" cmp -s "$dir/out-pipe-$jobs" "$dir/out-pipe-1"
+  done
+}
+ascii_lines() {  # bytes of "hello friend" lines
+  yes 'hello friend' | head -c "$1"
+}
+{ printf 'song\n'; ascii_lines 1500000; printf 'caf\xe9\n'; } > "$dir/needs-one"
+same_on_every_job_count "a Windows-1252 byte a megabyte after a translation that needs UTF-8" 0 "$dir/needs-one" -d en-es
+check "... is written in Windows-1252" cmp -s <(head -c 8 "$dir/out-pipe-1") <(printf 'canci\xf3n\n')
+{ printf 'song\n'; ascii_lines 2500000; printf 'caf\xe9\n'; } > "$dir/needs-two"
+same_on_every_job_count "a Windows-1252 byte two megabytes after a translation that needs UTF-8" 1 "$dir/needs-two" -d en-es
+check "... says where" grep -q "not UTF-8 at byte 2500008" "$dir/err"
+{ printf 'hola amigo \xc3\xb1\n'; yes 'hola amigo' | head -c 1572856; printf '\xe9 adios\n'; } > "$dir/stray"
+same_on_every_job_count "a stray byte in UTF-8" 1 "$dir/stray"
+# (the byte cuts "am...": the words up to "hola " are written, as if the text ended there)
+check "... ends the words before it" cmp -s <(tail -c 7 "$dir/out-pipe-1") <(printf '\nhello ')
+printf 'hola est\xe1' > "$dir/last-byte"
+same_on_every_job_count "a lead byte that ends the text" 0 "$dir/last-byte"
+check "... is Windows-1252" cmp -s "$dir/out-pipe-1" <(printf 'hello est\xe1')
 
 exit $((failures > 0))

@@ -4,13 +4,16 @@
 // run in pieces, with the phrases and kept punctuation, equals the
 // whole-text run (on two threads too), and the run that traces each word's place gives the
 // window's translation with places in order inside it, the same whether
-// the whole text or one line is traced.
+// the whole text or one line is traced; a run whose every piece ends in a
+// mark gives the same output and the same mark places on one, two and three
+// threads.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
@@ -61,6 +64,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parts_output != output || parallel.pieces() != streamed.pieces() ||
       parallel.UnknownCount() != streamed.UnknownCount() || parallel.GuessedCount() != streamed.GuessedCount())
     __builtin_trap();
+
+  // Marked at each piece's end, as a stream's blocks are while its encoding is open.
+  std::vector<std::uint64_t> marks_on_one;
+  for (const unsigned jobs : {1u, 2u, 3u}) {
+    parlavo::ParallelRun marked(dictionary, direction, parlavo::LineBreaks::CrLf, options, jobs, 1 + cut / 4);
+    std::u32string marked_output;
+    std::vector<std::uint64_t> marks;
+    for (std::size_t at = 0; at < text.size(); at += cut) {
+      marked.FeedMarked(std::u32string_view(text).substr(at, cut), marked_output);
+      while (const auto place = marked.TakeMark()) marks.push_back(*place);
+    }
+    marked.Finish(marked_output);
+    while (const auto place = marked.TakeMark()) marks.push_back(*place);
+    if (marked_output != output) __builtin_trap();
+    if (jobs == 1)
+      marks_on_one = marks;
+    else if (marks != marks_on_one)
+      __builtin_trap();
+  }
 
   std::u32string lf_text;  // as a text box holds it
   for (const char32_t c : text)

@@ -130,20 +130,6 @@ TEST_F(SessionTest, ATextRunEndsAsTheTextEndsAndCountsItsWords) {
   }
 }
 
-TEST_F(SessionTest, AByteRunWritesWhatCameBeforeAFaultInTheText) {
-  Session session;
-  ASSERT_TRUE(session.Open(files_).ok());
-  {
-    ByteRun run(session, {Direction::SpanishToEnglish, false, true, 1});
-    std::string bytes;
-    // The first piece beyond ASCII is UTF-8 and chooses it; a lone
-    // Windows-1252 byte in the next contradicts it.
-    ASSERT_TRUE(run.Feed("hola mundo\ncasa \xc3\xa1\n", bytes).ok());
-    EXPECT_FALSE(run.Feed("blanca \xe9 mundo", bytes).ok());
-    EXPECT_EQ(bytes, "hello world\nhouse \xc3\xa1\n");
-  }
-}
-
 TEST(DirectionNameTest, NamesEachDirectionBothWays) {
   for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish})
     EXPECT_EQ(DirectionNamed(DirectionName(direction)), direction);
