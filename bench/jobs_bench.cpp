@@ -1,6 +1,7 @@
 // parlavo-translate on every core: 1 million words with a 500,000-line
 // dictionary (its image cached) with --jobs 1 and --jobs 2 in the same run,
-// beside `wc -w` over the same file; then 10 million words.
+// beside `wc -w` over the same file; then 10 million words; then a phrase
+// table of a million lines.
 // Run by hand: build/bench/jobs_bench [ROUNDS]
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -82,6 +84,36 @@ int main(int argc, char** argv) {
       "peak %.0f MB (exit %d); --jobs 1: %.2f s, %.2f times as long\n",
       ten.seconds, ten.seconds / two.seconds, ten.peak_megabytes, ten.exit_status, ten_one.seconds,
       ten_one.seconds / ten.seconds);
+
+  // A phrase table of a million lines, each two dictionary lines joined, for
+  // one short sentence: what its build costs beside the run without it.
+  const std::string phrases = (dir / "phrases").string(), sentence = (dir / "sentence.txt").string();
+  {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < data.dictionary.size();) {
+      const std::size_t end = data.dictionary.find("\r\n", at);
+      if (end == std::string::npos) break;
+      lines.push_back(std::string_view(data.dictionary).substr(at, end - at));
+      at = end + 2;
+    }
+    std::ofstream out(phrases, std::ios::binary);
+    for (std::size_t i = 0; i < 2 * lines.size(); ++i) {
+      const std::string_view a = lines[i % lines.size()], b = lines[(i * 7 + 1) % lines.size()];
+      out << a.substr(0, a.find(':')) << ' ' << b.substr(0, b.find(':')) << ':' << a.substr(a.find(':') + 1) << ' '
+          << b.substr(b.find(':') + 1) << "\r\n";
+    }
+    std::ofstream(sentence, std::ios::binary) << "hola mundo\n";
+  }
+  const RunFigures bare =
+      Median(rounds, dir / "bare.txt", {PARLAVO_TRANSLATE, "--index", index, "--no-phrases", sentence});
+  const RunFigures phrased =
+      Median(rounds, dir / "phrased.txt", {PARLAVO_TRANSLATE, "--index", index, "--phrases", phrases, sentence});
+  std::printf(
+      "%zu phrase lines for one sentence: %.2f s, peak %.0f MB (without them %.2f s, %.0f MB): %.2f us and %.0f "
+      "bytes a line\n",
+      2 * kLines, phrased.seconds, phrased.peak_megabytes, bare.seconds, bare.peak_megabytes,
+      (phrased.seconds - bare.seconds) * 1e6 / (2 * kLines),
+      (phrased.peak_megabytes - bare.peak_megabytes) * 1e6 / (2 * kLines));
   std::filesystem::remove_all(dir);
-  return one.exit_status || two.exit_status || ten.exit_status || ten_one.exit_status ? 1 : 0;
+  return one.exit_status || two.exit_status || ten.exit_status || ten_one.exit_status || phrased.exit_status ? 1 : 0;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,8 +37,8 @@ class PhraseTable {
   static Status ReadFile(const std::filesystem::path& file, std::shared_ptr<const PhraseTable>& table);
 
   struct Match {
-    std::size_t words = 0;  // how many of the words the phrase takes
-    std::u32string_view value;
+    std::size_t words = 0;      // how many of the words the phrase takes
+    std::u32string_view value;  // valid until the thread's next Find
   };
   // The longest phrase that the words begin; `words` are the words as the
   // cascade would look them up (edges set aside).
@@ -47,17 +47,61 @@ class PhraseTable {
   // are answered at the cost of one folded hash.
   bool MayStart(Direction direction, std::u32string_view word) const;
 
-  bool empty() const { return pairs_.empty(); }
-  // The lines in order, for the plain scan the tests check Find against.
-  const std::vector<std::pair<std::u32string, std::u32string>>& pairs() const { return pairs_; }
+  bool empty() const { return lines_.empty(); }
+  // The lines kept, in order, for the plain scan the tests check Find against.
+  std::size_t size() const { return lines_.size(); }
+  // Line i's english and spanish sides.
+  std::pair<std::u32string, std::u32string> Pair(std::size_t i) const;
 
   // A phrase's key: each word folded, joined by single spaces.
   static std::u32string Key(std::span<const std::u32string_view> words);
 
  private:
-  std::vector<std::pair<std::u32string, std::u32string>> pairs_;    // english, spanish
-  std::unordered_map<std::u32string, std::size_t> keys_[2];         // key -> the first pair with it
-  std::unordered_map<std::u32string, std::size_t> first_words_[2];  // folded first word -> phrases with it
+  // Open addressing on the hashes of the keys: a million lines take a few
+  // arrays, not a string and a node each. A slot keeps 32 bits of the hash,
+  // and a match is checked against the line's own words, so two keys that
+  // share them stay apart.
+  class Slots {
+   public:
+    void Reserve(std::size_t count);
+    // False when a line with the same key came first.
+    bool Insert(std::uint64_t hash, std::uint32_t line, const PhraseTable& table, Direction direction,
+                std::span<const std::u32string_view> words);
+    std::optional<std::uint32_t> Find(std::uint64_t hash, const PhraseTable& table, Direction direction,
+                                      std::span<const std::u32string_view> words) const;
+
+   private:
+    struct Slot {
+      std::uint32_t check = 0;  // 0: empty
+      std::uint32_t line = 0;   // the first line with that key
+    };
+    std::vector<Slot> slots_;
+  };
+  // The same for the hashes alone (a false yes costs a Find, no more).
+  class HashSet {
+   public:
+    void Reserve(std::size_t count);
+    void Insert(std::uint64_t hash);
+    bool Contains(std::uint64_t hash) const;
+
+   private:
+    std::vector<std::uint32_t> checks_;  // 0: empty
+  };
+  struct Line {
+    std::uint32_t begin, colon, end;  // in bytes_
+  };
+  std::string_view SideBytes(Direction direction, std::uint32_t line, bool source) const;
+  void Decode(std::string_view bytes, std::u32string& text) const;
+  // Whether the words are line's own, as a key.
+  bool SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line) const;
+
+  // The lines kept, as the file has them (a byte a character in Windows-1252,
+  // and about that in UTF-8): decoded where a phrase is found.
+  std::string bytes_;
+  bool utf8_ = false;
+  std::vector<Line> lines_;
+  Slots keys_[2];           // the whole phrases of each direction
+  HashSet first_words_[2];  // the hashes of their folded first words
 };
 
 }  // namespace parlavo

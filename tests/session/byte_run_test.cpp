@@ -188,9 +188,13 @@ TEST_F(ByteRunTest, RandomTextsGiveOneResultOnEveryRoute) {
     const Direction direction = chance(0.5) ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
     const bool phrases = chance(0.5);
     const Result reference = Run(text, direction, block, {1, 0, 0}, phrases);
-    for (const Route& route : kRoutes)
+    const Result whole = Run(text, direction, block, {1, 0, 0}, phrases, true);
+    for (const Route& route : kRoutes) {
       ASSERT_EQ(Run(text, direction, block, route, phrases), reference)
           << "round " << round << " on " << route.jobs << " jobs, pieces of " << route.piece << ": " << Shown(text);
+      ASSERT_EQ(Run(text, direction, block, route, phrases, true), whole)
+          << "read whole, round " << round << " on " << route.jobs << " jobs: " << Shown(text);
+    }
 
     // Settled as the whole text is: valid UTF-8 throughout, or a first block
     // beyond ASCII that is not UTF-8,

@@ -193,15 +193,18 @@ TEST(Differential, CommonBeginningsOfThousandsOfKeys) {
 TEST(PhraseTable, FindEqualsAPlainScan) {
   const auto table = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(
       "however:sin embargo\r\nplease:por favor\r\nbefore:antes de\r\ndata:base de\r\ndatabase:base de datos\r\n"
-      "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n")));
-  const std::u32string vocabulary[] = {U"sin", U"embargo", U"base",  U"de",   U"datos", U"a",    U"pesar",
-                                       U"Por", U"FAVOR",   U"antes", U"such", U"as",    U"like", U"x"};
+      "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n"
+      // The same keys again, in other cases and accents: the first line keeps each.
+      "nonetheless:SIN embargo\r\nIn Spite of:a p\u00e9sar de\r\nbase de:data\r\nSuch As:tal como\r\n")));
+  const std::u32string vocabulary[] = {U"sin",  U"embargo", U"base", U"de",   U"datos", U"a",     U"pesar",
+                                       U"Por",  U"FAVOR",   U"antes", U"such", U"as",   U"like",  U"x",
+                                       U"p\u00e9sar", U"in",  U"spite", U"of"};
   // Each line's key in each direction, split as the table splits it.
-  const auto key_of = [](const std::u32string& side) {
+  const auto key_of = [](std::u32string_view side) {
     std::vector<std::u32string_view> parts;
     for (std::size_t at = 0; at <= side.size();) {
       const std::size_t end = std::min(side.find(U' ', at), side.size());
-      if (end > at) parts.push_back(std::u32string_view(side).substr(at, end - at));
+      if (end > at) parts.push_back(side.substr(at, end - at));
       at = end + 1;
     }
     return PhraseTable::Key(parts);
@@ -209,9 +212,12 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
   const auto scan = [&](Direction direction, std::span<const std::u32string_view> words) {
     const bool to_spanish = direction == Direction::EnglishToSpanish;
     for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n)
-      for (const auto& [english, spanish] : table->pairs())
+      for (std::size_t line = 0; line < table->size(); ++line) {
+        const auto [english, spanish] = table->Pair(line);
         if (PhraseTable::Key(words.first(n)) == key_of(to_spanish ? english : spanish))
-          return std::optional<std::pair<std::size_t, std::u32string>>({n, to_spanish ? spanish : english});
+          return std::optional<std::pair<std::size_t, std::u32string>>(
+              {n, std::u32string(to_spanish ? spanish : english)});
+      }
     return std::optional<std::pair<std::size_t, std::u32string>>();
   };
   std::mt19937 random(5);
@@ -229,6 +235,29 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
       }
     }
   }
+}
+
+// Many keys in one table: each is found, with its own line, among the
+// neighbours its slot shares.
+TEST(PhraseTable, FindsEachOfManyKeys) {
+  std::string bytes;
+  constexpr int kLines = 100000;
+  for (int i = 0; i < kLines; ++i)
+    bytes += "w" + std::to_string(i) + " x" + std::to_string(i % 97) + ":y" + std::to_string(i) + " z\r\n";
+  const PhraseTable table = PhraseTable::FromBytes(bytes);
+  ASSERT_EQ(table.size(), std::size_t{kLines}) << "every line has a key of its own in English";
+  for (int i = 0; i < kLines; i += 7) {
+    const std::u32string w = test::U32("W" + std::to_string(i)), x = test::U32("x" + std::to_string(i % 97));
+    const std::u32string_view words[] = {w, x};
+    const auto found = table.Find(Direction::EnglishToSpanish, words);
+    ASSERT_TRUE(found) << i;
+    EXPECT_EQ(test::U8(found->value), "y" + std::to_string(i) + " z");
+    const std::u32string other = test::U32("x" + std::to_string((i + 1) % 97));
+    const std::u32string_view wrong[] = {w, other};
+    EXPECT_FALSE(table.Find(Direction::EnglishToSpanish, wrong)) << i;
+    EXPECT_TRUE(table.MayStart(Direction::EnglishToSpanish, w));
+  }
+  EXPECT_FALSE(table.MayStart(Direction::EnglishToSpanish, U"x1"));
 }
 
 }  // namespace
