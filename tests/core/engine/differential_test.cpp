@@ -196,9 +196,9 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
       "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n"
       // The same keys again, in other cases and accents: the first line keeps each.
       "nonetheless:SIN embargo\r\nIn Spite of:a p\u00e9sar de\r\nbase de:data\r\nSuch As:tal como\r\n")));
-  const std::u32string vocabulary[] = {U"sin",  U"embargo", U"base", U"de",   U"datos", U"a",     U"pesar",
-                                       U"Por",  U"FAVOR",   U"antes", U"such", U"as",   U"like",  U"x",
-                                       U"p\u00e9sar", U"in",  U"spite", U"of"};
+  const std::u32string vocabulary[] = {U"sin",   U"embargo", U"base",       U"de",    U"datos", U"a",
+                                       U"pesar", U"Por",     U"FAVOR",      U"antes", U"such",  U"as",
+                                       U"like",  U"x",       U"p\u00e9sar", U"in",    U"spite", U"of"};
   // Each line's key in each direction, split as the table splits it.
   const auto key_of = [](std::u32string_view side) {
     std::vector<std::u32string_view> parts;
