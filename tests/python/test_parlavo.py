@@ -45,6 +45,23 @@ class DictionaryTest(unittest.TestCase):
             with self.subTest(text=text[:20], direction=direction, options=options):
                 self.assertEqual(self.dictionary.translate(text, direction, **options).text, expected)
 
+    def test_gives_one_translation_on_every_job_count(self):
+        import random
+
+        rng = random.Random(38)
+        words = ["hola", "mundo", "canción", "sin", "embargo", "el", "perro", "x", "1.5", "¿qué?", "song", "the"]
+        breaks = [" ", " ", "\n", "\r\n", "\r", "  "]
+        # Long enough for several of the parts the threads take (256,000 characters).
+        for round in range(4):
+            text = "".join(rng.choice(words) + rng.choice(breaks) for _ in range(rng.randint(60000, 150000)))
+            for direction in ("es-en", "en-es"):
+                one = self.dictionary.translate(text, direction, jobs=1)
+                for jobs in (2, 3, 8):
+                    with self.subTest(round=round, direction=direction, jobs=jobs):
+                        other = self.dictionary.translate(text, direction, jobs=jobs)
+                        self.assertEqual(other.text, one.text)
+                        self.assertEqual(other.statistics.word_count, one.statistics.word_count)
+
     def test_gives_the_statistics(self):
         translation = self.dictionary.translate("hola mundo xyzzy")
         self.assertEqual(str(translation), "hello world xyzzy")
