@@ -11,7 +11,12 @@ translated with parlavo-translate and compared with the other side:
 - F1: word overlap between the output and the reference, over the whole
   text (lower case, accents folded for this comparison only, punctuation
   dropped, each word counted at most as often as the reference has it);
-- the same F1 of the Apertium pair's translation of the same paragraphs;
+- BLEU: corpus BLEU-4 with the standard brevity penalty, on the words and
+  marks as written (case and accents kept), which F1 ignores: dropping a
+  word F1 does not miss costs BLEU its n-grams;
+- chrF: the character 1-6-gram F-score (beta 2, spaces left out), corpus wide;
+- each of them for the Apertium pair's translation of the same paragraphs,
+  and ours with and without --keep-punctuation (Apertium always keeps it);
 - the 50 most frequent source words with the translation chosen for each.
 
 The chapters are split by document into a training part and a held-out
@@ -19,7 +24,7 @@ part (every third chapter and the appendix); the figures are the held-out
 part's unless --part says otherwise.
 
 Usage: tools/dictionary/evaluate.py [--index build/default-index] [--phrases FILE]
-                                    [--part held-out|training|all]
+                                    [--part held-out|training|all] [--list]
                                     [--translate build/parlavo-translate] [--top 50]
 """
 
@@ -27,6 +32,7 @@ import argparse
 import collections
 import glob
 import html
+import math
 import os
 import re
 import subprocess
@@ -35,6 +41,7 @@ import unicodedata
 
 REFERENCE = "/usr/share/debian-reference"
 WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+TOKEN = re.compile(r"\w+|[^\w\s]")
 
 
 def fold(text):
@@ -58,6 +65,18 @@ def held_out(page):
     held out; phrases and senses are chosen on the others only."""
     number = re.search(r"(\d+)", os.path.basename(page))
     return number is None or int(number.group(1)) % 3 == 0
+
+
+def documents(part="held-out"):
+    """The English pages of the part whose Spanish page has as many paragraphs."""
+    pages = []
+    for english_page in sorted(glob.glob(f"{REFERENCE}/*.en.html")):
+        if part != "all" and held_out(english_page) != (part == "held-out"):
+            continue
+        spanish_page = english_page[: -len(".en.html")] + ".es.html"
+        if os.path.exists(spanish_page) and len(paragraphs(english_page)) == len(paragraphs(spanish_page)):
+            pages.append(english_page)
+    return pages
 
 
 def aligned_pairs(part="held-out"):
@@ -86,19 +105,20 @@ def training_sides():
     return {"es-en": spanish, "en-es": english}, {"es-en": english, "en-es": spanish}
 
 
-def run_parlavo(lines, direction, args, phrases=None):
+def run_parlavo(lines, direction, args, phrases=None, options=()):
     """parlavo-translate's output for each line (`args` names the program and
     the dictionary; no phrases without a phrase table), and its statistics."""
     option = ["--phrases", phrases] if phrases else ["--no-phrases"]
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + option,
+    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + option +
+                            list(options),
                             input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
     output = result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
     return output[: len(lines)], result.stderr.decode("utf-8", "replace")
 
 
-def translate(lines, direction, args):
+def translate(lines, direction, args, options=()):
     """Each line translated; returns the output lines and the accuracy figure."""
-    output, stats = run_parlavo(lines, direction, args, args.phrases)
+    output, stats = run_parlavo(lines, direction, args, args.phrases, options)
     accuracy = re.search(r"accuracy[^0-9]*([0-9]+%)", stats, re.I)
     return output, accuracy.group(1) if accuracy else "?"
 
@@ -128,6 +148,52 @@ def overlap_f1(outputs, references):
     return f1(*(sum(column) for column in zip(*counts))) if counts else 0.0
 
 
+def ngrams(items, n):
+    return collections.Counter(tuple(items[i:i + n]) for i in range(len(items) - n + 1))
+
+
+def bleu(outputs, references):
+    """Corpus BLEU-4 (uniform weights, the standard brevity penalty) on
+    tokens as written: words and each mark."""
+    matched, total = [0] * 4, [0] * 4
+    produced = expected = 0
+    for output, reference in zip(outputs, references):
+        out, ref = TOKEN.findall(output), TOKEN.findall(reference)
+        produced, expected = produced + len(out), expected + len(ref)
+        for n in range(1, 5):
+            out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
+            matched[n - 1] += sum(min(c, ref_grams[g]) for g, c in out_grams.items())
+            total[n - 1] += max(len(out) - n + 1, 0)
+    if produced == 0 or min(matched) == 0:
+        return 0.0
+    precision = sum(math.log(m / t) for m, t in zip(matched, total)) / 4
+    brevity = 1.0 if produced > expected else math.exp(1 - expected / produced)
+    return brevity * math.exp(precision)
+
+
+def chrf(outputs, references, order=6, beta=2.0):
+    """Corpus chrF: character n-grams of each line without its spaces,
+    precision and recall averaged over n = 1..6, F-beta of the two."""
+    matched, produced, expected = [0] * order, [0] * order, [0] * order
+    for output, reference in zip(outputs, references):
+        out, ref = "".join(output.split()), "".join(reference.split())
+        for n in range(1, order + 1):
+            out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
+            matched[n - 1] += sum(min(c, ref_grams[g]) for g, c in out_grams.items())
+            produced[n - 1] += sum(out_grams.values())
+            expected[n - 1] += sum(ref_grams.values())
+    precision = sum(m / p for m, p in zip(matched, produced) if p) / order
+    recall = sum(m / e for m, e in zip(matched, expected) if e) / order
+    if precision + recall == 0:
+        return 0.0
+    return (1 + beta ** 2) * precision * recall / (beta ** 2 * precision + recall)
+
+
+def scores(outputs, references):
+    """F1, BLEU and chrF, as percentages."""
+    return tuple(100 * f(outputs, references) for f in (overlap_f1, bleu, chrf))
+
+
 def helps(totals, deltas):
     """Whether a change to the dictionary or the phrases is worth making:
     `totals` holds each direction's (matched, produced, expected) without it,
@@ -145,6 +211,7 @@ def main():
                         help="the phrase table, empty for none (default: build/default-phrases)")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)
+    parser.add_argument("--list", action="store_true", help="name the documents of the part")
     args = parser.parse_args()
     if args.phrases and not os.path.exists(args.phrases):
         args.phrases = "assets/dictionary/starter-phrases"
@@ -154,14 +221,19 @@ def main():
     pairs = aligned_pairs(args.part)
     print(f"reference: {len(pairs)} aligned paragraphs of the Debian Reference ({args.part} part), "
           f"phrases: {args.phrases or 'none'}")
+    if args.list:
+        print("documents: " + ", ".join(os.path.basename(p)[: -len(".en.html")] for p in documents(args.part)))
     for direction, source_side in (("es-en", 1), ("en-es", 0)):
         sources = [pair[source_side] for pair in pairs]
         references = [pair[1 - source_side] for pair in pairs]
         outputs, accuracy = translate(sources, direction, args)
-        ours = overlap_f1(outputs, references)
-        theirs = overlap_f1(apertium(sources, direction), references)
-        print(f"\n{direction}: accuracy {accuracy}, F1 {100 * ours:.1f}; Apertium F1 {100 * theirs:.1f} "
-              f"(gap {100 * (ours - theirs):+.1f})")
+        kept, _ = translate(sources, direction, args, ["--keep-punctuation"])
+        ours, ours_kept = scores(outputs, references), scores(kept, references)
+        theirs = scores(apertium(sources, direction), references)
+        print(f"\n{direction}: accuracy {accuracy}")
+        print("  F1 / BLEU / chrF: Parlavo " + " / ".join(f"{x:.1f}" for x in ours) +
+              ", with --keep-punctuation " + " / ".join(f"{x:.1f}" for x in ours_kept) +
+              "; Apertium " + " / ".join(f"{x:.1f}" for x in theirs))
         if args.top > 0:
             counts = collections.Counter(w for s in sources for w in WORD.findall(s.lower()))
             top = [w for w, _ in counts.most_common(args.top)]
