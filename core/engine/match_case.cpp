@@ -1,5 +1,7 @@
 #include "engine/match_case.h"
 
+#include <algorithm>
+
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -14,6 +16,15 @@ bool AllCapitals(std::u32string_view source) {
   return capitals >= 2;
 }
 
+bool SameButCase(std::u32string_view a, std::u32string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+bool HoldsCapital(std::u32string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char32_t c) { return IsCapitalLetter(c); });
+}
+
 }  // namespace
 
 char32_t MatchCase(char32_t result_first, std::u32string_view source) {
@@ -25,10 +36,13 @@ char32_t MatchCase(char32_t result_first, std::u32string_view source) {
 
 void MatchCaseFrom(std::u32string& text, std::size_t start, std::u32string_view source) {
   if (start >= text.size()) return;
-  if (AllCapitals(source)) {
+  if (SameButCase(std::u32string_view(text).substr(start), source)) {
+    text.replace(start, text.npos, source);
+  } else if (AllCapitals(source)) {
     for (std::size_t i = start; i < text.size(); ++i) text[i] = Cp1252Capital(text[i]);
-  } else {
-    text[start] = MatchCase(text[start], source);
+  } else if (const char32_t first = MatchCase(text[start], source);
+             !IsSmallLetter(first) || !HoldsCapital(std::u32string_view(text).substr(start + 1))) {
+    text[start] = first;
   }
 }
 

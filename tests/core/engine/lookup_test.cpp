@@ -54,7 +54,7 @@ const CascadeCase kCascadeCases[] = {
     {"longest common beginning wins over an earlier shorter one", "first:abcdexyz\r\nsecond:abcdefzz\r\n", "abcdefgh",
      kEs, "second", false},
     {"characters outside windows-1252 pass through", kBasic, "Жук", kEs, "Жук", true},
-    {"unicode simple folding beyond windows-1252", "kilo:kilo\r\n", "\u212Ailo", kEs, "Kilo", false},
+    {"unicode simple folding beyond windows-1252", "kilogram:kilo\r\n", "\u212Ailo", kEs, "Kilogram", false},
     {"empty word matches a blank slot", "hello:\r\n", "", kEs, "hello", false},
     {"empty word with no blank slot", kBasic, "", kEs, "", false},
     {"plural through a blank slot", "\r\nx:y\r\n", "s", kEs, "s", false},
@@ -115,11 +115,32 @@ struct MatchCaseRow {
 };
 
 const MatchCaseRow kMatchCaseRows[] = {
-    {"hello", "Hola", "Hello"}, {"Hello", "hola", "hello"}, {"ñu", "Ñandú", "Ñu"},          {"Ñu", "ñandú", "ñu"},
-    {"3", "tres", "3"},         {"{", "Ab", "{"},           {"šal", "Sal", "Šal"},          {"ÿes", "Yes", "Ÿes"},
-    {"hello", "3x", "hello"},   {"", "Hola", ""},           {"hello", "", "hello"},         {"ßa", "Sa", "ßa"},
-    {"hola", "Жук", "Hola"},    {"Hola", "жук", "hola"},    {"tree", "ÁRBOL", "TREE"},      {"ñu", "ÑU!", "ÑU"},
-    {"tree", "Árbol", "Tree"},  {"to", "A", "To"},          {"the cat", "EL-G", "THE CAT"},
+    {"hello", "Hola", "Hello"},
+    {"Hello", "hola", "hello"},
+    {"ñu", "Ñandú", "Ñu"},
+    {"Ñu", "ñandú", "ñu"},
+    {"3", "tres", "3"},
+    {"{", "Ab", "{"},
+    {"šal", "Sal", "Šal"},
+    {"ÿes", "Yes", "Ÿes"},
+    {"hello", "3x", "hello"},
+    {"", "Hola", ""},
+    {"hello", "", "hello"},
+    {"ßa", "Sa", "ßa"},
+    {"hola", "Жук", "Hola"},
+    {"Hola", "жук", "hola"},
+    {"tree", "ÁRBOL", "TREE"},
+    {"ñu", "ÑU!", "ÑU"},
+    {"tree", "Árbol", "Tree"},
+    {"to", "A", "To"},
+    {"the cat", "EL-G", "THE CAT"},
+    // The same word but for case is written as typed; no small letter before capitals.
+    {"HTTPs", "https", "https"},
+    {"HTTPs", "Https", "Https"},
+    {"Linux", "lInux", "lInux"},
+    {"USB-C", "usbc", "USB-C"},
+    {"iPhone", "Teléfono", "IPhone"},
+    {"eBay", "subasta", "eBay"},
 };
 
 class MatchCaseTest : public ::testing::Test, public ::testing::WithParamInterface<MatchCaseRow> {};
