@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dictionary/phrase_table.h"
+#include "dictionary/word_classes.h"
 
 namespace parlavo {
 
@@ -14,6 +15,10 @@ struct RunOptions {
   // Before the word cascade, the longest phrase of these that starts at the
   // word is taken whole; its words count as found. None: word by word only.
   std::shared_ptr<const PhraseTable> phrases = nullptr;
+  // A noun and its adjective change places between the languages' orders
+  // ("casa blanca" gives "white house"), when these say which words are
+  // which. None: each word stays in its place.
+  std::shared_ptr<const WordClasses> classes = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

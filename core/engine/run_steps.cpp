@@ -4,6 +4,7 @@
 
 #include "engine/lookup.h"
 #include "engine/match_case.h"
+#include "text/letter_case.h"
 
 namespace parlavo {
 
@@ -57,6 +58,43 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   output.append(parts[match->words - 1].after);
   AppendSeparator(ahead[match->words - 1].line_end, breaks, output);
   return match->words;
+}
+
+bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second) {
+  if (first.line_end || first.mark_after || !first.word.after.empty() || !second.word.before.empty() ||
+      first.word.core.empty() || second.word.core.empty())
+    return false;
+  const bool from_spanish = direction == Direction::SpanishToEnglish;
+  using Kind = WordClasses::Kind;
+  const Kind leading = from_spanish ? Kind::Noun : Kind::Adjective;
+  const Kind trailing = from_spanish ? Kind::Adjective : Kind::Noun;
+  return classes.Of(direction, first.word.core) == leading && classes.Of(direction, second.word.core) == trailing;
+}
+
+void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
+                 std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
+                 std::size_t first_record, std::size_t second_record) {
+  thread_local std::u32string swapped;
+  const std::size_t first_length = second - 1 - first, second_length = second_end - second;
+  if (first_length == 0 || second_length == 0) return;  // an empty translation has no place to change
+  swapped.assign(output, second, second_length);
+  swapped.push_back(U' ');
+  swapped.append(output, first, first_length);
+  // "Casa blanca" is "White house": the capital goes with the place.
+  if (IsCapitalLetter(first_typed.front()) && IsSmallLetter(second_typed.front())) {
+    swapped[0] = Cp1252Capital(swapped[0]);
+    const std::size_t moved = second_length + 1;
+    const bool acronym = std::any_of(swapped.begin() + static_cast<std::ptrdiff_t>(moved) + 1, swapped.end(),
+                                     [](char32_t c) { return IsCapitalLetter(c); });
+    if (!acronym) swapped[moved] = Cp1252Small(swapped[moved]);
+  }
+  output.replace(first, swapped.size(), swapped);
+  if (!sink) return;
+  auto& records = *sink->records;
+  for (std::size_t r = first_record; r < second_record; ++r) records[r].output_begin += second_length + 1;
+  for (std::size_t r = second_record; r < records.size(); ++r) records[r].output_begin -= first_length + 1;
+  std::rotate(records.begin() + static_cast<std::ptrdiff_t>(first_record),
+              records.begin() + static_cast<std::ptrdiff_t>(second_record), records.end());
 }
 
 }  // namespace parlavo

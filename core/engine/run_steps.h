@@ -11,6 +11,7 @@
 #include "dictionary/direction_index.h"
 #include "dictionary/phrase_table.h"
 #include "dictionary/prepared_word.h"
+#include "dictionary/word_classes.h"
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
 #include "engine/run_options.h"
@@ -68,5 +69,17 @@ struct WordAhead {
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
                             std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
                             const RecordSink* sink = nullptr);
+
+// The word order rule: whether two words ahead change places (a noun and
+// then its adjective from Spanish, an adjective and then its noun from
+// English), never across a line end, a removed mark or a kept one.
+bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second);
+// The two words' translations emitted one after the other from `first`
+// (the second's from `second`, its marks and separator after it) change
+// places: the separator between them stays between, the capital of the
+// first word typed stays first, and their records follow them.
+void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
+                 std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
+                 std::size_t first_record, std::size_t second_record);
 
 }  // namespace parlavo

@@ -67,7 +67,8 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   held_.assign(cleaned_, decided);
   cleaned_.resize(decided);
   const char32_t last = cleaned_.empty() ? before_ : cleaned_.back();
-  const bool phrases = options_.phrases != nullptr;
+  // The phrases and the word order never cross a removed mark: they need to know where one was.
+  const bool phrases = options_.phrases != nullptr || options_.classes != nullptr;
   CleanText(cleaned_, options_.keep_punctuation, before_, phrases ? &piece_marks_ : nullptr);
   before_ = last;
 
@@ -97,10 +98,12 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
                       phrases && (marks_[i] || marks_[i + 1]), start});
     start = i + 1;
   }
-  // A phrase may start at any of the last words: they wait for the words
-  // that could complete it, until the text ends.
+  // A phrase may start at any of the last words, and a word may change
+  // places with the next: they wait for the words that could complete
+  // them, until the text ends.
   std::size_t ready = words_.size();
-  if (phrases && !finishing) ready = ready >= PhraseTable::kLongest ? ready - (PhraseTable::kLongest - 1) : 0;
+  const std::size_t waiting = options_.phrases ? PhraseTable::kLongest - 1 : options_.classes ? 1 : 0;
+  if (!finishing) ready = ready > waiting ? ready - waiting : 0;
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
@@ -118,6 +121,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
   const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
   std::size_t prepared = 0, keys_asked = 0;
   std::array<WordAhead, PhraseTable::kLongest> ahead;
+  const auto Ahead = [&](std::size_t k) { return WordAhead{words_[k].word, words_[k].line_end, words_[k].mark_after}; };
   std::size_t i = 0;
   while (i < ready) {
     for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
@@ -127,8 +131,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(slot(keys_asked));
     if (options_.phrases) {
       std::size_t n = 0;
-      for (; n < ahead.size() && i + n < count; ++n)
-        ahead[n] = {words_[i + n].word, words_[i + n].line_end, words_[i + n].mark_after};
+      for (; n < ahead.size() && i + n < count; ++n) ahead[n] = Ahead(i + n);
       if (const std::size_t taken =
               TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink)) {
         if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
@@ -137,15 +140,32 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
         continue;
       }
     }
+    const bool swap =
+        options_.classes && i + 1 < count && ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1));
+    const std::size_t first = output.size() + words_[i].word.before.size();
     const std::size_t first_record = sink ? sink->records->size() : 0;
-    const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output, &slot(i), breaks_, sink);
-    unknown_count_ += found == Finding::Unknown;
-    guessed_count_ += found == Finding::Guessed;
-    if (sink) PlaceInText(first_record, i, i + 1);
-    ++pieces_;
+    TranslateOne(i, output, sink);
+    if (swap) {
+      const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
+      TranslateOne(i + 1, output, sink);
+      const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
+      SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator,
+                  words_[i].word.core, words_[i + 1].word.core, sink, first_record, second_record);
+      ++i;
+    }
     ++i;
   }
   return i;
+}
+
+void StreamedRun::TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
+  const std::size_t first_record = sink ? sink->records->size() : 0;
+  const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output,
+                                      &prepared_[i % prepared_.size()], breaks_, sink);
+  unknown_count_ += found == Finding::Unknown;
+  guessed_count_ += found == Finding::Guessed;
+  if (sink) PlaceInText(first_record, i, i + 1);
+  ++pieces_;
 }
 
 // A word's place in the text is that of its core as read, before its inside

@@ -77,13 +77,14 @@ class StreamedRun {
   struct PieceWord {
     RunWord word;  // split
     bool line_end = false;
-    bool mark_after = false;  // with phrases: a mark was removed before the next word
+    bool mark_after = false;  // with phrases or word order: a mark was removed before the next word
     std::size_t start = 0;    // in text_
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
   // Translates words from the first up to `ready` (a phrase may take a few
   // beyond it); returns the first word not translated.
   std::size_t TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink);
+  void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   // Gives the records from `first` on the place of words_[from, to) in the text.
   void PlaceInText(std::size_t first, std::size_t from, std::size_t to);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/clean_text.h"
 #include "engine/run_steps.h"
@@ -18,7 +19,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
   text_.reserve(source.size() + kPadding.size());
   text_.append(source);
   text_.append(kPadding);
-  CleanText(text_, options.keep_punctuation, U'\0', options.phrases ? &marks_ : nullptr);
+  CleanText(text_, options.keep_punctuation, U'\0', options.phrases || options.classes ? &marks_ : nullptr);
   output_.reserve(text_.size() + text_.size() / 4);
 }
 
@@ -26,26 +27,44 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
   scratch_.Clear();
   if (options_.phrases && TranslateNextPhrase()) return complete_;
-  std::size_t end = position_;
-  while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
-  if (end >= text_.size()) {  // cannot happen with the padding; end the run rather than read past it
+  const auto word_at = [&](std::size_t start, std::size_t& end) {
+    end = start;
+    while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
+    if (end >= text_.size()) return std::optional<WordAhead>();
+    const bool line_end = text_[end] == U'\n';
+    return std::optional<WordAhead>(
+        {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_, scratch_), line_end,
+         !marks_.empty() && (marks_[end] || marks_[end + 1])});
+  };
+  std::size_t end = 0, next_end = 0;
+  const std::optional<WordAhead> word = word_at(position_, end);
+  if (!word) {  // cannot happen with the padding; end the run rather than read past it
     complete_ = true;
     return true;
   }
-  const bool line_end = text_[end] == U'\n';
-  const std::size_t consumed = end - position_;
-  const Finding found =
-      TranslateWord(dictionary.Index(direction_),
-                    SplitRunWord(std::u32string_view(text_.data() + position_, consumed), line_end, options_, scratch_),
-                    line_end, output_);
-  unknown_count_ += found == Finding::Unknown;
-  guessed_count_ += found == Finding::Guessed;
-
-  chars_done_ += consumed + 1;
-  ++pieces_;
+  const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
+  const bool swap = next && ChangesPlaces(*options_.classes, direction_, *word, *next);
+  const std::size_t first = output_.size() + word->word.before.size();
+  Translate(dictionary, *word);
+  if (swap) {
+    const std::size_t second = output_.size();
+    Translate(dictionary, *next);
+    const std::size_t separator = next->line_end ? 2 : 1;
+    SwapLastTwo(output_, first, second, output_.size() - next->word.after.size() - separator, word->word.core,
+                next->word.core, nullptr, 0, 0);
+    end = next_end;
+  }
+  chars_done_ += end + 1 - position_;
   position_ = end + 1;
   complete_ = chars_done_ >= text_.size();
   return complete_;
+}
+
+void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
+  const Finding found = TranslateWord(dictionary.Index(direction_), word.word, word.line_end, output_);
+  unknown_count_ += found == Finding::Unknown;
+  guessed_count_ += found == Finding::Guessed;
+  ++pieces_;
 }
 
 bool TranslationRun::TranslateNextPhrase() {

@@ -12,6 +12,7 @@
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
+#include "engine/run_steps.h"
 #include "engine/word_scratch.h"
 
 namespace parlavo {
@@ -54,11 +55,12 @@ class TranslationRun {
  private:
   // The phrase step at the next word; false when no phrase starts there.
   bool TranslateNextPhrase();
+  void Translate(const Dictionary& dictionary, const WordAhead& word);
 
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
-  std::vector<bool> marks_;  // with phrases: where a mark was removed
+  std::vector<bool> marks_;  // with phrases or word order: where a mark was removed
   WordScratch scratch_;      // the words looked at now, cleaned inside
   std::u32string output_;
   std::size_t chars_done_ = 0;

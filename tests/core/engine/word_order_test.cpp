@@ -1,0 +1,128 @@
+// A noun and its adjective change places between Spanish and English, in
+// every run alike: the reference run, the streamed run at every cut, the
+// threaded run, and the records the window traces with.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/parallel_run.h"
+#include "engine/streamed_run.h"
+#include "engine/translation_run.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::U32;
+using test::U8;
+
+constexpr const char* kDictionary =
+    "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n";
+constexpr const char* kClasses =
+    "es casa n\nes blanca adj\nes perro n\nes grande adj\nes sol n\n"
+    "en white adj\nen house n\nen big adj\nen dog n\nen sun n\n";
+constexpr const char* kPhrases = "the sun:el sol\r\n";
+
+struct OrderRow {
+  const char* name;
+  Direction direction;
+  bool keep_punctuation;
+  const char* text;
+  const char* expected;
+};
+
+constexpr Direction kEs = Direction::SpanishToEnglish, kEn = Direction::EnglishToSpanish;
+
+const OrderRow kOrderRows[] = {
+    {"noun and adjective", kEs, false, "la casa blanca", "the white house"},
+    {"the capital stays first", kEs, false, "Casa blanca", "White house"},
+    {"capitals throughout", kEs, false, "CASA BLANCA", "WHITE HOUSE"},
+    {"pairs one after another", kEs, false, "perro grande casa blanca sol", "big dog white house sun"},
+    {"a pair takes two words only", kEs, false, "casa blanca grande", "white house big"},
+    {"edge marks stay where they were", kEs, true,
+     "\xC2\xBF"
+     "casa blanca?",
+     "\xC2\xBFwhite house?"},
+    {"never across a kept mark", kEs, true, "casa, blanca", "house, white"},
+    {"never across a removed mark", kEs, false, "casa, blanca", "house white"},
+    {"never across a line end", kEs, false, "casa\nblanca", "house\r\nwhite"},
+    {"never across a bracket", kEs, false, "casa (blanca)", "house (white)"},
+    {"two nouns stay", kEs, false, "casa perro", "house dog"},
+    {"adjective and noun from English", kEn, false, "the white house", "la casa blanca"},
+    {"the capital stays first from English", kEn, false, "White house", "Casa blanca"},
+    {"an adjective after its noun stays", kEn, false, "house white", "casa blanca"},
+    {"at the end of a line", kEn, false, "big dog\nwhite house\n", "perro grande\r\ncasa blanca\r\n"},
+};
+
+class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
+ protected:
+  static RunOptions Options(bool keep_punctuation, bool phrases) {
+    RunOptions options;
+    options.keep_punctuation = keep_punctuation;
+    options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
+    if (phrases) options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(kPhrases));
+    return options;
+  }
+  const Dictionary dictionary_ = test::DictionaryOf(kDictionary);
+};
+
+TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
+  const OrderRow& row = GetParam();
+  const std::u32string text = U32(row.text);
+  for (const bool phrases : {false, true}) {
+    const RunOptions options = Options(row.keep_punctuation, phrases);
+    TranslationRun reference;
+    reference.Start(text, row.direction, options);
+    reference.TranslateAll(dictionary_);
+    EXPECT_EQ(U8(reference.Translation()), row.expected) << "reference, phrases " << phrases;
+
+    for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+      StreamedRun streamed(dictionary_, row.direction, LineBreaks::CrLf, options);
+      std::vector<WordRecord> records;
+      streamed.KeepRecords(&records);
+      std::u32string output;
+      for (std::size_t at = 0; at < text.size(); at += cut)
+        streamed.Feed(std::u32string_view(text).substr(at, cut), output);
+      streamed.Finish(output);
+      ASSERT_EQ(U8(output), row.expected) << "pieces of " << cut << ", phrases " << phrases;
+      EXPECT_EQ(streamed.pieces(), reference.pieces());
+      for (std::size_t r = 1; r < records.size(); ++r)
+        EXPECT_LT(records[r - 1].output_begin, records[r].output_begin) << "records in output order, at " << r;
+    }
+    ParallelRun parallel(dictionary_, row.direction, LineBreaks::CrLf, options, 2, 4);
+    std::u32string threaded;
+    parallel.Feed(text, threaded);
+    parallel.Finish(threaded);
+    EXPECT_EQ(U8(threaded), row.expected) << "threaded, phrases " << phrases;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WordOrder, WordOrderTest, ::testing::ValuesIn(kOrderRows), test::ByName());
+
+// The records still name each word's own translation once it has moved.
+TEST(WordOrder, RecordsFollowTheWordsThatMoved) {
+  const Dictionary dictionary = test::DictionaryOf(kDictionary);
+  RunOptions options;
+  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
+  StreamedRun run(dictionary, kEs, LineBreaks::CrLf, options);
+  std::vector<WordRecord> records;
+  run.KeepRecords(&records);
+  const std::u32string text = U"la casa blanca";
+  std::u32string output;
+  run.Feed(text, output);
+  run.Finish(output);
+  ASSERT_EQ(U8(output), "the white house");
+  ASSERT_EQ(records.size(), 3u);
+  const auto shown = [&](const WordRecord& r) { return U8(output.substr(r.output_begin, r.output_length)); };
+  const auto typed = [&](const WordRecord& r) {
+    return U8(RunSourceText(text, LineBreaks::CrLf, false).substr(r.source_begin, r.source_length));
+  };
+  EXPECT_EQ(shown(records[1]), "white");
+  EXPECT_EQ(typed(records[1]), "blanca");
+  EXPECT_EQ(shown(records[2]), "house");
+  EXPECT_EQ(typed(records[2]), "casa");
+}
+
+}  // namespace
+}  // namespace parlavo
