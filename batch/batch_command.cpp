@@ -42,7 +42,10 @@ constexpr const char* kHelp =
     "                         english:spanish pair a line, each taken whole before\n"
     "                         its words are looked up (default: phrases beside the\n"
     "                         dictionary's candidates, if any)\n"
-    "      --no-phrases       word by word only\n"
+    "      --no-phrases       no phrase table, nor the word classes beside it\n"
+    "      --word-by-word     each word in its place: no noun and adjective change\n"
+    "                         places (they do where word-classes lies beside the\n"
+    "                         phrase table)\n"
     "  -j, --jobs=N           translate on N threads at once (default: the cores\n"
     "                         this process may use); the translation is the same\n"
     "                         whatever N\n"
@@ -75,7 +78,7 @@ constexpr const char* kHelp =
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
 // Long options only.
-constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002;
+constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002, kWordByWord = 1003;
 
 constexpr unsigned kMostJobs = 1024;
 
@@ -86,6 +89,7 @@ struct Options {
   bool keep_punctuation = false;
   std::optional<std::string> phrases;
   bool no_phrases = false;
+  bool word_by_word = false;
   std::optional<unsigned> jobs;
   bool help = false;
   bool version = false;
@@ -112,6 +116,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       {"keep-punctuation", no_argument, nullptr, kKeepPunctuation},
       {"phrases", required_argument, nullptr, kPhrases},
       {"no-phrases", no_argument, nullptr, kNoPhrases},
+      {"word-by-word", no_argument, nullptr, kWordByWord},
       {"jobs", required_argument, nullptr, 'j'},
       {nullptr, 0, nullptr, 0},
   };
@@ -152,6 +157,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         break;
       case kPhrases:
         options.phrases = optarg;
+        break;
+      case kWordByWord:
+        options.word_by_word = true;
         break;
       case kNoPhrases:
         options.no_phrases = true;
@@ -297,10 +305,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   // stream's translation is written as it comes.
   std::optional<ByteRun> started_run;
   try {
-    started_run.emplace(
-        session,
-        RunChoices{options->direction, options->keep_punctuation, true, options->jobs.value_or(AvailableCores())},
-        known);
+    started_run.emplace(session,
+                        RunChoices{options->direction, options->keep_punctuation, true,
+                                   options->jobs.value_or(AvailableCores()), options->word_by_word},
+                        known);
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());
   }

@@ -43,6 +43,7 @@ struct LoadOptions::Values {
 struct Options::Values {
   Direction direction = Direction::SpanishToEnglish;
   bool keep_punctuation = false;
+  bool word_by_word = false;
   unsigned jobs = 1;
   std::function<bool()> stop;
 };
@@ -93,6 +94,11 @@ Options& Options::SetKeepPunctuation(bool keep) {
   return *this;
 }
 bool Options::KeepPunctuation() const { return values_->keep_punctuation; }
+Options& Options::SetWordByWord(bool word_by_word) {
+  values_->word_by_word = word_by_word;
+  return *this;
+}
+bool Options::WordByWord() const { return values_->word_by_word; }
 Options& Options::SetJobs(unsigned jobs) {
   values_->jobs = jobs;
   return *this;
@@ -154,10 +160,10 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   scan.Feed(text);
   std::optional<ByteRun> started_run;
   try {
-    started_run.emplace(
-        loaded().session,
-        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, options.Jobs()},
-        KnownFrom(scan));
+    started_run.emplace(loaded().session,
+                        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true,
+                                   options.Jobs(), options.WordByWord()},
+                        KnownFrom(scan));
   } catch (const Error&) {
     throw;
   } catch (const std::runtime_error& error) {  // its threads could not start

@@ -25,7 +25,8 @@ parlavo::api::Dictionary Load(const std::string& index, const std::optional<std:
 // `text` is a str: bytes would come back in an encoding of the text's own,
 // which .text could not decode.
 parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, const py::str& text,
-                                    const std::string& direction, bool keep_punctuation, unsigned jobs) {
+                                    const std::string& direction, bool keep_punctuation, unsigned jobs,
+                                    bool word_by_word) {
   parlavo::api::Options options;
   try {
     options.SetDirection(parlavo::api::DirectionNamed(direction));
@@ -33,7 +34,7 @@ parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, 
     throw py::value_error(error.what());
   }
   // Ctrl+C stops a long call between megabytes, raising KeyboardInterrupt.
-  options.SetKeepPunctuation(keep_punctuation).SetJobs(jobs).SetStopWhen([] {
+  options.SetKeepPunctuation(keep_punctuation).SetJobs(jobs).SetWordByWord(word_by_word).SetStopWhen([] {
     const py::gil_scoped_acquire acquire;
     return PyErr_CheckSignals() != 0;
   });
@@ -86,9 +87,9 @@ PYBIND11_MODULE(parlavo, module) {
            "dictionary's built image is kept in cache_folder ($XDG_CACHE_HOME/parlavo by default; none with "
            "cache=False).")
       .def("translate", &Translate, "text"_a, "direction"_a = "es-en", py::kw_only(), "keep_punctuation"_a = false,
-           "jobs"_a = 1,
+           "jobs"_a = 1, "word_by_word"_a = false,
            "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads (0: every "
-           "core). Returns a Translation: .text and .statistics.")
+           "core); word_by_word=True keeps each word in its place. Returns a Translation: .text and .statistics.")
       .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
       .def_property_readonly("index", &parlavo::api::Dictionary::IndexPath)
       .def_property_readonly("phrases", &parlavo::api::Dictionary::PhrasesPath);

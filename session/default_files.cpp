@@ -49,8 +49,16 @@ PhraseChoice PhraseChoice::BesideFirstOf(const std::vector<std::filesystem::path
 
 std::optional<std::filesystem::path> PhraseChoice::File() const {
   if (named_) return named_;
+  return Beside(PhraseTable::kFileName);
+}
+
+std::optional<std::filesystem::path> PhraseChoice::Beside(std::string_view name) const {
+  if (named_) {
+    const std::filesystem::path beside = named_->parent_path() / name;
+    return Exists(beside) ? std::optional(beside) : std::nullopt;
+  }
   for (const auto& folder : folders_)
-    if (const std::filesystem::path phrases = folder / PhraseTable::kFileName; Exists(phrases)) return phrases;
+    if (const std::filesystem::path file = folder / name; Exists(file)) return file;
   return std::nullopt;
 }
 

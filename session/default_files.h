@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace parlavo {
@@ -34,6 +35,9 @@ class PhraseChoice {
   static PhraseChoice BesideFirstOf(const std::vector<std::filesystem::path>& indexes);
 
   std::optional<std::filesystem::path> File() const;
+  // A file of another name that goes with the phrases: beside the named
+  // file, else in the first of the folders that holds one.
+  std::optional<std::filesystem::path> Beside(std::string_view name) const;
 
  private:
   std::optional<std::filesystem::path> named_;

@@ -25,6 +25,10 @@ Status Session::LoadPhrases(const PhraseChoice& choice) {
   phrases_file_ = choice.File();
   phrases_stamp_ = phrases_file_ ? FileStamp::Of(*phrases_file_) : std::nullopt;
   phrases_.reset();
+  classes_file_ = choice.Beside(WordClasses::kFileName);
+  classes_stamp_ = classes_file_ ? FileStamp::Of(*classes_file_) : std::nullopt;
+  classes_.reset();
+  if (classes_file_ && !WordClasses::ReadFile(*classes_file_, classes_).ok()) classes_.reset();
   return phrases_file_ ? PhraseTable::ReadFile(*phrases_file_, phrases_) : Status::Ok();
 }
 
@@ -46,7 +50,9 @@ Status Session::ReloadChanged(bool& changed) {
 
 bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> now = files_.phrases.File();
-  return now != phrases_file_ || (now && FileStamp::Of(*now) != phrases_stamp_);
+  const std::optional<std::filesystem::path> classes = files_.phrases.Beside(WordClasses::kFileName);
+  return now != phrases_file_ || (now && FileStamp::Of(*now) != phrases_stamp_) || classes != classes_file_ ||
+         (classes && FileStamp::Of(*classes) != classes_stamp_);
 }
 
 }  // namespace parlavo

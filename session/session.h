@@ -9,6 +9,7 @@
 #include "cache/dictionary_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
+#include "dictionary/word_classes.h"
 #include "session/default_files.h"
 
 namespace parlavo {
@@ -35,8 +36,8 @@ class Session {
   Status LoadDictionary(const Files& files);
   Status LoadPhrases(const PhraseChoice& choice);
 
-  // Whether the dictionary's file (as named) or the phrase table the choice
-  // takes now is no longer what was loaded.
+  // Whether the dictionary's file (as named) or the phrase table (or the
+  // word classes beside it) the choice takes now is no longer what was loaded.
   bool IndexChanged() const { return FileStamp::Of(files_.index) != index_stamp_; }
   bool PhrasesChanged() const;
 
@@ -62,6 +63,9 @@ class Session {
 
   const Dictionary& dictionary() const { return dictionary_; }
   const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_; }
+  // The word classes that go with the phrases, for the word order rule;
+  // none (the rule off) where there is no such file or it cannot be read.
+  const std::shared_ptr<const WordClasses>& classes() const { return classes_; }
   const Files& files() const { return files_; }
   // The phrase file in use; none for word by word.
   const std::optional<std::filesystem::path>& phrases_file() const { return phrases_file_; }
@@ -74,6 +78,9 @@ class Session {
   std::shared_ptr<const PhraseTable> phrases_;
   std::optional<std::filesystem::path> phrases_file_;
   std::optional<FileStamp> phrases_stamp_;
+  std::shared_ptr<const WordClasses> classes_;
+  std::optional<std::filesystem::path> classes_file_;
+  std::optional<FileStamp> classes_stamp_;
 };
 
 }  // namespace parlavo

@@ -23,6 +23,9 @@ struct RunChoices {
   bool keep_punctuation = false;
   bool use_phrases = true;  // the session's phrase table, when it has one
   unsigned jobs = 1;
+  // Each word in its place: no word order rule, the translation as it was
+  // before it (the statistics are the same either way).
+  bool word_by_word = false;
 };
 
 // The figures of a translation.

@@ -424,6 +424,29 @@ TEST_F(BatchCommandTest, TakesPhrasesWholeFromTheTableBesideTheDictionary) {
   EXPECT_NE(err_.str().find("Cannot load the phrases"), std::string::npos) << err_.str();
 }
 
+// The word classes beside the phrase table's place put a noun's adjective
+// in the other language's order; --word-by-word and --no-phrases keep each
+// word in its place.
+TEST_F(BatchCommandTest, OrdersNounsAndAdjectivesUnlessWordByWord) {
+  Write(index_, test::Cp1252("white:blanca\r\nhouse:casa\r\nthe:la\r\n"));
+  Write(dir_ / "word-classes", "es casa n\nes blanca adj\nen white adj\nen house n\n");
+  const struct {
+    std::vector<std::string> options;
+    std::string text, expected;
+  } rows[] = {
+      {{}, "La casa blanca.\n", "The white house\n"},
+      {{"--direction", "en-es"}, "the white house\n", "la casa blanca\n"},
+      {{"--word-by-word"}, "La casa blanca.\n", "The house white\n"},
+      {{"--no-phrases"}, "La casa blanca.\n", "The house white\n"},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::string> arguments = {"--index", index_};
+    arguments.insert(arguments.end(), row.options.begin(), row.options.end());
+    ASSERT_EQ(Run(arguments, row.text), 0) << err_.str();
+    EXPECT_EQ(out_.str(), row.expected) << row.options.size();
+  }
+}
+
 TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {
   std::filesystem::create_directory(dir_ / "bin");
   ASSERT_EQ(Run({"--index", (dir_ / "bin" / ".." / "." / "index").string(), "--stats"}, "hola"), 0);

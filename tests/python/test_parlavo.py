@@ -62,6 +62,17 @@ class DictionaryTest(unittest.TestCase):
                         self.assertEqual(other.text, one.text)
                         self.assertEqual(other.statistics.word_count, one.statistics.word_count)
 
+    def test_orders_nouns_and_adjectives_unless_word_by_word(self):
+        with tempfile.TemporaryDirectory() as folder:
+            index = os.path.join(folder, "index")
+            with open(index, "wb") as f:
+                f.write(b"white:blanca\r\nhouse:casa\r\n")
+            with open(os.path.join(folder, "word-classes"), "w") as f:
+                f.write("es casa n\nes blanca adj\n")
+            dictionary = parlavo.Dictionary(index, cache=False)
+            self.assertEqual(dictionary.translate("casa blanca").text, "white house")
+            self.assertEqual(dictionary.translate("casa blanca", word_by_word=True).text, "house white")
+
     def test_gives_the_statistics(self):
         translation = self.dictionary.translate("hola mundo xyzzy")
         self.assertEqual(str(translation), "hello world xyzzy")

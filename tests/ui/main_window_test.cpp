@@ -284,6 +284,24 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(entext()->toPlainText(), QStringLiteral("Hello world   "));
   }
 
+  // A `word-classes` file beside the phrases (read again when it changes)
+  // puts an adjective after its noun; Edit > Word by Word Only keeps each
+  // word in its place, with the same figures.
+  void wordClassesOrderTheWordsUnlessWordByWord() {
+    QAction* only = Child<QAction>("wordByWord");
+    QVERIFY(!only->isChecked());
+    QVERIFY(Child<QMenu>("edit")->actions().contains(only));
+    Translate(QStringLiteral("Perro mundo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Dog world   "));
+    test::WriteFile(Path("word-classes"), "es perro n\nes mundo adj\n");
+    Translate(QStringLiteral("Perro mundo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("World dog   "));
+    only->trigger();
+    Translate(QStringLiteral("Perro mundo"));
+    QCOMPARE(entext()->toPlainText(), QStringLiteral("Dog world   "));
+    QCOMPARE(Label("Label4"), QStringLiteral("100%"));
+  }
+
   // The first start keeps the designed size; the next takes the size and
   // place the user left.
   void sizeAndPlaceAreRememberedBetweenStarts() {

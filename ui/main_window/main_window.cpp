@@ -55,6 +55,7 @@ void MainWindow::RememberChoices() {
   const std::pair<QAction*, QString> choices[] = {
       {actions_.keepPunctuation, QStringLiteral("translation/keepPunctuation")},
       {actions_.usePhrases, QStringLiteral("translation/usePhrases")},
+      {actions_.wordByWord, QStringLiteral("translation/wordByWord")},
       {actions_.markGuesses, QStringLiteral("view/markGuesses")},
       {actions_.asYouType, QStringLiteral("translation/asYouType")}};
   for (const auto& [action, key] : choices) {

@@ -72,6 +72,8 @@ void MainWindowActions::Create(QObject* owner) {
   usePhrases = NewAction(owner, "usePhrases", tr("Use P&hrases"), QKeySequence::UnknownKey);
   usePhrases->setCheckable(true);
   usePhrases->setChecked(true);
+  wordByWord = NewAction(owner, "wordByWord", tr("Word &by Word Only"), QKeySequence::UnknownKey);
+  wordByWord->setCheckable(true);
   help = NewAction(owner, "help2", tr("He&lp"), QKeySequence::HelpContents);
   about = NewAction(owner, "about", tr("&About"), QKeySequence::UnknownKey);
   translate = NewAction(owner, "translateKey", tr("Translate"), QKeySequence::UnknownKey);
@@ -91,7 +93,7 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
                                     swap,        otherSenses, dictionary,  improveDictionary,
                                     nullptr,     largerText,  smallerText, designedText,
                                     markGuesses, nullptr,     asYouType,   keepPunctuation,
-                                    usePhrases},
+                                    usePhrases,  wordByWord},
                                    {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);

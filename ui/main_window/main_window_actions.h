@@ -47,6 +47,7 @@ struct MainWindowActions {
                                    // dialog, as the book button opens it
   QAction* keepPunctuation = nullptr;  // checked: " ? ! . , ¿ ¡ stay in the translation
   QAction* usePhrases = nullptr;       // checked: the phrase table's phrases are taken whole
+  QAction* wordByWord = nullptr;       // checked: each word stays in its place
   QAction* help = nullptr;
   QAction* about = nullptr;
   QAction* translate = nullptr;  // Ctrl+Enter, wherever the focus is

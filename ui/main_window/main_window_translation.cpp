@@ -31,7 +31,8 @@ Direction MainWindow::CurrentDirection() const {
 }
 
 RunChoices MainWindow::CurrentChoices() const {
-  return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 0};
+  return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 0,
+          actions_.wordByWord->isChecked()};
 }
 
 void MainWindow::ShowRunning(bool running) {

@@ -692,6 +692,10 @@ Add them before leaving?</source>
         <source>Translate as You T&amp;ype</source>
         <translation>Traducir al &amp;escribir</translation>
     </message>
+    <message>
+        <source>Word &amp;by Word Only</source>
+        <translation>Solo pala&amp;bra por palabra</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowControls</name>

@@ -83,6 +83,10 @@ class Options {
   // Keep " ? ! . , and the Spanish marks at the words' edges (default: no).
   Options& SetKeepPunctuation(bool keep);
   bool KeepPunctuation() const;
+  // Each word in its place: a noun and its adjective keep the source's
+  // order even where the dictionary's word classes would change it.
+  Options& SetWordByWord(bool word_by_word);
+  bool WordByWord() const;
   // Threads at once; 0: the cores available (default: 1). The translation
   // is the same.
   Options& SetJobs(unsigned jobs);
