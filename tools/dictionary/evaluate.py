@@ -35,8 +35,10 @@ import html
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 REFERENCE = "/usr/share/debian-reference"
@@ -107,11 +109,20 @@ def training_sides():
 
 def run_parlavo(lines, direction, args, phrases=None, options=()):
     """parlavo-translate's output for each line (`args` names the program and
-    the dictionary; no phrases without a phrase table), and its statistics."""
-    option = ["--phrases", phrases] if phrases else ["--no-phrases"]
-    result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] + option +
-                            list(options),
-                            input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
+    the dictionary, and the word classes if any; no phrases without a phrase
+    table), and its statistics."""
+    with tempfile.TemporaryDirectory() as folder:
+        option = ["--no-phrases"]
+        if phrases:
+            # The word classes are read beside the phrase table.
+            shutil.copy(phrases, os.path.join(folder, "phrases"))
+            classes = getattr(args, "word_classes", "")
+            if classes and os.path.exists(classes):
+                shutil.copy(classes, os.path.join(folder, "word-classes"))
+            option = ["--phrases", os.path.join(folder, "phrases")]
+        result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] +
+                                option + list(options),
+                                input="\n".join(lines).encode("utf-8"), capture_output=True, check=True)
     output = result.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
     return output[: len(lines)], result.stderr.decode("utf-8", "replace")
 
@@ -209,6 +220,9 @@ def main():
     parser.add_argument("--translate", default="build/parlavo-translate")
     parser.add_argument("--phrases", default="build/default-phrases",
                         help="the phrase table, empty for none (default: build/default-phrases)")
+    parser.add_argument("--word-classes", default="build/default-word-classes",
+                        help="the word classes read beside the phrases, empty for none")
+    parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)
     parser.add_argument("--list", action="store_true", help="name the documents of the part")
@@ -226,8 +240,9 @@ def main():
     for direction, source_side in (("es-en", 1), ("en-es", 0)):
         sources = [pair[source_side] for pair in pairs]
         references = [pair[1 - source_side] for pair in pairs]
-        outputs, accuracy = translate(sources, direction, args)
-        kept, _ = translate(sources, direction, args, ["--keep-punctuation"])
+        extra = ["--word-by-word"] if args.word_by_word else []
+        outputs, accuracy = translate(sources, direction, args, extra)
+        kept, _ = translate(sources, direction, args, extra + ["--keep-punctuation"])
         ours, ours_kept = scores(outputs, references), scores(kept, references)
         theirs = scores(apertium(sources, direction), references)
         print(f"\n{direction}: accuracy {accuracy}")

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Builds `word-classes`: which words are nouns and which adjectives, in each
+language, for the word order rule (a noun and its adjective change places).
+
+Each word's class is the one the Apertium pair's tagger gives it most often
+in tagged Debian prose: the training part of the Debian Reference, the
+Debian New Maintainers' Guide and the fortune cookies (fortunes,
+fortunes-es), in English and in Spanish. A word is kept when
+it was seen at least --least times and that class is a noun or an adjective
+in at least --share of them. Lines: "es casa n", "en white adj".
+
+Usage: tools/dictionary/build_word_classes.py --output build/default-word-classes
+"""
+
+import argparse
+import collections
+import glob
+import html
+import re
+import subprocess
+
+import evaluate
+
+DATA = "/usr/share/apertium/apertium-eng-spa"
+TAGGED = re.compile(r"\^([^/$]+)/[^<$]*((?:<[^>]+>)+)\$")
+
+
+def prose(language):
+    """The paragraphs the tagger reads in one language."""
+    english, spanish = zip(*evaluate.aligned_pairs("training"))
+    paragraphs = list(english if language == "en" else spanish)
+    for page in sorted(glob.glob(f"/usr/share/doc/maint-guide*/html/*.{language}.html")):
+        with open(page, encoding="utf-8") as f:
+            found = re.findall(r"<p>(.*?)</p>", f.read(), re.S)
+        paragraphs += [" ".join(html.unescape(re.sub(r"<[^>]+>", " ", p)).split()) for p in found]
+    folder = "/usr/share/games/fortunes" + ("/es" if language == "es" else "")
+    for cookies in sorted(glob.glob(f"{folder}/*.u8")):
+        with open(cookies, encoding="utf-8", errors="replace") as f:
+            paragraphs += [" ".join(c.split()) for c in f.read().split("\n%\n")]
+    return paragraphs
+
+
+def classes_of(language, paragraphs):
+    """Each word's counts of the classes the tagger gave it."""
+    pair = {"en": "eng-spa", "es": "spa-eng"}[language]
+    # The analyser's stream format reserves these marks: they are no words.
+    text = re.sub(r"[\^$/<>@\\{}\[\]*#+]", " ", "\n".join(paragraphs))
+    analysed = subprocess.run(["lt-proc", f"{DATA}/{pair}.automorf.bin"], input=text.encode(),
+                              capture_output=True, check=True).stdout
+    tagged = subprocess.run(["apertium-tagger", "-g", "-p", f"{DATA}/{pair}.prob"], input=analysed,
+                            capture_output=True, check=True).stdout.decode("utf-8", "replace")
+    counts = collections.defaultdict(collections.Counter)
+    for surface, tags in TAGGED.findall(tagged):
+        if " " in surface or not surface.isalpha():
+            continue
+        first = tags[1:tags.index(">")]
+        counts[surface.lower()][first] += 1
+    return counts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", default="build/default-word-classes")
+    parser.add_argument("--least", type=int, default=2)
+    parser.add_argument("--share", type=float, default=0.6)
+    args = parser.parse_args()
+    lines = []
+    for language in ("en", "es"):
+        for word, counts in sorted(classes_of(language, prose(language)).items()):
+            total = sum(counts.values())
+            tag, seen = counts.most_common(1)[0]
+            if total >= args.least and seen >= args.share * total and tag in ("n", "adj"):
+                lines.append(f"{language} {word} {tag}\n")
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.writelines(lines)
+    print(f"{args.output}: {len(lines)} words")
+
+
+if __name__ == "__main__":
+    main()
