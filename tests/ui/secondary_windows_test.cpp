@@ -44,7 +44,8 @@ const QString kExpectedTexts[] = {
          "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
          "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
          "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
-         "embargo\" gives \"however\"). Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies "
+         "embargo\" gives \"however\"). A noun and its adjective take the other language's order (\"paquete "
+         "nuevo\" gives \"new package\"); Edit > Word by Word Only keeps each word in its place. Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies "
          "the whole translation. Right-click a translated word, or press Ctrl+Shift+O on it, for its other "
          "translations."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
