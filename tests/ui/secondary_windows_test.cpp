@@ -35,19 +35,19 @@ QString CrLfLines(std::initializer_list<const char*> lines) {
 
 // The Help window's documentation, line by line as it must read.
 const QString kExpectedTexts[] = {
-    CrLfLines(
-        {"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
-         "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
-         "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
-         "the correct type of translation from the bottom-left corner of the screen. Even large files "
-         "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
-         "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
-         "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
-         "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
-         "embargo\" gives \"however\"). A noun and its adjective take the other language's order (\"paquete "
-         "nuevo\" gives \"new package\"); Edit > Word by Word Only keeps each word in its place. Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies "
-         "the whole translation. Right-click a translated word, or press Ctrl+Shift+O on it, for its other "
-         "translations."}),
+    CrLfLines({"Using the Parlavo is fairly straightforward. Simply place text in the text box marked 'Original "
+               "text,' (either English or Spanish) and press the 'Translate' button. If you try to translate to the "
+               "same language, very little will happen, except you will waste a bit of time. Make sure you choose "
+               "the correct type of translation from the bottom-left corner of the screen. Even large files "
+               "translate in a few seconds, and Esc stops a translation and brings back the one shown before it. "
+               "All clip-controls work, (ie: Ctrl+X) for Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, "
+               "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
+               "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
+               "embargo\" gives \"however\"). A noun and its adjective take the other language's order (\"paquete "
+               "nuevo\" gives \"new package\"); Edit > Word by Word Only keeps each word in its place. Ctrl+Shift+D "
+               "swaps the two texts and the direction, and Ctrl+Shift+C copies "
+               "the whole translation. Right-click a translated word, or press Ctrl+Shift+O on it, for its other "
+               "translations."}),
     CrLfLines({"Only text files (txt), can be opened and saved. When ",
                "saving a file, Parlavo adds the extension \".txt\" ", "to a name typed without one, and Open adds it ",
                "too, so the file is found by the name you gave it. ",
