@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/status.h"
 #include "dictionary/direction.h"
@@ -14,7 +14,7 @@ namespace parlavo {
 
 // Which words are nouns and which adjectives in each language, as tagged
 // prose uses each most often: what the word order rule needs to know. Kept
-// beside the dictionary in a file of lines "es casa n" or "en white adj"
+// beside the phrase table in a file of lines "es casa n" or "en white adj"
 // (language, word, class; UTF-8); other lines are skipped. Words match as
 // they do in the dictionary: case and accents folded.
 class WordClasses {
@@ -29,10 +29,25 @@ class WordClasses {
 
   // The class of a word of the language a direction translates from.
   Kind Of(Direction from, std::u32string_view word) const;
-  bool empty() const { return words_[0].empty() && words_[1].empty(); }
+  // The same for a word already folded to its key bytes (as a run prepares
+  // its words for the index): no fold again.
+  Kind OfKey(Direction from, std::string_view key) const;
+  bool empty() const { return count_ == 0; }
 
  private:
-  std::unordered_map<std::u32string, Kind> words_[2];  // English, Spanish: folded word -> class
+  // Open addressing on the keys' hashes, checked against the keys: one
+  // probe answers most words, which are in no class.
+  struct Slot {
+    std::uint32_t check = 0;  // 0: empty
+    std::uint32_t key = 0;    // where the key begins in keys_
+    std::uint16_t length = 0;
+    Kind kind = Kind::Other;
+  };
+  void Insert(std::size_t side, std::string_view key, Kind kind);
+
+  std::string keys_;
+  std::vector<Slot> slots_[2];  // English, Spanish
+  std::size_t count_ = 0;
 };
 
 }  // namespace parlavo

@@ -60,7 +60,8 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   return match->words;
 }
 
-bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second) {
+bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second,
+                   const PreparedWord* first_prepared, const PreparedWord* second_prepared) {
   if (first.line_end || first.mark_after || !first.word.after.empty() || !second.word.before.empty() ||
       first.word.core.empty() || second.word.core.empty())
     return false;
@@ -68,7 +69,10 @@ bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAh
   using Kind = WordClasses::Kind;
   const Kind leading = from_spanish ? Kind::Noun : Kind::Adjective;
   const Kind trailing = from_spanish ? Kind::Adjective : Kind::Noun;
-  return classes.Of(direction, first.word.core) == leading && classes.Of(direction, second.word.core) == trailing;
+  const auto kind = [&](const WordAhead& word, const PreparedWord* prepared) {
+    return prepared ? classes.OfKey(direction, prepared->folded) : classes.Of(direction, word.word.core);
+  };
+  return kind(first, first_prepared) == leading && kind(second, second_prepared) == trailing;
 }
 
 void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,

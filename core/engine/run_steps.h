@@ -73,7 +73,9 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
 // The word order rule: whether two words ahead change places (a noun and
 // then its adjective from Spanish, an adjective and then its noun from
 // English), never across a line end, a removed mark or a kept one.
-bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second);
+// A run that prepares its words ahead passes them: their keys are folded already.
+bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second,
+                   const PreparedWord* first_prepared = nullptr, const PreparedWord* second_prepared = nullptr);
 // The two words' translations emitted one after the other from `first`
 // (the second's from `second`, its marks and separator after it) change
 // places: the separator between them stays between, the capital of the

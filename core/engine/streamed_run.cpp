@@ -140,8 +140,8 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& outpu
         continue;
       }
     }
-    const bool swap =
-        options_.classes && i + 1 < count && ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1));
+    const bool swap = options_.classes && i + 1 < count &&
+                      ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &slot(i), &slot(i + 1));
     const std::size_t first = output.size() + words_[i].word.before.size();
     const std::size_t first_record = sink ? sink->records->size() : 0;
     TranslateOne(i, output, sink);
