@@ -37,20 +37,28 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
   for (auto& slots : classes.slots_) slots.assign(std::bit_ceil(std::max<std::size_t>(2 * lines.size(), 2)), Slot{});
   std::string key;
   for (const std::string_view line : lines) {
-    const std::size_t first = line.find(' '), second = line.rfind(' ');
-    if (first == line.npos || first == second || second - first - 1 > UINT16_MAX) continue;
-    const std::string_view language = line.substr(0, first), kind = line.substr(second + 1);
-    const std::size_t side = language == "en" ? 0 : language == "es" ? 1 : 2;
-    const Kind of = kind == "n" ? Kind::Noun : kind == "adj" ? Kind::Adjective : Kind::Other;
+    std::string_view fields[5];
+    std::size_t count = 0;
+    for (std::size_t at = 0; at <= line.size() && count < std::size(fields);) {
+      const std::size_t end = std::min(line.find(' ', at), line.size());
+      fields[count++] = line.substr(at, end - at);
+      at = end + 1;
+    }
+    if (count < 3 || fields[1].empty() || fields[1].size() > UINT16_MAX) continue;
+    const std::size_t side = fields[0] == "en" ? 0 : fields[0] == "es" ? 1 : 2;
+    const Kind of = fields[2] == "n" ? Kind::Noun : fields[2] == "adj" ? Kind::Adjective : Kind::Other;
     if (side == 2 || of == Kind::Other) continue;
-    Fold(utf8::Decode(line.substr(first + 1, second - first - 1)), key);
-    classes.Insert(side, key, of);
+    std::uint8_t form = 0;
+    if (count == 5 && (fields[3] == "m" || fields[3] == "f") && (fields[4] == "sg" || fields[4] == "pl"))
+      form = kKnownForm | (fields[3] == "f" ? kFeminine : 0) | (fields[4] == "pl" ? kPlural : 0);
+    Fold(utf8::Decode(fields[1]), key);
+    classes.Insert(side, key, of, form);
   }
   return classes;
 }
 
 // The first line of a word wins.
-void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind) {
+void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form) {
   std::vector<Slot>& slots = slots_[side];
   const std::uint64_t hash = HashOf(key);
   const std::size_t mask = slots.size() - 1;
@@ -58,7 +66,8 @@ void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind) {
   for (; slots[at].check != 0; at = (at + 1) & mask)
     if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
       return;
-  slots[at] = {CheckOf(hash), static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint16_t>(key.size()), kind};
+  slots[at] = {CheckOf(hash), static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint16_t>(key.size()), kind,
+               form};
   keys_.append(key);
   ++count_;
 }
@@ -77,14 +86,37 @@ WordClasses::Kind WordClasses::Of(Direction from, std::u32string_view word) cons
 }
 
 WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key) const {
-  const std::vector<Slot>& slots = slots_[Side(from)];
-  if (slots.empty()) return Kind::Other;
+  const Slot* slot = Find(Side(from), key);
+  return slot ? slot->kind : Kind::Other;
+}
+
+std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_view word) const {
+  thread_local std::string key;
+  Fold(word, key);
+  const auto form_of = [&](std::string_view k) -> std::optional<NounForm> {
+    const Slot* slot = Find(Side(Direction::SpanishToEnglish), k);
+    if (!slot || slot->kind != Kind::Noun || !(slot->form & kKnownForm)) return std::nullopt;
+    return NounForm{(slot->form & kFeminine) != 0, (slot->form & kPlural) != 0};
+  };
+  if (auto form = form_of(key)) return form;
+  // A plural the prose never showed is its singular's and an s ("casas"), or es ("canciones").
+  const std::string_view k(key);
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{2}}) {
+    if (k.size() <= cut + 1 || !k.ends_with(cut == 1 ? "s" : "es")) continue;
+    if (auto form = form_of(k.substr(0, k.size() - cut)); form && !form->plural) return NounForm{form->feminine, true};
+  }
+  return std::nullopt;
+}
+
+const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key) const {
+  const std::vector<Slot>& slots = slots_[side];
+  if (slots.empty()) return nullptr;
   const std::uint64_t hash = HashOf(key);
   const std::size_t mask = slots.size() - 1;
   for (std::size_t at = static_cast<std::size_t>(hash >> 40) & mask; slots[at].check != 0; at = (at + 1) & mask)
     if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
-      return slots[at].kind;
-  return Kind::Other;
+      return &slots[at];
+  return nullptr;
 }
 
 }  // namespace parlavo

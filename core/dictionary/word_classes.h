@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,10 @@ namespace parlavo {
 
 // Which words are nouns and which adjectives in each language, as tagged
 // prose uses each most often: what the word order rule needs to know. Kept
-// beside the phrase table in a file of lines "es casa n" or "en white adj"
-// (language, word, class; UTF-8); other lines are skipped. Words match as
-// they do in the dictionary: case and accents folded.
+// beside the phrase table in a file of lines "es casa n f sg" or "en white
+// adj" (language, word, class, and for a Spanish noun its gender and number
+// where they are known; UTF-8); other lines are skipped. Words match as they
+// do in the dictionary: case and accents folded.
 class WordClasses {
  public:
   static constexpr const char* kFileName = "word-classes";
@@ -34,6 +36,13 @@ class WordClasses {
   Kind OfKey(Direction from, std::string_view key) const;
   bool empty() const { return count_ == 0; }
 
+  // A Spanish noun's gender and number, for the article before it; a plural
+  // not listed is found by its singular.
+  struct NounForm {
+    bool feminine = false, plural = false;
+  };
+  std::optional<NounForm> SpanishNoun(std::u32string_view word) const;
+
  private:
   // Open addressing on the keys' hashes, checked against the keys: one
   // probe answers most words, which are in no class.
@@ -42,8 +51,11 @@ class WordClasses {
     std::uint32_t key = 0;    // where the key begins in keys_
     std::uint16_t length = 0;
     Kind kind = Kind::Other;
+    std::uint8_t form = 0;  // kKnownForm, kFeminine, kPlural
   };
-  void Insert(std::size_t side, std::string_view key, Kind kind);
+  static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
+  void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form);
+  const Slot* Find(std::size_t side, std::string_view key) const;
 
   std::string keys_;
   std::vector<Slot> slots_[2];  // English, Spanish

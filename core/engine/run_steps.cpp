@@ -101,4 +101,79 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
               records.begin() + static_cast<std::ptrdiff_t>(second_record), records.end());
 }
 
+namespace {
+
+Article ArticleNamed(std::u32string_view word) {
+  std::u32string folded;
+  for (const char32_t c : word) folded.push_back(FoldCase(c));
+  return folded == U"the" ? Article::Definite : folded == U"a" || folded == U"an" ? Article::Indefinite : Article::None;
+}
+
+bool SameFolded(std::u32string_view a, std::u32string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+// `form` written in the case of `as`: EL, El or el.
+std::u32string InCaseOf(std::u32string_view form, std::u32string_view as) {
+  std::u32string written(form);
+  const bool capitals = as.size() >= 2 && IsCapitalLetter(as[0]) && IsCapitalLetter(as[1]);
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (capitals || (i == 0 && IsCapitalLetter(as[0]))) written[i] = Cp1252Capital(written[i]);
+  return written;
+}
+
+bool StartsAWord(const std::u32string& output, std::size_t at) {
+  return at == 0 || output[at - 1] == U' ' || output[at - 1] == U'\n';
+}
+
+}  // namespace
+
+Article ArticleOf(const WordAhead& word, const WordAhead& next) {
+  if (word.line_end || word.mark_after || !word.word.after.empty() || !next.word.before.empty()) return Article::None;
+  const Article article = ArticleNamed(word.word.core);
+  return article != Article::None && ArticleNamed(next.word.core) == Article::None ? article : Article::None;
+}
+
+void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,
+                  std::size_t end, std::size_t next, const RecordSink* sink, std::size_t record) {
+  const std::u32string_view translated = std::u32string_view(output).substr(begin, end - begin);
+  const bool definite = article == Article::Definite;
+  if (!SameFolded(translated, definite ? U"el" : U"un")) return;  // a dictionary of its own says otherwise
+  const std::size_t word_end = std::min(output.find_first_of(U" \r\n", next), output.size());
+  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(next, word_end - next));
+  const bool feminine = noun && noun->feminine, plural = noun && noun->plural;
+  static constexpr std::u32string_view kDefinite[] = {U"el", U"la", U"los", U"las"};
+  static constexpr std::u32string_view kIndefinite[] = {U"un", U"una", U"unos", U"unas"};
+  const std::size_t form = (plural ? 2 : 0) + (feminine ? 1 : 0);
+  std::u32string agreed = InCaseOf(definite ? kDefinite[form] : kIndefinite[form], translated);
+  std::size_t from = begin;
+  // "de el" is "del", "a el" is "al".
+  if (definite && form == 0) {
+    for (const std::u32string_view preposition : {std::u32string_view(U"de"), std::u32string_view(U"a")}) {
+      const std::size_t length = preposition.size() + 1;
+      if (begin < length || !StartsAWord(output, begin - length) || output[begin - 1] != U' ' ||
+          !SameFolded(std::u32string_view(output).substr(begin - length, preposition.size()), preposition))
+        continue;
+      from = begin - length;
+      // "DE EL" is "DEL"; "De el" is "Del".
+      agreed = output.substr(from, preposition.size()) + InCaseOf(U"l", translated.substr(1));
+      break;
+    }
+  }
+  if (from == begin && agreed == translated) return;
+  output.replace(from, end - from, agreed);
+  if (!sink) return;
+  const auto shift = static_cast<std::int64_t>(agreed.size()) - static_cast<std::int64_t>(end - from);
+  auto& records = *sink->records;
+  if (record < records.size()) {
+    WordRecord& own = records[record];
+    const std::uint64_t place = sink->base + (from == begin ? begin : from + agreed.size() - 1);
+    own.output_begin = place;
+    own.output_length = static_cast<std::uint32_t>(sink->base + from + agreed.size() - place);
+  }
+  for (std::size_t r = record + 1; r < records.size(); ++r)
+    records[r].output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(records[r].output_begin) + shift);
+}
+
 }  // namespace parlavo

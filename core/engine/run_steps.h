@@ -84,4 +84,15 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
                  std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
                  std::size_t first_record, std::size_t second_record);
 
+// The article rule, from English: "the" and "a" take the gender and number
+// of the Spanish noun their next word gives ("la casa", "las casas", "una
+// casa"), and "de el", "a el" contract ("del sistema"). An article is one
+// with nothing between it and its next word, which is no article itself.
+enum class Article { None, Definite, Indefinite };
+Article ArticleOf(const WordAhead& word, const WordAhead& next);
+// The article's translation is output[begin, end), its separator after it,
+// and the next word's from `next`; the article's records from `record` on.
+void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,
+                  std::size_t end, std::size_t next, const RecordSink* sink, std::size_t record);
+
 }  // namespace parlavo

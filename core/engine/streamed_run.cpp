@@ -108,7 +108,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
   text_base_ = base;
-  const std::size_t done = TranslateWords(ready, output, records_ ? &sink : nullptr);
+  const std::size_t done = TranslateWords(ready, finishing, output, records_ ? &sink : nullptr);
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
@@ -116,52 +116,76 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   position_ = base + text_.size();
 }
 
-std::size_t StreamedRun::TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink) {
+std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::u32string& output,
+                                        const RecordSink* sink) {
   const std::size_t count = words_.size();
-  const auto slot = [&](std::size_t i) -> PreparedWord& { return prepared_[i % prepared_.size()]; };
   std::size_t prepared = 0, keys_asked = 0;
-  std::array<WordAhead, PhraseTable::kLongest> ahead;
-  const auto Ahead = [&](std::size_t k) { return WordAhead{words_[k].word, words_[k].line_end, words_[k].mark_after}; };
   std::size_t i = 0;
   while (i < ready) {
     for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
-      index_.Prepare(words_[prepared].word.core, slot(prepared));
-      index_.PrefetchEntries(slot(prepared));
+      index_.Prepare(words_[prepared].word.core, Slot(prepared));
+      index_.PrefetchEntries(Slot(prepared));
     }
-    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(slot(keys_asked));
-    if (options_.phrases) {
-      std::size_t n = 0;
-      for (; n < ahead.size() && i + n < count; ++n) ahead[n] = Ahead(i + n);
-      if (const std::size_t taken =
-              TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink)) {
-        if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
-        pieces_ += taken;
-        i += taken;
-        continue;
-      }
+    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
+    if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) {
+      i += taken;
+      continue;
     }
-    const bool swap = options_.classes && i + 1 < count &&
-                      ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &slot(i), &slot(i + 1));
-    const std::size_t first = output.size() + words_[i].word.before.size();
-    const std::size_t first_record = sink ? sink->records->size() : 0;
+    const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count
+                                ? ArticleOf(Ahead(i), Ahead(i + 1))
+                                : Article::None;
+    if (article == Article::None) {
+      i += TranslatePairOrOne(i, output, sink);
+      continue;
+    }
+    // The article agrees with what follows it: both go together, once the
+    // words that follow are all in.
+    if (i + 1 >= ready && !finishing) break;
+    const std::size_t begin = output.size() + words_[i].word.before.size();
+    const std::size_t record = sink ? sink->records->size() : 0;
     TranslateOne(i, output, sink);
-    if (swap) {
-      const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
-      TranslateOne(i + 1, output, sink);
-      const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
-      SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator,
-                  words_[i].word.core, words_[i + 1].word.core, sink, first_record, second_record);
-      ++i;
-    }
-    ++i;
+    const std::size_t next = output.size();
+    std::size_t taken = TranslatePhraseAt(i + 1, output, sink);
+    if (taken == 0) taken = TranslatePairOrOne(i + 1, output, sink);
+    AgreeArticle(*options_.classes, article, output, begin, next - 1, next, sink, record);
+    i += 1 + taken;
   }
   return i;
 }
 
+std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {
+  if (!options_.phrases) return 0;
+  std::array<WordAhead, PhraseTable::kLongest> ahead;
+  std::size_t n = 0;
+  for (; n < ahead.size() && i + n < words_.size(); ++n) ahead[n] = Ahead(i + n);
+  const std::size_t taken =
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink);
+  if (taken == 0) return 0;
+  if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
+  pieces_ += taken;
+  return taken;
+}
+
+std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
+  const bool swap = options_.classes && i + 1 < words_.size() &&
+                    ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &Slot(i), &Slot(i + 1));
+  const std::size_t first = output.size() + words_[i].word.before.size();
+  const std::size_t first_record = sink ? sink->records->size() : 0;
+  TranslateOne(i, output, sink);
+  if (!swap) return 1;
+  const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
+  TranslateOne(i + 1, output, sink);
+  const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
+  SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator, words_[i].word.core,
+              words_[i + 1].word.core, sink, first_record, second_record);
+  return 2;
+}
+
+WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }
+
 void StreamedRun::TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
   const std::size_t first_record = sink ? sink->records->size() : 0;
-  const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output,
-                                      &prepared_[i % prepared_.size()], breaks_, sink);
+  const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output, &Slot(i), breaks_, sink);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
   if (sink) PlaceInText(first_record, i, i + 1);

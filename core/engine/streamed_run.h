@@ -18,6 +18,8 @@
 
 namespace parlavo {
 
+struct WordAhead;
+
 // A translation run over a text that comes in pieces, in bounded memory:
 // its output, pieces and unknown words are those of a TranslationRun over
 // the whole text, wherever the pieces are cut. Only a word that spans two
@@ -81,10 +83,17 @@ class StreamedRun {
     std::size_t start = 0;    // in text_
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
-  // Translates words from the first up to `ready` (a phrase may take a few
-  // beyond it); returns the first word not translated.
-  std::size_t TranslateWords(std::size_t ready, std::u32string& output, const RecordSink* sink);
+  // Translates words from the first up to `ready` (a phrase, a pair or an
+  // article and what follows it may take a few beyond it); returns the
+  // first word not translated.
+  std::size_t TranslateWords(std::size_t ready, bool finishing, std::u32string& output, const RecordSink* sink);
+  // Each returns how many words it took: a phrase (0 for none), a word or
+  // the two that change places.
+  std::size_t TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink);
+  std::size_t TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
+  WordAhead Ahead(std::size_t i) const;
+  PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   // Gives the records from `first` on the place of words_[from, to) in the text.
   void PlaceInText(std::size_t first, std::size_t from, std::size_t to);
 

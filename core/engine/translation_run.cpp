@@ -43,6 +43,17 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
     return true;
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
+  const Article article = next && direction_ == Direction::EnglishToSpanish ? ArticleOf(*word, *next) : Article::None;
+  if (article != Article::None) {  // the article, then what follows it, then their agreement
+    const std::size_t begin = output_.size() + word->word.before.size();
+    Translate(dictionary, *word);
+    chars_done_ += end + 1 - position_;
+    position_ = end + 1;
+    const std::size_t following = output_.size();
+    TranslateNextWord(dictionary);
+    AgreeArticle(*options_.classes, article, output_, begin, following - 1, following, nullptr, 0);
+    return complete_;
+  }
   const bool swap = next && ChangesPlaces(*options_.classes, direction_, *word, *next);
   const std::size_t first = output_.size() + word->word.before.size();
   Translate(dictionary, *word);

@@ -7,7 +7,9 @@ in tagged Debian prose: the training part of the Debian Reference, the
 Debian New Maintainers' Guide and the fortune cookies (fortunes,
 fortunes-es), in English and in Spanish. A word is kept when
 it was seen at least --least times and that class is a noun or an adjective
-in at least --share of them. Lines: "es casa n", "en white adj".
+in at least --share of them. A Spanish noun also keeps the gender and number
+the tagger gives it most often, where that is one of each (for the article
+before it). Lines: "es casa n f sg", "en white adj".
 
 Usage: tools/dictionary/build_word_classes.py --output build/default-word-classes
 """
@@ -50,12 +52,17 @@ def classes_of(language, paragraphs):
     tagged = subprocess.run(["apertium-tagger", "-g", "-p", f"{DATA}/{pair}.prob"], input=analysed,
                             capture_output=True, check=True).stdout.decode("utf-8", "replace")
     counts = collections.defaultdict(collections.Counter)
+    forms = collections.defaultdict(collections.Counter)  # a noun's gender and number
     for surface, tags in TAGGED.findall(tagged):
         if " " in surface or not surface.isalpha():
             continue
-        first = tags[1:tags.index(">")]
-        counts[surface.lower()][first] += 1
-    return counts
+        names = re.findall(r"<([^>]+)>", tags)
+        counts[surface.lower()][names[0]] += 1
+        if names[0] == "n":
+            gender = next((t for t in names if t in ("m", "f", "mf")), "")
+            number = next((t for t in names if t in ("sg", "pl", "sp")), "")
+            forms[surface.lower()][(gender, number)] += 1
+    return counts, forms
 
 
 def main():
@@ -66,11 +73,17 @@ def main():
     args = parser.parse_args()
     lines = []
     for language in ("en", "es"):
-        for word, counts in sorted(classes_of(language, prose(language)).items()):
+        counts_of, forms_of = classes_of(language, prose(language))
+        for word, counts in sorted(counts_of.items()):
             total = sum(counts.values())
             tag, seen = counts.most_common(1)[0]
             if total >= args.least and seen >= args.share * total and tag in ("n", "adj"):
-                lines.append(f"{language} {word} {tag}\n")
+                form = ""
+                if language == "es" and tag == "n":
+                    (gender, number), _ = forms_of[word].most_common(1)[0]
+                    if gender in ("m", "f") and number in ("sg", "pl"):
+                        form = f" {gender} {number}"
+                lines.append(f"{language} {word} {tag}{form}\n")
     with open(args.output, "w", encoding="utf-8") as f:
         f.writelines(lines)
     print(f"{args.output}: {len(lines)} words")

@@ -18,10 +18,11 @@ using test::U32;
 using test::U8;
 
 constexpr const char* kDictionary =
-    "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n";
+    "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n"
+    "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\n";
 constexpr const char* kClasses =
-    "es casa n\nes blanca adj\nes perro n\nes grande adj\nes sol n\n"
-    "en white adj\nen house n\nen big adj\nen dog n\nen sun n\n";
+    "es casa n f sg\nes casas n f pl\nes blanca adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
+    "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen big adj\nen dog n\nen sun n\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -36,6 +37,7 @@ constexpr Direction kEs = Direction::SpanishToEnglish, kEn = Direction::EnglishT
 
 const OrderRow kOrderRows[] = {
     {"noun and adjective", kEs, false, "la casa blanca", "the white house"},
+    {"the phrase comes first", kEn, false, "the sun", "el sol"},
     {"the capital stays first", kEs, false, "Casa blanca", "White house"},
     {"capitals throughout", kEs, false, "CASA BLANCA", "WHITE HOUSE"},
     {"pairs one after another", kEs, false, "perro grande casa blanca sol", "big dog white house sun"},
@@ -53,6 +55,23 @@ const OrderRow kOrderRows[] = {
     {"the capital stays first from English", kEn, false, "White house", "Casa blanca"},
     {"an adjective after its noun stays", kEn, false, "house white", "casa blanca"},
     {"at the end of a line", kEn, false, "big dog\nwhite house\n", "perro grande\r\ncasa blanca\r\n"},
+    // The article takes the gender and number of the noun that follows it.
+    {"a feminine noun", kEn, false, "the house", "la casa"},
+    {"a feminine plural", kEn, false, "The houses", "Las casas"},
+    {"a masculine plural", kEn, false, "the dogs", "los perros"},
+    {"a plural found by its singular", kEn, false, "the systems", "los sistemas"},
+    {"an indefinite article", kEn, false, "a house", "una casa"},
+    {"an article before a pair", kEn, false, "the white house", "la casa blanca"},
+    {"de el contracts", kEn, false, "of the system", "del sistema"},
+    {"a el contracts", kEn, false, "to the dog", "al perro"},
+    {"de la stays", kEn, false, "of the house", "de la casa"},
+    {"an article in capitals", kEn, false, "THE HOUSE", "LA CASA"},
+    {"an article before an article", kEn, false, "the the house", "el la casa"},
+    {"no article across a mark", kEn, true, "the, house", "el, casa"},
+    {"no article across a line end", kEn, false, "the\nhouse", "el\r\ncasa"},
+    {"a noun of no known gender", kEn, false, "the USB", "el USB"},
+    {"the article at the text's end", kEn, false, "house the", "casa el"},
+    {"Spanish articles stay", kEs, false, "la casa", "the house"},
 };
 
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
