@@ -2,10 +2,14 @@
 #include "parlavo/parlavo.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "base/xdg_folder.h"
 #include "engine/statistics.h"
+#include "engine/thread_pool.h"
+#include "session/available_cores.h"
 #include "session/byte_run.h"
 #include "session/direction_name.h"
 #include "session/session.h"
@@ -119,6 +123,17 @@ double Statistics::Seconds() const { return values_->seconds; }
 struct Dictionary::Loaded {
   Session session;
   std::string index_path, phrases_path;
+  // Threads started at the first call that asks for them, kept for the next
+  // calls with as many jobs (calls from several threads share them).
+  mutable std::mutex pools_mutex;
+  mutable std::map<unsigned, std::unique_ptr<ThreadPool>> pools;
+  ThreadPool* PoolFor(unsigned jobs) const {
+    if (jobs <= 1) return nullptr;
+    const std::lock_guard lock(pools_mutex);
+    std::unique_ptr<ThreadPool>& pool = pools[jobs];
+    if (!pool) pool = std::make_unique<ThreadPool>(jobs);
+    return pool.get();
+  }
 };
 
 Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
@@ -163,7 +178,8 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
     started_run.emplace(loaded().session,
                         RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true,
                                    options.Jobs(), options.WordByWord()},
-                        KnownFrom(scan));
+                        KnownFrom(scan), ByteRunSizes{},
+                        loaded().PoolFor(options.Jobs() != 0 ? options.Jobs() : AvailableCores()));
   } catch (const Error&) {
     throw;
   } catch (const std::runtime_error& error) {  // its threads could not start

@@ -21,9 +21,9 @@ std::size_t EndOfLastWord(std::u32string_view text) {
 }  // namespace
 
 ByteRun::ByteRun(const Session& session, const RunChoices& choices, std::optional<PieceDecoder::Known> known,
-                 ByteRunSizes sizes)
+                 ByteRunSizes sizes, ThreadPool* pool)
     : decoder_(known ? PieceDecoder(*known) : PieceDecoder()),
-      run_(session, choices, LineBreaks::CrLf, sizes.part),
+      run_(session, choices, LineBreaks::CrLf, sizes.part, pool),
       block_size_(std::max(sizes.block, kLongestSequence)) {}
 
 Status ByteRun::Feed(std::string_view piece, std::string& bytes) {

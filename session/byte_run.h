@@ -34,8 +34,9 @@ struct ByteRunSizes {
 // choice ends the run.
 class ByteRun {
  public:
+  // `pool`: threads to take, as TextRun does.
   ByteRun(const Session& session, const RunChoices& choices, std::optional<PieceDecoder::Known> known = std::nullopt,
-          ByteRunSizes sizes = {});
+          ByteRunSizes sizes = {}, ThreadPool* pool = nullptr);
 
   // Appends to `bytes` the translation of what the piece completes. On a
   // fault in the text, the translation of every word whose separator came

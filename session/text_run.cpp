@@ -13,10 +13,24 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
   return options;
 }
 
-TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size)
-    : run_(std::make_unique<ParallelRun>(
-          session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
-          choices.jobs != 0 ? choices.jobs : AvailableCores(), part_size != 0 ? part_size : ParallelRun::kPartSize)) {}
+namespace {
+
+std::unique_ptr<ParallelRun> NewRun(const Session& session, const RunChoices& choices, LineBreaks breaks,
+                                    std::size_t part_size, ThreadPool* pool) {
+  const unsigned jobs = choices.jobs != 0 ? choices.jobs : AvailableCores();
+  part_size = part_size != 0 ? part_size : ParallelRun::kPartSize;
+  if (pool && pool->size() == jobs)
+    return std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks,
+                                         EngineOptions(session, choices), *pool, part_size);
+  return std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
+                                       jobs, part_size);
+}
+
+}  // namespace
+
+TextRun::TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size,
+                 ThreadPool* pool)
+    : run_(NewRun(session, choices, breaks, part_size, pool)) {}
 
 TextRun::~TextRun() = default;
 

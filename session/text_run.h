@@ -16,6 +16,7 @@
 namespace parlavo {
 
 class ParallelRun;
+class ThreadPool;
 
 // What a front end asks of one translation.
 struct RunChoices {
@@ -45,8 +46,10 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices);
 class TextRun {
  public:
   // `part_size`: the characters a thread takes at once, 0 for the engine's
-  // own (tests make it small).
-  TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size = 0);
+  // own (tests make it small). With a `pool` of as many threads as the
+  // choices' jobs, the run takes its threads instead of starting its own.
+  TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size = 0,
+          ThreadPool* pool = nullptr);
   ~TextRun();
 
   // Before the first piece: what the run does with each word (word_record.h).

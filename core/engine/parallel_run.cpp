@@ -59,7 +59,28 @@ ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, Line
   }
 }
 
+ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks,
+                         const RunOptions& options, ThreadPool& pool, std::size_t part_size)
+    : dictionary_(dictionary),
+      direction_(direction),
+      breaks_(breaks),
+      options_(options),
+      jobs_(std::max(pool.size(), 1u)),
+      part_size_(std::max<std::size_t>(part_size, 1)),
+      pool_(pool.size() > 1 ? &pool : nullptr) {
+  if (jobs_ == 1 || !pool_) {
+    jobs_ = 1;
+    StartSerial();
+  }
+}
+
 void ParallelRun::Stop() {
+  if (pool_) {  // the tasks read this run's parts: they end first
+    std::unique_lock lock(mutex_);
+    done_.wait(
+        lock, [&] { return std::all_of(in_flight_.begin(), in_flight_.end(), [](const auto& p) { return p->done; }); });
+    return;
+  }
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -102,27 +123,31 @@ void ParallelRun::Work() {
       part = waiting_.front();
       waiting_.pop_front();
     }
-    try {
-      if (!run) run.emplace(dictionary_, direction_, breaks_, options_);
-      run->Restart();
-      if (part->continues) run->ContinueAfterLineBreak();
-      part->output.clear();
-      part->records.clear();
-      run->KeepRecords(records_ ? &part->records : nullptr);
-      run->Feed(part->text, part->output);
-      part->cleaned_length = run->CleanedLength();
-      FinishPart(*run, part->last, part->output, part->pieces);
-      part->unknown_count = run->UnknownCount();
-      part->guessed_count = run->GuessedCount();
-    } catch (...) {
-      part->failure = std::current_exception();
-    }
-    {
-      const std::lock_guard lock(mutex_);
-      part->done = true;
-    }
-    done_.notify_all();
+    RunPart(*part, run);
   }
+}
+
+void ParallelRun::RunPart(Part& part, std::optional<StreamedRun>& run) {
+  try {
+    if (!run) run.emplace(dictionary_, direction_, breaks_, options_);
+    run->Restart();
+    if (part.continues) run->ContinueAfterLineBreak();
+    part.output.clear();
+    part.records.clear();
+    run->KeepRecords(records_ ? &part.records : nullptr);
+    run->Feed(part.text, part.output);
+    part.cleaned_length = run->CleanedLength();
+    FinishPart(*run, part.last, part.output, part.pieces);
+    part.unknown_count = run->UnknownCount();
+    part.guessed_count = run->GuessedCount();
+  } catch (...) {
+    part.failure = std::current_exception();
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    part.done = true;
+  }
+  done_.notify_all();
 }
 
 void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) {
@@ -144,12 +169,24 @@ void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) 
   part->done = false;
   Passed(part->text);
   last_cut_ = position_;
+  Part* const launched = part.get();
   {
     const std::lock_guard lock(mutex_);
-    waiting_.push_back(part.get());
+    if (!pool_ && !(last && position_ == launched->text.size())) waiting_.push_back(launched);
     in_flight_.push_back(std::move(part));
   }
-  work_.notify_one();
+  if (last && position_ == launched->text.size()) {
+    // The whole text in one part: waking a thread for it only adds its wait.
+    std::optional<StreamedRun> run;
+    RunPart(*launched, run);
+  } else if (pool_) {
+    pool_->Submit([this, launched] {
+      std::optional<StreamedRun> run;
+      RunPart(*launched, run);
+    });
+  } else {
+    work_.notify_one();
+  }
 }
 
 void ParallelRun::CollectOldest(std::u32string& output) {

@@ -17,6 +17,7 @@
 #include "dictionary/direction.h"
 #include "engine/run_options.h"
 #include "engine/streamed_run.h"
+#include "engine/thread_pool.h"
 #include "engine/word_record.h"
 
 namespace parlavo {
@@ -46,6 +47,10 @@ class ParallelRun {
   // the system cannot start `jobs` threads.
   ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
               unsigned jobs, std::size_t part_size = kPartSize);
+  // The same on the threads of a pool that outlives the run: as many jobs
+  // as it has threads, none started here.
+  ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
+              ThreadPool& pool, std::size_t part_size = kPartSize);
   ParallelRun(const ParallelRun&) = delete;
   ParallelRun& operator=(const ParallelRun&) = delete;
   ~ParallelRun();
@@ -92,7 +97,8 @@ class ParallelRun {
     bool done = false;
   };
   void Work();
-  void Stop();  // the workers end and are joined
+  void RunPart(Part& part, std::optional<StreamedRun>& run);
+  void Stop();  // the workers end and are joined, or the pool's tasks for this run end
   void Launch(std::size_t length, bool last, std::u32string& output);
   void CollectOldest(std::u32string& output);
   void Passed(std::u32string_view text);  // taken off the front of pending_
@@ -130,6 +136,7 @@ class ParallelRun {
   std::deque<Part*> waiting_;                    // for a thread
   std::vector<std::unique_ptr<Part>> spare_;     // collected, for their buffers
   bool stopping_ = false;
+  ThreadPool* pool_ = nullptr;
   std::vector<std::jthread> workers_;  // last: they stop before what they read goes
 };
 

@@ -138,6 +138,24 @@ TEST_F(LibraryTest, ADictionaryMovedFromThrowsInsteadOfCrashing) {
   EXPECT_THROW(dictionary.Translate("hola"), parlavo::api::Error);
 }
 
+// The threads a call asks for are started once, and the next calls with as
+// many jobs take them: a process's thread count stays where the first put it.
+TEST_F(LibraryTest, KeepsItsThreadsForTheNextCalls) {
+  const auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+  };
+  const Dictionary dictionary(index_, Uncached("", true));
+  std::string text;
+  while (text.size() < 3'000'000) text += "hola mundo\n";  // several parts
+  const auto options = parlavo::api::Options().SetJobs(3);
+  const auto before = threads();
+  const std::string first = dictionary.Translate(text, options).text;
+  const auto after_first = threads();
+  EXPECT_EQ(after_first, before + 3);
+  for (int call = 0; call < 5; ++call) EXPECT_TRUE(dictionary.Translate(text, options).text == first);
+  EXPECT_EQ(threads(), after_first) << "no thread started again";
+}
+
 TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
   const Dictionary dictionary(index_, Uncached("", true));
   std::vector<std::string> results(4);

@@ -66,10 +66,13 @@ Expected OneRun(const Dictionary& dictionary, std::u32string_view text, LineBrea
   return expected;
 }
 
+// With a pool, its threads do the parts.
 void ExpectSameAsOneRun(const Dictionary& dictionary, std::u32string_view text, LineBreaks breaks,
-                        const RunOptions& options, unsigned jobs, std::size_t part_size, std::size_t piece_size) {
+                        const RunOptions& options, unsigned jobs, std::size_t part_size, std::size_t piece_size,
+                        ThreadPool* pool = nullptr) {
   const Expected expected = OneRun(dictionary, text, breaks, options);
-  ParallelRun run(dictionary, Direction::SpanishToEnglish, breaks, options, jobs, part_size);
+  ParallelRun run = pool ? ParallelRun(dictionary, Direction::SpanishToEnglish, breaks, options, *pool, part_size)
+                         : ParallelRun(dictionary, Direction::SpanishToEnglish, breaks, options, jobs, part_size);
   std::vector<WordRecord> records;
   run.KeepRecords(&records);
   std::u32string output;
@@ -127,6 +130,8 @@ TEST(ParallelRun, EqualsOneRunOnRandomTexts) {
   RunOptions with_phrases;
   with_phrases.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(kPhrases)));
   std::mt19937 random(11);
+  // Pools kept for many runs, as a library keeps them.
+  ThreadPool pools[] = {ThreadPool(1), ThreadPool(2), ThreadPool(3), ThreadPool(4)};
   const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n\n-(1:";
   for (int round = 0; round < 300; ++round) {
     std::u32string text;
@@ -138,7 +143,7 @@ TEST(ParallelRun, EqualsOneRunOnRandomTexts) {
     const auto piece_size = std::uniform_int_distribution<std::size_t>(1, 50)(random);
     const auto jobs = std::uniform_int_distribution<unsigned>(1, 4)(random);
     ExpectSameAsOneRun(dictionary, text, LineBreaks::CrLf, round % 2 ? with_phrases : RunOptions{}, jobs, part_size,
-                       piece_size);
+                       piece_size, round % 3 == 0 ? &pools[jobs - 1] : nullptr);
   }
 }
 
@@ -149,10 +154,12 @@ TEST(ParallelRun, AFailureInAPartReachesTheCaller) {
   ASSERT_TRUE(
       dictionary.LoadBytes("hello:hola\r\n", Dictionary::kFileName, IndexOptions::Only(Direction::EnglishToSpanish))
           .ok());
-  for (const unsigned jobs : {1u, 2u}) {
+  ThreadPool pool(2);
+  for (const unsigned jobs : {1u, 2u, 0u}) {  // 0: the pool's
     EXPECT_THROW(
         {
-          ParallelRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, jobs, 4);
+          ParallelRun run = jobs ? ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, jobs, 4)
+                                 : ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, pool, 4);
           std::u32string output;
           run.Feed(U"hola\r\nhola\r\nhola\r\n", output);
           run.Finish(output);
