@@ -46,6 +46,9 @@ class PhraseTable {
   // Whether some phrase begins with this word: most words start none, and
   // are answered at the cost of one folded hash.
   bool MayStart(Direction direction, std::u32string_view word) const;
+  // The same for a word already folded to its key bytes, as a run prepares
+  // its words for the index (dictionary/word_key.h): no fold again.
+  bool MayStartKey(Direction direction, std::string_view key) const;
 
   bool empty() const { return lines_.empty(); }
   // The lines kept, in order, for the plain scan the tests check Find against.

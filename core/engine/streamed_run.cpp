@@ -154,12 +154,12 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
 }
 
 std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {
-  if (!options_.phrases) return 0;
+  if (!options_.phrases || !options_.phrases->MayStartKey(direction_, Slot(i).folded)) return 0;
   std::array<WordAhead, PhraseTable::kLongest> ahead;
   std::size_t n = 0;
   for (; n < ahead.size() && i + n < words_.size(); ++n) ahead[n] = Ahead(i + n);
   const std::size_t taken =
-      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink);
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink, &Slot(i));
   if (taken == 0) return 0;
   if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
   pieces_ += taken;
