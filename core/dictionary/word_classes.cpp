@@ -46,7 +46,10 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     }
     if (count < 3 || fields[1].empty() || fields[1].size() > UINT16_MAX) continue;
     const std::size_t side = fields[0] == "en" ? 0 : fields[0] == "es" ? 1 : 2;
-    const Kind of = fields[2] == "n" ? Kind::Noun : fields[2] == "adj" ? Kind::Adjective : Kind::Other;
+    const Kind of = fields[2] == "n"     ? Kind::Noun
+                    : fields[2] == "adj" ? Kind::Adjective
+                    : fields[2] == "v"   ? Kind::Verb
+                                         : Kind::Other;
     if (side == 2 || of == Kind::Other) continue;
     std::uint8_t form = 0;
     if (count == 5 && (fields[3] == "m" || fields[3] == "f") && (fields[4] == "sg" || fields[4] == "pl"))

@@ -13,10 +13,11 @@
 
 namespace parlavo {
 
-// Which words are nouns and which adjectives in each language, as tagged
-// prose uses each most often: what the word order rule needs to know. Kept
-// beside the phrase table in a file of lines "es casa n f sg" or "en white
-// adj" (language, word, class, and for a Spanish noun its gender and number
+// Which words are nouns, adjectives and verbs in each language, as tagged
+// prose uses each most often: what the word order and little words' rules
+// need to know. Kept
+// beside the phrase table in a file of lines "es casa n f sg", "en white
+// adj" or "en install v" (language, word, class, and for a Spanish noun its gender and number
 // where they are known; UTF-8); other lines are skipped. Words match as they
 // do in the dictionary: case and accents folded.
 class WordClasses {
@@ -24,7 +25,7 @@ class WordClasses {
   static constexpr const char* kFileName = "word-classes";
   static constexpr std::size_t kFileSizeLimit = std::size_t{16} * 1024 * 1024;
 
-  enum class Kind : std::uint8_t { Other, Noun, Adjective };
+  enum class Kind : std::uint8_t { Other, Noun, Adjective, Verb };
 
   static WordClasses FromBytes(std::string_view bytes);
   static Status ReadFile(const std::filesystem::path& file, std::shared_ptr<const WordClasses>& classes);

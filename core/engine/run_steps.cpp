@@ -132,6 +132,68 @@ bool StartsAWord(const std::u32string& output, std::size_t at) {
 
 }  // namespace
 
+namespace {
+
+bool IsWord(std::u32string_view word, std::u32string_view folded) { return SameFolded(word, folded); }
+
+bool EndsWith(std::u32string_view word, std::u32string_view ending) {
+  return word.size() > ending.size() + 1 && SameFolded(word.substr(word.size() - ending.size()), ending);
+}
+
+bool SpanishInfinitive(const WordClasses& classes, std::u32string_view word) {
+  if (classes.Of(Direction::SpanishToEnglish, word) != WordClasses::Kind::Verb) return false;
+  for (const std::u32string_view ending : {U"ar", U"er", U"ir", U"ár", U"ér", U"ír", U"arse", U"erse", U"irse"})
+    if (EndsWith(word, ending)) return true;
+  return false;
+}
+
+}  // namespace
+
+LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next) {
+  if (word.line_end || word.mark_after || !word.word.before.empty() || !word.word.after.empty() ||
+      !next.word.before.empty() || next.word.core.empty())
+    return {};
+  const std::u32string_view typed = word.word.core, following = next.word.core;
+  if (direction == Direction::SpanishToEnglish) {
+    if (IsWord(typed, U"se")) return {true, U""};
+    if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
+    return {};
+  }
+  if ((IsWord(typed, U"do") || IsWord(typed, U"does") || IsWord(typed, U"did")) && IsWord(following, U"not"))
+    return {true, U""};
+  if (IsWord(typed, U"to") && classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb)
+    return {true, U"para"};
+  return {};
+}
+
+bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
+                     std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record) {
+  const bool goes = rule.text.empty();
+  std::size_t length = 0;
+  if (goes) {
+    output.erase(begin, next - begin);
+  } else {
+    output.replace(begin, end - begin, rule.text);
+    MatchCaseFrom(output, begin, typed);
+    length = rule.text.size();  // the separator follows it as it did
+  }
+  if (sink)
+    for (std::size_t r = record; r < sink->records->size(); ++r) {
+      (*sink->records)[r].output_begin = sink->base + begin;
+      (*sink->records)[r].output_length = static_cast<std::uint32_t>(length);
+    }
+  return goes;
+}
+
+bool CapitalizeFrom(std::u32string& output, std::size_t from) {
+  for (std::size_t i = from; i < output.size(); ++i)
+    if (IsSmallLetter(output[i]) || IsCapitalLetter(output[i])) {
+      output[i] = Cp1252Capital(output[i]);
+      return true;
+    }
+  return false;
+}
+
 Article ArticleOf(const WordAhead& word, const WordAhead& next) {
   if (word.line_end || word.mark_after || !word.word.after.empty() || !next.word.before.empty()) return Article::None;
   const Article article = ArticleNamed(word.word.core);

@@ -85,6 +85,23 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
                  std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
                  std::size_t first_record, std::size_t second_record);
 
+// The little words: a word whose translation its next word decides. From
+// Spanish, "se" before a word goes ("se puede" is "can") and "para" before
+// an infinitive is "to"; from English, "do" before "not" goes ("do not use"
+// is "no usar") and "to" before a verb is "para". Never across a line end
+// or a mark.
+struct LittleWord {
+  bool applies = false;
+  std::u32string_view text;  // empty: the word goes, and its capital to what follows
+};
+LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next);
+// The word's translation is output[begin, end), its separator up to `next`;
+// its records from `record` on. Returns whether the word went.
+bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
+                     std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record);
+// The first letter from `from` on made a capital; false when there is none.
+bool CapitalizeFrom(std::u32string& output, std::size_t from);
+
 // The article rule, from English: "the" and "a" take the gender and number
 // of the Spanish noun their next word gives ("la casa", "las casas", "una
 // casa"), and "de el", "a el" contract ("del sistema"). An article is one

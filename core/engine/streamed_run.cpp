@@ -6,6 +6,7 @@
 #include "engine/run_steps.h"
 #include "engine/statistics.h"
 #include "engine/word_shape.h"
+#include "text/letter_case.h"
 
 namespace parlavo {
 
@@ -24,6 +25,7 @@ void StreamedRun::Restart() {
   pieces_ = 0;
   unknown_count_ = 0;
   guessed_count_ = 0;
+  capital_next_ = false;
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -127,20 +129,44 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
-    if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) {
-      i += taken;
-      continue;
+    // A word that went gives its capital to what follows it.
+    const bool capital = capital_next_;
+    capital_next_ = false;
+    const std::size_t unit = output.size();
+    const std::size_t taken = TranslateUnit(i, ready, finishing, output, sink);
+    if (taken == 0) {  // it waits for the words that follow it
+      capital_next_ = capital;
+      break;
+    }
+    i += taken;
+    if (capital && !CapitalizeFrom(output, unit)) capital_next_ = true;
+  }
+  return i;
+}
+
+std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool finishing, std::u32string& output,
+                                       const RecordSink* sink) {
+  const std::size_t count = words_.size();
+  {
+    if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
+    if (options_.classes && i + 1 < count) {
+      if (const LittleWord little = LittleWordOf(*options_.classes, direction_, Ahead(i), Ahead(i + 1));
+          little.applies) {
+        const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
+        TranslateOne(i, output, sink);
+        const std::size_t next = output.size();
+        if (ApplyLittleWord(little, output, begin, next - 1, next, words_[i].word.core, sink, record))
+          capital_next_ = IsCapitalLetter(words_[i].word.core.front());
+        return 1;
+      }
     }
     const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count
                                 ? ArticleOf(Ahead(i), Ahead(i + 1))
                                 : Article::None;
-    if (article == Article::None) {
-      i += TranslatePairOrOne(i, output, sink);
-      continue;
-    }
+    if (article == Article::None) return TranslatePairOrOne(i, output, sink);
     // The article agrees with what follows it: both go together, once the
     // words that follow are all in.
-    if (i + 1 >= ready && !finishing) break;
+    if (i + 1 >= ready && !finishing) return 0;
     const std::size_t begin = output.size() + words_[i].word.before.size();
     const std::size_t record = sink ? sink->records->size() : 0;
     TranslateOne(i, output, sink);
@@ -148,9 +174,8 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     std::size_t taken = TranslatePhraseAt(i + 1, output, sink);
     if (taken == 0) taken = TranslatePairOrOne(i + 1, output, sink);
     AgreeArticle(*options_.classes, article, output, begin, next - 1, next, sink, record);
-    i += 1 + taken;
+    return 1 + taken;
   }
-  return i;
 }
 
 std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {

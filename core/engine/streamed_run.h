@@ -89,6 +89,11 @@ class StreamedRun {
   std::size_t TranslateWords(std::size_t ready, bool finishing, std::u32string& output, const RecordSink* sink);
   // Each returns how many words it took: a phrase (0 for none), a word or
   // the two that change places.
+  // The words from i on as one unit: a phrase, a little word, an article
+  // and what follows it, a pair, or a word. Returns how many it took; 0:
+  // it waits for the words that follow it.
+  std::size_t TranslateUnit(std::size_t i, std::size_t ready, bool finishing, std::u32string& output,
+                            const RecordSink* sink);
   std::size_t TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink);
   std::size_t TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
@@ -130,6 +135,7 @@ class StreamedRun {
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
+  bool capital_next_ = false;  // a word that went had a capital: what follows takes it
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

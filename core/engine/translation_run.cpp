@@ -7,6 +7,7 @@
 #include "engine/clean_text.h"
 #include "engine/run_steps.h"
 #include "engine/word_shape.h"
+#include "text/letter_case.h"
 
 namespace parlavo {
 
@@ -25,8 +26,18 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
+  // A word that went gives its capital to what follows it.
+  const bool capital = capital_next_;
+  capital_next_ = false;
+  const std::size_t unit = output_.size();
+  TranslateNextUnit(dictionary, true);
+  if (capital && !CapitalizeFrom(output_, unit)) capital_next_ = true;
+  return complete_;
+}
+
+void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules) {
   scratch_.Clear();
-  if (options_.phrases && TranslateNextPhrase()) return complete_;
+  if (options_.phrases && TranslateNextPhrase()) return;
   const auto word_at = [&](std::size_t start, std::size_t& end) {
     end = start;
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
@@ -40,19 +51,33 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const std::optional<WordAhead> word = word_at(position_, end);
   if (!word) {  // cannot happen with the padding; end the run rather than read past it
     complete_ = true;
-    return true;
+    return;
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
-  const Article article = next && direction_ == Direction::EnglishToSpanish ? ArticleOf(*word, *next) : Article::None;
+  if (const LittleWord little =
+          next && rules ? LittleWordOf(*options_.classes, direction_, *word, *next) : LittleWord{};
+      little.applies) {
+    const std::size_t begin = output_.size();
+    Translate(dictionary, *word);
+    const std::size_t after = output_.size();
+    if (ApplyLittleWord(little, output_, begin, after - 1, after, word->word.core, nullptr, 0))
+      capital_next_ = IsCapitalLetter(word->word.core.front());
+    chars_done_ += end + 1 - position_;
+    position_ = end + 1;
+    complete_ = chars_done_ >= text_.size();
+    return;
+  }
+  const Article article =
+      next && rules && direction_ == Direction::EnglishToSpanish ? ArticleOf(*word, *next) : Article::None;
   if (article != Article::None) {  // the article, then what follows it, then their agreement
     const std::size_t begin = output_.size() + word->word.before.size();
     Translate(dictionary, *word);
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
     const std::size_t following = output_.size();
-    TranslateNextWord(dictionary);
+    TranslateNextUnit(dictionary, false);
     AgreeArticle(*options_.classes, article, output_, begin, following - 1, following, nullptr, 0);
-    return complete_;
+    return;
   }
   const bool swap = next && ChangesPlaces(*options_.classes, direction_, *word, *next);
   const std::size_t first = output_.size() + word->word.before.size();
@@ -68,7 +93,6 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   chars_done_ += end + 1 - position_;
   position_ = end + 1;
   complete_ = chars_done_ >= text_.size();
-  return complete_;
 }
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {

@@ -55,13 +55,17 @@ class TranslationRun {
  private:
   // The phrase step at the next word; false when no phrase starts there.
   bool TranslateNextPhrase();
+  // A phrase, a little word, an article and what follows it, a pair or a
+  // word; without `rules`, only a phrase, a pair or a word.
+  void TranslateNextUnit(const Dictionary& dictionary, bool rules);
   void Translate(const Dictionary& dictionary, const WordAhead& word);
 
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
-  std::vector<bool> marks_;  // with phrases or word order: where a mark was removed
-  WordScratch scratch_;      // the words looked at now, cleaned inside
+  std::vector<bool> marks_;    // with phrases or word order: where a mark was removed
+  bool capital_next_ = false;  // a word that went had a capital: what follows takes it
+  WordScratch scratch_;        // the words looked at now, cleaned inside
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;

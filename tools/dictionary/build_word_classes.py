@@ -7,9 +7,9 @@ in tagged Debian prose: the training part of the Debian Reference, the
 Debian New Maintainers' Guide and the fortune cookies (fortunes,
 fortunes-es), in English and in Spanish. A word is kept when
 it was seen at least --least times and that class is a noun or an adjective
-in at least --share of them. A Spanish noun also keeps the gender and number
+(or a verb) in at least --share of them. A Spanish noun also keeps the gender and number
 the tagger gives it most often, where that is one of each (for the article
-before it). Lines: "es casa n f sg", "en white adj".
+before it). Lines: "es casa n f sg", "en white adj", "en install v".
 
 Usage: tools/dictionary/build_word_classes.py --output build/default-word-classes
 """
@@ -24,6 +24,7 @@ import subprocess
 import evaluate
 
 DATA = "/usr/share/apertium/apertium-eng-spa"
+VERBS = {"vblex", "vbmod", "vbser", "vbhaver", "vaux"}
 TAGGED = re.compile(r"\^([^/$]+)/[^<$]*((?:<[^>]+>)+)\$")
 
 
@@ -57,7 +58,7 @@ def classes_of(language, paragraphs):
         if " " in surface or not surface.isalpha():
             continue
         names = re.findall(r"<([^>]+)>", tags)
-        counts[surface.lower()][names[0]] += 1
+        counts[surface.lower()]["v" if names[0] in VERBS else names[0]] += 1
         if names[0] == "n":
             gender = next((t for t in names if t in ("m", "f", "mf")), "")
             number = next((t for t in names if t in ("sg", "pl", "sp")), "")
@@ -77,7 +78,7 @@ def main():
         for word, counts in sorted(counts_of.items()):
             total = sum(counts.values())
             tag, seen = counts.most_common(1)[0]
-            if total >= args.least and seen >= args.share * total and tag in ("n", "adj"):
+            if total >= args.least and seen >= args.share * total and tag in ("n", "adj", "v"):
                 form = ""
                 if language == "es" and tag == "n":
                     (gender, number), _ = forms_of[word].most_common(1)[0]

@@ -19,10 +19,12 @@ using test::U8;
 
 constexpr const char* kDictionary =
     "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n"
-    "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\n";
+    "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
+    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
-    "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen big adj\nen dog n\nen sun n\n";
+    "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen big adj\nen dog n\nen sun n\n"
+    "es configurar v\nes puede v\nen use v\nen install v\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -72,6 +74,20 @@ const OrderRow kOrderRows[] = {
     {"a noun of no known gender", kEn, false, "the USB", "el USB"},
     {"the article at the text's end", kEn, false, "house the", "casa el"},
     {"Spanish articles stay", kEs, false, "la casa", "the house"},
+    // The little words their next word decides.
+    {"se goes", kEs, false, "se puede", "can"},
+    {"se gives its capital", kEs, false, "Se puede instalar", "Can install"},
+    {"para before an infinitive", kEs, false, "para configurar", "to configure"},
+    {"para before an infinitive, capital", kEs, false, "Para configurar", "To configure"},
+    {"para before a noun", kEs, false, "para la casa", "for the house"},
+    {"se at a line end stays", kEs, false, "se\npuede", "itself\r\ncan"},
+    {"se before a removed mark stays", kEs, false, "se, puede", "itself can"},
+    {"se before se", kEs, false, "Se se puede", "Can"},
+    {"do before not goes", kEn, false, "do not use", "no usar"},
+    {"do gives its capital", kEn, false, "Do not use", "No usar"},
+    {"to before a verb", kEn, false, "to install", "para instalar"},
+    {"to before an article", kEn, false, "to the house", "a la casa"},
+    {"do alone stays", kEn, false, "do use", "hacer usar"},
 };
 
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
@@ -106,8 +122,10 @@ TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
       streamed.Finish(output);
       ASSERT_EQ(U8(output), row.expected) << "pieces of " << cut << ", phrases " << phrases;
       EXPECT_EQ(streamed.pieces(), reference.pieces());
+      // In output order, none over the next (a word that went has an empty place).
       for (std::size_t r = 1; r < records.size(); ++r)
-        EXPECT_LT(records[r - 1].output_begin, records[r].output_begin) << "records in output order, at " << r;
+        EXPECT_LE(records[r - 1].output_begin + records[r - 1].output_length, records[r].output_begin)
+            << "records in output order, at " << r;
     }
     ParallelRun parallel(dictionary_, row.direction, LineBreaks::CrLf, options, 2, 4);
     std::u32string threaded;
