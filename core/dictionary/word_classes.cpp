@@ -36,6 +36,7 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
   const std::vector<std::string_view> lines = IndexFileLines(bytes);
   for (auto& slots : classes.slots_) slots.assign(std::bit_ceil(std::max<std::size_t>(2 * lines.size(), 2)), Slot{});
   std::string key;
+  std::u32string word;
   for (const std::string_view line : lines) {
     std::string_view fields[5];
     std::size_t count = 0;
@@ -54,7 +55,11 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     std::uint8_t form = 0;
     if (count == 5 && (fields[3] == "m" || fields[3] == "f") && (fields[4] == "sg" || fields[4] == "pl"))
       form = kKnownForm | (fields[3] == "f" ? kFeminine : 0) | (fields[4] == "pl" ? kPlural : 0);
-    Fold(utf8::Decode(fields[1]), key);
+    word.clear();
+    bool invalid = false;
+    if (utf8::CompletePrefix(fields[1], invalid) != fields[1].size()) continue;  // the file is UTF-8
+    utf8::DecodeAppend(fields[1], word);
+    Fold(word, key);
     classes.Insert(side, key, of, form);
   }
   return classes;
