@@ -73,17 +73,21 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
 
 // The word order rule: whether two words ahead change places (a noun and
 // then its adjective from Spanish, an adjective and then its noun from
-// English), never across a line end, a removed mark or a kept one.
-// A run that prepares its words ahead passes them: their keys are folded already.
-bool ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first, const WordAhead& second,
-                   const PreparedWord* first_prepared = nullptr, const PreparedWord* second_prepared = nullptr);
+// English, and an English noun before a noun, which becomes "N de N": "the
+// package manager" is "el gerente de paquete"), never across a line end, a
+// removed mark or a kept one. Returns what goes between them once they have
+// changed places; empty: they stay. A run that prepares its words ahead
+// passes them: their keys are folded already.
+std::u32string_view ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first,
+                                  const WordAhead& second, const PreparedWord* first_prepared = nullptr,
+                                  const PreparedWord* second_prepared = nullptr);
 // The two words' translations emitted one after the other from `first`
 // (the second's from `second`, its marks and separator after it) change
-// places: the separator between them stays between, the capital of the
-// first word typed stays first, and their records follow them.
+// places, with `between` between them: the capital of the first word typed
+// stays first, and their records follow them.
 void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
                  std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
-                 std::size_t first_record, std::size_t second_record);
+                 std::size_t first_record, std::size_t second_record, std::u32string_view between = U" ");
 
 // The little words: a word whose translation its next word decides. From
 // Spanish, "se" before a word goes ("se puede" is "can") and "para" before

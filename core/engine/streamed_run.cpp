@@ -192,17 +192,19 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
 }
 
 std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
-  const bool swap = options_.classes && i + 1 < words_.size() &&
-                    ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &Slot(i), &Slot(i + 1));
+  const std::u32string_view between =
+      options_.classes && i + 1 < words_.size()
+          ? ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &Slot(i), &Slot(i + 1))
+          : std::u32string_view();
   const std::size_t first = output.size() + words_[i].word.before.size();
   const std::size_t first_record = sink ? sink->records->size() : 0;
   TranslateOne(i, output, sink);
-  if (!swap) return 1;
+  if (between.empty()) return 1;
   const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
   TranslateOne(i + 1, output, sink);
   const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
   SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator, words_[i].word.core,
-              words_[i + 1].word.core, sink, first_record, second_record);
+              words_[i + 1].word.core, sink, first_record, second_record, between);
   return 2;
 }
 

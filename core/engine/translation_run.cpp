@@ -79,15 +79,16 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     AgreeArticle(*options_.classes, article, output_, begin, following - 1, following, nullptr, 0);
     return;
   }
-  const bool swap = next && ChangesPlaces(*options_.classes, direction_, *word, *next);
+  const std::u32string_view between =
+      next ? ChangesPlaces(*options_.classes, direction_, *word, *next) : std::u32string_view();
   const std::size_t first = output_.size() + word->word.before.size();
   Translate(dictionary, *word);
-  if (swap) {
+  if (!between.empty()) {
     const std::size_t second = output_.size();
     Translate(dictionary, *next);
     const std::size_t separator = next->line_end ? 2 : 1;
     SwapLastTwo(output_, first, second, output_.size() - next->word.after.size() - separator, word->word.core,
-                next->word.core, nullptr, 0, 0);
+                next->word.core, nullptr, 0, 0, between);
     end = next_end;
   }
   chars_done_ += end + 1 - position_;

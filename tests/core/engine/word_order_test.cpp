@@ -56,6 +56,9 @@ const OrderRow kOrderRows[] = {
     {"adjective and noun from English", kEn, false, "the white house", "la casa blanca"},
     {"the capital stays first from English", kEn, false, "White house", "Casa blanca"},
     {"an adjective after its noun stays", kEn, false, "house white", "casa blanca"},
+    {"a noun before a noun from English", kEn, false, "house dog", "perro de casa"},
+    {"a noun before a noun, capital first", kEn, false, "House dog", "Perro de casa"},
+    {"the article agrees with the noun said first", kEn, false, "the house dog", "el perro de casa"},
     {"at the end of a line", kEn, false, "big dog\nwhite house\n", "perro grande\r\ncasa blanca\r\n"},
     // The article takes the gender and number of the noun that follows it.
     {"a feminine noun", kEn, false, "the house", "la casa"},
