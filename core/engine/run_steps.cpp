@@ -167,6 +167,9 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
     return {true, U""};
   if (IsWord(typed, U"to") && classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb)
     return {true, U"para"};
+  // Spanish says no subject "it": "it shows" is "muestra".
+  if (IsWord(typed, U"it") && classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb)
+    return {true, U""};
   return {};
 }
 

@@ -92,8 +92,8 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
 // The little words: a word whose translation its next word decides. From
 // Spanish, "se" before a word goes ("se puede" is "can") and "para" before
 // an infinitive is "to"; from English, "do" before "not" goes ("do not use"
-// is "no usar") and "to" before a verb is "para". Never across a line end
-// or a mark.
+// is "no usar"), "to" before a verb is "para", and "it" before a verb goes
+// ("it shows" is "muestra"). Never across a line end or a mark.
 struct LittleWord {
   bool applies = false;
   std::u32string_view text;  // empty: the word goes, and its capital to what follows

@@ -20,11 +20,11 @@ using test::U8;
 constexpr const char* kDictionary =
     "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
-    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\n";
+    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen big adj\nen dog n\nen sun n\n"
-    "es configurar v\nes puede v\nen use v\nen install v\n";
+    "es configurar v\nes puede v\nen use v\nen install v\nen can v\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -91,6 +91,8 @@ const OrderRow kOrderRows[] = {
     {"to before a verb", kEn, false, "to install", "para instalar"},
     {"to before an article", kEn, false, "to the house", "a la casa"},
     {"do alone stays", kEn, false, "do use", "hacer usar"},
+    {"it before a verb goes", kEn, false, "It can install", "Puede instalar"},
+    {"it before a noun stays", kEn, false, "it house", "lo casa"},
 };
 
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
