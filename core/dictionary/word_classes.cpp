@@ -13,12 +13,6 @@ namespace {
 
 std::size_t Side(Direction from) { return from == Direction::EnglishToSpanish ? 0 : 1; }
 
-std::uint64_t HashOf(std::string_view key) {
-  std::uint64_t hash = 0xCBF29CE484222325u;
-  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-  return hash * 0x9E3779B97F4A7C15u;
-}
-
 std::uint32_t CheckOf(std::uint64_t hash) {
   const auto check = static_cast<std::uint32_t>(hash);
   return check != 0 ? check : 1;
@@ -30,6 +24,22 @@ void Fold(std::u32string_view word, std::string& key) {
 }
 
 }  // namespace
+
+std::uint64_t WordClasses::HashOf(std::string_view key) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  return hash * 0x9E3779B97F4A7C15u;
+}
+
+void WordClasses::Prefetch(Direction from, std::uint64_t hash) const {
+  const std::vector<Slot>& slots = slots_[Side(from)];
+  if (!slots.empty()) __builtin_prefetch(&slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)]);
+}
+
+WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key, std::uint64_t hash) const {
+  const Slot* slot = Find(Side(from), key, hash);
+  return slot ? slot->kind : Kind::Other;
+}
 
 WordClasses WordClasses::FromBytes(std::string_view bytes) {
   WordClasses classes;
@@ -94,15 +104,14 @@ WordClasses::Kind WordClasses::Of(Direction from, std::u32string_view word) cons
 }
 
 WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key) const {
-  const Slot* slot = Find(Side(from), key);
-  return slot ? slot->kind : Kind::Other;
+  return OfKey(from, key, HashOf(key));
 }
 
 std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_view word) const {
   thread_local std::string key;
   Fold(word, key);
   const auto form_of = [&](std::string_view k) -> std::optional<NounForm> {
-    const Slot* slot = Find(Side(Direction::SpanishToEnglish), k);
+    const Slot* slot = Find(Side(Direction::SpanishToEnglish), k, HashOf(k));
     if (!slot || slot->kind != Kind::Noun || !(slot->form & kKnownForm)) return std::nullopt;
     return NounForm{(slot->form & kFeminine) != 0, (slot->form & kPlural) != 0};
   };
@@ -116,10 +125,9 @@ std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_vie
   return std::nullopt;
 }
 
-const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key) const {
+const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, std::uint64_t hash) const {
   const std::vector<Slot>& slots = slots_[side];
   if (slots.empty()) return nullptr;
-  const std::uint64_t hash = HashOf(key);
   const std::size_t mask = slots.size() - 1;
   for (std::size_t at = static_cast<std::size_t>(hash >> 40) & mask; slots[at].check != 0; at = (at + 1) & mask)
     if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)

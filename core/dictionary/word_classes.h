@@ -35,6 +35,11 @@ class WordClasses {
   // The same for a word already folded to its key bytes (as a run prepares
   // its words for the index): no fold again.
   Kind OfKey(Direction from, std::string_view key) const;
+  // The same in two steps, for a run that asks a few words ahead: the key's
+  // hash, and its slot asked of memory; then the class.
+  static std::uint64_t HashOf(std::string_view key);
+  void Prefetch(Direction from, std::uint64_t hash) const;
+  Kind OfKey(Direction from, std::string_view key, std::uint64_t hash) const;
   bool empty() const { return count_ == 0; }
 
   // A Spanish noun's gender and number, for the article before it; a plural
@@ -56,7 +61,7 @@ class WordClasses {
   };
   static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
   void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form);
-  const Slot* Find(std::size_t side, std::string_view key) const;
+  const Slot* Find(std::size_t side, std::string_view key, std::uint64_t hash) const;
 
   std::string keys_;
   std::vector<Slot> slots_[2];  // English, Spanish

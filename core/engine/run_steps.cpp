@@ -64,22 +64,23 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
 }
 
 std::u32string_view ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first,
-                                  const WordAhead& second, const PreparedWord* first_prepared,
-                                  const PreparedWord* second_prepared) {
+                                  const WordAhead& second) {
+  return ChangesPlaces(direction, first, second, classes.Of(direction, first.word.core),
+                       [&] { return classes.Of(direction, second.word.core); });
+}
+
+std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, const WordAhead& second,
+                                  WordClasses::Kind first_kind, const std::function<WordClasses::Kind()>& second_kind) {
+  using Kind = WordClasses::Kind;
+  const bool from_spanish = direction == Direction::SpanishToEnglish;
+  if (from_spanish ? first_kind != Kind::Noun : first_kind != Kind::Adjective && first_kind != Kind::Noun) return {};
   if (first.line_end || first.mark_after || !first.word.after.empty() || !second.word.before.empty() ||
       first.word.core.empty() || second.word.core.empty())
     return {};
-  using Kind = WordClasses::Kind;
-  const auto kind = [&](const WordAhead& word, const PreparedWord* prepared) {
-    return prepared ? classes.OfKey(direction, prepared->folded) : classes.Of(direction, word.word.core);
-  };
-  const Kind leading = kind(first, first_prepared);
-  if (direction == Direction::SpanishToEnglish)
-    return leading == Kind::Noun && kind(second, second_prepared) == Kind::Adjective ? U" " : U"";
-  if (leading != Kind::Adjective && leading != Kind::Noun) return {};
-  const Kind trailing = kind(second, second_prepared);
+  const Kind trailing = second_kind();
+  if (from_spanish) return trailing == Kind::Adjective ? U" " : U"";
   if (trailing != Kind::Noun) return {};
-  return leading == Kind::Adjective ? U" " : U" de ";
+  return first_kind == Kind::Adjective ? U" " : U" de ";
 }
 
 void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
@@ -110,15 +111,16 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
 
 namespace {
 
-Article ArticleNamed(std::u32string_view word) {
-  std::u32string folded;
-  for (const char32_t c : word) folded.push_back(FoldCase(c));
-  return folded == U"the" ? Article::Definite : folded == U"a" || folded == U"an" ? Article::Indefinite : Article::None;
-}
-
 bool SameFolded(std::u32string_view a, std::u32string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+Article ArticleNamed(std::u32string_view word) {
+  if (word.size() > 3) return Article::None;  // most words, at once
+  return SameFolded(word, U"the")                            ? Article::Definite
+         : SameFolded(word, U"a") || SameFolded(word, U"an") ? Article::Indefinite
+                                                             : Article::None;
 }
 
 // `form` written in the case of `as`: EL, El or el.
@@ -158,6 +160,7 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
       !next.word.before.empty() || next.word.core.empty())
     return {};
   const std::u32string_view typed = word.word.core, following = next.word.core;
+  if (typed.size() > 4) return {};  // every little word is short: most words go at once
   if (direction == Direction::SpanishToEnglish) {
     if (IsWord(typed, U"se")) return {true, U""};
     if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};

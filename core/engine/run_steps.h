@@ -3,6 +3,7 @@
 // The steps both runs take, word by word; inside the engine only.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,8 +80,10 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
 // changed places; empty: they stay. A run that prepares its words ahead
 // passes them: their keys are folded already.
 std::u32string_view ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first,
-                                  const WordAhead& second, const PreparedWord* first_prepared = nullptr,
-                                  const PreparedWord* second_prepared = nullptr);
+                                  const WordAhead& second);
+// The same for a run that knows the words' classes already.
+std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, const WordAhead& second,
+                                  WordClasses::Kind first_kind, const std::function<WordClasses::Kind()>& second_kind);
 // The two words' translations emitted one after the other from `first`
 // (the second's from `second`, its marks and separator after it) change
 // places, with `between` between them: the capital of the first word typed

@@ -126,6 +126,12 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
   while (i < ready) {
     for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
       index_.Prepare(words_[prepared].word.core, Slot(prepared));
+      kinds_[prepared % kinds_.size()] = -1;
+      if (options_.classes) {
+        const std::uint64_t hash = WordClasses::HashOf(Slot(prepared).folded);
+        kind_hashes_[prepared % kind_hashes_.size()] = hash;
+        options_.classes->Prefetch(direction_, hash);
+      }
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
@@ -194,7 +200,7 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
 std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
   const std::u32string_view between =
       options_.classes && i + 1 < words_.size()
-          ? ChangesPlaces(*options_.classes, direction_, Ahead(i), Ahead(i + 1), &Slot(i), &Slot(i + 1))
+          ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), [&] { return KindOf(i + 1); })
           : std::u32string_view();
   const std::size_t first = output.size() + words_[i].word.before.size();
   const std::size_t first_record = sink ? sink->records->size() : 0;
@@ -206,6 +212,15 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& outpu
   SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator, words_[i].word.core,
               words_[i + 1].word.core, sink, first_record, second_record, between);
   return 2;
+}
+
+// Each word's class asked once, though it is asked as the first of a pair and as the second.
+WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
+  std::int8_t& known = kinds_[i % kinds_.size()];
+  if (known < 0)
+    known = static_cast<std::int8_t>(
+        options_.classes->OfKey(direction_, Slot(i).folded, kind_hashes_[i % kind_hashes_.size()]));
+  return static_cast<WordClasses::Kind>(known);
 }
 
 WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }

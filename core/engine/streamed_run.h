@@ -99,6 +99,7 @@ class StreamedRun {
   void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   WordAhead Ahead(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
+  WordClasses::Kind KindOf(std::size_t i);
   // Gives the records from `first` on the place of words_[from, to) in the text.
   void PlaceInText(std::size_t first, std::size_t from, std::size_t to);
 
@@ -125,6 +126,8 @@ class StreamedRun {
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);
+  std::array<std::int8_t, 16> kinds_{};          // each slot's word class once asked (WordClasses::Kind); -1: not yet
+  std::array<std::uint64_t, 16> kind_hashes_{};  // and the hash its class is asked by
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t record_offset_ = 0;
   std::uint64_t source_offset_ = 0;
