@@ -3,7 +3,8 @@
 // not only crashes), the line the cascade names makes that same text, the
 // run in pieces, with the phrases and kept punctuation, equals the
 // whole-text run (on two threads too), and the run that traces each word's place gives the
-// window's translation with places in order inside it, the same whether
+// window's translation with places in order inside it (with the word
+// classes' rules on too), the same whether
 // the whole text or one line is traced; a run whose every piece ends in a
 // mark gives the same output and the same mark places on one, two and three
 // threads.
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   parlavo::Dictionary dictionary;
   if (!dictionary.LoadBytes(input.ConsumeRandomLengthString(4096), "fuzz").ok()) return 0;
   const std::string phrase_bytes = input.ConsumeRandomLengthString(1024);
+  const std::string class_bytes = input.ConsumeRandomLengthString(512);
   const std::size_t cut = input.ConsumeIntegralInRange<std::size_t>(1, 64);
   const bool keep_punctuation = input.ConsumeBool();
   const std::u32string text = parlavo::DecodeAuto(input.ConsumeRemainingBytesAsString()).text;
@@ -44,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   parlavo::RunOptions options;
   options.keep_punctuation = keep_punctuation;
   options.phrases = std::make_shared<const parlavo::PhraseTable>(parlavo::PhraseTable::FromBytes(phrase_bytes));
+  // The word order, the articles and the little words too.
+  options.classes = std::make_shared<const parlavo::WordClasses>(parlavo::WordClasses::FromBytes(class_bytes));
   parlavo::TranslationRun whole;
   whole.Start(text, direction, options);
   whole.TranslateAll(dictionary);
