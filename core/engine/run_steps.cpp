@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dictionary/word_key.h"
 #include "engine/lookup.h"
 #include "engine/match_case.h"
 #include "text/letter_case.h"
@@ -107,6 +108,30 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
   for (std::size_t r = second_record; r < records.size(); ++r) records[r].output_begin -= first_length + 1;
   std::rotate(records.begin() + static_cast<std::ptrdiff_t>(first_record),
               records.begin() + static_cast<std::ptrdiff_t>(second_record), records.end());
+}
+
+void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
+                    const RecordSink* sink) {
+  const std::size_t space = output.find(U' ', first);
+  if (space == std::u32string::npos || space + 1 >= second_end) return;
+  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(first, space - first));
+  if (!noun || (!noun->feminine && !noun->plural)) return;
+  std::u32string adjective = output.substr(space + 1, second_end - space - 1);
+  if (adjective.find(U' ') != std::u32string::npos || adjective.size() < 2) return;
+  const bool capitals = IsCapitalLetter(adjective.back());
+  const auto letter = [&](char32_t c) { return capitals ? Cp1252Capital(c) : c; };
+  if (noun->feminine && FoldCase(adjective.back()) == U'o') adjective.back() = letter(U'a');
+  if (noun->plural) {
+    const char32_t end = FoldCase(adjective.back());
+    if (end == U'a' || end == U'e' || end == U'i' || end == U'o' || end == U'u')
+      adjective.push_back(letter(U's'));
+    else if ((end == U'l' || end == U'r' || end == U'n' || end == U'd') &&
+             std::none_of(adjective.begin(), adjective.end(), [](char32_t c) { return ChangesWhenFolded(c); }))
+      adjective.append({letter(U'e'), letter(U's')});
+  }
+  const std::size_t grown = adjective.size() - (second_end - space - 1);
+  output.replace(space + 1, second_end - space - 1, adjective);
+  if (sink && !sink->records->empty()) sink->records->back().output_length += static_cast<std::uint32_t>(grown);
 }
 
 namespace {

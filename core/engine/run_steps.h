@@ -91,6 +91,13 @@ std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, c
 void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
                  std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
                  std::size_t first_record, std::size_t second_record, std::u32string_view between = U" ");
+// After an English adjective and noun changed places, the Spanish adjective
+// output[first + length of the noun + 1, second_end) takes the noun's gender
+// and number ("la casa blanca", "los paquetes nuevos"): -o becomes -a, and a
+// plural adds -s after a vowel, -es after l, r, n, d. The noun is
+// output[first, ...) up to its space. Its record, the last, follows it.
+void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
+                    const RecordSink* sink);
 
 // The little words: a word whose translation its next word decides. From
 // Spanish, "se" before a word goes ("se puede" is "can") and "para" before

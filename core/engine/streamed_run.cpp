@@ -209,8 +209,11 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& outpu
   const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
   TranslateOne(i + 1, output, sink);
   const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
-  SwapLastTwo(output, first, second, output.size() - words_[i + 1].word.after.size() - separator, words_[i].word.core,
-              words_[i + 1].word.core, sink, first_record, second_record, between);
+  const std::size_t second_end = output.size() - words_[i + 1].word.after.size() - separator;
+  SwapLastTwo(output, first, second, second_end, words_[i].word.core, words_[i + 1].word.core, sink, first_record,
+              second_record, between);
+  if (direction_ == Direction::EnglishToSpanish && between == U" ")
+    AgreeAdjective(*options_.classes, output, first, second_end, sink);
   return 2;
 }
 

@@ -87,8 +87,10 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     const std::size_t second = output_.size();
     Translate(dictionary, *next);
     const std::size_t separator = next->line_end ? 2 : 1;
-    SwapLastTwo(output_, first, second, output_.size() - next->word.after.size() - separator, word->word.core,
-                next->word.core, nullptr, 0, 0, between);
+    const std::size_t second_end = output_.size() - next->word.after.size() - separator;
+    SwapLastTwo(output_, first, second, second_end, word->word.core, next->word.core, nullptr, 0, 0, between);
+    if (direction_ == Direction::EnglishToSpanish && between == U" ")
+      AgreeAdjective(*options_.classes, output_, first, second_end, nullptr);
     end = next_end;
   }
   chars_done_ += end + 1 - position_;

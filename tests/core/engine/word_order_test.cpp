@@ -18,12 +18,14 @@ using test::U32;
 using test::U8;
 
 constexpr const char* kDictionary =
-    "white:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:usb\r\n"
+    "white:blanco\r\nwhite:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:"
+    "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
     "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\n";
 constexpr const char* kClasses =
-    "es casa n f sg\nes casas n f pl\nes blanca adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
-    "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen big adj\nen dog n\nen sun n\n"
+    "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
+    "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
+    "n\n"
     "es configurar v\nes puede v\nen use v\nen install v\nen can v\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
@@ -55,7 +57,7 @@ const OrderRow kOrderRows[] = {
     {"two nouns stay", kEs, false, "casa perro", "house dog"},
     {"adjective and noun from English", kEn, false, "the white house", "la casa blanca"},
     {"the capital stays first from English", kEn, false, "White house", "Casa blanca"},
-    {"an adjective after its noun stays", kEn, false, "house white", "casa blanca"},
+    {"an adjective after its noun stays", kEn, false, "house white", "casa blanco"},
     {"a noun before a noun from English", kEn, false, "house dog", "perro de casa"},
     {"a noun before a noun, capital first", kEn, false, "House dog", "Perro de casa"},
     {"the article agrees with the noun said first", kEn, false, "the house dog", "el perro de casa"},
@@ -67,6 +69,12 @@ const OrderRow kOrderRows[] = {
     {"a plural found by its singular", kEn, false, "the systems", "los sistemas"},
     {"an indefinite article", kEn, false, "a house", "una casa"},
     {"an article before a pair", kEn, false, "the white house", "la casa blanca"},
+    // The adjective takes the noun's gender and number.
+    {"a feminine noun's adjective", kEn, false, "white house", "casa blanca"},
+    {"a feminine plural's adjective", kEn, false, "the white houses", "las casas blancas"},
+    {"a masculine plural's adjective", kEn, false, "big dogs", "perros grandes"},
+    {"a masculine noun's adjective stays", kEn, false, "white dog", "perro blanco"},
+    {"an adjective in capitals", kEn, false, "WHITE HOUSE", "CASA BLANCA"},
     {"de el contracts", kEn, false, "of the system", "del sistema"},
     {"a el contracts", kEn, false, "to the dog", "al perro"},
     {"de la stays", kEn, false, "of the house", "de la casa"},
