@@ -65,18 +65,28 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     std::uint8_t form = 0;
     if (count == 5 && (fields[3] == "m" || fields[3] == "f") && (fields[4] == "sg" || fields[4] == "pl"))
       form = kKnownForm | (fields[3] == "f" ? kFeminine : 0) | (fields[4] == "pl" ? kPlural : 0);
+    std::u32string future, conditional;
+    if (count == 5 && of == Kind::Verb && fields[3].size() < 128 && fields[4].size() < 128) {
+      bool invalid = false;
+      if (utf8::CompletePrefix(fields[3], invalid) == fields[3].size() &&
+          utf8::CompletePrefix(fields[4], invalid) == fields[4].size()) {
+        utf8::DecodeAppend(fields[3], future);
+        utf8::DecodeAppend(fields[4], conditional);
+      }
+    }
     word.clear();
     bool invalid = false;
     if (utf8::CompletePrefix(fields[1], invalid) != fields[1].size()) continue;  // the file is UTF-8
     utf8::DecodeAppend(fields[1], word);
     Fold(word, key);
-    classes.Insert(side, key, of, form);
+    classes.Insert(side, key, of, form, future, conditional);
   }
   return classes;
 }
 
 // The first line of a word wins.
-void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form) {
+void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form,
+                         std::u32string_view future, std::u32string_view conditional) {
   std::vector<Slot>& slots = slots_[side];
   const std::uint64_t hash = HashOf(key);
   const std::size_t mask = slots.size() - 1;
@@ -84,8 +94,16 @@ void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std:
   for (; slots[at].check != 0; at = (at + 1) & mask)
     if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
       return;
-  slots[at] = {CheckOf(hash), static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint16_t>(key.size()), kind,
-               form};
+  slots[at] = {CheckOf(hash),
+               static_cast<std::uint32_t>(keys_.size()),
+               static_cast<std::uint16_t>(key.size()),
+               kind,
+               form,
+               static_cast<std::uint8_t>(future.size()),
+               static_cast<std::uint8_t>(conditional.size()),
+               static_cast<std::uint32_t>(forms_.size())};
+  forms_.append(future);
+  forms_.append(conditional);
   keys_.append(key);
   ++count_;
 }
@@ -123,6 +141,16 @@ std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_vie
     if (auto form = form_of(k.substr(0, k.size() - cut)); form && !form->plural) return NounForm{form->feminine, true};
   }
   return std::nullopt;
+}
+
+std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_view infinitive) const {
+  thread_local std::string key;
+  Fold(infinitive, key);
+  const Slot* slot = Find(Side(Direction::SpanishToEnglish), key, HashOf(key));
+  if (!slot || slot->kind != Kind::Verb || slot->future == 0 || slot->conditional == 0) return std::nullopt;
+  const std::u32string_view forms(forms_);
+  return VerbForms{forms.substr(slot->forms, slot->future),
+                   forms.substr(slot->forms + slot->future, slot->conditional)};
 }
 
 const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, std::uint64_t hash) const {

@@ -17,8 +17,10 @@ namespace parlavo {
 // prose uses each most often: what the word order and little words' rules
 // need to know. Kept
 // beside the phrase table in a file of lines "es casa n f sg", "en white
-// adj" or "en install v" (language, word, class, and for a Spanish noun its gender and number
-// where they are known; UTF-8); other lines are skipped. Words match as they
+// adj", "en install v" or "es instala v instalará instalaría" (language,
+// word, class, and for a Spanish noun its gender and number, for a Spanish
+// verb its future and conditional, where they are known; UTF-8); other
+// lines are skipped. Words match as they
 // do in the dictionary: case and accents folded.
 class WordClasses {
  public:
@@ -49,6 +51,13 @@ class WordClasses {
   };
   std::optional<NounForm> SpanishNoun(std::u32string_view word) const;
 
+  // A Spanish infinitive's future and conditional (third person singular),
+  // for "will" and "would" before it: "mostrar" has "mostrará", "mostraría".
+  struct VerbForms {
+    std::u32string_view future, conditional;
+  };
+  std::optional<VerbForms> SpanishVerb(std::u32string_view infinitive) const;
+
  private:
   // Open addressing on the keys' hashes, checked against the keys: one
   // probe answers most words, which are in no class.
@@ -57,13 +66,17 @@ class WordClasses {
     std::uint32_t key = 0;    // where the key begins in keys_
     std::uint16_t length = 0;
     Kind kind = Kind::Other;
-    std::uint8_t form = 0;  // kKnownForm, kFeminine, kPlural
+    std::uint8_t form = 0;                     // kKnownForm, kFeminine, kPlural
+    std::uint8_t future = 0, conditional = 0;  // lengths of a verb's forms in forms_, from `forms` on
+    std::uint32_t forms = 0;
   };
   static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
-  void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form);
+  void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form, std::u32string_view future = {},
+              std::u32string_view conditional = {});
   const Slot* Find(std::size_t side, std::string_view key, std::uint64_t hash) const;
 
   std::string keys_;
+  std::u32string forms_;
   std::vector<Slot> slots_[2];  // English, Spanish
   std::size_t count_ = 0;
 };

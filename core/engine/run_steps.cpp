@@ -185,7 +185,7 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
       !next.word.before.empty() || next.word.core.empty())
     return {};
   const std::u32string_view typed = word.word.core, following = next.word.core;
-  if (typed.size() > 4) return {};  // every little word is short: most words go at once
+  if (typed.size() > 5) return {};  // every little word is short: most words go at once
   if (direction == Direction::SpanishToEnglish) {
     if (IsWord(typed, U"se")) return {true, U""};
     if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
@@ -193,11 +193,12 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
   }
   if ((IsWord(typed, U"do") || IsWord(typed, U"does") || IsWord(typed, U"did")) && IsWord(following, U"not"))
     return {true, U""};
-  if (IsWord(typed, U"to") && classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb)
-    return {true, U"para"};
+  const bool verb_follows = classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb;
+  if (IsWord(typed, U"to") && verb_follows) return {true, U"para"};
+  if (IsWord(typed, U"will") && verb_follows) return {true, U"", Tense::Future};
+  if (IsWord(typed, U"would") && verb_follows) return {true, U"", Tense::Conditional};
   // Spanish says no subject "it": "it shows" is "muestra".
-  if (IsWord(typed, U"it") && classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb)
-    return {true, U""};
+  if (IsWord(typed, U"it") && verb_follows) return {true, U""};
   return {};
 }
 
@@ -218,6 +219,29 @@ bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t
       (*sink->records)[r].output_length = static_cast<std::uint32_t>(length);
     }
   return goes;
+}
+
+bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output, std::size_t from,
+                const RecordSink* sink, std::size_t record) {
+  std::size_t begin = from;
+  while (begin < output.size() && !IsSmallLetter(output[begin]) && !IsCapitalLetter(output[begin])) ++begin;
+  if (begin == output.size()) return false;
+  const std::size_t end = std::min(output.find_first_of(U" \r\n", begin), output.size());
+  const auto forms = classes.SpanishVerb(std::u32string_view(output).substr(begin, end - begin));
+  if (!forms) return true;
+  std::u32string form(tense == Tense::Future ? forms->future : forms->conditional);
+  if (IsCapitalLetter(output[begin])) form[0] = Cp1252Capital(form[0]);
+  const auto shift = static_cast<std::int64_t>(form.size()) - static_cast<std::int64_t>(end - begin);
+  output.replace(begin, end - begin, form);
+  if (sink)
+    for (std::size_t r = record; r < sink->records->size(); ++r) {
+      WordRecord& at = (*sink->records)[r];
+      if (at.output_begin > sink->base + begin)
+        at.output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(at.output_begin) + shift);
+      else if (at.output_begin + at.output_length >= sink->base + end)
+        at.output_length = static_cast<std::uint32_t>(static_cast<std::int64_t>(at.output_length) + shift);
+    }
+  return true;
 }
 
 bool CapitalizeFrom(std::u32string& output, std::size_t from) {

@@ -104,9 +104,13 @@ void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::siz
 // an infinitive is "to"; from English, "do" before "not" goes ("do not use"
 // is "no usar"), "to" before a verb is "para", and "it" before a verb goes
 // ("it shows" is "muestra"). Never across a line end or a mark.
+// "will" and "would" before a verb go too, and the verb's Spanish
+// translation then takes their tense ("will show" is "mostrará").
+enum class Tense { None, Future, Conditional };
 struct LittleWord {
   bool applies = false;
-  std::u32string_view text;  // empty: the word goes, and its capital to what follows
+  std::u32string_view text;   // empty: the word goes, and its capital to what follows
+  Tense tense = Tense::None;  // for what follows
 };
 LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next);
 // The word's translation is output[begin, end), its separator up to `next`;
@@ -115,6 +119,10 @@ bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t
                      std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record);
 // The first letter from `from` on made a capital; false when there is none.
 bool CapitalizeFrom(std::u32string& output, std::size_t from);
+// The first word from `from` on, a Spanish infinitive, in the tense; its
+// records (from `record` on) follow. False when there is no word there.
+bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output, std::size_t from,
+                const RecordSink* sink, std::size_t record);
 
 // The article rule, from English: "the" and "a" take the gender and number
 // of the Spanish noun their next word gives ("la casa", "las casas", "una

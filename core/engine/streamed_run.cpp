@@ -26,6 +26,7 @@ void StreamedRun::Restart() {
   unknown_count_ = 0;
   guessed_count_ = 0;
   capital_next_ = false;
+  tense_next_ = Tense::None;
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -137,14 +138,20 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
+    const Tense tense = tense_next_;
     capital_next_ = false;
-    const std::size_t unit = output.size();
+    tense_next_ = Tense::None;
+    const std::size_t unit = output.size(), unit_record = sink ? sink->records->size() : 0;
     const std::size_t taken = TranslateUnit(i, ready, finishing, output, sink);
     if (taken == 0) {  // it waits for the words that follow it
       capital_next_ = capital;
+      tense_next_ = tense;
       break;
     }
     i += taken;
+    // "will" gave its tense to the verb after it.
+    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, output, unit, sink, unit_record))
+      tense_next_ = tense;
     if (capital && !CapitalizeFrom(output, unit)) capital_next_ = true;
   }
   return i;
@@ -163,6 +170,7 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
         const std::size_t next = output.size();
         if (ApplyLittleWord(little, output, begin, next - 1, next, words_[i].word.core, sink, record))
           capital_next_ = IsCapitalLetter(words_[i].word.core.front());
+        tense_next_ = little.tense;
         return 1;
       }
     }

@@ -19,6 +19,7 @@
 namespace parlavo {
 
 struct WordAhead;
+enum class Tense;
 
 // A translation run over a text that comes in pieces, in bounded memory:
 // its output, pieces and unknown words are those of a TranslationRun over
@@ -139,6 +140,7 @@ class StreamedRun {
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
   bool capital_next_ = false;  // a word that went had a capital: what follows takes it
+  Tense tense_next_{};         // a "will" that went: what follows takes its tense (run_steps.h)
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

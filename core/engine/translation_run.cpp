@@ -28,9 +28,12 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
   // A word that went gives its capital to what follows it.
   const bool capital = capital_next_;
+  const Tense tense = tense_next_;
   capital_next_ = false;
+  tense_next_ = Tense::None;
   const std::size_t unit = output_.size();
   TranslateNextUnit(dictionary, true);
+  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, output_, unit, nullptr, 0)) tense_next_ = tense;
   if (capital && !CapitalizeFrom(output_, unit)) capital_next_ = true;
   return complete_;
 }
@@ -62,6 +65,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     const std::size_t after = output_.size();
     if (ApplyLittleWord(little, output_, begin, after - 1, after, word->word.core, nullptr, 0))
       capital_next_ = IsCapitalLetter(word->word.core.front());
+    tense_next_ = little.tense;
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
     complete_ = chars_done_ >= text_.size();

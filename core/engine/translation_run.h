@@ -63,9 +63,10 @@ class TranslationRun {
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
-  std::vector<bool> marks_;    // with phrases or word order: where a mark was removed
-  bool capital_next_ = false;  // a word that went had a capital: what follows takes it
-  WordScratch scratch_;        // the words looked at now, cleaned inside
+  std::vector<bool> marks_;         // with phrases or word order: where a mark was removed
+  bool capital_next_ = false;       // a word that went had a capital: what follows takes it
+  Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
+  WordScratch scratch_;             // the words looked at now, cleaned inside
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;

@@ -9,7 +9,10 @@ fortunes-es), in English and in Spanish. A word is kept when
 it was seen at least --least times and that class is a noun or an adjective
 (or a verb) in at least --share of them. A Spanish noun also keeps the gender and number
 the tagger gives it most often, where that is one of each (for the article
-before it). Lines: "es casa n f sg", "en white adj", "en install v".
+before it), and a Spanish infinitive (those of the prose and of the
+dictionary) its future and conditional, from the pair's generator. Lines:
+"es casa n f sg", "en white adj", "en install v", "es mostrar v mostrará
+mostraría".
 
 Usage: tools/dictionary/build_word_classes.py --output build/default-word-classes
 """
@@ -18,6 +21,7 @@ import argparse
 import collections
 import glob
 import html
+import os
 import re
 import subprocess
 
@@ -66,13 +70,56 @@ def classes_of(language, paragraphs):
     return counts, forms
 
 
+def verb_forms(words):
+    """The future and the conditional (third person singular) of the verb of
+    each Spanish verb form among `words` (an infinitive, or a present the
+    dictionary gives), from the Apertium pair's analyser and generator:
+    "mostrar" and "muestra" give ("mostrará", "mostraría")."""
+    analysed = subprocess.run(["lt-proc", f"{DATA}/spa-eng.automorf.bin"], input="\n".join(words).encode(),
+                              capture_output=True, check=True).stdout.decode("utf-8", "replace")
+    lemmas = {}  # word -> (lemma, category)
+    for unit in re.findall(r"\^([^$]*)\$", analysed):
+        surface, *readings = unit.split("/")
+        verbs = [re.match(r"([^<]+)<(vblex|vbmod|vbser|vbhaver)><(\w+)>", r) for r in readings]
+        # A word that may be something else than a verb ("muestra" is a noun too) is left alone.
+        if not readings or not all(verbs) or not any(v.group(3) in ("inf", "pri") for v in verbs):
+            continue
+        lemma, category = verbs[0].group(1), verbs[0].group(2)
+        if lemma.isalpha() and all(v.group(1) == lemma for v in verbs):
+            lemmas[surface.lower()] = (lemma, category)
+    order = sorted(lemmas)
+    requests = "".join(f"^{lemmas[w][0]}<{lemmas[w][1]}><{t}><p3><sg>$\n" for w in order for t in ("fti", "cni"))
+    generated = subprocess.run(["lt-proc", "-g", f"{DATA}/eng-spa.autogen.bin"], input=requests.encode(),
+                               capture_output=True, check=True).stdout.decode("utf-8", "replace").split("\n")
+    forms = {}
+    for i, word in enumerate(order):
+        future, conditional = generated[2 * i].strip(), generated[2 * i + 1].strip()
+        if future.isalpha() and conditional.isalpha():
+            forms[word] = (future, conditional)
+    return forms
+
+
+def dictionary_infinitives(index):
+    """The Spanish words the dictionary gives English words as, of one word."""
+    words = set()
+    with open(index, "rb") as f:
+        for line in f.read().decode("cp1252", "replace").split("\r\n"):
+            spanish = line.partition(":")[2]
+            if spanish.isalpha() and spanish.islower():
+                words.add(spanish)
+    return words
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default="build/default-word-classes")
     parser.add_argument("--least", type=int, default=2)
     parser.add_argument("--share", type=float, default=0.6)
+    parser.add_argument("--index", default="build/default-index",
+                        help="the dictionary whose Spanish infinitives get their future and conditional")
     args = parser.parse_args()
     lines = []
+    spanish_verbs = set()
     for language in ("en", "es"):
         counts_of, forms_of = classes_of(language, prose(language))
         for word, counts in sorted(counts_of.items()):
@@ -84,7 +131,17 @@ def main():
                     (gender, number), _ = forms_of[word].most_common(1)[0]
                     if gender in ("m", "f") and number in ("sg", "pl"):
                         form = f" {gender} {number}"
+                if language == "es" and tag == "v":
+                    spanish_verbs.add(word)
+                    continue  # with its forms, below
                 lines.append(f"{language} {word} {tag}{form}\n")
+    # A Spanish verb is listed with its future and conditional where it is an
+    # infinitive: "will show" can then be "mostrará".
+    infinitives = dictionary_infinitives(args.index) if os.path.exists(args.index) else set()
+    forms = verb_forms(sorted(spanish_verbs | infinitives))
+    for word in sorted(spanish_verbs | set(forms)):
+        future = f" {forms[word][0]} {forms[word][1]}" if word in forms else ""
+        lines.append(f"es {word} v{future}\n")
     with open(args.output, "w", encoding="utf-8") as f:
         f.writelines(lines)
     print(f"{args.output}: {len(lines)} words")

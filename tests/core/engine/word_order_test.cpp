@@ -21,12 +21,13 @@ constexpr const char* kDictionary =
     "white:blanco\r\nwhite:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:"
     "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
-    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\n";
+    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
     "n\n"
-    "es configurar v\nes puede v\nen use v\nen install v\nen can v\n";
+    "es configurar v\nes puede v\nen use v\nen install v\nen can v\nen will v\nen would v\n"
+    "es instalar v instalará instalaría\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -101,6 +102,10 @@ const OrderRow kOrderRows[] = {
     {"do alone stays", kEn, false, "do use", "hacer usar"},
     {"it before a verb goes", kEn, false, "It can install", "Puede instalar"},
     {"it before a noun stays", kEn, false, "it house", "lo casa"},
+    {"will gives its tense to the verb", kEn, false, "will install", "instalará"},
+    {"would gives its tense to the verb", kEn, false, "would install", "instalaría"},
+    {"it will, with the capital", kEn, false, "It will install the house", "Instalará la casa"},
+    {"will before a noun stays", kEn, false, "will house", "voluntad casa"},
 };
 
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
