@@ -99,13 +99,18 @@ def verb_forms(words):
     return forms
 
 
-def dictionary_infinitives(index):
-    """The Spanish words the dictionary gives English words as, of one word."""
-    words = set()
+def dictionary_infinitives(index, english_verbs):
+    """The Spanish words, of one word, the dictionary gives the English verbs
+    as (the first line of each wins, as in a lookup)."""
+    words, seen = set(), set()
     with open(index, "rb") as f:
         for line in f.read().decode("cp1252", "replace").split("\r\n"):
-            spanish = line.partition(":")[2]
-            if spanish.isalpha() and spanish.islower():
+            english, _, spanish = line.partition(":")
+            key = english.lower()
+            if key in seen:
+                continue
+            seen.add(key)
+            if key in english_verbs and spanish.isalpha() and spanish.islower():
                 words.add(spanish)
     return words
 
@@ -137,7 +142,8 @@ def main():
                 lines.append(f"{language} {word} {tag}{form}\n")
     # A Spanish verb is listed with its future and conditional where it is an
     # infinitive: "will show" can then be "mostrará".
-    infinitives = dictionary_infinitives(args.index) if os.path.exists(args.index) else set()
+    english_verbs = {line.split(" ")[1] for line in lines if line.startswith("en ") and line.rstrip().endswith(" v")}
+    infinitives = dictionary_infinitives(args.index, english_verbs) if os.path.exists(args.index) else set()
     forms = verb_forms(sorted(spanish_verbs | infinitives))
     for word in sorted(spanish_verbs | set(forms)):
         future = f" {forms[word][0]} {forms[word][1]}" if word in forms else ""
