@@ -6,6 +6,7 @@
 
 #include "base/file_bytes.h"
 #include "dictionary/index_file.h"
+#include "dictionary/word_hash.h"
 #include "dictionary/word_key.h"
 #include "text/accent_fold.h"
 #include "text/cp1252.h"
@@ -69,18 +70,12 @@ bool SameWords(std::span<const std::u32string_view> words, std::u32string_view s
   return true;
 }
 
-// A first word's key bytes, as the index folds a text's words (the same
-// fold of case and accents as Folded, to the bytes of the index).
-std::string FoldedKey(std::u32string_view word) {
-  std::string key(word.size(), '\0');
-  std::transform(word.begin(), word.end(), key.begin(), [](char32_t c) { return static_cast<char>(FoldedKeyByte(c)); });
-  return key;
-}
-
-std::uint64_t KeyHashOf(std::string_view key) {
-  std::uint64_t hash = 0xCBF29CE484222325u;
-  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-  return hash;
+// A first word's hash, by its key bytes as the index folds a text's words
+// (the same fold of case and accents as Folded, to the bytes of the index).
+std::uint64_t FirstWordHash(std::u32string_view word) {
+  thread_local std::string key;
+  FoldToKeyBytes(word, key);
+  return SideTableHash(key);
 }
 
 // The slot from the mixed hash's high bits, the check from its low ones.
@@ -213,7 +208,7 @@ PhraseTable PhraseTable::FromBytes(std::string_view bytes) {
       if (count < kShortest || count > kLongest) continue;
       const auto phrase = std::span(words).first(count);
       if (!table.keys_[side].Insert(HashOf(phrase), number, table, direction, phrase)) continue;
-      table.first_words_[side].Insert(KeyHashOf(FoldedKey(phrase[0])));
+      table.first_words_[side].Insert(FirstWordHash(phrase[0]));
       kept = true;
     }
     if (!kept) {
@@ -225,11 +220,11 @@ PhraseTable PhraseTable::FromBytes(std::string_view bytes) {
 }
 
 bool PhraseTable::MayStart(Direction direction, std::u32string_view word) const {
-  return MayStartKey(direction, FoldedKey(word));
+  return first_words_[Side(direction)].Contains(FirstWordHash(word));
 }
 
 bool PhraseTable::MayStartKey(Direction direction, std::string_view key) const {
-  return first_words_[Side(direction)].Contains(KeyHashOf(key));
+  return first_words_[Side(direction)].Contains(SideTableHash(key));
 }
 
 std::optional<PhraseTable::Match> PhraseTable::Find(Direction direction,

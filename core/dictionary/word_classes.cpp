@@ -5,6 +5,7 @@
 
 #include "base/file_bytes.h"
 #include "dictionary/index_file.h"
+#include "dictionary/word_hash.h"
 #include "dictionary/word_key.h"
 #include "text/utf8.h"
 
@@ -18,18 +19,9 @@ std::uint32_t CheckOf(std::uint64_t hash) {
   return check != 0 ? check : 1;
 }
 
-void Fold(std::u32string_view word, std::string& key) {
-  key.resize(word.size());
-  std::transform(word.begin(), word.end(), key.begin(), [](char32_t c) { return static_cast<char>(FoldedKeyByte(c)); });
-}
-
 }  // namespace
 
-std::uint64_t WordClasses::HashOf(std::string_view key) {
-  std::uint64_t hash = 0xCBF29CE484222325u;
-  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-  return hash * 0x9E3779B97F4A7C15u;
-}
+std::uint64_t WordClasses::HashOf(std::string_view key) { return SideTableHash(key); }
 
 void WordClasses::Prefetch(Direction from, std::uint64_t hash) const {
   const std::vector<Slot>& slots = slots_[Side(from)];
@@ -78,7 +70,7 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     bool invalid = false;
     if (utf8::CompletePrefix(fields[1], invalid) != fields[1].size()) continue;  // the file is UTF-8
     utf8::DecodeAppend(fields[1], word);
-    Fold(word, key);
+    FoldToKeyBytes(word, key);
     classes.Insert(side, key, of, form, future, conditional);
   }
   return classes;
@@ -117,7 +109,7 @@ Status WordClasses::ReadFile(const std::filesystem::path& file, std::shared_ptr<
 
 WordClasses::Kind WordClasses::Of(Direction from, std::u32string_view word) const {
   thread_local std::string key;  // grown once, then reused
-  Fold(word, key);
+  FoldToKeyBytes(word, key);
   return OfKey(from, key);
 }
 
@@ -127,7 +119,7 @@ WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key) const
 
 std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_view word) const {
   thread_local std::string key;
-  Fold(word, key);
+  FoldToKeyBytes(word, key);
   const auto form_of = [&](std::string_view k) -> std::optional<NounForm> {
     const Slot* slot = Find(Side(Direction::SpanishToEnglish), k, HashOf(k));
     if (!slot || slot->kind != Kind::Noun || !(slot->form & kKnownForm)) return std::nullopt;
@@ -145,7 +137,7 @@ std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_vie
 
 std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_view infinitive) const {
   thread_local std::string key;
-  Fold(infinitive, key);
+  FoldToKeyBytes(infinitive, key);
   const Slot* slot = Find(Side(Direction::SpanishToEnglish), key, HashOf(key));
   if (!slot || slot->kind != Kind::Verb || slot->future == 0 || slot->conditional == 0) return std::nullopt;
   const std::u32string_view forms(forms_);

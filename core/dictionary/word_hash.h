@@ -23,6 +23,15 @@ struct HashKey {
   }
 };
 
+// The hash of the tables kept beside the store (phrases, word classes),
+// which no random key guards: FNV-1a over the bytes, mixed so that its high
+// bits choose a slot.
+inline std::uint64_t SideTableHash(std::string_view key) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  return hash * 0x9E3779B97F4A7C15u;
+}
+
 // Two bits of a 64-bit word that a hash sets in a filter.
 inline std::uint64_t FilterBits(std::uint64_t hash) {
   return (std::uint64_t{1} << (hash & 63)) | (std::uint64_t{1} << ((hash >> 6) & 63));

@@ -49,4 +49,9 @@ unsigned char FoldedKeyByte(char32_t c) {
 
 bool ChangesWhenFolded(char32_t c) { return c >= 0xC0 && FoldAccent(c) != c; }
 
+void FoldToKeyBytes(std::u32string_view word, std::string& key) {
+  key.resize(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) key[i] = static_cast<char>(FoldedKeyByte(word[i]));
+}
+
 }  // namespace parlavo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace parlavo {
 
@@ -23,6 +25,9 @@ const ByteFold& Cp1252FoldedKeyFold();
 // the form in which a text's words are matched against either column.
 unsigned char FoldedKeyByte(char32_t c);
 unsigned char FoldedKeyByteOfCp1252(unsigned char byte);
+
+// A text's word as the index matches it: FoldedKeyByte of each character.
+void FoldToKeyBytes(std::u32string_view word, std::string& key);
 
 // Whether the accent fold changes the character (á, Ñ, ý...): a word holding
 // one is first looked up as written.

@@ -29,17 +29,14 @@ Finding TranslateWord(const DirectionIndex& index, const RunWord& parts, bool li
 }
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, LineBreaks breaks, const RecordSink* sink,
-                            const PreparedWord* first) {
+                            std::u32string& output, LineBreaks breaks, const RecordSink* sink) {
   std::array<RunWord, PhraseTable::kLongest> parts;
   std::array<std::u32string_view, PhraseTable::kLongest> cores;
   std::size_t count = 0;
   for (const WordAhead& word : ahead.first(std::min(ahead.size(), PhraseTable::kLongest))) {
     const RunWord& split = word.word;
     if (split.core.empty() || (count > 0 && !split.before.empty())) break;
-    if (count == 0 &&
-        !(first ? phrases.MayStartKey(direction, first->folded) : phrases.MayStart(direction, split.core)))
-      return 0;
+    if (count == 0 && !phrases.MayStart(direction, split.core)) return 0;
     parts[count] = split;
     cores[count++] = split.core;
     // The phrase may end at this word, never go on past it.

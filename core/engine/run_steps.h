@@ -67,10 +67,9 @@ struct WordAhead {
 // never across a line end or a mark, emitted with its last word's
 // separator; the case follows its first word as typed. Returns how many
 // words it took: 0, none.
-// A run that prepares its words passes the first one's.
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
                             std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
-                            const RecordSink* sink = nullptr, const PreparedWord* first = nullptr);
+                            const RecordSink* sink = nullptr);
 
 // The word order rule: whether two words ahead change places (a noun and
 // then its adjective from Spanish, an adjective and then its noun from

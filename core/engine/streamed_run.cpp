@@ -160,36 +160,33 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
 std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool finishing, std::u32string& output,
                                        const RecordSink* sink) {
   const std::size_t count = words_.size();
-  {
-    if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
-    if (options_.classes && i + 1 < count) {
-      if (const LittleWord little = LittleWordOf(*options_.classes, direction_, Ahead(i), Ahead(i + 1));
-          little.applies) {
-        const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
-        TranslateOne(i, output, sink);
-        const std::size_t next = output.size();
-        if (ApplyLittleWord(little, output, begin, next - 1, next, words_[i].word.core, sink, record))
-          capital_next_ = IsCapitalLetter(words_[i].word.core.front());
-        tense_next_ = little.tense;
-        return 1;
-      }
+  if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
+  if (options_.classes && i + 1 < count) {
+    if (const LittleWord little = LittleWordOf(*options_.classes, direction_, Ahead(i), Ahead(i + 1)); little.applies) {
+      const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
+      TranslateOne(i, output, sink);
+      const std::size_t next = output.size();
+      if (ApplyLittleWord(little, output, begin, next - 1, next, words_[i].word.core, sink, record))
+        capital_next_ = IsCapitalLetter(words_[i].word.core.front());
+      tense_next_ = little.tense;
+      return 1;
     }
-    const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count
-                                ? ArticleOf(Ahead(i), Ahead(i + 1))
-                                : Article::None;
-    if (article == Article::None) return TranslatePairOrOne(i, output, sink);
-    // The article agrees with what follows it: both go together, once the
-    // words that follow are all in.
-    if (i + 1 >= ready && !finishing) return 0;
-    const std::size_t begin = output.size() + words_[i].word.before.size();
-    const std::size_t record = sink ? sink->records->size() : 0;
-    TranslateOne(i, output, sink);
-    const std::size_t next = output.size();
-    std::size_t taken = TranslatePhraseAt(i + 1, output, sink);
-    if (taken == 0) taken = TranslatePairOrOne(i + 1, output, sink);
-    AgreeArticle(*options_.classes, article, output, begin, next - 1, next, sink, record);
-    return 1 + taken;
   }
+  const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count
+                              ? ArticleOf(Ahead(i), Ahead(i + 1))
+                              : Article::None;
+  if (article == Article::None) return TranslatePairOrOne(i, output, sink);
+  // The article agrees with what follows it: both go together, once the
+  // words that follow are all in.
+  if (i + 1 >= ready && !finishing) return 0;
+  const std::size_t begin = output.size() + words_[i].word.before.size();
+  const std::size_t record = sink ? sink->records->size() : 0;
+  TranslateOne(i, output, sink);
+  const std::size_t next = output.size();
+  std::size_t taken = TranslatePhraseAt(i + 1, output, sink);
+  if (taken == 0) taken = TranslatePairOrOne(i + 1, output, sink);
+  AgreeArticle(*options_.classes, article, output, begin, next - 1, next, sink, record);
+  return 1 + taken;
 }
 
 std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {
@@ -198,7 +195,7 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
   std::size_t n = 0;
   for (; n < ahead.size() && i + n < words_.size(); ++n) ahead[n] = Ahead(i + n);
   const std::size_t taken =
-      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink, &Slot(i));
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink);
   if (taken == 0) return 0;
   if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
   pieces_ += taken;
