@@ -61,6 +61,9 @@ SPANISH_TO_ENGLISH = {
     "mucho": "much", "bien": "well", "así": "so", "donde": "where", "dónde": "where", "cuando": "when",
     "cuándo": "when", "año": "year", "años": "years", "ano": "anus", "papá": "dad", "papa": "pope",
     "mamá": "mom", "amigo": "friend", "amigos": "friends", "amiga": "friend", "amigas": "friends",
+    # Common words whose first line the word lists give another sense.
+    "casa": "house", "casas": "houses", "deben": "must", "debe": "must", "debes": "must",
+    "debemos": "must", "mostrar": "show",
 }
 ENGLISH_TO_SPANISH = {
     "the": "el", "of": "de", "in": "en", "that": "que", "is": "es", "and": "y", "to": "a", "a": "un",
@@ -78,6 +81,8 @@ ENGLISH_TO_SPANISH = {
     # The modals and auxiliaries in their common sense (must is not "mosto").
     "must": "debe", "can": "puede", "should": "debería", "could": "podría", "might": "podría",
     "good": "bueno",
+    "size": "tamaño", "any": "cualquier", "cannot": "no puede", "get": "obtener", "next": "siguiente",
+    "update": "actualizar",
     # Contractions, which the word lists leave out.
     "it's": "es", "I'm": "soy", "you're": "eres", "we're": "somos", "they're": "son", "he's": "él es",
     "she's": "ella es", "that's": "eso es", "what's": "qué es", "there's": "hay", "here's": "aquí está",

@@ -13,7 +13,8 @@ man, see, all: the thousand most frequent words of the English fortunes that
 the English word list holds) keep their translation whatever the
 documentation says, since they are common everywhere else; so do words that
 are only verbs to the English analyser (install, remove), which the
-documentation writes as commands and prose as actions. The
+documentation writes as commands and prose as actions, and the words of
+our own table in build_index.py (update is "actualizar"). The
 held-out part is never looked at.
 
 Needs debian-reference-en, debian-reference-es and a built parlavo-translate.
@@ -57,6 +58,19 @@ def substitution_delta(paragraphs, word, old_tokens, new_tokens=None):
         d_matched += after - before
         d_produced += sum(new.values()) - sum(output.values())
     return d_matched, d_produced
+
+
+def training_counts(source, reference, args):
+    """Each direction's training paragraphs as word counts (source, output,
+    reference), and the (matched, produced, expected) totals of the output."""
+    paragraphs, totals = {}, {}
+    for d in DIRECTIONS:
+        outputs = evaluate.run_parlavo(source[d], d, args)[0]
+        paragraphs[d] = [(collections.Counter(evaluate.words(s)), collections.Counter(evaluate.words(o)),
+                          collections.Counter(evaluate.words(r))) for s, o, r in zip(source[d], outputs, reference[d])]
+        counts = [evaluate.overlap_counts(o, r) for o, r in zip(outputs, reference[d])]
+        totals[d] = tuple(sum(column) for column in zip(*counts))
+    return paragraphs, totals
 
 
 def common_words(count=1000):
@@ -129,19 +143,14 @@ def main():
     args = parser.parse_args()
 
     source, reference = evaluate.training_sides()
-    paragraphs, totals = {}, {}
-    for d in DIRECTIONS:
-        outputs = evaluate.run_parlavo(source[d], d, args)[0]
-        paragraphs[d] = [(collections.Counter(evaluate.words(s)), collections.Counter(evaluate.words(o)),
-                          collections.Counter(evaluate.words(r))) for s, o, r in zip(source[d], outputs, reference[d])]
-        counts = [evaluate.overlap_counts(o, r) for o, r in zip(outputs, reference[d])]
-        totals[d] = tuple(sum(column) for column in zip(*counts))
+    paragraphs, totals = training_counts(source, reference, args)
 
     # Words of both languages' text, of letters, that the file can hold.
     seen = {d: collections.Counter(w for s, _, _ in paragraphs[d] for w in s.elements()) for d in DIRECTIONS}
     common = common_words()
+    own = {w.lower() for w in list(build_index.SPANISH_TO_ENGLISH) + list(build_index.ENGLISH_TO_SPANISH)}
     candidates = sorted(w for w in set(seen["es-en"]) & set(seen["en-es"])
-                        if w.isalpha() and len(w) > 1 and w.isascii() and w not in common
+                        if w.isalpha() and len(w) > 1 and w.isascii() and w not in common and w not in own
                         and min(seen["es-en"][w], seen["en-es"][w]) >= 3)
     now = {d: dict(zip(candidates, evaluate.run_parlavo(candidates, d, args)[0])) for d in DIRECTIONS}
     verbs = only_verbs(candidates)
