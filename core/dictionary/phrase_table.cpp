@@ -78,6 +78,10 @@ std::uint64_t FirstWordHash(std::u32string_view word) {
   return SideTableHash(key);
 }
 
+std::uint64_t PairHash(std::uint64_t first, std::uint64_t second) {
+  return (first ^ (second >> 1)) * 0x9E3779B97F4A7C15u + second;
+}
+
 // The slot from the mixed hash's high bits, the check from its low ones.
 std::size_t SlotOf(std::uint64_t hash, std::size_t size) {
   return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(size)));
@@ -187,6 +191,7 @@ PhraseTable PhraseTable::FromBytes(std::string_view bytes) {
   for (std::size_t side = 0; side < 2; ++side) {
     table.keys_[side].Reserve(line_count);
     table.first_words_[side].Reserve(line_count);
+    table.first_pairs_[side].Reserve(line_count);
   }
   table.bytes_.reserve(bytes.size());
   std::u32string sides[2];  // english, spanish: each line's, decoded in the same memory
@@ -209,6 +214,7 @@ PhraseTable PhraseTable::FromBytes(std::string_view bytes) {
       const auto phrase = std::span(words).first(count);
       if (!table.keys_[side].Insert(HashOf(phrase), number, table, direction, phrase)) continue;
       table.first_words_[side].Insert(FirstWordHash(phrase[0]));
+      table.first_pairs_[side].Insert(PairHash(FirstWordHash(phrase[0]), FirstWordHash(phrase[1])));
       kept = true;
     }
     if (!kept) {
@@ -225,6 +231,10 @@ bool PhraseTable::MayStart(Direction direction, std::u32string_view word) const 
 
 bool PhraseTable::MayStartKey(Direction direction, std::string_view key) const {
   return first_words_[Side(direction)].Contains(SideTableHash(key));
+}
+
+bool PhraseTable::MayStartKeys(Direction direction, std::string_view first, std::string_view second) const {
+  return first_pairs_[Side(direction)].Contains(PairHash(SideTableHash(first), SideTableHash(second)));
 }
 
 std::optional<PhraseTable::Match> PhraseTable::Find(Direction direction,

@@ -49,6 +49,9 @@ class PhraseTable {
   // The same for a word already folded to its key bytes, as a run prepares
   // its words for the index (dictionary/word_key.h): no fold again.
   bool MayStartKey(Direction direction, std::string_view key) const;
+  // Whether some phrase begins with these two words, folded to key bytes:
+  // "the" starts many phrases, "the end" few.
+  bool MayStartKeys(Direction direction, std::string_view first, std::string_view second) const;
 
   bool empty() const { return lines_.empty(); }
   // The lines kept, in order, for the plain scan the tests check Find against.
@@ -105,6 +108,7 @@ class PhraseTable {
   std::vector<Line> lines_;
   Slots keys_[2];           // the whole phrases of each direction
   HashSet first_words_[2];  // the hashes of their folded first words
+  HashSet first_pairs_[2];  // and of their first two words
 };
 
 }  // namespace parlavo

@@ -26,5 +26,47 @@ class ServesTest(unittest.TestCase):
         self.assertEqual(p.serves(("a b c d e", "x")), [])
 
 
+class SequencesTest(unittest.TestCase):
+    def test_frequent_runs_of_two_or_three_words_within_a_piece(self):
+        texts = ["El archivo de configuración.", "Un archivo de configuración, el archivo de", "archivo 2 de"]
+        found = p.sequences(texts, least=2)
+        self.assertEqual(found[0], "archivo de")  # three times, the most
+        self.assertEqual(set(found), {"archivo de", "el archivo", "de configuración", "el archivo de",
+                                      "archivo de configuración"})
+        # A mark or a number breaks a sequence: "configuración el" and "archivo de" across "2" are not one.
+        self.assertNotIn("configuración el", p.sequences(texts, least=1))
+        self.assertNotIn("archivo 2", p.sequences(texts, least=1))
+
+
+class BatchesTest(unittest.TestCase):
+    def test_no_group_holds_two_lines_of_one_paragraph(self):
+        items = [("a", [0, 1]), ("b", [1, 2]), ("c", [3]), ("d", [2, 3]), ("e", [0])]
+        groups = p.batches(items)
+        self.assertEqual(sorted(line for group in groups for line, _ in group), ["a", "b", "c", "d", "e"])
+        for group in groups:
+            paragraphs = [i for _, where in group for i in where]
+            self.assertEqual(len(paragraphs), len(set(paragraphs)))
+        self.assertEqual([line for line, _ in groups[0]], ["a", "c"])
+
+
+class KeptLinesTest(unittest.TestCase):
+    def test_a_line_helps_somewhere_and_harms_nowhere(self):
+        effects = {("x", "y"): [(True, True)], ("both", "ambos"): [(True, True), (True, False)],
+                   ("same", "igual"): [(False, False)], ("one", "uno"): [(True, True), (False, False)]}
+        self.assertEqual(p.kept_lines(list(effects), effects), [("x", "y"), ("one", "uno")])
+
+
+class ImprovesTest(unittest.TestCase):
+    def test_one_measure_up_none_down(self):
+        import evaluate as e
+        before = e.corpus_stats(["the house white"], ["the white house"])
+        # Word order: F1 the same, BLEU and chrF up.
+        self.assertTrue(e.improves(before, e.corpus_stats(["the white house"], ["the white house"])))
+        # Dropping a word F1 does not miss ("the") can raise F1 and still lose BLEU.
+        extra = e.corpus_stats(["the house of the white"], ["the white house"])
+        self.assertFalse(e.improves(before, extra))
+        self.assertFalse(e.improves(before, before))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,12 +3,15 @@
 
 The candidates are the multi-word units (two to four words) that the Apertium
 pair's analysers find in the training part of the aligned Debian Reference
-(see evaluate.py), each translated by the pair as a whole. A candidate is kept
-only where it raises the word-overlap F1 on those training paragraphs, checked
-in each direction its line serves (one line serves both when both sides are
-phrases: a Spanish "de" must never turn into an English phrase's sense). The
-held-out part is never looked at. The hand-written starter phrases are
-checked the same way and come first.
+(see evaluate.py), and every sequence of two or three words that part holds
+at least --least times, each translated by the pair as a whole where that
+differs from Parlavo's word by word. A candidate is kept only where, on those
+training paragraphs, it raises one of the word-overlap F1, BLEU and chrF and
+lowers none, checked in each direction its line serves (one line serves both
+when both sides are phrases: a Spanish "de" must never turn into an English
+phrase's sense). Candidates are tried in groups that share no paragraph, one
+run a group. The held-out part is never looked at. The hand-written starter
+phrases are checked the same way and come first.
 
 Needs the packages apertium apertium-eng-spa debian-reference-en
 debian-reference-es, and a built parlavo-translate.
@@ -19,11 +22,13 @@ Usage: tools/dictionary/build_phrases.py [--output build/default-phrases]
 
 import argparse
 import collections
+import concurrent.futures
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import threading
 
 import build_index
 import evaluate
@@ -53,8 +58,106 @@ def serves(line):
             if 2 <= len(side.split()) <= 4]
 
 
-def contains(text, phrase):
-    return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", evaluate.fold(text)) is not None
+def contains(folded_text, phrase):
+    return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", folded_text) is not None
+
+
+def sequences(texts, least=3, most=3):
+    """The sequences of two to `most` words of letters that the texts hold at
+    least `least` times within a sentence's piece (no mark between them),
+    folded to lower case, most frequent first."""
+    counts = collections.Counter()
+    for text in texts:
+        for piece in re.split(r"[^\w\s']+|\d+", text.lower()):
+            words = piece.split()
+            for n in range(2, most + 1):
+                counts.update(" ".join(words[i:i + n]) for i in range(len(words) - n + 1)
+                              if all(PHRASE_WORD.match(w) for w in words[i:i + n]))
+    return [sequence for sequence, n in counts.most_common() if n >= least]
+
+
+def whole_translations(phrases, direction, args):
+    """The Apertium pair's translation of each phrase taken whole, where it
+    is not what Parlavo already writes for it word by word."""
+    theirs = evaluate.apertium(phrases, direction)
+    ours, _ = evaluate.run_parlavo(phrases, direction, args)
+    found = []
+    for phrase, translation, own in zip(phrases, theirs, ours):
+        translation = translation.lower().replace("*", "").replace("#", "").strip()
+        if translation and ":" not in translation and ":" not in phrase and translation != own.strip().lower():
+            found.append((phrase, translation))
+    return found
+
+
+def batches(items):
+    """Groups (line, paragraphs) items so that no two of a group touch the
+    same paragraph: one run then tries a whole group, and each paragraph's
+    change belongs to one line."""
+    pending, groups = items, []
+    while pending:
+        group, used, rest = [], set(), []
+        for line, where in pending:
+            if used.isdisjoint(where):
+                group.append((line, where))
+                used.update(where)
+            else:
+                rest.append((line, where))
+        groups.append(group)
+        pending = rest
+    return groups
+
+
+def verdicts(lines, sides, references, stats, totals, args):
+    """Each line's effect on the training paragraphs, per direction it
+    serves and where its phrase occurs: whether it changed anything and
+    whether it raised one of F1, BLEU and chrF and lowered none."""
+    folded = {d: [evaluate.fold(text) for text in sides[d]] for d in sides}
+    jobs = []
+    for direction in sides:
+        holding = collections.defaultdict(set)  # a word's paragraphs: the few a phrase may be in
+        for i, text in enumerate(folded[direction]):
+            for word in re.findall(r"\w+", text):
+                holding[word].add(i)
+        items = []
+        for line in lines:
+            if direction in serves(line):
+                phrase = evaluate.fold(line[0] if direction == "en-es" else line[1])
+                first = re.findall(r"\w+", phrase)[:1]
+                where = [i for i in sorted(holding[first[0]] if first else range(len(folded[direction])))
+                         if contains(folded[direction][i], phrase)]
+                if where:
+                    items.append((line, where))
+        jobs += [(direction, group) for group in batches(items)]
+
+    def run(job, scratch):
+        direction, group = job
+        table = os.path.join(scratch, f"phrases-{threading.get_ident()}")
+        with open(table, "w", encoding="utf-8") as f:
+            f.writelines(f"{english}:{spanish}\r\n" for (english, spanish), _ in group)
+        paragraphs = [i for _, where in group for i in where]
+        outputs, _ = evaluate.run_parlavo([sides[direction][i] for i in paragraphs], direction, args, table)
+        output_of = dict(zip(paragraphs, outputs))
+        found = []
+        for line, where in group:
+            after = totals[direction]
+            for i in where:
+                after = evaluate.add_stats(after, stats[direction][i], -1)
+                after = evaluate.add_stats(after, evaluate.line_stats(output_of[i], references[direction][i]))
+            found.append((line, direction, after != totals[direction], evaluate.improves(totals[direction], after)))
+        return found
+
+    effects = collections.defaultdict(list)
+    with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        for found in pool.map(lambda job: run(job, scratch), jobs):
+            for line, _, changed, better in found:
+                effects[line].append((changed, better))
+    return effects
+
+
+def kept_lines(lines, effects):
+    """The lines that help somewhere and harm nowhere, in order."""
+    return [line for line in lines
+            if any(c for c, _ in effects[line]) and all(b for c, b in effects[line] if c)]
 
 
 def main():
@@ -62,12 +165,15 @@ def main():
     parser.add_argument("--output", default="build/default-phrases")
     parser.add_argument("--index", default="build/default-index")
     parser.add_argument("--translate", default="build/parlavo-translate")
+    parser.add_argument("--least", type=int, default=3, help="how often a word sequence must occur")
     args = parser.parse_args()
 
     sides, references = evaluate.training_sides()
-    baseline = {d: evaluate.run_parlavo(sides[d], d, args)[0] for d in sides}
-    per_paragraph = {d: [evaluate.overlap_counts(o, r) for o, r in zip(baseline[d], references[d])] for d in sides}
-    totals = {d: tuple(map(sum, zip(*per_paragraph[d]))) for d in sides}
+    stats, totals = {}, {}
+    for d in sides:
+        outputs = evaluate.run_parlavo(sides[d], d, args)[0]
+        stats[d] = [evaluate.line_stats(o, r) for o, r in zip(outputs, references[d])]
+        totals[d] = [sum(column) for column in zip(*stats[d])]
 
     candidates = []
     with open(STARTER, encoding="cp1252") as f:
@@ -78,40 +184,18 @@ def main():
         analysed = subprocess.run(["lt-proc", "-a", ANALYSERS[direction]], input=text,
                                   capture_output=True, text=True, check=True).stdout
         units = phrase_units(analysed)
-        for unit, translation in zip(units, evaluate.apertium(units, direction)):
-            translation = translation.lower().replace("*", "").replace("#", "").strip()
-            if not translation or ":" in translation or ":" in unit:
-                continue
+        # Then every frequent sequence of two or three words the pair
+        # translates whole otherwise than word by word.
+        units += [u for u in sequences(sides[direction], args.least) if u not in units]
+        for unit, translation in whole_translations(units, direction, args):
             candidates.append((translation, unit) if direction == "es-en" else (unit, translation))
 
-    kept, seen = [], set()
-    with tempfile.TemporaryDirectory() as scratch:
-        table = os.path.join(scratch, "phrases")
-        for line in candidates:
-            if line in seen:
-                continue
-            seen.add(line)
-            deltas = {}
-            with open(table, "w", encoding="utf-8") as f:
-                f.write(f"{line[0]}:{line[1]}\r\n")
-            for direction in serves(line):
-                phrase = line[0] if direction == "en-es" else line[1]
-                where = [i for i, text in enumerate(sides[direction]) if contains(text, evaluate.fold(phrase))]
-                if not where:
-                    continue
-                outputs, _ = evaluate.run_parlavo([sides[direction][i] for i in where], direction, args, table)
-                d_matched = d_produced = 0
-                for i, output in zip(where, outputs):
-                    matched, produced, _ = evaluate.overlap_counts(output, references[direction][i])
-                    d_matched += matched - per_paragraph[direction][i][0]
-                    d_produced += produced - per_paragraph[direction][i][1]
-                deltas[direction] = (d_matched, d_produced)
-            if evaluate.helps(totals, deltas):
-                kept.append(line)
+    lines = list(dict.fromkeys(candidates))
+    kept = kept_lines(lines, verdicts(lines, sides, references, stats, totals, args))
     with open(args.output, "w", encoding="utf-8", newline="") as f:
         for english, spanish in kept:
             f.write(f"{english}:{spanish}\r\n")
-    print(f"{args.output}: {len(kept)} phrases kept of {len(seen)} candidates", file=sys.stderr)
+    print(f"{args.output}: {len(kept)} phrases kept of {len(lines)} candidates", file=sys.stderr)
 
 
 if __name__ == "__main__":

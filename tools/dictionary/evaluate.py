@@ -163,18 +163,42 @@ def ngrams(items, n):
     return collections.Counter(tuple(items[i:i + n]) for i in range(len(items) - n + 1))
 
 
-def bleu(outputs, references):
-    """Corpus BLEU-4 (uniform weights, the standard brevity penalty) on
-    tokens as written: words and each mark."""
-    matched, total = [0] * 4, [0] * 4
-    produced = expected = 0
+def line_stats(output, reference, order=6):
+    """What corpus F1, BLEU and chrF sum over the lines, for one line: the
+    word overlap (matched, produced, expected); BLEU's n-grams matched and
+    produced (n = 1..4, on tokens as written: words and each mark) and the
+    two lengths; chrF's character n-grams matched, produced and expected
+    (n = 1..6, spaces left out). Stats of several lines add up element by
+    element, so a change to some lines is scored without the others."""
+    stats = list(overlap_counts(output, reference))
+    out, ref = TOKEN.findall(output), TOKEN.findall(reference)
+    for n in range(1, 5):
+        out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
+        stats += [sum(min(c, ref_grams[g]) for g, c in out_grams.items()), max(len(out) - n + 1, 0)]
+    stats += [len(out), len(ref)]
+    out, ref = "".join(output.split()), "".join(reference.split())
+    for n in range(1, order + 1):
+        out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
+        stats += [sum(min(c, ref_grams[g]) for g, c in out_grams.items()), sum(out_grams.values()),
+                  sum(ref_grams.values())]
+    return stats
+
+
+def add_stats(a, b, sign=1):
+    return [x + sign * y for x, y in zip(a, b)]
+
+
+def corpus_stats(outputs, references):
+    total = [0] * len(line_stats("", ""))
     for output, reference in zip(outputs, references):
-        out, ref = TOKEN.findall(output), TOKEN.findall(reference)
-        produced, expected = produced + len(out), expected + len(ref)
-        for n in range(1, 5):
-            out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
-            matched[n - 1] += sum(min(c, ref_grams[g]) for g, c in out_grams.items())
-            total[n - 1] += max(len(out) - n + 1, 0)
+        total = add_stats(total, line_stats(output, reference))
+    return total
+
+
+def bleu_of(stats):
+    """Corpus BLEU-4 (uniform weights, the standard brevity penalty)."""
+    matched, total = stats[3:11:2], stats[4:11:2]
+    produced, expected = stats[11], stats[12]
     if produced == 0 or min(matched) == 0:
         return 0.0
     precision = sum(math.log(m / t) for m, t in zip(matched, total)) / 4
@@ -182,17 +206,12 @@ def bleu(outputs, references):
     return brevity * math.exp(precision)
 
 
-def chrf(outputs, references, order=6, beta=2.0):
-    """Corpus chrF: character n-grams of each line without its spaces,
-    precision and recall averaged over n = 1..6, F-beta of the two."""
-    matched, produced, expected = [0] * order, [0] * order, [0] * order
-    for output, reference in zip(outputs, references):
-        out, ref = "".join(output.split()), "".join(reference.split())
-        for n in range(1, order + 1):
-            out_grams, ref_grams = ngrams(out, n), ngrams(ref, n)
-            matched[n - 1] += sum(min(c, ref_grams[g]) for g, c in out_grams.items())
-            produced[n - 1] += sum(out_grams.values())
-            expected[n - 1] += sum(ref_grams.values())
+def chrf_of(stats, beta=2.0):
+    """Corpus chrF: precision and recall averaged over the n-gram orders,
+    F-beta of the two."""
+    grams = stats[13:]
+    matched, produced, expected = grams[0::3], grams[1::3], grams[2::3]
+    order = len(matched)
     precision = sum(m / p for m, p in zip(matched, produced) if p) / order
     recall = sum(m / e for m, e in zip(matched, expected) if e) / order
     if precision + recall == 0:
@@ -200,9 +219,21 @@ def chrf(outputs, references, order=6, beta=2.0):
     return (1 + beta ** 2) * precision * recall / (beta ** 2 * precision + recall)
 
 
+def scores_of(stats):
+    """F1, BLEU and chrF, as percentages, of summed line stats."""
+    return 100 * f1(*stats[:3]), 100 * bleu_of(stats), 100 * chrf_of(stats)
+
+
 def scores(outputs, references):
     """F1, BLEU and chrF, as percentages."""
-    return tuple(100 * f(outputs, references) for f in (overlap_f1, bleu, chrf))
+    return scores_of(corpus_stats(outputs, references))
+
+
+def improves(before, after):
+    """Whether the line stats `after` raise one of F1, BLEU and chrF over
+    `before` and lower none (F1 alone rewards dropping words)."""
+    old, new = scores_of(before), scores_of(after)
+    return all(n >= o - 1e-9 for o, n in zip(old, new)) and any(n > o + 1e-9 for o, n in zip(old, new))
 
 
 def helps(totals, deltas):

@@ -256,8 +256,13 @@ TEST(PhraseTable, FindsEachOfManyKeys) {
     const std::u32string_view wrong[] = {w, other};
     EXPECT_FALSE(table.Find(Direction::EnglishToSpanish, wrong)) << i;
     EXPECT_TRUE(table.MayStart(Direction::EnglishToSpanish, w));
+    // The first two words' filter knows the pair, and not the pair that is no phrase.
+    const std::string key = "w" + std::to_string(i);
+    EXPECT_TRUE(table.MayStartKeys(Direction::EnglishToSpanish, key, "x" + std::to_string(i % 97))) << i;
+    EXPECT_FALSE(table.MayStartKeys(Direction::EnglishToSpanish, key, "x" + std::to_string((i + 1) % 97))) << i;
   }
   EXPECT_FALSE(table.MayStart(Direction::EnglishToSpanish, U"x1"));
+  EXPECT_FALSE(table.MayStartKeys(Direction::SpanishToEnglish, "w0", "x0")) << "the Spanish sides start with y";
 }
 
 }  // namespace
