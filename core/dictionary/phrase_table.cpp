@@ -229,10 +229,6 @@ bool PhraseTable::MayStart(Direction direction, std::u32string_view word) const 
   return first_words_[Side(direction)].Contains(FirstWordHash(word));
 }
 
-bool PhraseTable::MayStartKey(Direction direction, std::string_view key) const {
-  return first_words_[Side(direction)].Contains(SideTableHash(key));
-}
-
 bool PhraseTable::MayStartKeys(Direction direction, std::string_view first, std::string_view second) const {
   return first_pairs_[Side(direction)].Contains(PairHash(SideTableHash(first), SideTableHash(second)));
 }

@@ -46,10 +46,8 @@ class PhraseTable {
   // Whether some phrase begins with this word: most words start none, and
   // are answered at the cost of one folded hash.
   bool MayStart(Direction direction, std::u32string_view word) const;
-  // The same for a word already folded to its key bytes, as a run prepares
-  // its words for the index (dictionary/word_key.h): no fold again.
-  bool MayStartKey(Direction direction, std::string_view key) const;
-  // Whether some phrase begins with these two words, folded to key bytes:
+  // Whether some phrase begins with these two words, already folded to key
+  // bytes as a run prepares its words for the index (dictionary/word_key.h):
   // "the" starts many phrases, "the end" few.
   bool MayStartKeys(Direction direction, std::string_view first, std::string_view second) const;
 

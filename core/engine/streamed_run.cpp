@@ -190,8 +190,10 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
 }
 
 std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {
-  if (!options_.phrases || !options_.phrases->MayStartKey(direction_, Slot(i).folded)) return 0;
-  if (i + 1 < words_.size() && !options_.phrases->MayStartKeys(direction_, Slot(i).folded, Slot(i + 1).folded))
+  // Every phrase has two words at least; the run holds back enough words for
+  // the longest, so a last word is the text's last.
+  if (!options_.phrases || i + 1 >= words_.size() ||
+      !options_.phrases->MayStartKeys(direction_, Slot(i).folded, Slot(i + 1).folded))
     return 0;
   std::array<WordAhead, PhraseTable::kLongest> ahead;
   std::size_t n = 0;

@@ -43,6 +43,8 @@ import unicodedata
 
 REFERENCE = "/usr/share/debian-reference"
 WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+# The Apertium pair's modes, by direction: the reference writes US English.
+APERTIUM_PAIRS = {"es-en": "spa-eng_US", "en-es": "eng-spa"}
 TOKEN = re.compile(r"\w+|[^\w\s]")
 
 
@@ -137,7 +139,7 @@ def translate(lines, direction, args, options=()):
 def apertium(lines, direction):
     """The rule-based pair's translation of each line, fed one paragraph at a
     time (blank lines between them, or it runs lines together)."""
-    pair = {"es-en": "spa-eng_US", "en-es": "eng-spa"}[direction]  # the reference writes US English
+    pair = APERTIUM_PAIRS[direction]
     result = subprocess.run(["apertium", "-u", pair], input="\n\n".join(lines).encode("utf-8"),
                             capture_output=True, check=True)
     output = [" ".join(p.split()) for p in result.stdout.decode("utf-8", "replace").split("\n\n")]

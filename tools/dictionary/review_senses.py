@@ -37,7 +37,6 @@ import tune_senses
 # lines stay as they are.
 RULE_WORDS = {"es-en": {"se", "para", "si", "el", "la", "los", "las", "un", "una", "de", "del", "al"},
               "en-es": {"the", "a", "an", "do", "does", "did", "not", "will", "would", "it", "to", "of"}}
-PAIRS = {"es-en": "spa-eng_US", "en-es": "eng-spa"}
 OTHER = {"es-en": "en-es", "en-es": "es-en"}
 
 
@@ -143,7 +142,7 @@ def review(direction, lines, paragraphs, totals, source, args):
     words = sorted(set(trained) - RULE_WORDS[direction] - own)
     spelling = spellings(source[direction], lines, direction)
     now = dict(zip(words, evaluate.run_parlavo(words, direction, args)[0]))
-    alone = build_index.translate_each(words, PAIRS[direction])
+    alone = build_index.translate_each(words, evaluate.APERTIUM_PAIRS[direction])
     senses = senses_of(lines, direction, set(words))
     candidates = {}
     for word in words:
