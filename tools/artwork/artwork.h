@@ -15,6 +15,8 @@ QImage FloppyDisk();
 QImage Scissors();
 QImage TwoPages();
 QImage Clipboard();
+QImage TranslationPages();  // Copy Translation
+QImage SwapArrows();
 
 QImage OpenBook(int size);             // the program's icon
 void DrawOpenBook(QPainter& painter);  // the same on a 32 x 32 canvas, for any device
@@ -29,7 +31,8 @@ QImage HiddenPicture();   // 393 x 385, greyscale
 
 // The main window and the Improve Dictionary dialog, rendered from the real
 // widgets with arrows to the parts the Help window's labels name: 540 x 716.
-// `starter_index` is the dictionary the pictured window translates with.
-QImage HelpPicture(const QString& starter_index);
+// The window translates `text` with the index, phrases and word-classes of
+// `data_dir`; `shown` receives the translation it shows.
+QImage HelpPicture(const QString& data_dir, const QString& text, QString& shown);
 
 }  // namespace parlavo::artwork

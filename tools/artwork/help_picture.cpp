@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <string_view>
 
 #include "artwork.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr QSize kPictureSize(540, 716);
 constexpr int kTitleBar = 22, kBorder = 4;
 const QColor kArrow(200, 30, 30);
-
-const char* kSpanishText =
-    "El perro de mi amigo come en la casa. La casa es grande y bonita.\n\n"
-    "Cada noche leo un libro nuevo y escribo una carta a mi familia.";
 
 // A window as the desktop shows it: a border and a title bar around the grab.
 QImage Framed(QWidget* window, bool with_size_boxes) {
@@ -96,19 +93,26 @@ QHash<QString, QRectF> LabelPlaces() {
 
 }  // namespace
 
-QImage HelpPicture(const QString& starter_index) {
+QImage HelpPicture(const QString& data_dir, const QString& text, QString& shown) {
+  // A folder of its own, so the user's settings and cache stay out of it.
   QTemporaryDir dir;
   const QString previous = QDir::currentPath();
-  if (!QFile::copy(starter_index, dir.filePath(QStringLiteral("index"))) || !QDir::setCurrent(dir.path()))
-    qFatal("cannot prepare a working folder with %s", qPrintable(starter_index));
+  for (const char* name : {"index", "phrases", "word-classes"}) {
+    const QString from = QDir(data_dir).filePath(QString::fromUtf8(name));
+    const bool required = name == std::string_view("index");
+    if ((required || QFile::exists(from)) && !QFile::copy(from, dir.filePath(QString::fromUtf8(name))))
+      qFatal("cannot copy %s", qPrintable(from));
+  }
+  if (!QDir::setCurrent(dir.path())) qFatal("cannot work in %s", qPrintable(dir.path()));
 
   MainWindow form(SystemPlatform());
-  if (!form.Load()) qFatal("cannot load the starter dictionary");
+  if (!form.Load()) qFatal("cannot load the dictionary of %s", qPrintable(data_dir));
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("the main window did not appear");
-  form.findChild<QPlainTextEdit*>(QStringLiteral("sptext"))->setPlainText(QString::fromUtf8(kSpanishText));
+  form.findChild<QPlainTextEdit*>(QStringLiteral("sptext"))->setPlainText(text.trimmed());
   form.Translate();
   if (!QTest::qWaitFor([&] { return !form.translating(); }, 30000)) qFatal("the translation did not end");
+  shown = form.findChild<QPlainTextEdit*>(QStringLiteral("entext"))->toPlainText().trimmed() + u'\n';
   auto* progress = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
   progress->setRange(0, 100);
   progress->setValue(60);

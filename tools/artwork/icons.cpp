@@ -95,6 +95,30 @@ QImage Clipboard() {
   return image;
 }
 
+// A page of translated lines in front of the original's.
+QImage TranslationPages() {
+  QImage image = Canvas(16, 15);
+  QPainter p(&image);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(1.5, 0.5, 5, 10));
+  DrawPage(p, QRectF(6.5, 3.5, 8, 11));
+  for (double y : {6.5, 8.5, 10.5, 12.5}) p.drawLine(QPointF(8.5, y), QPointF(12.5, y));
+  return image;
+}
+
+// One arrow to the right over one to the left.
+QImage SwapArrows() {
+  QImage image = Canvas(16, 15);
+  QPainter p(&image);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygonF({{2.5, 3.5}, {10.5, 3.5}, {10.5, 1.5}, {13.5, 4.5}, {10.5, 7.5}, {10.5, 5.5}, {2.5, 5.5}}));
+  p.drawPolygon(
+      QPolygonF({{13.5, 10.5}, {5.5, 10.5}, {5.5, 8.5}, {2.5, 11.5}, {5.5, 14.5}, {5.5, 12.5}, {13.5, 12.5}}));
+  return image;
+}
+
 QImage OpenBook(int size) {
   QImage image = Canvas(size, size);
   QPainter p(&image);
