@@ -59,13 +59,22 @@ std::uint64_t HashOf(std::span<const std::u32string_view> words) {
   return hash.value();
 }
 
-bool SameWords(std::span<const std::u32string_view> words, std::u32string_view side) {
+// How a text's letter `a` equals a phrase's letter `b`: without regard to
+// accents, unless it has one ("no sé" is not "no se", whose translation
+// drops the "se"). Lines are told apart by their letters as written, but
+// for case.
+bool SameLetter(char32_t a, char32_t b, bool text) {
+  if (!text || ChangesWhenFolded(a)) return FoldCase(a) == FoldCase(b);
+  return Folded(a) == Folded(b);
+}
+
+bool SameWords(std::span<const std::u32string_view> words, std::u32string_view side, bool text) {
   Words own;
   const std::size_t count = SplitWords(side, own);
   if (count != words.size()) return false;
   for (std::size_t i = 0; i < count; ++i)
     if (!std::equal(words[i].begin(), words[i].end(), own[i].begin(), own[i].end(),
-                    [](char32_t a, char32_t b) { return Folded(a) == Folded(b); }))
+                    [text](char32_t a, char32_t b) { return SameLetter(a, b, text); }))
       return false;
   return true;
 }
@@ -104,7 +113,7 @@ bool PhraseTable::Slots::Insert(std::uint64_t hash, std::uint32_t line, const Ph
   const std::uint32_t check = CheckOf(hash);
   std::size_t at = SlotOf(hash, slots_.size());
   for (; slots_[at].check != 0; at = (at + 1) & mask)
-    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line)) return false;
+    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line, false)) return false;
   slots_[at] = {check, line};
   return true;
 }
@@ -115,7 +124,7 @@ std::optional<std::uint32_t> PhraseTable::Slots::Find(std::uint64_t hash, const 
   const std::size_t mask = slots_.size() - 1;
   const std::uint32_t check = CheckOf(hash);
   for (std::size_t at = SlotOf(hash, slots_.size()); slots_[at].check != 0; at = (at + 1) & mask)
-    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line)) return slots_[at].line;
+    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line, true)) return slots_[at].line;
   return std::nullopt;
 }
 
@@ -170,10 +179,11 @@ std::string_view PhraseTable::SideBytes(Direction direction, std::uint32_t line,
                  : std::string_view(bytes_).substr(at.colon + 1, at.end - at.colon - 1);
 }
 
-bool PhraseTable::SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line) const {
+bool PhraseTable::SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line,
+                          bool text) const {
   thread_local std::u32string side;
   Decode(SideBytes(direction, line, true), side);
-  return SameWords(words, side);
+  return SameWords(words, side, text);
 }
 
 std::pair<std::u32string, std::u32string> PhraseTable::Pair(std::size_t i) const {

@@ -19,8 +19,9 @@ namespace parlavo {
 // Phrases of two to four words and their translations, kept beside the
 // dictionary in a file of its form ("english phrase:spanish phrase" a line),
 // so that `index`, whose lines may hold several words, keeps its meaning. A
-// phrase is matched as words are: case and accents folded; the first line
-// wins. A line whose source side is not two to four words serves only the
+// phrase is matched as words are: case and accents folded, but a text's
+// letter with an accent matches only itself ("no sé" is not "no se"); the
+// first line of a spelling wins. A line whose source side is not two to four words serves only the
 // other direction.
 class PhraseTable {
  public:
@@ -96,8 +97,9 @@ class PhraseTable {
   };
   std::string_view SideBytes(Direction direction, std::uint32_t line, bool source) const;
   void Decode(std::string_view bytes, std::u32string& text) const;
-  // Whether the words are line's own, as a key.
-  bool SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line) const;
+  // Whether the words are line's own, as a key: a text's words (`text`),
+  // whose accents match as the class comment says, or another line's.
+  bool SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line, bool text) const;
 
   // The lines kept, as the file has them (a byte a character in Windows-1252,
   // and about that in UTF-8): decoded where a phrase is found.

@@ -14,6 +14,8 @@
 #include "engine/linear_cascade.h"
 #include "engine/lookup.h"
 #include "test_support.h"
+#include "text/accent_fold.h"
+#include "text/letter_case.h"
 
 namespace parlavo {
 namespace {
@@ -199,31 +201,43 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
   const std::u32string vocabulary[] = {U"sin",   U"embargo", U"base",       U"de",    U"datos", U"a",
                                        U"pesar", U"Por",     U"FAVOR",      U"antes", U"such",  U"as",
                                        U"like",  U"x",       U"p\u00e9sar", U"in",    U"spite", U"of"};
-  // Each line's key in each direction, split as the table splits it.
-  const auto key_of = [](std::u32string_view side) {
-    std::vector<std::u32string_view> parts;
+  // A text's letter with an accent matches only itself, but for case.
+  const auto same_words = [&](std::span<const std::u32string_view> words, std::u32string_view side) {
+    std::u32string typed, own;
+    for (const std::u32string_view word : words) typed += (typed.empty() ? U"" : U" ") + std::u32string(word);
     for (std::size_t at = 0; at <= side.size();) {
       const std::size_t end = std::min(side.find(U' ', at), side.size());
-      if (end > at) parts.push_back(side.substr(at, end - at));
+      if (end > at) own += (own.empty() ? U"" : U" ") + std::u32string(side.substr(at, end - at));
       at = end + 1;
     }
-    return PhraseTable::Key(parts);
+    if (typed.size() != own.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      const bool accented = FoldAccent(typed[i]) != typed[i];
+      if (accented ? FoldCase(typed[i]) != FoldCase(own[i])
+                   : FoldCase(FoldAccent(typed[i])) != FoldCase(FoldAccent(own[i])))
+        return false;
+    }
+    return true;
   };
   const auto scan = [&](Direction direction, std::span<const std::u32string_view> words) {
     const bool to_spanish = direction == Direction::EnglishToSpanish;
     for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n)
       for (std::size_t line = 0; line < table->size(); ++line) {
         const auto [english, spanish] = table->Pair(line);
-        if (PhraseTable::Key(words.first(n)) == key_of(to_spanish ? english : spanish))
+        if (same_words(words.first(n), to_spanish ? english : spanish))
           return std::optional<std::pair<std::size_t, std::u32string>>(
               {n, std::u32string(to_spanish ? spanish : english)});
       }
     return std::optional<std::pair<std::size_t, std::u32string>>();
   };
   std::mt19937 random(5);
+  // The accents' cases first, then runs of words at random.
+  const std::vector<std::vector<std::u32string_view>> chosen = {
+      {U"a", U"p\u00e9sar", U"de"}, {U"a", U"pesar", U"de"}, {U"A", U"P\u00c9SAR", U"DE"}};
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::u32string_view> words;
-    for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i)
+    if (round < static_cast<int>(chosen.size())) words = chosen[round];
+    for (int i = words.empty() ? std::uniform_int_distribution<int>(1, 5)(random) : 0; i > 0; --i)
       words.push_back(vocabulary[std::uniform_int_distribution<std::size_t>(0, std::size(vocabulary) - 1)(random)]);
     for (const Direction direction : {Direction::SpanishToEnglish, Direction::EnglishToSpanish}) {
       const auto found = table->Find(direction, words);
