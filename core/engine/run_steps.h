@@ -90,6 +90,22 @@ std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, c
 void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
                  std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
                  std::size_t first_record, std::size_t second_record, std::u32string_view between = U" ");
+// The Spanish compound rule: a noun, "de" and a noun are one English
+// compound, the second noun first and singular ("operadores de control" is
+// "control operators", "lista de paquetes" "package list"). Not after a
+// word that counts or sorts ("tipos de archivos" stays "types of files"),
+// and never across a line end, a removed mark or a kept one.
+bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead& second, WordClasses::Kind first_kind,
+                   const std::function<WordClasses::Kind()>& second_kind);
+// The three words' translations emitted one after the other from `first`
+// ("de"'s from `of`, the second noun's from `second` to `second_end`, its
+// marks and separator after it) become the compound; "de"'s translation
+// goes, its records keep no place of their own. Returns false, changing
+// nothing, when a noun's translation is empty.
+bool WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
+                   std::size_t second_end, std::u32string_view first_typed, std::u32string_view second_typed,
+                   const RecordSink* sink, std::size_t first_record, std::size_t second_record);
+
 // After an English adjective and noun changed places, the Spanish adjective
 // output[first + length of the noun + 1, second_end) takes the noun's gender
 // and number ("la casa blanca", "los paquetes nuevos"): -o becomes -a, and a

@@ -105,7 +105,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   // places with the next: they wait for the words that could complete
   // them, until the text ends.
   std::size_t ready = words_.size();
-  const std::size_t waiting = options_.phrases ? PhraseTable::kLongest - 1 : options_.classes ? 1 : 0;
+  const std::size_t waiting = options_.phrases ? PhraseTable::kLongest - 1 : options_.classes ? 2 : 0;
   if (!finishing) ready = ready > waiting ? ready - waiting : 0;
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
@@ -207,6 +207,21 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
 }
 
 std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
+  if (options_.classes && direction_ == Direction::SpanishToEnglish && i + 2 < words_.size() &&
+      MakesCompound(Ahead(i), Ahead(i + 1), Ahead(i + 2), KindOf(i), [&] { return KindOf(i + 2); })) {
+    const std::size_t first = output.size() + words_[i].word.before.size();
+    const std::size_t first_record = sink ? sink->records->size() : 0;
+    TranslateOne(i, output, sink);
+    const std::size_t of = output.size();
+    TranslateOne(i + 1, output, sink);
+    const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
+    TranslateOne(i + 2, output, sink);
+    const std::size_t separator = !words_[i + 2].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
+    const std::size_t second_end = output.size() - words_[i + 2].word.after.size() - separator;
+    WriteCompound(output, first, of, second, second_end, words_[i].word.core, words_[i + 2].word.core, sink,
+                  first_record, second_record);
+    return 3;
+  }
   const std::u32string_view between =
       options_.classes && i + 1 < words_.size()
           ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), [&] { return KindOf(i + 1); })

@@ -83,6 +83,25 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     AgreeArticle(*options_.classes, article, output_, begin, following - 1, following, nullptr, 0);
     return;
   }
+  if (next && rules && direction_ == Direction::SpanishToEnglish) {
+    std::size_t third_end = 0;
+    const std::optional<WordAhead> third = word_at(next_end + 1, third_end);
+    const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
+    if (third && MakesCompound(*word, *next, *third, kind(*word), [&] { return kind(*third); })) {
+      const std::size_t first = output_.size() + word->word.before.size();
+      Translate(dictionary, *word);
+      const std::size_t of = output_.size();
+      Translate(dictionary, *next);
+      const std::size_t second = output_.size();
+      Translate(dictionary, *third);
+      const std::size_t second_end = output_.size() - third->word.after.size() - (third->line_end ? 2 : 1);
+      WriteCompound(output_, first, of, second, second_end, word->word.core, third->word.core, nullptr, 0, 0);
+      chars_done_ += third_end + 1 - position_;
+      position_ = third_end + 1;
+      complete_ = chars_done_ >= text_.size();
+      return;
+    }
+  }
   const std::u32string_view between =
       next ? ChangesPlaces(*options_.classes, direction_, *word, *next) : std::u32string_view();
   const std::size_t first = output_.size() + word->word.before.size();

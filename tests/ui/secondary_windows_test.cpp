@@ -44,7 +44,8 @@ const QString kExpectedTexts[] = {
                "addresses and words in brackets come through whole; Edit > Keep Punctuation also keeps question "
                "marks, commas and full stops, and Edit > Use Phrases translates common phrases whole (\"sin "
                "embargo\" gives \"however\"). A noun and its adjective take the other language's order (\"paquete "
-               "nuevo\" gives \"new package\"); Edit > Word by Word Only keeps each word in its place. Ctrl+Shift+D "
+               "nuevo\" gives \"new package\", and \"sistema de archivos\" \"file system\"); Edit > Word by Word "
+               "Only keeps each word in its place. Ctrl+Shift+D "
                "swaps the two texts and the direction, and Ctrl+Shift+C copies "
                "the whole translation. Right-click a translated word, or press Ctrl+Shift+O on it, for its other "
                "translations."}),

@@ -16,8 +16,8 @@ const std::array<HelpSection, 5> kHelpSections = {{
          "Cut, (Ctrl+C) for Copy, and (Ctrl+V) for Paste. Numbers, addresses and words in brackets come through whole; "
          "Edit > Keep Punctuation also keeps question marks, commas and full stops, and Edit > Use Phrases "
          "translates common phrases whole (\"sin embargo\" gives \"however\"). A noun and its adjective take the "
-         "other language's order (\"paquete nuevo\" gives \"new package\"); Edit > Word by Word Only keeps each word "
-         "in its place."
+         "other language's order (\"paquete nuevo\" gives \"new package\", and \"sistema de archivos\" \"file "
+         "system\"); Edit > Word by Word Only keeps each word in its place."
          " Ctrl+Shift+D swaps the two texts and the direction, and Ctrl+Shift+C copies the whole translation. "
          "Right-click a translated word, or press Ctrl+Shift+O on it, for its other translations.\r\n")},
     {QT_TRANSLATE_NOOP("parlavo::HelpWindow", "Opening and Saving:"), "Label16", "Text2", 1680, true,

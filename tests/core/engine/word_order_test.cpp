@@ -21,13 +21,13 @@ constexpr const char* kDictionary =
     "white:blanco\r\nwhite:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:"
     "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
-    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\n";
+    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\ntype:tipo\r\nbox:caja\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
     "n\n"
     "es configurar v\nes puede v\nen use v\nen install v\nen can v\nen will v\nen would v\n"
-    "es instalar v instalará instalaría\n";
+    "es instalar v instalará instalaría\nes tipos n m pl\nes cajas n f pl\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -106,6 +106,19 @@ const OrderRow kOrderRows[] = {
     {"would gives its tense to the verb", kEn, false, "would install", "instalaría"},
     {"it will, with the capital", kEn, false, "It will install the house", "Instalará la casa"},
     {"will before a noun stays", kEn, false, "will house", "voluntad casa"},
+    // From Spanish, a noun, "de" and a noun are one English compound.
+    {"a noun, de and a noun", kEs, false, "el sistema de casas", "the house system"},
+    {"the compound's first noun is singular", kEs, false, "sistema de cajas", "box system"},
+    {"the compound keeps the capital first", kEs, false, "Sistema de casas", "House system"},
+    {"the compound in capitals", kEs, false, "SISTEMA DE CASAS", "HOUSE SYSTEM"},
+    {"a compound then an adjective", kEs, false, "sistema de casas blanca", "house system white"},
+    {"a noun and its adjective before de", kEs, false, "casa blanca de perro", "white house of dog"},
+    {"a word that sorts stays", kEs, false, "tipos de casas", "types of houses"},
+    {"de before no noun stays", kEs, false, "casa de blanca", "house of white"},
+    {"the compound's edge marks stay", kEs, true, "\xC2\xBFsistema de casas?", "\xC2\xBFhouse system?"},
+    {"no compound across a kept mark", kEs, true, "sistema de, casas", "system of, houses"},
+    {"no compound across a line end", kEs, false, "sistema de\ncasas", "system of\r\nhouses"},
+    {"no compound into a bracket", kEs, false, "sistema de (casas)", "system of (houses)"},
 };
 
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
@@ -177,6 +190,26 @@ TEST(WordOrder, RecordsFollowTheWordsThatMoved) {
   EXPECT_EQ(typed(records[1]), "blanca");
   EXPECT_EQ(shown(records[2]), "house");
   EXPECT_EQ(typed(records[2]), "casa");
+
+  // A compound: "de" keeps an empty place where its word went.
+  records.clear();
+  StreamedRun compound(dictionary, kEs, LineBreaks::CrLf, options);
+  compound.KeepRecords(&records);
+  const std::u32string compound_text = U"el sistema de cajas";
+  output.clear();
+  compound.Feed(compound_text, output);
+  compound.Finish(output);
+  ASSERT_EQ(U8(output), "the box system");
+  ASSERT_EQ(records.size(), 4u);
+  const auto typed_in = [&](const WordRecord& r) {
+    return U8(RunSourceText(compound_text, LineBreaks::CrLf, false).substr(r.source_begin, r.source_length));
+  };
+  EXPECT_EQ(shown(records[1]), "box");
+  EXPECT_EQ(typed_in(records[1]), "cajas");
+  EXPECT_EQ(shown(records[2]), "system");
+  EXPECT_EQ(typed_in(records[2]), "sistema");
+  EXPECT_EQ(records[3].output_length, 0u);
+  EXPECT_EQ(typed_in(records[3]), "de");
 }
 
 }  // namespace
