@@ -1,7 +1,28 @@
 #include "text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace parlavo::utf8 {
 namespace {
+
+// How many bytes from i on are ASCII, most of a Spanish or English text:
+// eight asked at once.
+std::size_t AsciiRun(std::string_view bytes, std::size_t i) {
+  const std::size_t start = i;
+  for (std::uint64_t block; bytes.size() - i >= sizeof block; i += sizeof block) {
+    std::memcpy(&block, bytes.data() + i, sizeof block);
+    if (block & 0x8080808080808080u) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i - start;
+}
+
+void AppendAscii(std::string_view ascii, std::u32string& text) {
+  const std::size_t at = text.size();
+  text.resize(at + ascii.size());
+  for (std::size_t k = 0; k < ascii.size(); ++k) text[at + k] = static_cast<unsigned char>(ascii[k]);
+}
 
 // Length of the sequence that starts at bytes[i] and its code point, or 0.
 std::size_t NextSequence(std::string_view bytes, std::size_t i, char32_t& out) {
@@ -38,6 +59,8 @@ std::size_t NextSequence(std::string_view bytes, std::size_t i, char32_t& out) {
 bool IsValid(std::string_view bytes) {
   char32_t c;
   for (std::size_t i = 0; i < bytes.size();) {
+    i += AsciiRun(bytes, i);
+    if (i == bytes.size()) break;
     const std::size_t length = NextSequence(bytes, i, c);
     if (length == 0) return false;
     i += length;
@@ -67,6 +90,8 @@ std::size_t CompletePrefix(std::string_view bytes, bool& invalid) {
   char32_t c;
   std::size_t i = 0;
   while (i < bytes.size()) {
+    i += AsciiRun(bytes, i);
+    if (i == bytes.size()) break;
     const std::size_t length = NextSequence(bytes, i, c);
     if (length == 0) break;
     i += length;
@@ -84,6 +109,10 @@ std::size_t CompletePrefix(std::string_view bytes, bool& invalid) {
 void DecodeAppend(std::string_view bytes, std::u32string& text) {
   char32_t c;
   for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t ascii = AsciiRun(bytes, i);
+    AppendAscii(bytes.substr(i, ascii), text);
+    i += ascii;
+    if (i == bytes.size()) return;
     const std::size_t length = NextSequence(bytes, i, c);
     if (length == 0) return;
     text.push_back(c);
