@@ -73,6 +73,17 @@ class WordMarksTest : public test::MainWindowTest {
   }
 
   // A stopped run puts the marks back with the translation shown before it.
+  // A character past the first plane is two units of the box: the marks
+  // after it still cover their own words.
+  void marksAfterACharacterPastTheFirstPlane() {
+    QVERIFY(
+        TranslateByClick(QString::fromUtf8("\xF0\x9F\x90\x9E xyzzy \xF0\x9F\x90\x9E\xF0\x9F\x90\x9E nacionalidad")));
+    QCOMPARE(Box("entext")->toPlainText(),
+             QString::fromUtf8("\xF0\x9F\x90\x9E xyzzy \xF0\x9F\x90\x9E\xF0\x9F\x90\x9E nation   "));
+    QCOMPARE(Drawn(), (QStringList{"\xF0\x9F\x90\x9E unknown", "xyzzy unknown",
+                                   "\xF0\x9F\x90\x9E\xF0\x9F\x90\x9E unknown", "nation guessed"}));
+  }
+
   void aStopPutsTheMarksBack() {
     QVERIFY(TranslateByClick(QStringLiteral("hola xyzzy")));
     Box("sptext")->setPlainText(QStringLiteral("hola xyzzy ").repeated(400000));  // one line: one thread, long

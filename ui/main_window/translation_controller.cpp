@@ -58,10 +58,18 @@ void TranslationController::SetAsYouType(bool on, std::function<RunChoices()> ch
   }
 }
 
-void TranslationController::SetTranslation(const QString& text) {
+void TranslationController::SetTranslation(TranslationDocument& translation) {
+  QTextDocument* shown = ui_.translationBox->document();
+  QTextDocument* made = translation.Take();
+  if (!made) return;  // shown already
+  made->setParent(ui_.translationBox);
+  made->setDefaultFont(shown->defaultFont());
+  made->setDocumentLayout(new QPlainTextDocumentLayout(made));
   setting_ = true;
-  ui_.translationBox->setPlainText(text);
+  ui_.translationBox->setDocument(made);
   setting_ = false;
+  // The box's own first document goes with it; one set here, here.
+  if (shown->parent() == ui_.translationBox) delete shown;
   changed_by_user_ = false;
 }
 
@@ -188,7 +196,7 @@ void TranslationController::SetRunning(bool running) {
 }
 
 void TranslationController::ShowCompletion(const TranslationResult& result, bool announced) {
-  SetTranslation(result.translation);
+  SetTranslation(*result.translation);
   marks_->Set(result.marks);
   const double seconds_taken = platform_.clock() - start_time_;
   const ElapsedTime time = Elapsed(seconds_taken);

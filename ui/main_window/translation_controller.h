@@ -79,7 +79,7 @@ class TranslationController : public QObject {
   void StartQuietRun();
   void FinishQuietRun();
   // What this sets in the translation box is no change of the user's.
-  void SetTranslation(const QString& text);
+  void SetTranslation(TranslationDocument& translation);
 
   QWidget* window_;
   const Platform& platform_;

@@ -1,5 +1,7 @@
 #include "ui/main_window/translation_task.h"
 
+#include <QCoreApplication>
+#include <QTextCursor>
 #include <algorithm>
 #include <string>
 
@@ -10,25 +12,24 @@ namespace parlavo {
 namespace {
 
 // The run counts characters; the box counts UTF-16 units, two for a
-// character past the first plane.
-void InUtf16(const QString& text, std::vector<TextMark>& marks) {
-  qsizetype unit = 0;
-  std::size_t character = 0;
-  const auto Advance = [&](std::size_t to) {
-    for (; character < to && unit < text.size(); ++character) unit += text[unit].isHighSurrogate() ? 2 : 1;
-    return static_cast<std::size_t>(unit);
+// character past the first plane. `astral`: where those characters stand.
+void InUtf16(const std::vector<std::size_t>& astral, std::vector<TextMark>& marks) {
+  const auto units = [&](std::size_t character) {
+    return character +
+           static_cast<std::size_t>(std::lower_bound(astral.begin(), astral.end(), character) - astral.begin());
   };
   for (TextMark& mark : marks) {
-    const std::size_t end = mark.end();
-    mark.begin = Advance(mark.begin);
-    mark.length = static_cast<std::uint32_t>(Advance(end) - mark.begin);
+    const std::size_t begin = units(mark.begin), end = units(mark.end());
+    mark.begin = begin;
+    mark.length = static_cast<std::uint32_t>(end - begin);
   }
 }
 
 }  // namespace
 
 // The text goes to the engine in pieces and the translation comes back in
-// pieces: no copy of a large text is made whole in another encoding.
+// pieces into its document: no copy of a large text is made whole in
+// another encoding, and the window's thread only shows the document.
 void TranslateText(QPromise<TranslationResult>& promise, Session session, const QString& source,
                    const RunChoices& choices) {
   constexpr qsizetype kPiece = 16384;
@@ -40,13 +41,17 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   TextRun run(session, choices, LineBreaks::Lf);
   std::vector<WordRecord> records;
   run.KeepRecords(&records);
-  result.translation.reserve(source.size() + source.size() / 4);
+  auto document = std::make_unique<QTextDocument>();
+  document->setUndoRedoEnabled(false);
+  QTextCursor end(document.get());
   std::u32string piece, output;
-  bool past_first_plane = false;  // then the box counts some characters twice
+  std::size_t given = 0;
+  std::vector<std::size_t> astral;  // characters the box counts twice
   const auto take_output = [&] {
-    past_first_plane =
-        past_first_plane || std::any_of(output.begin(), output.end(), [](char32_t c) { return c > 0xFFFF; });
-    result.translation += ShownText(output);
+    for (std::size_t i = 0; i < output.size(); ++i)
+      if (output[i] > 0xFFFF) astral.push_back(given + i);
+    given += output.size();
+    end.insertText(ShownText(output));
     output.clear();
   };
   int reported = 0;
@@ -64,12 +69,15 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   }
   run.Finish(output);
   take_output();
-  result.translation += ShownPadding();
+  end.insertText(ShownPadding());
+  document->setUndoRedoEnabled(true);
+  document->moveToThread(QCoreApplication::instance()->thread());
+  result.translation = std::make_shared<TranslationDocument>(std::move(document));
   result.words = run.figures().word_count;
   result.unknown = run.figures().unknown_words;
   result.guessed = run.figures().guessed_words;
   result.marks = MarksOf(records);
-  if (past_first_plane) InUtf16(result.translation, result.marks);
+  if (!astral.empty()) InUtf16(astral, result.marks);
   promise.addResult(std::move(result));
 }
 

@@ -5,6 +5,8 @@
 // translation with its figures.
 #include <QPromise>
 #include <QString>
+#include <QTextDocument>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,27 @@
 
 namespace parlavo {
 
+// A translation's document, made off the window's thread as the run gives
+// its pieces (filling a box with a long text would take the window's thread
+// a while), living in the window's thread. Taken by the box that shows it;
+// one never taken goes with the last copy of the result.
+class TranslationDocument {
+ public:
+  explicit TranslationDocument(std::unique_ptr<QTextDocument> document) : document_(std::move(document)) {}
+  TranslationDocument(const TranslationDocument&) = delete;
+  TranslationDocument& operator=(const TranslationDocument&) = delete;
+  ~TranslationDocument() {
+    if (document_) document_.release()->deleteLater();  // in its own thread, whichever drops it
+  }
+  // The document, once: the caller owns it.
+  QTextDocument* Take() { return document_.release(); }
+
+ private:
+  std::unique_ptr<QTextDocument> document_;
+};
+
 struct TranslationResult {
-  QString translation;
+  std::shared_ptr<TranslationDocument> translation;  // with the padding after it
   std::size_t words = 0;
   std::size_t unknown = 0;
   std::size_t guessed = 0;
