@@ -18,7 +18,7 @@ namespace parlavo {
 // device is read once, as it comes.
 class TextInput {
  public:
-  static constexpr std::size_t kPiece = std::size_t{1} << 20;
+  static constexpr std::size_t kPiece = std::size_t{1} << 16;
   // A longer run of bytes without a space or a line feed is no text (it
   // would be one word): /dev/zero is refused once it has passed it.
   static constexpr std::size_t kLongestWord = std::size_t{1} << 20;

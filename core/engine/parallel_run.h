@@ -41,7 +41,7 @@ std::size_t FirstLineCut(std::u32string_view text, bool opens);
 // whole text is.
 class ParallelRun {
  public:
-  static constexpr std::size_t kPartSize = std::size_t{1} << 18;  // characters
+  static constexpr std::size_t kPartSize = std::size_t{1} << 16;  // characters
 
   // Throws std::runtime_error, with every thread it started joined, when
   // the system cannot start `jobs` threads.

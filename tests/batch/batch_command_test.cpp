@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "batch/text_input.h"
+#include "session/byte_run.h"
 #include "session/default_files.h"
 #include "test_rows.h"
 #include "test_support.h"
@@ -333,7 +334,9 @@ class StreamEncodingTest : public BatchCommandTest, public ::testing::WithParamI
 TEST_P(StreamEncodingTest, IsChosenOnTheFirstPieceBeyondAscii) {
   const StreamEncodingRow& c = GetParam();
   std::string text = c.before;
-  while (text.size() < c.megabytes * TextInput::kPiece) text += "hola mundo\n";
+  // The encoding is chosen by blocks of a stream, larger than the pieces it is read in.
+  const std::size_t block = ByteRunSizes{}.block;
+  while (text.size() < c.megabytes * block) text += "hola mundo\n";
   const std::size_t contradiction = text.size() + 3;
   text += c.after;
   std::string first;
@@ -345,7 +348,7 @@ TEST_P(StreamEncodingTest, IsChosenOnTheFirstPieceBeyondAscii) {
       EXPECT_TRUE(out_.str().ends_with(c.stream_end)) << out_.str().substr(out_.str().size() - 20);
     } else {
       EXPECT_NE(err_.str().find("not UTF-8 at byte " + std::to_string(contradiction)), std::string::npos) << err_.str();
-      EXPECT_GT(out_.str().size(), TextInput::kPiece / 2) << "the first piece is out before the contradiction";
+      EXPECT_GT(out_.str().size(), block / 2) << "the first block is out before the contradiction";
     }
     if (first.empty()) first = out_.str();
     EXPECT_TRUE(out_.str() == first) << "the same bytes on " << jobs << " jobs";
