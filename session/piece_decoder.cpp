@@ -45,7 +45,7 @@ bool PieceDecoder::Decode(std::string_view piece, const std::u32string*& text, s
   piece.remove_prefix(skipped);
   skip_ -= skipped;
   if (encoding_ == TextEncoding::Cp1252) {
-    for (const char c : piece) decoded_.push_back(cp1252::ToUnicode(static_cast<unsigned char>(c)));
+    cp1252::DecodeAppend(piece, decoded_);
   } else {  // UTF-8, or ASCII so far
     carry_.append(piece);
     bool invalid = false;

@@ -11,11 +11,20 @@ constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x01
                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+constexpr std::array<char32_t, 256> kCharacters = [] {
+  std::array<char32_t, 256> characters{};
+  for (std::size_t b = 0; b < 256; ++b) characters[b] = b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : b;
+  return characters;
+}();
+
 }  // namespace
 
-char32_t ToUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
-  return byte;
+char32_t ToUnicode(unsigned char byte) { return kCharacters[byte]; }
+
+void DecodeAppend(std::string_view bytes, std::u32string& text) {
+  const std::size_t at = text.size();
+  text.resize(at + bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) text[at + i] = kCharacters[static_cast<unsigned char>(bytes[i])];
 }
 
 std::optional<unsigned char> FromUnicode(char32_t c) {
@@ -27,8 +36,7 @@ std::optional<unsigned char> FromUnicode(char32_t c) {
 
 std::u32string Decode(std::string_view bytes) {
   std::u32string text;
-  text.resize(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = ToUnicode(static_cast<unsigned char>(bytes[i]));
+  DecodeAppend(bytes, text);
   return text;
 }
 
@@ -48,7 +56,12 @@ bool EncodeAppend(std::u32string_view text, std::string& bytes) {
   const std::size_t start = bytes.size();
   bytes.resize(start + text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = FromUnicode(text[i]);
+    const char32_t c = text[i];
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {  // nearly every character: its own byte
+      bytes[start + i] = static_cast<char>(c);
+      continue;
+    }
+    const auto byte = FromUnicode(c);
     if (!byte) {
       bytes.resize(start);
       return false;

@@ -15,6 +15,7 @@ char32_t ToUnicode(unsigned char byte);
 std::optional<unsigned char> FromUnicode(char32_t c);
 
 std::u32string Decode(std::string_view bytes);
+void DecodeAppend(std::string_view bytes, std::u32string& text);
 
 struct EncodeResult {
   std::string bytes;
