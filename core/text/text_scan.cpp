@@ -1,13 +1,47 @@
 #include "text/text_scan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "text/utf8.h"
 
 namespace parlavo {
 
+namespace {
+
+// A byte 0x80 in each place of `block` that holds a space, LF or CR.
+std::uint64_t Separators(std::uint64_t block) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow = 0x7F7F7F7F7F7F7F7Fu;
+  std::uint64_t found = 0;
+  for (const std::uint64_t separator : {std::uint64_t{' '}, std::uint64_t{'\n'}, std::uint64_t{'\r'}}) {
+    const std::uint64_t t = block ^ (separator * kOnes);
+    found |= ~(((t & kLow) + kLow) | t | kLow);  // exact: 0x80 where a byte of t is 0
+  }
+  return found;
+}
+
+}  // namespace
+
 void WordRuns::Feed(std::string_view piece) {
-  for (const char c : piece) {
+  std::uint64_t block;
+  for (std::size_t i = 0; i < piece.size();) {
+    // Eight bytes at a time once a run of eight is known: the runs inside a
+    // block are shorter, and only those that cross blocks count.
+    if (longest_ >= sizeof block && piece.size() - i >= sizeof block) {
+      std::memcpy(&block, piece.data() + i, sizeof block);
+      i += sizeof block;
+      const std::uint64_t found = Separators(block);
+      if (found == 0) {
+        current_ += sizeof block;
+        continue;
+      }
+      longest_ = std::max(longest_, current_ + static_cast<std::size_t>(std::countr_zero(found)) / 8);
+      current_ = static_cast<std::size_t>(std::countl_zero(found)) / 8;  // the bytes after the last separator
+      continue;
+    }
+    const char c = piece[i++];
     if (c == ' ' || c == '\n' || c == '\r') {  // a lone CR breaks a line as LF does
       longest_ = std::max(longest_, current_);
       current_ = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "test_rows.h"
@@ -56,6 +58,35 @@ TEST_P(TextScanTest, LearnsWhatTheWholeTextSaysWhereverItIsCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextScan, TextScanTest, ::testing::ValuesIn(kScanRows), test::ByName());
+
+// The longest run without a space, LF or CR, eight bytes at a time once
+// one of eight is known, against a count byte by byte: runs of every length
+// around a block's, in pieces cut anywhere.
+TEST(WordRuns, CountsTheLongestRunWhereverTheBlocksAndPiecesFall) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int runs = std::uniform_int_distribution<int>(1, 40)(random);
+    for (int r = 0; r < runs; ++r) {
+      const int length = std::uniform_int_distribution<int>(0, round % 3 == 0 ? 40 : 12)(random);
+      text.append(static_cast<std::size_t>(length), static_cast<char>('a' + r % 26));
+      text.push_back(" \n\r"[std::uniform_int_distribution<int>(0, 2)(random)]);
+    }
+    if (round % 2) text.pop_back();  // a run at the end
+    std::size_t longest = 0, current = 0;
+    for (const char c : text) {
+      current = (c == ' ' || c == '\n' || c == '\r') ? 0 : current + 1;
+      longest = std::max(longest, current);
+    }
+    WordRuns runs_of;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 30)(random);
+      runs_of.Feed(std::string_view(text).substr(at, size));
+      at += size;
+    }
+    ASSERT_EQ(runs_of.longest(), longest) << round << ": " << text;
+  }
+}
 
 }  // namespace
 }  // namespace parlavo
