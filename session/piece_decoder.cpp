@@ -54,7 +54,7 @@ bool PieceDecoder::Decode(std::string_view piece, const std::u32string*& text, s
     carry_.erase(0, complete);
     if (invalid) return Contradiction(carried_from + skipped + complete, text, error);
   }
-  text = BrokenLines();
+  text = BrokenLines(piece);
   return true;
 }
 
@@ -69,17 +69,19 @@ bool PieceDecoder::Finish(const std::u32string*& text, std::string& error) {
 }
 
 // Most texts hold no CR but in CR LF pairs: those pieces go as decoded.
-const std::u32string* PieceDecoder::BrokenLines() {
-  if (!pending_cr_ && !HasLoneCr(decoded_)) return &decoded_;
+// The piece's bytes tell, in either encoding: a CR is its own byte, never
+// part of a sequence, and the bytes carried from the piece before hold none.
+const std::u32string* PieceDecoder::BrokenLines(std::string_view piece) {
+  if (!pending_cr_ && !HasLoneCr(piece)) return &decoded_;
   text_.clear();
   for (const char32_t c : decoded_) AppendBreakingLines(c);
   return &text_;
 }
 
 // A CR at the end may be the first half of a CR LF the next piece ends.
-bool PieceDecoder::HasLoneCr(std::u32string_view text) {
-  for (std::size_t at = text.find(U'\r'); at != text.npos; at = text.find(U'\r', at + 1))
-    if (at + 1 == text.size() || text[at + 1] != U'\n') return true;
+bool PieceDecoder::HasLoneCr(std::string_view piece) {
+  for (std::size_t at = piece.find('\r'); at != piece.npos; at = piece.find('\r', at + 1))
+    if (at + 1 == piece.size() || piece[at + 1] != '\n') return true;
   return false;
 }
 

@@ -50,9 +50,9 @@ class PieceDecoder {
   static constexpr std::size_t kByteOrderMarkSize = 3;
   void ChooseLineEnds(std::string_view piece);
   bool Contradiction(std::size_t offset, const std::u32string*& text, std::string& error);
-  static bool HasLoneCr(std::u32string_view text);
+  static bool HasLoneCr(std::string_view piece);
   void AppendBreakingLines(char32_t c);
-  const std::u32string* BrokenLines();
+  const std::u32string* BrokenLines(std::string_view piece);
 
   std::optional<TextEncoding> encoding_;
   std::size_t skip_ = 0;
