@@ -44,16 +44,21 @@ RunWord SplitWord(std::u32string_view word, bool keep_punctuation) {
   return {word.substr(0, start), word.substr(start, end - start), word.substr(end)};
 }
 
+// Both are asked of every word: one pass each, most words leaving early.
 bool IsLiteralWord(std::u32string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'@'; }) ||
-         std::count(word.begin(), word.end(), U'.') >= 2;
+  int dots = 0;
+  for (const char32_t c : word) {
+    if ((c >= U'0' && c <= U'9') || c == U'@') return true;
+    dots += c == U'.';
+  }
+  return dots >= 2;
 }
 
 bool IsHyphenCompound(std::u32string_view word) {
-  if (word.empty() || word.front() == U'-' || word.back() == U'-' || word.find(U"--") != word.npos ||
-      word.find(U'-') == word.npos)
-    return false;
-  return std::all_of(word.begin(), word.end(), [](char32_t c) { return c == U'-' || IsLetter(c); });
+  if (word.find(U'-') == word.npos || word.front() == U'-' || word.back() == U'-') return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (word[i] == U'-' ? word[i + 1] == U'-' : !IsLetter(word[i])) return false;
+  return true;
 }
 
 }  // namespace parlavo
