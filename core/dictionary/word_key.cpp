@@ -30,13 +30,8 @@ const ByteFold kCp1252FoldedKeys = [] {
   return table;
 }();
 
-// The same folds for the characters of Latin-1, where nearly every
-// character of a Spanish or English text lies: a word's preparation asks
-// them of every character.
-struct Latin1Keys {
-  unsigned char key[256], folded[256];
-  bool accented[256];
-};
+}  // namespace
+
 const Latin1Keys kLatin1Keys = [] {
   Latin1Keys table{};
   for (char32_t c = 0; c < 256; ++c) {
@@ -47,18 +42,14 @@ const Latin1Keys kLatin1Keys = [] {
   return table;
 }();
 
-}  // namespace
-
 unsigned char KeyByteOfCp1252(unsigned char byte) { return kCp1252Keys[byte]; }
 const ByteFold& Cp1252KeyFold() { return kCp1252Keys; }
 const ByteFold& Cp1252FoldedKeyFold() { return kCp1252FoldedKeys; }
 unsigned char FoldedKeyByteOfCp1252(unsigned char byte) { return kCp1252FoldedKeys[byte]; }
 
-unsigned char KeyByte(char32_t c) { return c < 256 ? kLatin1Keys.key[c] : FoldedByte(c); }
-
-unsigned char FoldedKeyByte(char32_t c) { return c < 256 ? kLatin1Keys.folded[c] : FoldedByte(FoldAccent(c)); }
-
-bool ChangesWhenFolded(char32_t c) { return c < 256 ? kLatin1Keys.accented[c] : FoldAccent(c) != c; }
+unsigned char KeyByteBeyondLatin1(char32_t c) { return FoldedByte(c); }
+unsigned char FoldedKeyByteBeyondLatin1(char32_t c) { return FoldedByte(FoldAccent(c)); }
+bool ChangesWhenFoldedBeyondLatin1(char32_t c) { return FoldAccent(c) != c; }
 
 void FoldToKeyBytes(std::u32string_view word, std::string& key) {
   key.resize(word.size());
