@@ -274,13 +274,18 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
   }
   if ((IsWord(typed, U"do") || IsWord(typed, U"does") || IsWord(typed, U"did")) && IsWord(following, U"not"))
     return {true, U""};
-  const bool verb_follows = classes.Of(Direction::EnglishToSpanish, following) == WordClasses::Kind::Verb;
-  if (IsWord(typed, U"to") && verb_follows) return {true, U"para"};
-  if (IsWord(typed, U"will") && verb_follows) return {true, U"", Tense::Future};
-  if (IsWord(typed, U"would") && verb_follows) return {true, U"", Tense::Conditional};
-  // Spanish says no subject "it": "it shows" is "muestra".
-  if (IsWord(typed, U"it") && verb_follows) return {true, U""};
-  return {};
+  // The rest go before a verb only; the next word's class is asked of the few.
+  LittleWord rule;
+  if (IsWord(typed, U"to"))
+    rule = {true, U"para"};
+  else if (IsWord(typed, U"will"))
+    rule = {true, U"", Tense::Future};
+  else if (IsWord(typed, U"would"))
+    rule = {true, U"", Tense::Conditional};
+  else if (IsWord(typed, U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
+    rule = {true, U""};
+  if (!rule.applies || classes.Of(Direction::EnglishToSpanish, following) != WordClasses::Kind::Verb) return {};
+  return rule;
 }
 
 bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,

@@ -127,22 +127,28 @@ std::string Encode(std::u32string_view text) {
 }
 
 void EncodeAppend(std::u32string_view text, std::string& bytes) {
-  bytes.reserve(bytes.size() + text.size());
-  for (char32_t c : text) {
+  // Sized once, then written in place: a byte at a time through push_back
+  // costs a run from English a twentieth of its time.
+  std::size_t length = 0;
+  for (const char32_t c : text) length += 1 + (c >= 0x80) + (c >= 0x800) + (c >= 0x10000);
+  const std::size_t start = bytes.size();
+  bytes.resize(start + length);
+  char* out = bytes.data() + start;
+  for (const char32_t c : text) {
     if (c < 0x80) {
-      bytes.push_back(static_cast<char>(c));
+      *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-      bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+      *out++ = static_cast<char>(0xC0 | (c >> 6));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-      bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      bytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      bytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+      *out++ = static_cast<char>(0xF0 | (c >> 18));
+      *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
 }
