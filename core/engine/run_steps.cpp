@@ -139,7 +139,8 @@ bool SameFolded(std::u32string_view a, std::u32string_view b) {
 }
 
 Article ArticleNamed(std::u32string_view word) {
-  if (word.size() > 3) return Article::None;  // most words, at once
+  if (word.size() > 3 || word.empty() || (FoldCase(word.front()) != U't' && FoldCase(word.front()) != U'a'))
+    return Article::None;  // most words, at once
   return SameFolded(word, U"the")                            ? Article::Definite
          : SameFolded(word, U"a") || SameFolded(word, U"an") ? Article::Indefinite
                                                              : Article::None;
@@ -266,7 +267,12 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
       !next.word.before.empty() || next.word.core.empty())
     return {};
   const std::u32string_view typed = word.word.core, following = next.word.core;
-  if (typed.size() > 5) return {};  // every little word is short: most words go at once
+  // Every little word is short, and begins with one of a few letters: most words go at once.
+  if (typed.size() > 5 || typed.empty()) return {};
+  const char32_t first = FoldCase(typed.front());
+  if (direction == Direction::SpanishToEnglish ? first != U's' && first != U'p'
+                                               : first != U'd' && first != U't' && first != U'w' && first != U'i')
+    return {};
   if (direction == Direction::SpanishToEnglish) {
     if (IsWord(typed, U"se")) return {true, U""};
     if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
