@@ -240,7 +240,11 @@ bool PhraseTable::MayStart(Direction direction, std::u32string_view word) const 
 }
 
 bool PhraseTable::MayStartKeys(Direction direction, std::string_view first, std::string_view second) const {
-  return first_pairs_[Side(direction)].Contains(PairHash(SideTableHash(first), SideTableHash(second)));
+  return MayStartHashes(direction, SideTableHash(first), SideTableHash(second));
+}
+
+bool PhraseTable::MayStartHashes(Direction direction, std::uint64_t first, std::uint64_t second) const {
+  return first_pairs_[Side(direction)].Contains(PairHash(first, second));
 }
 
 std::optional<PhraseTable::Match> PhraseTable::Find(Direction direction,

@@ -51,6 +51,9 @@ class PhraseTable {
   // bytes as a run prepares its words for the index (dictionary/word_key.h):
   // "the" starts many phrases, "the end" few.
   bool MayStartKeys(Direction direction, std::string_view first, std::string_view second) const;
+  // The same from the keys' SideTableHash (dictionary/word_hash.h), for a
+  // run that made them already.
+  bool MayStartHashes(Direction direction, std::uint64_t first, std::uint64_t second) const;
 
   bool empty() const { return lines_.empty(); }
   // The lines kept, in order, for the plain scan the tests check Find against.

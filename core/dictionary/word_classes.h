@@ -38,7 +38,8 @@ class WordClasses {
   // its words for the index): no fold again.
   Kind OfKey(Direction from, std::string_view key) const;
   // The same in two steps, for a run that asks a few words ahead: the key's
-  // hash, and its slot asked of memory; then the class.
+  // hash (its SideTableHash, as the phrase table's filter takes it too), and
+  // its slot asked of memory; then the class.
   static std::uint64_t HashOf(std::string_view key);
   void Prefetch(Direction from, std::uint64_t hash) const;
   Kind OfKey(Direction from, std::string_view key, std::uint64_t hash) const;

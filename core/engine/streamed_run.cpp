@@ -1,5 +1,6 @@
 #include "engine/streamed_run.h"
 
+#include "dictionary/word_hash.h"
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
 #include "engine/run_padding.h"
@@ -128,10 +129,10 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     for (; prepared < std::min(count, i + kPrepareAhead + 1); ++prepared) {
       index_.Prepare(words_[prepared].word.core, Slot(prepared));
       kinds_[prepared % kinds_.size()] = -1;
-      if (options_.classes) {
-        const std::uint64_t hash = WordClasses::HashOf(Slot(prepared).folded);
-        kind_hashes_[prepared % kind_hashes_.size()] = hash;
-        options_.classes->Prefetch(direction_, hash);
+      if (options_.classes || options_.phrases) {
+        const std::uint64_t hash = SideTableHash(Slot(prepared).folded);
+        side_hashes_[prepared % side_hashes_.size()] = hash;
+        if (options_.classes) options_.classes->Prefetch(direction_, hash);
       }
       index_.PrefetchEntries(Slot(prepared));
     }
@@ -193,7 +194,8 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
   // Every phrase has two words at least; the run holds back enough words for
   // the longest, so a last word is the text's last.
   if (!options_.phrases || i + 1 >= words_.size() ||
-      !options_.phrases->MayStartKeys(direction_, Slot(i).folded, Slot(i + 1).folded))
+      !options_.phrases->MayStartHashes(direction_, side_hashes_[i % side_hashes_.size()],
+                                        side_hashes_[(i + 1) % side_hashes_.size()]))
     return 0;
   std::array<WordAhead, PhraseTable::kLongest> ahead;
   std::size_t n = 0;
@@ -246,7 +248,7 @@ WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
   std::int8_t& known = kinds_[i % kinds_.size()];
   if (known < 0)
     known = static_cast<std::int8_t>(
-        options_.classes->OfKey(direction_, Slot(i).folded, kind_hashes_[i % kind_hashes_.size()]));
+        options_.classes->OfKey(direction_, Slot(i).folded, side_hashes_[i % side_hashes_.size()]));
   return static_cast<WordClasses::Kind>(known);
 }
 
