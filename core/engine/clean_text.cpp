@@ -9,8 +9,8 @@ bool IsLetterOrDigit(char32_t c) { return (c >= U'0' && c <= U'9') || IsSmallLet
 
 }  // namespace
 
-void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, std::vector<bool>* marks) {
-  if (marks) marks->assign(text.size() + 1, false);
+void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, RemovedMarks* marks) {
+  if (marks) marks->assign(text.size() + 1, 0);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
@@ -28,7 +28,7 @@ void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, std
     if (!removed)
       text[kept++] = c;
     else if (marks)
-      (*marks)[kept] = true;
+      (*marks)[kept] = 1;
   }
   text.resize(kept);
   if (marks) marks->resize(kept + 1);

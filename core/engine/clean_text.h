@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ namespace parlavo {
 //
 // With `marks`, it is resized to the cleaned text's size plus one, and tells
 // for each character whether a mark was removed just before it (the last
-// entry: at the end): a phrase never crosses one.
+// entry: at the end): a phrase never crosses one. A byte each (not bits):
+// a streamed run appends a piece's to the text's at every piece.
+using RemovedMarks = std::vector<std::uint8_t>;
 void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0',
-               std::vector<bool>* marks = nullptr);
+               RemovedMarks* marks = nullptr);
 
 // The marks removed wherever they stand.
 inline bool IsSentenceMark(char32_t c) { return c == U'"' || c == U'?' || c == U'!' || c == U'¿' || c == U'¡'; }

@@ -18,7 +18,7 @@ void StreamedRun::Restart() {
   pending_.clear();
   text_.clear();
   piece_marks_.clear();
-  marks_.assign(1, false);
+  marks_.assign(1, 0);
   words_.clear();
   position_ = 0;
   continued_ = 0;

@@ -11,6 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
+#include "engine/clean_text.h"
 #include "engine/run_options.h"
 #include "engine/word_record.h"
 #include "engine/word_scratch.h"
@@ -115,15 +116,15 @@ class StreamedRun {
   Direction direction_;
   LineBreaks breaks_;
   RunOptions options_;
-  std::u32string held_;             // the last piece's trailing . , -: the next character decides them
-  char32_t before_ = U'\0';         // the character before the current piece, as read
-  std::u32string cleaned_;          // the current piece, cleaned
-  std::u32string pending_;          // cleaned text the last piece left untranslated
-  std::u32string text_;             // pending_ and the current piece, cleaned
-  std::vector<bool> piece_marks_;   // with phrases: where cleaning removed a mark in the piece
-  std::vector<bool> marks_{false};  // the same over text_, and then over pending_
-  std::vector<PieceWord> words_;    // the words text_ completes
-  WordScratch scratch_;             // their cores cleaned inside, where kept punctuation left marks
+  std::u32string held_;           // the last piece's trailing . , -: the next character decides them
+  char32_t before_ = U'\0';       // the character before the current piece, as read
+  std::u32string cleaned_;        // the current piece, cleaned
+  std::u32string pending_;        // cleaned text the last piece left untranslated
+  std::u32string text_;           // pending_ and the current piece, cleaned
+  RemovedMarks piece_marks_;      // with phrases: where cleaning removed a mark in the piece
+  RemovedMarks marks_{0};         // the same over text_, and then over pending_
+  std::vector<PieceWord> words_;  // the words text_ completes
+  WordScratch scratch_;           // their cores cleaned inside, where kept punctuation left marks
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);

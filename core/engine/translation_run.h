@@ -10,6 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/clean_text.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
 #include "engine/run_steps.h"
@@ -63,7 +64,7 @@ class TranslationRun {
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
-  std::vector<bool> marks_;         // with phrases or word order: where a mark was removed
+  RemovedMarks marks_;              // with phrases or word order: where a mark was removed
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   WordScratch scratch_;             // the words looked at now, cleaned inside
