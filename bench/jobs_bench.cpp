@@ -71,17 +71,17 @@ int main(int argc, char** argv) {
   const RunFigures two = run("2", text, "out2.txt");
   const RunFigures count = Median(rounds, dir / "wc.txt", {"/usr/bin/wc", "-w", text});
   std::printf(
-      "1,000,000 words: --jobs 1 %.3f s (peak %.0f MB), --jobs 2 %.3f s (peak %.0f MB): %.2f times faster "
-      "(target 1.7); same output: %s\n",
+      "1,000,000 words: --jobs 1 %.3f s (peak %.0f MB), --jobs 2 %.3f s (peak %.0f MB, target 70): %.2f times "
+      "faster (target 1.8); same output: %s\n",
       one.seconds, one.peak_megabytes, two.seconds, two.peak_megabytes, one.seconds / two.seconds,
       SameFiles(dir / "out1.txt", dir / "out2.txt") ? "yes" : "NO");
-  std::printf("wc -w on the same file: %.3f s; --jobs 2 takes %.1f times as long (aim: 2)\n", count.seconds,
+  std::printf("wc -w on the same file: %.3f s; --jobs 2 takes %.1f times as long (target 3.2)\n", count.seconds,
               two.seconds / count.seconds);
   const RunFigures ten = run("2", text10, "out10.txt");
   const RunFigures ten_one = run("1", text10, "out10-1.txt");
   std::printf(
       "10,000,000 words, --jobs 2: %.2f s = %.1f times the 1,000,000-word figure (target 10 or less), "
-      "peak %.0f MB (exit %d); --jobs 1: %.2f s, %.2f times as long\n",
+      "peak %.0f MB (target 70; exit %d); --jobs 1: %.2f s, %.2f times as long\n",
       ten.seconds, ten.seconds / two.seconds, ten.peak_megabytes, ten.exit_status, ten_one.seconds,
       ten_one.seconds / ten.seconds);
 
