@@ -55,18 +55,23 @@ EncodeResult Encode(std::u32string_view text) {
 bool EncodeAppend(std::u32string_view text, std::string& bytes) {
   const std::size_t start = bytes.size();
   bytes.resize(start + text.size());
+  char* out = bytes.data() + start;
+  // Nearly always every character is its own byte: then one pass that
+  // checks and one that copies, both without a branch a character.
+  const auto own_byte = [](char32_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); };
+  bool all_own = true;
+  for (const char32_t c : text) all_own &= own_byte(c);
+  if (all_own) {
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    return true;
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {  // nearly every character: its own byte
-      bytes[start + i] = static_cast<char>(c);
-      continue;
-    }
-    const auto byte = FromUnicode(c);
+    const auto byte = FromUnicode(text[i]);
     if (!byte) {
       bytes.resize(start);
       return false;
     }
-    bytes[start + i] = static_cast<char>(*byte);
+    out[i] = static_cast<char>(*byte);
   }
   return true;
 }
