@@ -25,31 +25,34 @@ std::uint64_t Separators(std::uint64_t block) {
 }  // namespace
 
 void WordRuns::Feed(std::string_view piece) {
+  // Locals: the members would be stored again at every byte, which may alias them.
+  std::size_t current = current_, longest = longest_;
   std::uint64_t block;
   for (std::size_t i = 0; i < piece.size();) {
     // Eight bytes at a time once a run of eight is known: the runs inside a
     // block are shorter, and only those that cross blocks count.
-    if (longest_ >= sizeof block && piece.size() - i >= sizeof block) {
+    if (longest >= sizeof block && piece.size() - i >= sizeof block) {
       std::memcpy(&block, piece.data() + i, sizeof block);
       i += sizeof block;
       const std::uint64_t found = Separators(block);
       if (found == 0) {
-        current_ += sizeof block;
+        current += sizeof block;
         continue;
       }
-      longest_ = std::max(longest_, current_ + static_cast<std::size_t>(std::countr_zero(found)) / 8);
-      current_ = static_cast<std::size_t>(std::countl_zero(found)) / 8;  // the bytes after the last separator
+      longest = std::max(longest, current + static_cast<std::size_t>(std::countr_zero(found)) / 8);
+      current = static_cast<std::size_t>(std::countl_zero(found)) / 8;  // the bytes after the last separator
       continue;
     }
     const char c = piece[i++];
     if (c == ' ' || c == '\n' || c == '\r') {  // a lone CR breaks a line as LF does
-      longest_ = std::max(longest_, current_);
-      current_ = 0;
+      longest = std::max(longest, current);
+      current = 0;
     } else {
-      ++current_;
+      ++current;
     }
   }
-  longest_ = std::max(longest_, current_);
+  current_ = current;
+  longest_ = std::max(longest, current);
 }
 
 void TextScan::Feed(std::string_view piece) {
