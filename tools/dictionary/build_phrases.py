@@ -18,6 +18,7 @@ debian-reference-es, and a built parlavo-translate.
 
 Usage: tools/dictionary/build_phrases.py [--output build/default-phrases]
                                          [--index build/default-index]
+                                         [--word-classes build/default-word-classes]
 """
 
 import argparse
@@ -166,14 +167,22 @@ def main():
     parser.add_argument("--index", default="build/default-index")
     parser.add_argument("--translate", default="build/parlavo-translate")
     parser.add_argument("--least", type=int, default=3, help="how often a word sequence must occur")
+    parser.add_argument("--word-classes", default="build/default-word-classes",
+                        help="the word classes the program reads beside the phrases: candidates are judged "
+                             "with its rules on, as it translates (none where the file is missing)")
     args = parser.parse_args()
 
     sides, references = evaluate.training_sides()
     stats, totals = {}, {}
-    for d in sides:
-        outputs = evaluate.run_parlavo(sides[d], d, args)[0]
-        stats[d] = [evaluate.line_stats(o, r) for o, r in zip(outputs, references[d])]
-        totals[d] = [sum(column) for column in zip(*stats[d])]
+    with tempfile.TemporaryDirectory() as scratch:
+        # No phrases yet, but the word classes' rules on: an empty table
+        # takes them beside it, as each group's table does below.
+        empty = os.path.join(scratch, "phrases")
+        open(empty, "w").close()
+        for d in sides:
+            outputs = evaluate.run_parlavo(sides[d], d, args, empty)[0]
+            stats[d] = [evaluate.line_stats(o, r) for o, r in zip(outputs, references[d])]
+            totals[d] = [sum(column) for column in zip(*stats[d])]
 
     candidates = []
     with open(STARTER, encoding="cp1252") as f:
