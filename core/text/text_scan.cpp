@@ -12,14 +12,10 @@ namespace parlavo {
 namespace {
 
 // A byte 0x80 in each place of `block` that holds a space, LF or CR.
-std::uint64_t Separators(std::uint64_t block) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow = 0x7F7F7F7F7F7F7F7Fu;
-  std::uint64_t found = 0;
-  for (const std::uint64_t separator : {std::uint64_t{' '}, std::uint64_t{'\n'}, std::uint64_t{'\r'}}) {
-    const std::uint64_t t = block ^ (separator * kOnes);
-    found |= ~(((t & kLow) + kLow) | t | kLow);  // exact: 0x80 where a byte of t is 0
-  }
-  return found;
+constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow = 0x7F7F7F7F7F7F7F7Fu;
+inline std::uint64_t ZeroBytes(std::uint64_t t) { return ~(((t & kLow) + kLow) | t | kLow); }  // exact
+inline std::uint64_t Separators(std::uint64_t block) {
+  return ZeroBytes(block ^ (' ' * kOnes)) | ZeroBytes(block ^ ('\n' * kOnes)) | ZeroBytes(block ^ ('\r' * kOnes));
 }
 
 }  // namespace
@@ -27,23 +23,24 @@ std::uint64_t Separators(std::uint64_t block) {
 void WordRuns::Feed(std::string_view piece) {
   // Locals: the members would be stored again at every byte, which may alias them.
   std::size_t current = current_, longest = longest_;
-  std::uint64_t block;
-  for (std::size_t i = 0; i < piece.size();) {
+  const char* at = piece.data();
+  const char* const end = at + piece.size();
+  while (at < end) {
     // Eight bytes at a time once a run of eight is known: the runs inside a
-    // block are shorter, and only those that cross blocks count.
-    if (longest >= sizeof block && piece.size() - i >= sizeof block) {
-      std::memcpy(&block, piece.data() + i, sizeof block);
-      i += sizeof block;
-      const std::uint64_t found = Separators(block);
-      if (found == 0) {
-        current += sizeof block;
-        continue;
+    // block are shorter, and only those that cross blocks count. No branch
+    // on whether a block holds a separator: with words of about eight
+    // letters it would be a guess half the time.
+    if (longest >= 8) {
+      for (std::uint64_t block; end - at >= 8; at += 8) {
+        std::memcpy(&block, at, 8);
+        const std::uint64_t found = Separators(block);
+        longest = std::max(longest, current + static_cast<std::size_t>(std::countr_zero(found)) / 8);  // 8 if none
+        const auto after_last = static_cast<std::size_t>(std::countl_zero(found)) / 8;
+        current = found ? after_last : current + 8;
       }
-      longest = std::max(longest, current + static_cast<std::size_t>(std::countr_zero(found)) / 8);
-      current = static_cast<std::size_t>(std::countl_zero(found)) / 8;  // the bytes after the last separator
-      continue;
+      if (at == end) break;
     }
-    const char c = piece[i++];
+    const char c = *at++;
     if (c == ' ' || c == '\n' || c == '\r') {  // a lone CR breaks a line as LF does
       longest = std::max(longest, current);
       current = 0;
