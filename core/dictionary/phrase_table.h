@@ -21,8 +21,8 @@ namespace parlavo {
 // so that `index`, whose lines may hold several words, keeps its meaning. A
 // phrase is matched as words are: case and accents folded, but a text's
 // letter with an accent matches only itself ("no sé" is not "no se"); the
-// first line of a spelling wins. A line whose source side is not two to four words serves only the
-// other direction.
+// first line of a spelling wins. A line whose source side is not two to
+// four words serves only the other direction.
 class PhraseTable {
  public:
   static constexpr std::size_t kShortest = 2, kLongest = 4;

@@ -202,10 +202,10 @@ bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead&
   return second_kind() == Kind::Noun;
 }
 
-bool WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
+void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
                    std::size_t second_end, std::u32string_view first_typed, std::u32string_view second_typed,
                    const RecordSink* sink, std::size_t first_record, std::size_t second_record) {
-  if (of - 1 == first || second_end == second) return false;
+  if (of - 1 == first || second_end == second) return;
   // A Spanish plural's translation, singular: the English compound's first
   // noun is ("lista de paquetes" is "package list").
   if (second_typed.size() > 1 && (second_typed.back() == U's' || second_typed.back() == U'S')) {
@@ -242,7 +242,6 @@ bool WriteCompound(std::u32string& output, std::size_t first, std::size_t of, st
       }
     }
   SwapLastTwo(output, first, of, second_end - gone, first_typed, second_typed, sink, first_record, second_record);
-  return true;
 }
 
 namespace {

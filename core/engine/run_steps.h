@@ -100,9 +100,9 @@ bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead&
 // The three words' translations emitted one after the other from `first`
 // ("de"'s from `of`, the second noun's from `second` to `second_end`, its
 // marks and separator after it) become the compound; "de"'s translation
-// goes, its records keep no place of their own. Returns false, changing
-// nothing, when a noun's translation is empty.
-bool WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
+// goes, its records keep no place of their own. Nothing changes where a
+// noun's translation is empty.
+void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
                    std::size_t second_end, std::u32string_view first_typed, std::u32string_view second_typed,
                    const RecordSink* sink, std::size_t first_record, std::size_t second_record);
 

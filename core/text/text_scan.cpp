@@ -18,6 +18,16 @@ inline std::uint64_t Separators(std::uint64_t block) {
   return ZeroBytes(block ^ (' ' * kOnes)) | ZeroBytes(block ^ ('\n' * kOnes)) | ZeroBytes(block ^ ('\r' * kOnes));
 }
 
+// Of the eight bytes in memory order, how many come before the first that
+// `found` marks (8 if none), and after the last.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+inline std::size_t BeforeFirst(std::uint64_t found) {
+  return static_cast<std::size_t>(kLittleEndian ? std::countr_zero(found) : std::countl_zero(found)) / 8;
+}
+inline std::size_t AfterLast(std::uint64_t found) {
+  return static_cast<std::size_t>(kLittleEndian ? std::countl_zero(found) : std::countr_zero(found)) / 8;
+}
+
 }  // namespace
 
 void WordRuns::Feed(std::string_view piece) {
@@ -34,8 +44,8 @@ void WordRuns::Feed(std::string_view piece) {
       for (std::uint64_t block; end - at >= 8; at += 8) {
         std::memcpy(&block, at, 8);
         const std::uint64_t found = Separators(block);
-        longest = std::max(longest, current + static_cast<std::size_t>(std::countr_zero(found)) / 8);  // 8 if none
-        const auto after_last = static_cast<std::size_t>(std::countl_zero(found)) / 8;
+        longest = std::max(longest, current + BeforeFirst(found));
+        const std::size_t after_last = AfterLast(found);
         current = found ? after_last : current + 8;
       }
       if (at == end) break;

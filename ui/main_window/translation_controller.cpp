@@ -59,17 +59,11 @@ void TranslationController::SetAsYouType(bool on, std::function<RunChoices()> ch
 }
 
 void TranslationController::SetTranslation(TranslationDocument& translation) {
-  QTextDocument* shown = ui_.translationBox->document();
   QTextDocument* made = translation.Take();
   if (!made) return;  // shown already
-  made->setParent(ui_.translationBox);
-  made->setDefaultFont(shown->defaultFont());
-  made->setDocumentLayout(new QPlainTextDocumentLayout(made));
   setting_ = true;
-  ui_.translationBox->setDocument(made);
+  ShowDocument(ui_.translationBox, made);
   setting_ = false;
-  // The box's own first document goes with it; one set here, here.
-  if (shown->parent() == ui_.translationBox) delete shown;
   changed_by_user_ = false;
 }
 

@@ -83,15 +83,31 @@ void ReplaceUndoably(QPlainTextEdit* box, const QString& text) {
 
 QPlainTextEdit* FocusedTextBox() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
 
+namespace {
+
+// Shows `document` in the box, which becomes its parent, in the box's font.
+void Show(QPlainTextEdit* box, QTextDocument* document) {
+  document->setParent(box);
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+  document->setDefaultFont(box->document()->defaultFont());
+  box->setDocument(document);
+}
+
+}  // namespace
+
 QTextDocument* SetDocumentAside(QPlainTextEdit* box) {
   QTextDocument* shown = box->document();
   // Owned by the box's inner control, it would be deleted on the change.
   shown->setParent(box);
-  auto* empty = new QTextDocument(box);
-  empty->setDocumentLayout(new QPlainTextDocumentLayout(empty));
-  empty->setDefaultFont(shown->defaultFont());
-  box->setDocument(empty);
+  Show(box, new QTextDocument);
   return shown;
+}
+
+void ShowDocument(QPlainTextEdit* box, QTextDocument* document) {
+  QTextDocument* shown = box->document();
+  Show(box, document);
+  // The box's inner control deletes its own first document; one set here goes here.
+  if (shown->parent() == box) delete shown;
 }
 
 void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept) {

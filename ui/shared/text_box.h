@@ -69,6 +69,9 @@ void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
 // for deleting, once something else is to stay.
 QTextDocument* SetDocumentAside(QPlainTextEdit* box);
 void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept);
+// Shows a document made elsewhere (without a layout yet), in the box's font;
+// the one shown before goes.
+void ShowDocument(QPlainTextEdit* box, QTextDocument* document);
 // The text box that has the focus, if any: the edit and clipboard commands
 // act on it, since menu items and toolbar buttons never take the focus.
 QPlainTextEdit* FocusedTextBox();

@@ -168,48 +168,51 @@ TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
 
 INSTANTIATE_TEST_SUITE_P(WordOrder, WordOrderTest, ::testing::ValuesIn(kOrderRows), test::ByName());
 
-// The records still name each word's own translation once it has moved.
-TEST(WordOrder, RecordsFollowTheWordsThatMoved) {
+// A text through the streamed run with the word classes, and its records:
+// what each record's word became and how it was typed.
+struct Traced {
+  std::u32string text, output;
+  std::vector<WordRecord> records;
+  std::string Shown(std::size_t r) const {
+    return U8(output.substr(records[r].output_begin, records[r].output_length));
+  }
+  std::string Typed(std::size_t r) const {
+    return U8(RunSourceText(text, LineBreaks::CrLf, false).substr(records[r].source_begin, records[r].source_length));
+  }
+};
+
+Traced Trace(std::u32string text) {
   const Dictionary dictionary = test::DictionaryOf(kDictionary);
   RunOptions options;
   options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
+  Traced traced{std::move(text), {}, {}};
   StreamedRun run(dictionary, kEs, LineBreaks::CrLf, options);
-  std::vector<WordRecord> records;
-  run.KeepRecords(&records);
-  const std::u32string text = U"la casa blanca";
-  std::u32string output;
-  run.Feed(text, output);
-  run.Finish(output);
-  ASSERT_EQ(U8(output), "the white house");
-  ASSERT_EQ(records.size(), 3u);
-  const auto shown = [&](const WordRecord& r) { return U8(output.substr(r.output_begin, r.output_length)); };
-  const auto typed = [&](const WordRecord& r) {
-    return U8(RunSourceText(text, LineBreaks::CrLf, false).substr(r.source_begin, r.source_length));
-  };
-  EXPECT_EQ(shown(records[1]), "white");
-  EXPECT_EQ(typed(records[1]), "blanca");
-  EXPECT_EQ(shown(records[2]), "house");
-  EXPECT_EQ(typed(records[2]), "casa");
+  run.KeepRecords(&traced.records);
+  run.Feed(traced.text, traced.output);
+  run.Finish(traced.output);
+  return traced;
+}
+
+// The records still name each word's own translation once it has moved.
+TEST(WordOrder, RecordsFollowTheWordsThatMoved) {
+  const Traced pair = Trace(U"la casa blanca");
+  ASSERT_EQ(U8(pair.output), "the white house");
+  ASSERT_EQ(pair.records.size(), 3u);
+  EXPECT_EQ(pair.Shown(1), "white");
+  EXPECT_EQ(pair.Typed(1), "blanca");
+  EXPECT_EQ(pair.Shown(2), "house");
+  EXPECT_EQ(pair.Typed(2), "casa");
 
   // A compound: "de" keeps an empty place where its word went.
-  records.clear();
-  StreamedRun compound(dictionary, kEs, LineBreaks::CrLf, options);
-  compound.KeepRecords(&records);
-  const std::u32string compound_text = U"el sistema de cajas";
-  output.clear();
-  compound.Feed(compound_text, output);
-  compound.Finish(output);
-  ASSERT_EQ(U8(output), "the box system");
-  ASSERT_EQ(records.size(), 4u);
-  const auto typed_in = [&](const WordRecord& r) {
-    return U8(RunSourceText(compound_text, LineBreaks::CrLf, false).substr(r.source_begin, r.source_length));
-  };
-  EXPECT_EQ(shown(records[1]), "box");
-  EXPECT_EQ(typed_in(records[1]), "cajas");
-  EXPECT_EQ(shown(records[2]), "system");
-  EXPECT_EQ(typed_in(records[2]), "sistema");
-  EXPECT_EQ(records[3].output_length, 0u);
-  EXPECT_EQ(typed_in(records[3]), "de");
+  const Traced compound = Trace(U"el sistema de cajas");
+  ASSERT_EQ(U8(compound.output), "the box system");
+  ASSERT_EQ(compound.records.size(), 4u);
+  EXPECT_EQ(compound.Shown(1), "box");
+  EXPECT_EQ(compound.Typed(1), "cajas");
+  EXPECT_EQ(compound.Shown(2), "system");
+  EXPECT_EQ(compound.Typed(2), "sistema");
+  EXPECT_EQ(compound.records[3].output_length, 0u);
+  EXPECT_EQ(compound.Typed(3), "de");
 }
 
 }  // namespace
