@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "base/file_bytes.h"
+#include "base/prefetch.h"
 #include "dictionary/index_file.h"
 #include "dictionary/word_hash.h"
 #include "dictionary/word_key.h"
@@ -25,7 +26,14 @@ std::uint64_t WordClasses::HashOf(std::string_view key) { return SideTableHash(k
 
 void WordClasses::Prefetch(Direction from, std::uint64_t hash) const {
   const std::vector<Slot>& slots = slots_[Side(from)];
-  if (!slots.empty()) __builtin_prefetch(&slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)]);
+  if (!slots.empty()) parlavo::Prefetch(&slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)]);
+}
+
+void WordClasses::PrefetchKey(Direction from, std::uint64_t hash) const {
+  const std::vector<Slot>& slots = slots_[Side(from)];
+  if (slots.empty()) return;
+  const Slot& slot = slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)];
+  if (slot.check == CheckOf(hash)) parlavo::Prefetch(keys_.data() + slot.key);
 }
 
 WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key, std::uint64_t hash) const {
@@ -36,7 +44,13 @@ WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key, std::
 WordClasses WordClasses::FromBytes(std::string_view bytes) {
   WordClasses classes;
   const std::vector<std::string_view> lines = IndexFileLines(bytes);
-  for (auto& slots : classes.slots_) slots.assign(std::bit_ceil(std::max<std::size_t>(2 * lines.size(), 2)), Slot{});
+  std::size_t english = 0, spanish = 0;
+  for (const std::string_view line : lines) {
+    english += line.starts_with("en ");
+    spanish += line.starts_with("es ");
+  }
+  classes.slots_[0].assign(std::bit_ceil(std::max<std::size_t>(2 * english, 2)), Slot{});
+  classes.slots_[1].assign(std::bit_ceil(std::max<std::size_t>(2 * spanish, 2)), Slot{});
   std::string key;
   std::u32string word;
   for (const std::string_view line : lines) {
@@ -86,16 +100,17 @@ void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std:
   for (; slots[at].check != 0; at = (at + 1) & mask)
     if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
       return;
-  slots[at] = {CheckOf(hash),
-               static_cast<std::uint32_t>(keys_.size()),
-               static_cast<std::uint16_t>(key.size()),
-               kind,
-               form,
-               static_cast<std::uint8_t>(future.size()),
-               static_cast<std::uint8_t>(conditional.size()),
-               static_cast<std::uint32_t>(forms_.size())};
-  forms_.append(future);
-  forms_.append(conditional);
+  std::uint32_t verb = 0;
+  if (!future.empty() || !conditional.empty()) {
+    verbs_.push_back({static_cast<std::uint32_t>(forms_.size()), static_cast<std::uint8_t>(future.size()),
+                      static_cast<std::uint8_t>(conditional.size())});
+    verb = static_cast<std::uint32_t>(verbs_.size());
+    forms_.append(future);
+    forms_.append(conditional);
+  }
+  slots[at] = {
+      CheckOf(hash), static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint16_t>(key.size()), kind, form,
+      verb};
   keys_.append(key);
   ++count_;
 }
@@ -139,10 +154,11 @@ std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_vi
   thread_local std::string key;
   FoldToKeyBytes(infinitive, key);
   const Slot* slot = Find(Side(Direction::SpanishToEnglish), key, HashOf(key));
-  if (!slot || slot->kind != Kind::Verb || slot->future == 0 || slot->conditional == 0) return std::nullopt;
+  if (!slot || slot->kind != Kind::Verb || slot->verb == 0) return std::nullopt;
+  const VerbEntry& verb = verbs_[slot->verb - 1];
+  if (verb.future == 0 || verb.conditional == 0) return std::nullopt;
   const std::u32string_view forms(forms_);
-  return VerbForms{forms.substr(slot->forms, slot->future),
-                   forms.substr(slot->forms + slot->future, slot->conditional)};
+  return VerbForms{forms.substr(verb.forms, verb.future), forms.substr(verb.forms + verb.future, verb.conditional)};
 }
 
 const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, std::uint64_t hash) const {

@@ -40,8 +40,10 @@ class WordClasses {
   // The same in two steps, for a run that asks a few words ahead: the key's
   // hash (its SideTableHash, as the phrase table's filter takes it too), and
   // its slot asked of memory; then the class.
+  // A run asks twice: the slot a few words ahead, then its key's bytes.
   static std::uint64_t HashOf(std::string_view key);
   void Prefetch(Direction from, std::uint64_t hash) const;
+  void PrefetchKey(Direction from, std::uint64_t hash) const;
   Kind OfKey(Direction from, std::string_view key, std::uint64_t hash) const;
   bool empty() const { return count_ == 0; }
 
@@ -61,15 +63,21 @@ class WordClasses {
 
  private:
   // Open addressing on the keys' hashes, checked against the keys: one
-  // probe answers most words, which are in no class.
+  // probe answers most words, which are in no class. A run asks for a
+  // class at every word, so a slot is small and a side's table holds twice
+  // its words, no more: it stays in the core's cache.
   struct Slot {
     std::uint32_t check = 0;  // 0: empty
     std::uint32_t key = 0;    // where the key begins in keys_
     std::uint16_t length = 0;
     Kind kind = Kind::Other;
-    std::uint8_t form = 0;                     // kKnownForm, kFeminine, kPlural
-    std::uint8_t future = 0, conditional = 0;  // lengths of a verb's forms in forms_, from `forms` on
-    std::uint32_t forms = 0;
+    std::uint8_t form = 0;   // kKnownForm, kFeminine, kPlural
+    std::uint32_t verb = 0;  // 1 + the place of its forms in verbs_; 0: none
+  };
+  static_assert(sizeof(Slot) == 16);
+  struct VerbEntry {
+    std::uint32_t forms = 0;                   // where they begin in forms_
+    std::uint8_t future = 0, conditional = 0;  // their lengths
   };
   static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
   void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form, std::u32string_view future = {},
@@ -78,6 +86,7 @@ class WordClasses {
 
   std::string keys_;
   std::u32string forms_;
+  std::vector<VerbEntry> verbs_;
   std::vector<Slot> slots_[2];  // English, Spanish
   std::size_t count_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace parlavo {
@@ -24,12 +25,24 @@ struct HashKey {
 };
 
 // The hash of the tables kept beside the store (phrases, word classes),
-// which no random key guards: FNV-1a over the bytes, mixed so that its high
-// bits choose a slot.
+// which no random key guards. A run hashes every word of its text for them,
+// so it takes eight bytes a step (most words are one step), and mixes the
+// result so that its high bits choose a slot and its low ones a filter bit.
 inline std::uint64_t SideTableHash(std::string_view key) {
-  std::uint64_t hash = 0xCBF29CE484222325u;
-  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-  return hash * 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = 0xCBF29CE484222325u ^ key.size();
+  std::size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    std::uint64_t block;
+    std::memcpy(&block, key.data() + at, sizeof block);
+    hash = (hash ^ block) * 0x9E3779B97F4A7C15u;
+    hash ^= hash >> 29;
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t i = at; i < key.size(); ++i)
+    tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * (i - at));
+  hash = (hash ^ tail) * 0xFF51AFD7ED558CCDu;
+  hash ^= hash >> 33;
+  return hash * 0xC4CEB9FE1A85EC53u;
 }
 
 // Two bits of a 64-bit word that a hash sets in a filter.

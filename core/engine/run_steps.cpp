@@ -64,18 +64,18 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
 std::u32string_view ChangesPlaces(const WordClasses& classes, Direction direction, const WordAhead& first,
                                   const WordAhead& second) {
   return ChangesPlaces(direction, first, second, classes.Of(direction, first.word.core),
-                       [&] { return classes.Of(direction, second.word.core); });
+                       classes.Of(direction, second.word.core));
 }
 
 std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, const WordAhead& second,
-                                  WordClasses::Kind first_kind, const std::function<WordClasses::Kind()>& second_kind) {
+                                  WordClasses::Kind first_kind, WordClasses::Kind second_kind) {
   using Kind = WordClasses::Kind;
   const bool from_spanish = direction == Direction::SpanishToEnglish;
   if (from_spanish ? first_kind != Kind::Noun : first_kind != Kind::Adjective && first_kind != Kind::Noun) return {};
   if (first.line_end || first.mark_after || !first.word.after.empty() || !second.word.before.empty() ||
       first.word.core.empty() || second.word.core.empty())
     return {};
-  const Kind trailing = second_kind();
+  const Kind trailing = second_kind;
   if (from_spanish) return trailing == Kind::Adjective ? U" " : U"";
   if (trailing != Kind::Noun) return {};
   return first_kind == Kind::Adjective ? U" " : U" de ";
@@ -139,8 +139,7 @@ bool SameFolded(std::u32string_view a, std::u32string_view b) {
 }
 
 Article ArticleNamed(std::u32string_view word) {
-  if (word.size() > 3 || word.empty() || (FoldCase(word.front()) != U't' && FoldCase(word.front()) != U'a'))
-    return Article::None;  // most words, at once
+  if (!MayBeArticle(word)) return Article::None;
   return SameFolded(word, U"the")                            ? Article::Definite
          : SameFolded(word, U"a") || SameFolded(word, U"an") ? Article::Indefinite
                                                              : Article::None;
@@ -191,7 +190,7 @@ bool CountsOrSorts(std::u32string_view word) {
 }  // namespace
 
 bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead& second, WordClasses::Kind first_kind,
-                   const std::function<WordClasses::Kind()>& second_kind) {
+                   WordClasses::Kind second_kind) {
   using Kind = WordClasses::Kind;
   if (first_kind != Kind::Noun || !SameFolded(of.word.core, U"de")) return false;
   for (const WordAhead* word : {&first, &of})
@@ -199,7 +198,7 @@ bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead&
   if (!of.word.before.empty() || !second.word.before.empty() || first.word.core.empty() || second.word.core.empty() ||
       CountsOrSorts(first.word.core))
     return false;
-  return second_kind() == Kind::Noun;
+  return second_kind == Kind::Noun;
 }
 
 void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
@@ -266,12 +265,7 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
       !next.word.before.empty() || next.word.core.empty())
     return {};
   const std::u32string_view typed = word.word.core, following = next.word.core;
-  // Every little word is short, and begins with one of a few letters: most words go at once.
-  if (typed.size() > 5 || typed.empty()) return {};
-  const char32_t first = FoldCase(typed.front());
-  if (direction == Direction::SpanishToEnglish ? first != U's' && first != U'p'
-                                               : first != U'd' && first != U't' && first != U'w' && first != U'i')
-    return {};
+  if (!MayBeLittleWord(direction, typed)) return {};
   if (direction == Direction::SpanishToEnglish) {
     if (IsWord(typed, U"se")) return {true, U""};
     if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};

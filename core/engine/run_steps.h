@@ -3,7 +3,6 @@
 // The steps both runs take, word by word; inside the engine only.
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "engine/word_record.h"
 #include "engine/word_scratch.h"
 #include "engine/word_shape.h"
+#include "text/letter_case.h"
 
 namespace parlavo {
 
@@ -82,7 +82,7 @@ std::u32string_view ChangesPlaces(const WordClasses& classes, Direction directio
                                   const WordAhead& second);
 // The same for a run that knows the words' classes already.
 std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, const WordAhead& second,
-                                  WordClasses::Kind first_kind, const std::function<WordClasses::Kind()>& second_kind);
+                                  WordClasses::Kind first_kind, WordClasses::Kind second_kind);
 // The two words' translations emitted one after the other from `first`
 // (the second's from `second`, its marks and separator after it) change
 // places, with `between` between them: the capital of the first word typed
@@ -96,7 +96,7 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
 // word that counts or sorts ("tipos de archivos" stays "types of files"),
 // and never across a line end, a removed mark or a kept one.
 bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead& second, WordClasses::Kind first_kind,
-                   const std::function<WordClasses::Kind()>& second_kind);
+                   WordClasses::Kind second_kind);
 // The three words' translations emitted one after the other from `first`
 // ("de"'s from `of`, the second noun's from `second` to `second_end`, its
 // marks and separator after it) become the compound; "de"'s translation
@@ -128,6 +128,14 @@ struct LittleWord {
   Tense tense = Tense::None;  // for what follows
 };
 LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next);
+// Every little word is short and begins with one of a few letters: a run
+// asks no more of most words.
+inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
+  if (typed.size() > 5 || typed.empty()) return false;
+  const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
+  return direction == Direction::SpanishToEnglish ? first == U's' || first == U'p'
+                                                  : first == U'd' || first == U't' || first == U'w' || first == U'i';
+}
 // The word's translation is output[begin, end), its separator up to `next`;
 // its records from `record` on. Returns whether the word went.
 bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
@@ -145,6 +153,12 @@ bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output,
 // with nothing between it and its next word, which is no article itself.
 enum class Article { None, Definite, Indefinite };
 Article ArticleOf(const WordAhead& word, const WordAhead& next);
+// The same test, of one word and at once: most are no article.
+inline bool MayBeArticle(std::u32string_view typed) {
+  if (typed.size() > 3 || typed.empty()) return false;
+  const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
+  return first == U't' || first == U'a';
+}
 // The article's translation is output[begin, end), its separator after it,
 // and the next word's from `next`; the article's records from `record` on.
 void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,

@@ -136,7 +136,10 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       }
       index_.PrefetchEntries(Slot(prepared));
     }
-    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
+    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) {
+      index_.PrefetchKeys(Slot(keys_asked));
+      if (options_.classes) options_.classes->PrefetchKey(direction_, side_hashes_[keys_asked % side_hashes_.size()]);
+    }
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
@@ -162,7 +165,7 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
                                        const RecordSink* sink) {
   const std::size_t count = words_.size();
   if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
-  if (options_.classes && i + 1 < count) {
+  if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
     if (const LittleWord little = LittleWordOf(*options_.classes, direction_, Ahead(i), Ahead(i + 1)); little.applies) {
       const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
       TranslateOne(i, output, sink);
@@ -173,7 +176,8 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
       return 1;
     }
   }
-  const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count
+  const Article article = options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < count &&
+                                  MayBeArticle(words_[i].word.core)
                               ? ArticleOf(Ahead(i), Ahead(i + 1))
                               : Article::None;
   if (article == Article::None) return TranslatePairOrOne(i, output, sink);
@@ -210,7 +214,7 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
 
 std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
   if (options_.classes && direction_ == Direction::SpanishToEnglish && i + 2 < words_.size() &&
-      MakesCompound(Ahead(i), Ahead(i + 1), Ahead(i + 2), KindOf(i), [&] { return KindOf(i + 2); })) {
+      MakesCompound(Ahead(i), Ahead(i + 1), Ahead(i + 2), KindOf(i), KindOf(i + 2))) {
     const std::size_t first = output.size() + words_[i].word.before.size();
     const std::size_t first_record = sink ? sink->records->size() : 0;
     TranslateOne(i, output, sink);
@@ -224,10 +228,9 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& outpu
                   first_record, second_record);
     return 3;
   }
-  const std::u32string_view between =
-      options_.classes && i + 1 < words_.size()
-          ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), [&] { return KindOf(i + 1); })
-          : std::u32string_view();
+  const std::u32string_view between = options_.classes && i + 1 < words_.size()
+                                          ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), KindOf(i + 1))
+                                          : std::u32string_view();
   const std::size_t first = output.size() + words_[i].word.before.size();
   const std::size_t first_record = sink ? sink->records->size() : 0;
   TranslateOne(i, output, sink);

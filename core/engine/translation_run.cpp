@@ -87,7 +87,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     std::size_t third_end = 0;
     const std::optional<WordAhead> third = word_at(next_end + 1, third_end);
     const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
-    if (third && MakesCompound(*word, *next, *third, kind(*word), [&] { return kind(*third); })) {
+    if (third && MakesCompound(*word, *next, *third, kind(*word), kind(*third))) {
       const std::size_t first = output_.size() + word->word.before.size();
       Translate(dictionary, *word);
       const std::size_t of = output_.size();
