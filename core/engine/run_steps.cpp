@@ -138,11 +138,31 @@ bool SameFolded(std::u32string_view a, std::u32string_view b) {
                     [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
+// Each article's Spanish forms: masculine and feminine singular, then plural.
+struct ArticleForms {
+  std::u32string_view english[4];
+  std::u32string_view spanish[4];
+};
+constexpr ArticleForms kArticles[] = {
+    {},
+    {{U"the"}, {U"el", U"la", U"los", U"las"}},
+    {{U"a", U"an"}, {U"un", U"una", U"unos", U"unas"}},
+    {{U"this", U"these"}, {U"este", U"esta", U"estos", U"estas"}},
+    {{U"those"}, {U"esos", U"esas", U"esos", U"esas"}},
+    {{U"other"}, {U"otro", U"otra", U"otros", U"otras"}},
+    {{U"many"}, {U"mucho", U"mucha", U"muchos", U"muchas"}},
+    {{U"some"}, {U"algún", U"alguna", U"algunos", U"algunas"}},
+    {{U"our"}, {U"nuestro", U"nuestra", U"nuestros", U"nuestras"}},
+    {{U"your"}, {U"tu", U"tu", U"tus", U"tus"}},
+    {{U"its", U"his", U"her", U"their"}, {U"su", U"su", U"sus", U"sus"}},
+};
+
 Article ArticleNamed(std::u32string_view word) {
   if (!MayBeArticle(word)) return Article::None;
-  return SameFolded(word, U"the")                            ? Article::Definite
-         : SameFolded(word, U"a") || SameFolded(word, U"an") ? Article::Indefinite
-                                                             : Article::None;
+  for (std::size_t a = 1; a < std::size(kArticles); ++a)
+    for (const std::u32string_view english : kArticles[a].english)
+      if (!english.empty() && SameFolded(word, english)) return static_cast<Article>(a);
+  return Article::None;
 }
 
 // `form` written in the case of `as`: EL, El or el.
@@ -347,15 +367,21 @@ Article ArticleOf(const WordAhead& word, const WordAhead& next) {
 void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,
                   std::size_t end, std::size_t next, const RecordSink* sink, std::size_t record) {
   const std::u32string_view translated = std::u32string_view(output).substr(begin, end - begin);
+  const ArticleForms& forms = kArticles[static_cast<std::size_t>(article)];
   const bool definite = article == Article::Definite;
-  if (!SameFolded(translated, definite ? U"el" : U"un")) return;  // a dictionary of its own says otherwise
+  // A dictionary of its own may say otherwise: then the article stays.
+  const bool listed = definite || article == Article::Indefinite
+                          ? SameFolded(translated, forms.spanish[0])
+                          : std::any_of(std::begin(forms.spanish), std::end(forms.spanish),
+                                        [&](std::u32string_view form) { return SameFolded(translated, form); });
+  if (!listed) return;
   const std::size_t word_end = std::min(output.find_first_of(U" \r\n", next), output.size());
   const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(next, word_end - next));
+  // Only "the" and "a" take the masculine singular without a noun that says so.
+  if (!noun && !definite && article != Article::Indefinite) return;
   const bool feminine = noun && noun->feminine, plural = noun && noun->plural;
-  static constexpr std::u32string_view kDefinite[] = {U"el", U"la", U"los", U"las"};
-  static constexpr std::u32string_view kIndefinite[] = {U"un", U"una", U"unos", U"unas"};
   const std::size_t form = (plural ? 2 : 0) + (feminine ? 1 : 0);
-  std::u32string agreed = InCaseOf(definite ? kDefinite[form] : kIndefinite[form], translated);
+  std::u32string agreed = InCaseOf(forms.spanish[form], translated);
   std::size_t from = begin;
   // "de el" is "del", "a el" is "al".
   if (definite && form == 0) {

@@ -149,15 +149,20 @@ bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output,
 
 // The article rule, from English: "the" and "a" take the gender and number
 // of the Spanish noun their next word gives ("la casa", "las casas", "una
-// casa"), and "de el", "a el" contract ("del sistema"). An article is one
-// with nothing between it and its next word, which is no article itself.
-enum class Article { None, Definite, Indefinite };
+// casa"), and "de el", "a el" contract ("del sistema"). So do the words
+// that go before a noun as they do: this, these, those, other, many, some,
+// our, your, its, his, her, their ("esta opción", "otras opciones", "sus
+// archivos"), though only where the noun's gender and number are known.
+// An article is one with nothing between it and its next word, which is no
+// article itself.
+enum class Article { None, Definite, Indefinite, This, Those, Other, Many, Some, Our, Your, Their };
 Article ArticleOf(const WordAhead& word, const WordAhead& next);
 // The same test, of one word and at once: most are no article.
 inline bool MayBeArticle(std::u32string_view typed) {
-  if (typed.size() > 3 || typed.empty()) return false;
+  if (typed.size() > 5 || typed.empty()) return false;
   const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
-  return first == U't' || first == U'a';
+  return first == U't' || first == U'a' || first == U'o' || first == U'm' || first == U's' || first == U'y' ||
+         first == U'i' || first == U'h';
 }
 // The article's translation is output[begin, end), its separator after it,
 // and the next word's from `next`; the article's records from `record` on.

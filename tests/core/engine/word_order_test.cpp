@@ -21,7 +21,8 @@ constexpr const char* kDictionary =
     "white:blanco\r\nwhite:blanca\r\nhouse:casa\r\nbig:grande\r\ndog:perro\r\nthe:el\r\nthe:la\r\nsun:sol\r\nUSB:"
     "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
-    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\ntype:tipo\r\nbox:caja\r\n";
+    "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\ntype:tipo\r\nbox:caja\r\n"
+    "this:este\r\nother:otro\r\ntheir:su\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
@@ -86,6 +87,12 @@ const OrderRow kOrderRows[] = {
     {"a noun of no known gender", kEn, false, "the USB", "el USB"},
     {"the article at the text's end", kEn, false, "house the", "casa el"},
     {"Spanish articles stay", kEs, false, "la casa", "the house"},
+    // So do the words that go before a noun as an article does, where the noun's gender is known.
+    {"this takes the noun's gender", kEn, false, "this house", "esta casa"},
+    {"other takes gender and number", kEn, false, "Other houses", "Otras casas"},
+    {"a possessive takes the number", kEn, false, "their dogs", "sus perros"},
+    {"this before a pair", kEn, false, "this white house", "esta casa blanca"},
+    {"this before a noun of no known gender stays", kEn, false, "this USB", "este USB"},
     // The little words their next word decides.
     {"se goes", kEs, false, "se puede", "can"},
     {"se gives its capital", kEs, false, "Se puede instalar", "Can install"},
