@@ -22,22 +22,13 @@ std::uint32_t CheckOf(std::uint64_t hash) {
 
 }  // namespace
 
-std::uint64_t WordClasses::HashOf(std::string_view key) { return SideTableHash(key); }
-
 void WordClasses::Prefetch(Direction from, std::uint64_t hash) const {
-  const std::vector<Slot>& slots = slots_[Side(from)];
-  if (!slots.empty()) parlavo::Prefetch(&slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)]);
+  const std::vector<Bucket>& buckets = buckets_[Side(from)];
+  if (!buckets.empty()) parlavo::Prefetch(&buckets[static_cast<std::size_t>(hash >> 40) & (buckets.size() - 1)]);
 }
 
-void WordClasses::PrefetchKey(Direction from, std::uint64_t hash) const {
-  const std::vector<Slot>& slots = slots_[Side(from)];
-  if (slots.empty()) return;
-  const Slot& slot = slots[static_cast<std::size_t>(hash >> 40) & (slots.size() - 1)];
-  if (slot.check == CheckOf(hash)) parlavo::Prefetch(keys_.data() + slot.key);
-}
-
-WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key, std::uint64_t hash) const {
-  const Slot* slot = Find(Side(from), key, hash);
+WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key, const SideKey& side) const {
+  const Slot* slot = Find(Side(from), key, side);
   return slot ? slot->kind : Kind::Other;
 }
 
@@ -49,8 +40,9 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     english += line.starts_with("en ");
     spanish += line.starts_with("es ");
   }
-  classes.slots_[0].assign(std::bit_ceil(std::max<std::size_t>(2 * english, 2)), Slot{});
-  classes.slots_[1].assign(std::bit_ceil(std::max<std::size_t>(2 * spanish, 2)), Slot{});
+  // At most half the slots filled: a full bucket is rare.
+  classes.buckets_[0].assign(std::bit_ceil(english / 2 + 1), Bucket{});
+  classes.buckets_[1].assign(std::bit_ceil(spanish / 2 + 1), Bucket{});
   std::string key;
   std::u32string word;
   for (const std::string_view line : lines) {
@@ -93,25 +85,26 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
 // The first line of a word wins.
 void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form,
                          std::u32string_view future, std::u32string_view conditional) {
-  std::vector<Slot>& slots = slots_[side];
-  const std::uint64_t hash = HashOf(key);
-  const std::size_t mask = slots.size() - 1;
+  const SideKey side_key = SideKeyOf(key);
+  const std::uint64_t hash = side_key.hash;
+  if (Find(side, key, side_key)) return;
+  std::vector<Bucket>& buckets = buckets_[side];
+  const std::size_t mask = buckets.size() - 1;
   std::size_t at = static_cast<std::size_t>(hash >> 40) & mask;
-  for (; slots[at].check != 0; at = (at + 1) & mask)
-    if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
-      return;
-  std::uint32_t verb = 0;
-  if (!future.empty() || !conditional.empty()) {
-    verbs_.push_back({static_cast<std::uint32_t>(forms_.size()), static_cast<std::uint8_t>(future.size()),
-                      static_cast<std::uint8_t>(conditional.size())});
-    verb = static_cast<std::uint32_t>(verbs_.size());
+  while (buckets[at].entries[3].check != 0) at = (at + 1) & mask;  // never all full: half the slots stay empty
+  Slot* slot = buckets[at].entries;
+  while (slot->check != 0) ++slot;
+  *slot = {CheckOf(hash), static_cast<std::uint16_t>(key.size()), kind, form,
+           key.size() <= 8 ? side_key.head : keys_.size()};
+  if (key.size() > 8) keys_.append(key);
+  if (side == Side(Direction::SpanishToEnglish) && (!future.empty() || !conditional.empty())) {
+    const auto place = static_cast<std::size_t>(slot - buckets.front().entries);
+    if (verbs_.size() <= place) verbs_.resize(buckets.size() * std::size(Bucket{}.entries));
+    verbs_[place] = {static_cast<std::uint32_t>(forms_.size()), static_cast<std::uint8_t>(future.size()),
+                     static_cast<std::uint8_t>(conditional.size())};
     forms_.append(future);
     forms_.append(conditional);
   }
-  slots[at] = {
-      CheckOf(hash), static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint16_t>(key.size()), kind, form,
-      verb};
-  keys_.append(key);
   ++count_;
 }
 
@@ -129,14 +122,14 @@ WordClasses::Kind WordClasses::Of(Direction from, std::u32string_view word) cons
 }
 
 WordClasses::Kind WordClasses::OfKey(Direction from, std::string_view key) const {
-  return OfKey(from, key, HashOf(key));
+  return OfKey(from, key, SideKeyOf(key));
 }
 
 std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_view word) const {
   thread_local std::string key;
   FoldToKeyBytes(word, key);
   const auto form_of = [&](std::string_view k) -> std::optional<NounForm> {
-    const Slot* slot = Find(Side(Direction::SpanishToEnglish), k, HashOf(k));
+    const Slot* slot = Find(Side(Direction::SpanishToEnglish), k, SideKeyOf(k));
     if (!slot || slot->kind != Kind::Noun || !(slot->form & kKnownForm)) return std::nullopt;
     return NounForm{(slot->form & kFeminine) != 0, (slot->form & kPlural) != 0};
   };
@@ -153,22 +146,31 @@ std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_vie
 std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_view infinitive) const {
   thread_local std::string key;
   FoldToKeyBytes(infinitive, key);
-  const Slot* slot = Find(Side(Direction::SpanishToEnglish), key, HashOf(key));
-  if (!slot || slot->kind != Kind::Verb || slot->verb == 0) return std::nullopt;
-  const VerbEntry& verb = verbs_[slot->verb - 1];
+  const std::size_t side = Side(Direction::SpanishToEnglish);
+  const Slot* slot = Find(side, key, SideKeyOf(key));
+  if (!slot || slot->kind != Kind::Verb) return std::nullopt;
+  const auto place = static_cast<std::size_t>(slot - buckets_[side].front().entries);
+  if (place >= verbs_.size()) return std::nullopt;
+  const VerbEntry& verb = verbs_[place];
   if (verb.future == 0 || verb.conditional == 0) return std::nullopt;
   const std::u32string_view forms(forms_);
   return VerbForms{forms.substr(verb.forms, verb.future), forms.substr(verb.forms + verb.future, verb.conditional)};
 }
 
-const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, std::uint64_t hash) const {
-  const std::vector<Slot>& slots = slots_[side];
-  if (slots.empty()) return nullptr;
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t at = static_cast<std::size_t>(hash >> 40) & mask; slots[at].check != 0; at = (at + 1) & mask)
-    if (slots[at].check == CheckOf(hash) && std::string_view(keys_).substr(slots[at].key, slots[at].length) == key)
-      return &slots[at];
-  return nullptr;
+const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, const SideKey& side_key) const {
+  const std::vector<Bucket>& buckets = buckets_[side];
+  if (buckets.empty()) return nullptr;
+  const std::uint32_t check = CheckOf(side_key.hash);
+  const bool short_key = key.size() <= 8;
+  const std::size_t mask = buckets.size() - 1;
+  for (std::size_t at = static_cast<std::size_t>(side_key.hash >> 40) & mask;; at = (at + 1) & mask) {
+    const Bucket& bucket = buckets[at];
+    for (const Slot& slot : bucket.entries)
+      if (slot.check == check && slot.length == key.size() &&
+          (short_key ? slot.key == side_key.head : std::string_view(keys_).substr(slot.key, slot.length) == key))
+        return &slot;
+    if (bucket.entries[3].check == 0) return nullptr;  // a bucket with room ends the search
+  }
 }
 
 }  // namespace parlavo

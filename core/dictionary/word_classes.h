@@ -10,6 +10,7 @@
 
 #include "base/status.h"
 #include "dictionary/direction.h"
+#include "dictionary/word_hash.h"
 
 namespace parlavo {
 
@@ -38,13 +39,10 @@ class WordClasses {
   // its words for the index): no fold again.
   Kind OfKey(Direction from, std::string_view key) const;
   // The same in two steps, for a run that asks a few words ahead: the key's
-  // hash (its SideTableHash, as the phrase table's filter takes it too), and
-  // its slot asked of memory; then the class.
-  // A run asks twice: the slot a few words ahead, then its key's bytes.
-  static std::uint64_t HashOf(std::string_view key);
+  // SideKeyOf (dictionary/word_hash.h; the phrase table's filter takes its
+  // hash too), its bucket asked of memory, then the class.
   void Prefetch(Direction from, std::uint64_t hash) const;
-  void PrefetchKey(Direction from, std::uint64_t hash) const;
-  Kind OfKey(Direction from, std::string_view key, std::uint64_t hash) const;
+  Kind OfKey(Direction from, std::string_view key, const SideKey& side) const;
   bool empty() const { return count_ == 0; }
 
   // A Spanish noun's gender and number, for the article before it; a plural
@@ -62,19 +60,20 @@ class WordClasses {
   std::optional<VerbForms> SpanishVerb(std::u32string_view infinitive) const;
 
  private:
-  // Open addressing on the keys' hashes, checked against the keys: one
-  // probe answers most words, which are in no class. A run asks for a
-  // class at every word, so a slot is small and a side's table holds twice
-  // its words, no more: it stays in the core's cache.
+  // The keys' hashes choose a bucket of four slots, one cache line; a full
+  // bucket goes on to the next. A run asks for a class at every word, so a
+  // slot holds a key of up to eight bytes itself, and a bucket is searched
+  // with no branch on each slot that the processor could guess wrong.
   struct Slot {
     std::uint32_t check = 0;  // 0: empty
-    std::uint32_t key = 0;    // where the key begins in keys_
     std::uint16_t length = 0;
     Kind kind = Kind::Other;
-    std::uint8_t form = 0;   // kKnownForm, kFeminine, kPlural
-    std::uint32_t verb = 0;  // 1 + the place of its forms in verbs_; 0: none
+    std::uint8_t form = 0;  // kKnownForm, kFeminine, kPlural
+    std::uint64_t key = 0;  // a key of up to eight bytes; a longer one's place in keys_
   };
-  static_assert(sizeof(Slot) == 16);
+  struct alignas(64) Bucket {
+    Slot entries[4];
+  };
   struct VerbEntry {
     std::uint32_t forms = 0;                   // where they begin in forms_
     std::uint8_t future = 0, conditional = 0;  // their lengths
@@ -82,12 +81,13 @@ class WordClasses {
   static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
   void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form, std::u32string_view future = {},
               std::u32string_view conditional = {});
-  const Slot* Find(std::size_t side, std::string_view key, std::uint64_t hash) const;
+  const Slot* Find(std::size_t side, std::string_view key, const SideKey& side_key) const;
 
   std::string keys_;
   std::u32string forms_;
+  std::vector<Bucket> buckets_[2];  // English, Spanish
+  // A Spanish verb's forms, by its slot's place among the Spanish buckets' slots.
   std::vector<VerbEntry> verbs_;
-  std::vector<Slot> slots_[2];  // English, Spanish
   std::size_t count_ = 0;
 };
 

@@ -25,25 +25,35 @@ struct HashKey {
 };
 
 // The hash of the tables kept beside the store (phrases, word classes),
-// which no random key guards. A run hashes every word of its text for them,
-// so it takes eight bytes a step (most words are one step), and mixes the
-// result so that its high bits choose a slot and its low ones a filter bit.
-inline std::uint64_t SideTableHash(std::string_view key) {
+// which no random key guards, with the key's first eight bytes (the rest
+// zero), by which a table compares a short key in one step. A run hashes
+// every word of its text for them, so it takes eight bytes a step (most
+// words are one step), and mixes the result so that its high bits choose a
+// slot and its low ones a filter bit.
+struct SideKey {
+  std::uint64_t hash = 0;
+  std::uint64_t head = 0;
+};
+inline SideKey SideKeyOf(std::string_view key) {
   std::uint64_t hash = 0xCBF29CE484222325u ^ key.size();
   std::size_t at = 0;
+  std::uint64_t head = 0;
   for (; at + 8 <= key.size(); at += 8) {
     std::uint64_t block;
     std::memcpy(&block, key.data() + at, sizeof block);
+    if (at == 0) head = block;
     hash = (hash ^ block) * 0x9E3779B97F4A7C15u;
     hash ^= hash >> 29;
   }
   std::uint64_t tail = 0;
   for (std::size_t i = at; i < key.size(); ++i)
     tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * (i - at));
+  if (at == 0) head = tail;
   hash = (hash ^ tail) * 0xFF51AFD7ED558CCDu;
   hash ^= hash >> 33;
-  return hash * 0xC4CEB9FE1A85EC53u;
+  return {hash * 0xC4CEB9FE1A85EC53u, head};
 }
+inline std::uint64_t SideTableHash(std::string_view key) { return SideKeyOf(key).hash; }
 
 // Two bits of a 64-bit word that a hash sets in a filter.
 inline std::uint64_t FilterBits(std::uint64_t hash) {

@@ -130,16 +130,13 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.Prepare(words_[prepared].word.core, Slot(prepared));
       kinds_[prepared % kinds_.size()] = -1;
       if (options_.classes || options_.phrases) {
-        const std::uint64_t hash = SideTableHash(Slot(prepared).folded);
-        side_hashes_[prepared % side_hashes_.size()] = hash;
-        if (options_.classes) options_.classes->Prefetch(direction_, hash);
+        const SideKey side = SideKeyOf(Slot(prepared).folded);
+        side_keys_[prepared % side_keys_.size()] = side;
+        if (options_.classes) options_.classes->Prefetch(direction_, side.hash);
       }
       index_.PrefetchEntries(Slot(prepared));
     }
-    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) {
-      index_.PrefetchKeys(Slot(keys_asked));
-      if (options_.classes) options_.classes->PrefetchKey(direction_, side_hashes_[keys_asked % side_hashes_.size()]);
-    }
+    for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
@@ -198,8 +195,8 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
   // Every phrase has two words at least; the run holds back enough words for
   // the longest, so a last word is the text's last.
   if (!options_.phrases || i + 1 >= words_.size() ||
-      !options_.phrases->MayStartHashes(direction_, side_hashes_[i % side_hashes_.size()],
-                                        side_hashes_[(i + 1) % side_hashes_.size()]))
+      !options_.phrases->MayStartHashes(direction_, side_keys_[i % side_keys_.size()].hash,
+                                        side_keys_[(i + 1) % side_keys_.size()].hash))
     return 0;
   std::array<WordAhead, PhraseTable::kLongest> ahead;
   std::size_t n = 0;
@@ -251,7 +248,7 @@ WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
   std::int8_t& known = kinds_[i % kinds_.size()];
   if (known < 0)
     known = static_cast<std::int8_t>(
-        options_.classes->OfKey(direction_, Slot(i).folded, side_hashes_[i % side_hashes_.size()]));
+        options_.classes->OfKey(direction_, Slot(i).folded, side_keys_[i % side_keys_.size()]));
   return static_cast<WordClasses::Kind>(known);
 }
 

@@ -130,7 +130,7 @@ class StreamedRun {
   static_assert(kKeysAhead < kPrepareAhead && kPrepareAhead < std::tuple_size_v<decltype(prepared_)>);
   std::array<std::int8_t, 16> kinds_{};  // each slot's word class once asked (WordClasses::Kind); -1: not yet
   // and its key's hash for the side tables: its class and the phrases' filter
-  std::array<std::uint64_t, 16> side_hashes_{};
+  std::array<SideKey, 16> side_keys_{};
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t record_offset_ = 0;
   std::uint64_t source_offset_ = 0;
