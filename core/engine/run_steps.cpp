@@ -1,6 +1,7 @@
 #include "engine/run_steps.h"
 
 #include <array>
+#include <vector>
 
 #include "dictionary/word_key.h"
 #include "engine/lookup.h"
@@ -157,11 +158,35 @@ constexpr ArticleForms kArticles[] = {
     {{U"its", U"his", U"her", U"their"}, {U"su", U"su", U"sus", U"sus"}},
 };
 
+// A word of up to eight letters folded as SameFolded folds it, one letter a
+// byte; 0 for a longer one or one with a letter outside ASCII once folded.
+std::uint64_t FoldedCode(std::u32string_view word) {
+  if (word.size() > 8) return 0;
+  std::uint64_t code = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char32_t c = word[i] < 128 ? (word[i] >= U'A' && word[i] <= U'Z' ? word[i] + 32 : word[i]) : FoldCase(word[i]);
+    if (c >= 128) return 0;
+    code |= std::uint64_t{c} << (8 * i);
+  }
+  return code;
+}
+
 Article ArticleNamed(std::u32string_view word) {
   if (!MayBeArticle(word)) return Article::None;
-  for (std::size_t a = 1; a < std::size(kArticles); ++a)
-    for (const std::u32string_view english : kArticles[a].english)
-      if (!english.empty() && SameFolded(word, english)) return static_cast<Article>(a);
+  struct Named {
+    std::uint64_t code;
+    Article article;
+  };
+  static const std::vector<Named> kNamed = [] {
+    std::vector<Named> named;
+    for (std::size_t a = 1; a < std::size(kArticles); ++a)
+      for (const std::u32string_view english : kArticles[a].english)
+        if (!english.empty()) named.push_back({FoldedCode(english), static_cast<Article>(a)});
+    return named;
+  }();
+  const std::uint64_t code = FoldedCode(word);
+  for (const Named& named : kNamed)
+    if (named.code == code) return named.article;
   return Article::None;
 }
 
