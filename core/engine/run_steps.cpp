@@ -328,6 +328,8 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
     rule = {true, U"", Tense::Conditional};
   else if (IsWord(typed, U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
     rule = {true, U""};
+  else if (IsWord(typed, U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
+    rule = {true, U""};
   if (!rule.applies || classes.Of(Direction::EnglishToSpanish, following) != WordClasses::Kind::Verb) return {};
   return rule;
 }

@@ -134,7 +134,7 @@ inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
   if (typed.size() > 5 || typed.empty()) return false;
   const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
   return direction == Direction::SpanishToEnglish ? first == U's' || first == U'p'
-                                                  : first == U'd' || first == U't' || first == U'w' || first == U'i';
+                                                  : first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y';
 }
 // The word's translation is output[begin, end), its separator up to `next`;
 // its records from `record` on. Returns whether the word went.

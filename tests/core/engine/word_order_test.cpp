@@ -109,6 +109,8 @@ const OrderRow kOrderRows[] = {
     {"do alone stays", kEn, false, "do use", "hacer usar"},
     {"it before a verb goes", kEn, false, "It can install", "Puede instalar"},
     {"it before a noun stays", kEn, false, "it house", "lo casa"},
+    {"you before a verb goes", kEn, false, "You can install", "Puede instalar"},
+    {"you before a noun stays", kEn, false, "you house", "you casa"},
     {"will gives its tense to the verb", kEn, false, "will install", "instalará"},
     {"would gives its tense to the verb", kEn, false, "would install", "instalaría"},
     {"it will, with the capital", kEn, false, "It will install the house", "Instalará la casa"},
