@@ -63,13 +63,16 @@ WordClasses WordClasses::FromBytes(std::string_view bytes) {
     std::uint8_t form = 0;
     if (count == 5 && (fields[3] == "m" || fields[3] == "f") && (fields[4] == "sg" || fields[4] == "pl"))
       form = kKnownForm | (fields[3] == "f" ? kFeminine : 0) | (fields[4] == "pl" ? kPlural : 0);
+    // A Spanish verb's future and conditional, an English verb's infinitive.
     std::u32string future, conditional;
-    if (count == 5 && of == Kind::Verb && fields[3].size() < 128 && fields[4].size() < 128) {
+    const std::size_t forms = side == 1 ? 2 : 1;
+    if (of == Kind::Verb && count == 3 + forms &&
+        std::all_of(fields + 3, fields + count, [](std::string_view f) { return f.size() < 128; })) {
       bool invalid = false;
-      if (utf8::CompletePrefix(fields[3], invalid) == fields[3].size() &&
-          utf8::CompletePrefix(fields[4], invalid) == fields[4].size()) {
+      if (std::all_of(fields + 3, fields + count,
+                      [&](std::string_view f) { return utf8::CompletePrefix(f, invalid) == f.size(); })) {
         utf8::DecodeAppend(fields[3], future);
-        utf8::DecodeAppend(fields[4], conditional);
+        if (forms == 2) utf8::DecodeAppend(fields[4], conditional);
       }
     }
     word.clear();
@@ -97,11 +100,12 @@ void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std:
   *slot = {CheckOf(hash), static_cast<std::uint16_t>(key.size()), kind, form,
            key.size() <= 8 ? side_key.head : keys_.size()};
   if (key.size() > 8) keys_.append(key);
-  if (side == Side(Direction::SpanishToEnglish) && (!future.empty() || !conditional.empty())) {
+  if (!future.empty() || !conditional.empty()) {
     const auto place = static_cast<std::size_t>(slot - buckets.front().entries);
-    if (verbs_.size() <= place) verbs_.resize(buckets.size() * std::size(Bucket{}.entries));
-    verbs_[place] = {static_cast<std::uint32_t>(forms_.size()), static_cast<std::uint8_t>(future.size()),
-                     static_cast<std::uint8_t>(conditional.size())};
+    std::vector<VerbEntry>& verbs = verbs_[side];
+    if (verbs.size() <= place) verbs.resize(buckets.size() * std::size(Bucket{}.entries));
+    verbs[place] = {static_cast<std::uint32_t>(forms_.size()), static_cast<std::uint8_t>(future.size()),
+                    static_cast<std::uint8_t>(conditional.size())};
     forms_.append(future);
     forms_.append(conditional);
   }
@@ -143,18 +147,26 @@ std::optional<WordClasses::NounForm> WordClasses::SpanishNoun(std::u32string_vie
   return std::nullopt;
 }
 
-std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_view infinitive) const {
+const WordClasses::VerbEntry* WordClasses::VerbOf(std::size_t side, std::u32string_view word) const {
   thread_local std::string key;
-  FoldToKeyBytes(infinitive, key);
-  const std::size_t side = Side(Direction::SpanishToEnglish);
+  FoldToKeyBytes(word, key);
   const Slot* slot = Find(side, key, SideKeyOf(key));
-  if (!slot || slot->kind != Kind::Verb) return std::nullopt;
+  if (!slot || slot->kind != Kind::Verb) return nullptr;
   const auto place = static_cast<std::size_t>(slot - buckets_[side].front().entries);
-  if (place >= verbs_.size()) return std::nullopt;
-  const VerbEntry& verb = verbs_[place];
-  if (verb.future == 0 || verb.conditional == 0) return std::nullopt;
+  return place < verbs_[side].size() ? &verbs_[side][place] : nullptr;
+}
+
+std::optional<WordClasses::VerbForms> WordClasses::SpanishVerb(std::u32string_view infinitive) const {
+  const VerbEntry* verb = VerbOf(Side(Direction::SpanishToEnglish), infinitive);
+  if (!verb || verb->first == 0 || verb->second == 0) return std::nullopt;
   const std::u32string_view forms(forms_);
-  return VerbForms{forms.substr(verb.forms, verb.future), forms.substr(verb.forms + verb.future, verb.conditional)};
+  return VerbForms{forms.substr(verb->forms, verb->first), forms.substr(verb->forms + verb->first, verb->second)};
+}
+
+std::optional<std::u32string_view> WordClasses::SpanishInfinitive(std::u32string_view english_verb) const {
+  const VerbEntry* verb = VerbOf(Side(Direction::EnglishToSpanish), english_verb);
+  if (!verb || verb->first == 0) return std::nullopt;
+  return std::u32string_view(forms_).substr(verb->forms, verb->first);
 }
 
 const WordClasses::Slot* WordClasses::Find(std::size_t side, std::string_view key, const SideKey& side_key) const {

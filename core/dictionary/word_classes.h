@@ -16,12 +16,12 @@ namespace parlavo {
 
 // Which words are nouns, adjectives and verbs in each language, as tagged
 // prose uses each most often: what the word order and little words' rules
-// need to know. Kept
-// beside the phrase table in a file of lines "es casa n f sg", "en white
-// adj", "en install v" or "es instala v instalará instalaría" (language,
-// word, class, and for a Spanish noun its gender and number, for a Spanish
-// verb its future and conditional, where they are known; UTF-8); other
-// lines are skipped. Words match as they
+// need to know. Kept beside the phrase table in a file of lines "es casa n
+// f sg", "en white adj", "en install v", "en change v cambiar" or "es
+// instala v instalará instalaría" (language, word, class, and for a Spanish
+// noun its gender and number, for an English verb its Spanish infinitive,
+// for a Spanish verb its future and conditional, where they are known;
+// UTF-8); other lines are skipped. Words match as they
 // do in the dictionary: case and accents folded.
 class WordClasses {
  public:
@@ -59,6 +59,10 @@ class WordClasses {
   };
   std::optional<VerbForms> SpanishVerb(std::u32string_view infinitive) const;
 
+  // An English verb's Spanish infinitive, for the verb after "can" or "to"
+  // where the dictionary gives another word: "change" has "cambiar".
+  std::optional<std::u32string_view> SpanishInfinitive(std::u32string_view english_verb) const;
+
  private:
   // The keys' hashes choose a bucket of four slots, one cache line; a full
   // bucket goes on to the next. A run asks for a class at every word, so a
@@ -74,9 +78,11 @@ class WordClasses {
   struct alignas(64) Bucket {
     Slot entries[4];
   };
+  // A verb's forms, where they begin in forms_ and their lengths: a Spanish
+  // verb's future and conditional, an English verb's Spanish infinitive.
   struct VerbEntry {
-    std::uint32_t forms = 0;                   // where they begin in forms_
-    std::uint8_t future = 0, conditional = 0;  // their lengths
+    std::uint32_t forms = 0;
+    std::uint8_t first = 0, second = 0;
   };
   static constexpr std::uint8_t kKnownForm = 1, kFeminine = 2, kPlural = 4;
   void Insert(std::size_t side, std::string_view key, Kind kind, std::uint8_t form, std::u32string_view future = {},
@@ -86,8 +92,9 @@ class WordClasses {
   std::string keys_;
   std::u32string forms_;
   std::vector<Bucket> buckets_[2];  // English, Spanish
-  // A Spanish verb's forms, by its slot's place among the Spanish buckets' slots.
-  std::vector<VerbEntry> verbs_;
+  // Each side's verbs' forms, by their slots' places among its buckets' slots.
+  std::vector<VerbEntry> verbs_[2];
+  const VerbEntry* VerbOf(std::size_t side, std::u32string_view word) const;
   std::size_t count_ = 0;
 };
 

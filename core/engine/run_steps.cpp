@@ -164,7 +164,8 @@ std::uint64_t FoldedCode(std::u32string_view word) {
   if (word.size() > 8) return 0;
   std::uint64_t code = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    const char32_t c = word[i] < 128 ? (word[i] >= U'A' && word[i] <= U'Z' ? word[i] + 32 : word[i]) : FoldCase(word[i]);
+    const char32_t c =
+        word[i] < 128 ? (word[i] >= U'A' && word[i] <= U'Z' ? word[i] + 32 : word[i]) : FoldCase(word[i]);
     if (c >= 128) return 0;
     code |= std::uint64_t{c} << (8 * i);
   }
@@ -296,11 +297,35 @@ bool EndsWith(std::u32string_view word, std::u32string_view ending) {
   return word.size() > ending.size() + 1 && SameFolded(word.substr(word.size() - ending.size()), ending);
 }
 
-bool SpanishInfinitive(const WordClasses& classes, std::u32string_view word) {
-  if (classes.Of(Direction::SpanishToEnglish, word) != WordClasses::Kind::Verb) return false;
+bool LooksInfinitive(std::u32string_view word) {
   for (const std::u32string_view ending : {U"ar", U"er", U"ir", U"ár", U"ér", U"ír", U"arse", U"erse", U"irse"})
     if (EndsWith(word, ending)) return true;
   return false;
+}
+
+bool SpanishInfinitive(const WordClasses& classes, std::u32string_view word) {
+  return classes.Of(Direction::SpanishToEnglish, word) == WordClasses::Kind::Verb && LooksInfinitive(word);
+}
+
+bool IsModal(std::u32string_view word) {
+  for (const std::u32string_view modal : {U"can", U"could", U"must", U"should", U"may", U"might", U"cannot"})
+    if (IsWord(word, modal)) return true;
+  return false;
+}
+
+// output[begin, end) becomes `text`; the records from `record` on follow.
+void ReplaceWord(std::u32string& output, std::size_t begin, std::size_t end, std::u32string_view text,
+                 const RecordSink* sink, std::size_t record) {
+  const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - begin);
+  output.replace(begin, end - begin, text);
+  if (sink)
+    for (std::size_t r = record; r < sink->records->size(); ++r) {
+      WordRecord& at = (*sink->records)[r];
+      if (at.output_begin > sink->base + begin)
+        at.output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(at.output_begin) + shift);
+      else if (at.output_begin + at.output_length >= sink->base + end)
+        at.output_length = static_cast<std::uint32_t>(static_cast<std::int64_t>(at.output_length) + shift);
+    }
 }
 
 }  // namespace
@@ -321,7 +346,7 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
   // The rest go before a verb only; the next word's class is asked of the few.
   LittleWord rule;
   if (IsWord(typed, U"to"))
-    rule = {true, U"para"};
+    rule = {true, U"para", Tense::Infinitive};
   else if (IsWord(typed, U"will"))
     rule = {true, U"", Tense::Future};
   else if (IsWord(typed, U"would"))
@@ -330,12 +355,15 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
     rule = {true, U""};
   else if (IsWord(typed, U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
     rule = {true, U""};
+  else if (IsModal(typed))
+    rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || classes.Of(Direction::EnglishToSpanish, following) != WordClasses::Kind::Verb) return {};
   return rule;
 }
 
 bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
                      std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record) {
+  if (rule.stays) return false;
   const bool goes = rule.text.empty();
   std::size_t length = 0;
   if (goes) {
@@ -353,26 +381,24 @@ bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t
   return goes;
 }
 
-bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output, std::size_t from,
-                const RecordSink* sink, std::size_t record) {
+bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string_view typed, std::u32string& output,
+                std::size_t from, const RecordSink* sink, std::size_t record) {
   std::size_t begin = from;
   while (begin < output.size() && !IsSmallLetter(output[begin]) && !IsCapitalLetter(output[begin])) ++begin;
   if (begin == output.size()) return false;
-  const std::size_t end = std::min(output.find_first_of(U" \r\n", begin), output.size());
+  std::size_t end = std::min(output.find_first_of(U" \r\n", begin), output.size());
+  if (!typed.empty() && !LooksInfinitive(std::u32string_view(output).substr(begin, end - begin)))
+    if (const auto infinitive = classes.SpanishInfinitive(typed)) {
+      const std::u32string written = InCaseOf(*infinitive, std::u32string_view(output).substr(begin, end - begin));
+      ReplaceWord(output, begin, end, written, sink, record);
+      end = begin + written.size();
+    }
+  if (tense == Tense::Infinitive) return true;
   const auto forms = classes.SpanishVerb(std::u32string_view(output).substr(begin, end - begin));
   if (!forms) return true;
   std::u32string form(tense == Tense::Future ? forms->future : forms->conditional);
   if (IsCapitalLetter(output[begin])) form[0] = Cp1252Capital(form[0]);
-  const auto shift = static_cast<std::int64_t>(form.size()) - static_cast<std::int64_t>(end - begin);
-  output.replace(begin, end - begin, form);
-  if (sink)
-    for (std::size_t r = record; r < sink->records->size(); ++r) {
-      WordRecord& at = (*sink->records)[r];
-      if (at.output_begin > sink->base + begin)
-        at.output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(at.output_begin) + shift);
-      else if (at.output_begin + at.output_length >= sink->base + end)
-        at.output_length = static_cast<std::uint32_t>(static_cast<std::int64_t>(at.output_length) + shift);
-    }
+  ReplaceWord(output, begin, end, form, sink, record);
   return true;
 }
 

@@ -120,21 +120,27 @@ void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::siz
 // is "no usar"), "to" before a verb is "para", and "it" before a verb goes
 // ("it shows" is "muestra"). Never across a line end or a mark.
 // "will" and "would" before a verb go too, and the verb's Spanish
-// translation then takes their tense ("will show" is "mostrará").
-enum class Tense { None, Future, Conditional };
+// translation then takes their tense ("will show" is "mostrará"). After
+// them, after "to" and after can, could, must, should, may, might and
+// cannot, the verb is an infinitive: where the dictionary gives it as
+// something else, it takes the infinitive the word classes give the
+// English verb ("can change" is "puede cambiar", not "puede cambio").
+enum class Tense { None, Infinitive, Future, Conditional };
 struct LittleWord {
   bool applies = false;
   std::u32string_view text;   // empty: the word goes, and its capital to what follows
   Tense tense = Tense::None;  // for what follows
+  bool stays = false;         // the word keeps its own translation
 };
 LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next);
 // Every little word is short and begins with one of a few letters: a run
 // asks no more of most words.
 inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
-  if (typed.size() > 5 || typed.empty()) return false;
+  if (typed.size() > 6 || typed.empty()) return false;
   const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
-  return direction == Direction::SpanishToEnglish ? first == U's' || first == U'p'
-                                                  : first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y';
+  if (direction == Direction::SpanishToEnglish) return typed.size() <= 4 && (first == U's' || first == U'p');
+  return first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y' || first == U'c' ||
+         first == U'm' || first == U's';
 }
 // The word's translation is output[begin, end), its separator up to `next`;
 // its records from `record` on. Returns whether the word went.
@@ -142,10 +148,12 @@ bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t
                      std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record);
 // The first letter from `from` on made a capital; false when there is none.
 bool CapitalizeFrom(std::u32string& output, std::size_t from);
-// The first word from `from` on, a Spanish infinitive, in the tense; its
-// records (from `record` on) follow. False when there is no word there.
-bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string& output, std::size_t from,
-                const RecordSink* sink, std::size_t record);
+// The first word from `from` on, the translation of the English verb
+// `typed` (empty: of more than one word), made its infinitive where it is
+// none, then put in the tense; its records (from `record` on) follow.
+// False when there is no word there.
+bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string_view typed, std::u32string& output,
+                std::size_t from, const RecordSink* sink, std::size_t record);
 
 // The article rule, from English: "the" and "a" take the gender and number
 // of the Spanish noun their next word gives ("la casa", "las casas", "una

@@ -149,9 +149,10 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       tense_next_ = tense;
       break;
     }
+    const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
     i += taken;
     // "will" gave its tense to the verb after it.
-    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, output, unit, sink, unit_record))
+    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, output, unit, sink, unit_record))
       tense_next_ = tense;
     if (capital && !CapitalizeFrom(output, unit)) capital_next_ = true;
   }

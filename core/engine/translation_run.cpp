@@ -31,9 +31,11 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const Tense tense = tense_next_;
   capital_next_ = false;
   tense_next_ = Tense::None;
-  const std::size_t unit = output_.size();
+  const std::size_t unit = output_.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
-  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, output_, unit, nullptr, 0)) tense_next_ = tense;
+  const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
+  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, output_, unit, nullptr, 0))
+    tense_next_ = tense;
   if (capital && !CapitalizeFrom(output_, unit)) capital_next_ = true;
   return complete_;
 }
@@ -122,6 +124,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 }
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
+  last_word_ = word.word.core;
   const Finding found = TranslateWord(dictionary.Index(direction_), word.word, word.line_end, output_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;

@@ -67,6 +67,7 @@ class TranslationRun {
   RemovedMarks marks_;              // with phrases or word order: where a mark was removed
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
+  std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
   std::u32string output_;
   std::size_t chars_done_ = 0;

@@ -10,9 +10,13 @@ it was seen at least --least times and that class is a noun or an adjective
 (or a verb) in at least --share of them. A Spanish noun also keeps the gender and number
 the tagger gives it most often, where that is one of each (for the article
 before it), and a Spanish infinitive (those of the prose and of the
-dictionary) its future and conditional, from the pair's generator. Lines:
-"es casa n f sg", "en white adj", "en install v", "es mostrar v mostrará
-mostraría".
+dictionary) its future and conditional, from the pair's generator. An
+English verb whose first translation in the dictionary is no infinitive
+keeps the Spanish infinitive the pair's bilingual dictionary gives it (the
+one nearest that translation in spelling: "change", "cambio", gives
+"cambiar"), for the verb after "can", "must" or "to". Lines: "es casa n f
+sg", "en white adj", "en install v", "en change v cambiar", "es mostrar v
+mostrará mostraría".
 
 Usage: tools/dictionary/build_word_classes.py --output build/default-word-classes
 """
@@ -99,20 +103,42 @@ def verb_forms(words):
     return forms
 
 
-def dictionary_infinitives(index, english_verbs):
-    """The Spanish words, of one word, the dictionary gives the English verbs
-    as (the first line of each wins, as in a lookup)."""
-    words, seen = set(), set()
+def first_translations(index, english_verbs):
+    """The Spanish word, of one word, the dictionary gives each English verb
+    (the first line of each wins, as in a lookup)."""
+    first = {}
     with open(index, "rb") as f:
         for line in f.read().decode("cp1252", "replace").split("\r\n"):
             english, _, spanish = line.partition(":")
             key = english.lower()
-            if key in seen:
-                continue
-            seen.add(key)
-            if key in english_verbs and spanish.isalpha() and spanish.islower():
-                words.add(spanish)
-    return words
+            if key in english_verbs and key not in first and spanish.isalpha() and spanish.islower():
+                first[key] = spanish
+            elif key in english_verbs:
+                first.setdefault(key, "")
+    return {verb: spanish for verb, spanish in first.items() if spanish}
+
+
+INFINITIVE = re.compile(r"(ar|er|ir|ár|ér|ír)(se)?$")
+
+
+def infinitives_of(english_verbs, first):
+    """The Spanish infinitive of each English verb whose first translation is
+    no infinitive: of the bilingual dictionary's, the one that shares the
+    longest beginning with that translation, the first where none does."""
+    order = sorted(english_verbs)
+    requests = "".join(f"^{verb}<vblex><inf>$\n" for verb in order)
+    translated = subprocess.run(["lt-proc", "-b", f"{DATA}/eng-spa.autobil.bin"], input=requests.encode(),
+                                capture_output=True, check=True).stdout.decode("utf-8", "replace").split("\n")
+    chosen = {}
+    for verb, line in zip(order, translated):
+        if INFINITIVE.search(first.get(verb, "")):
+            continue
+        candidates = [c for c in re.findall(r"/([^/<$]+)<vblex><inf>", line) if c.isalpha() and INFINITIVE.search(c)]
+        if not candidates:
+            continue
+        shared = lambda c: len(os.path.commonprefix([c, first.get(verb, "")]))
+        chosen[verb] = max(candidates, key=shared)  # max keeps the first of equals
+    return chosen
 
 
 def main():
@@ -143,7 +169,12 @@ def main():
     # A Spanish verb is listed with its future and conditional where it is an
     # infinitive: "will show" can then be "mostrará".
     english_verbs = {line.split(" ")[1] for line in lines if line.startswith("en ") and line.rstrip().endswith(" v")}
-    infinitives = dictionary_infinitives(args.index, english_verbs) if os.path.exists(args.index) else set()
+    first = first_translations(args.index, english_verbs) if os.path.exists(args.index) else {}
+    english_infinitives = infinitives_of(english_verbs, first)
+    lines = [f"{line.rstrip()} {english_infinitives[line.split(' ')[1]]}\n"
+             if line.startswith("en ") and line.rstrip().endswith(" v") and line.split(" ")[1] in english_infinitives
+             else line for line in lines]
+    infinitives = set(first.values()) | set(english_infinitives.values())
     forms = verb_forms(sorted(spanish_verbs | infinitives))
     for word in sorted(spanish_verbs | set(forms)):
         future = f" {forms[word][0]} {forms[word][1]}" if word in forms else ""

@@ -33,7 +33,9 @@ constexpr const char* kFile =
     "a\n"
     "es mostrar v\n"
     "en show v mostrar\xC3\xA1 mostrar\xC3\xAD"
-    "a\n"  // forms only for Spanish verbs
+    "a\n"  // two forms only for Spanish verbs
+    "en change v cambiar\n"
+    "en white adj blanco\n"  // an infinitive only for verbs
     "fr maison n\n"
     "en word pronoun\n"
     "es caf\xE9 n m sg\n";  // not UTF-8
@@ -115,6 +117,16 @@ TEST(WordClassesTest, SpanishVerbsHaveTheirFutureAndConditional) {
   EXPECT_FALSE(classes.SpanishVerb(U"mostrar").has_value());  // a verb the file gives no forms
   EXPECT_FALSE(classes.SpanishVerb(U"show").has_value());     // English
   EXPECT_FALSE(classes.SpanishVerb(U"casa").has_value());     // a noun
+}
+
+TEST(WordClassesTest, EnglishVerbsHaveTheirSpanishInfinitive) {
+  const WordClasses classes = WordClasses::FromBytes(kFile);
+  EXPECT_EQ(classes.SpanishInfinitive(U"Change"), std::u32string_view(U"cambiar"));
+  EXPECT_FALSE(classes.SpanishInfinitive(U"install").has_value());   // none given
+  EXPECT_FALSE(classes.SpanishInfinitive(U"show").has_value());      // two forms: a Spanish verb's line
+  EXPECT_FALSE(classes.SpanishInfinitive(U"white").has_value());     // no verb
+  EXPECT_FALSE(classes.SpanishInfinitive(U"instalar").has_value());  // Spanish
+  EXPECT_EQ(classes.Of(kFromEnglish, U"change"), Kind::Verb);
 }
 
 TEST(WordClassesTest, AnEmptyFileHasNoClass) {

@@ -22,13 +22,14 @@ constexpr const char* kDictionary =
     "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
     "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\ntype:tipo\r\nbox:caja\r\n"
-    "this:este\r\nother:otro\r\ntheir:su\r\n";
+    "this:este\r\nother:otro\r\ntheir:su\r\nchange:cambio\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
     "n\n"
     "es configurar v\nes puede v\nen use v\nen install v\nen can v\nen will v\nen would v\n"
-    "es instalar v instalará instalaría\nes tipos n m pl\nes cajas n f pl\n";
+    "es instalar v instalará instalaría\nes tipos n m pl\nes cajas n f pl\n"
+    "en change v cambiar\nen install v colocar\nes cambiar v cambiará cambiaría\n";
 constexpr const char* kPhrases = "the sun:el sol\r\n";
 
 struct OrderRow {
@@ -111,6 +112,14 @@ const OrderRow kOrderRows[] = {
     {"it before a noun stays", kEn, false, "it house", "lo casa"},
     {"you before a verb goes", kEn, false, "You can install", "Puede instalar"},
     {"you before a noun stays", kEn, false, "you house", "you casa"},
+    // A verb after a modal, "to" or "will" is an infinitive.
+    {"a verb after can takes its infinitive", kEn, false, "can change", "puede cambiar"},
+    {"after to", kEn, false, "to change", "para cambiar"},
+    {"after will, the infinitive's future", kEn, false, "will change", "cambiará"},
+    {"an infinitive the dictionary gives stays", kEn, false, "can install", "puede instalar"},
+    {"the infinitive in the case of the word", kEn, false, "CAN CHANGE", "PUEDE CAMBIAR"},
+    {"a modal before a noun", kEn, false, "can house", "puede casa"},
+    {"no infinitive across a line end", kEn, false, "can\nchange", "puede\r\ncambio"},
     {"will gives its tense to the verb", kEn, false, "will install", "instalará"},
     {"would gives its tense to the verb", kEn, false, "would install", "instalaría"},
     {"it will, with the capital", kEn, false, "It will install the house", "Instalará la casa"},
