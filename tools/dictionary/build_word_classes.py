@@ -14,7 +14,10 @@ dictionary) its future and conditional, from the pair's generator. An
 English verb whose first translation in the dictionary is no infinitive
 keeps the Spanish infinitive the pair's bilingual dictionary gives it (the
 one nearest that translation in spelling: "change", "cambio", gives
-"cambiar"), for the verb after "can", "must" or "to". Lines: "es casa n f
+"cambiar"), for the verb after "can", "must" or "to". The Spanish nouns the
+dictionary gives the English nouns of the prose are listed too, with the
+gender and number the pair's analyser gives them where it gives one of
+each. Lines: "es casa n f
 sg", "en white adj", "en install v", "en change v cambiar", "es mostrar v
 mostrará mostraría".
 
@@ -104,8 +107,8 @@ def verb_forms(words):
 
 
 def first_translations(index, english_verbs):
-    """The Spanish word, of one word, the dictionary gives each English verb
-    (the first line of each wins, as in a lookup)."""
+    """The Spanish word, of one word, the dictionary gives each English word
+    of `english_verbs` (the first line of each wins, as in a lookup)."""
     first = {}
     with open(index, "rb") as f:
         for line in f.read().decode("cp1252", "replace").split("\r\n"):
@@ -116,6 +119,27 @@ def first_translations(index, english_verbs):
             elif key in english_verbs:
                 first.setdefault(key, "")
     return {verb: spanish for verb, spanish in first.items() if spanish}
+
+
+def noun_forms(words):
+    """The gender and number of each of `words` that the Apertium pair's
+    analyser reads as a noun only, of one gender and number: "carpeta" gives
+    ("f", "sg"); "orden", masculine and feminine, gives nothing."""
+    analysed = subprocess.run(["lt-proc", f"{DATA}/spa-eng.automorf.bin"], input="\n".join(words).encode(),
+                              capture_output=True, check=True).stdout.decode("utf-8", "replace")
+    forms = {}
+    for unit in re.findall(r"\^([^$]*)\$", analysed):
+        surface, *readings = unit.split("/")
+        if form := noun_form(readings):
+            forms[surface.lower()] = form
+    return forms
+
+
+def noun_form(readings):
+    """The gender and number the analyser's readings of a word agree on, if
+    every one is a noun's: ["carpeta<n><f><sg>"] gives ("f", "sg")."""
+    found = {m.groups() if m else None for m in (re.match(r"[^<]+<n><(m|f)><(sg|pl)>$", r) for r in readings)}
+    return found.pop() if readings and len(found) == 1 and None not in found else None
 
 
 INFINITIVE = re.compile(r"(ar|er|ir|ár|ér|ír)(se)?$")
@@ -129,16 +153,19 @@ def infinitives_of(english_verbs, first):
     requests = "".join(f"^{verb}<vblex><inf>$\n" for verb in order)
     translated = subprocess.run(["lt-proc", "-b", f"{DATA}/eng-spa.autobil.bin"], input=requests.encode(),
                                 capture_output=True, check=True).stdout.decode("utf-8", "replace").split("\n")
-    chosen = {}
-    for verb, line in zip(order, translated):
-        if INFINITIVE.search(first.get(verb, "")):
-            continue
-        candidates = [c for c in re.findall(r"/([^/<$]+)<vblex><inf>", line) if c.isalpha() and INFINITIVE.search(c)]
-        if not candidates:
-            continue
-        shared = lambda c: len(os.path.commonprefix([c, first.get(verb, "")]))
-        chosen[verb] = max(candidates, key=shared)  # max keeps the first of equals
-    return chosen
+    chosen = {verb: infinitive_for(line, first.get(verb, "")) for verb, line in zip(order, translated)}
+    return {verb: infinitive for verb, infinitive in chosen.items() if infinitive}
+
+
+def infinitive_for(translated, first):
+    """Of the infinitives in the bilingual dictionary's answer for a verb
+    ("^run<vblex><inf>/correr<vblex><inf>/funcionar<vblex><inf>$"), the one
+    that shares the longest beginning with `first`, the dictionary's word
+    (the first of equals); none where that is an infinitive already."""
+    if INFINITIVE.search(first):
+        return None
+    candidates = [c for c in re.findall(r"/([^/<$]+)<vblex><inf>", translated) if c.isalpha() and INFINITIVE.search(c)]
+    return max(candidates, key=lambda c: len(os.path.commonprefix([c, first])), default=None)
 
 
 def main():
@@ -174,6 +201,13 @@ def main():
     lines = [f"{line.rstrip()} {english_infinitives[line.split(' ')[1]]}\n"
              if line.startswith("en ") and line.rstrip().endswith(" v") and line.split(" ")[1] in english_infinitives
              else line for line in lines]
+    # The Spanish nouns the dictionary gives the English nouns, where the
+    # prose did not show them: their gender and number, for the articles.
+    english_nouns = {line.split(" ")[1] for line in lines if line.startswith("en ") and line.rstrip().endswith(" n")}
+    known = {line.split(" ")[1] for line in lines if line.startswith("es ")} | spanish_verbs
+    nouns = first_translations(args.index, english_nouns) if os.path.exists(args.index) else {}
+    found = noun_forms(sorted(set(nouns.values()) - known))
+    lines += [f"es {word} n {gender} {number}\n" for word, (gender, number) in sorted(found.items())]
     infinitives = set(first.values()) | set(english_infinitives.values())
     forms = verb_forms(sorted(spanish_verbs | infinitives))
     for word in sorted(spanish_verbs | set(forms)):
