@@ -1,14 +1,20 @@
 #include "session/session.h"
 
+#include <future>
+
 namespace parlavo {
 
 Status Session::Open(const Files& files) {
+  // The phrases and word classes are read while the dictionary loads: a
+  // short call then waits for the longer of the two only. Where no thread
+  // can be started, they are read after it.
+  std::future<Phrases> phrases = std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
   if (dictionary_.PairCount() == 0)
     return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
-  if (Status read = LoadPhrases(files.phrases); !read.ok())
+  if (Status read = Take(files.phrases, phrases.get()); !read.ok())
     return Status::Error("Cannot load the phrases: " + read.message());
   return Status::Ok();
 }
@@ -20,16 +26,28 @@ Status Session::LoadDictionary(const Files& files) {
   return cache_.Load(dictionary_, files.index, files.index_options);
 }
 
-Status Session::LoadPhrases(const PhraseChoice& choice) {
+Status Session::LoadPhrases(const PhraseChoice& choice) { return Take(choice, ReadPhrases(choice)); }
+
+Session::Phrases Session::ReadPhrases(const PhraseChoice& choice) {
+  Phrases read;
+  read.file = choice.File();
+  read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
+  read.classes_file = choice.Beside(WordClasses::kFileName);
+  read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
+  if (read.classes_file && !WordClasses::ReadFile(*read.classes_file, read.classes).ok()) read.classes.reset();
+  if (read.file) read.read = PhraseTable::ReadFile(*read.file, read.table);
+  return read;
+}
+
+Status Session::Take(const PhraseChoice& choice, Phrases phrases) {
   files_.phrases = choice;
-  phrases_file_ = choice.File();
-  phrases_stamp_ = phrases_file_ ? FileStamp::Of(*phrases_file_) : std::nullopt;
-  phrases_.reset();
-  classes_file_ = choice.Beside(WordClasses::kFileName);
-  classes_stamp_ = classes_file_ ? FileStamp::Of(*classes_file_) : std::nullopt;
-  classes_.reset();
-  if (classes_file_ && !WordClasses::ReadFile(*classes_file_, classes_).ok()) classes_.reset();
-  return phrases_file_ ? PhraseTable::ReadFile(*phrases_file_, phrases_) : Status::Ok();
+  phrases_file_ = std::move(phrases.file);
+  phrases_stamp_ = phrases.stamp;
+  phrases_ = phrases.read.ok() ? std::move(phrases.table) : nullptr;
+  classes_file_ = std::move(phrases.classes_file);
+  classes_stamp_ = phrases.classes_stamp;
+  classes_ = std::move(phrases.classes);
+  return phrases.read;
 }
 
 Status Session::ReloadChanged(bool& changed) {

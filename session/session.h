@@ -75,6 +75,19 @@ class Session {
   Dictionary dictionary_;
   DictionaryCache cache_{{}};
   std::optional<FileStamp> index_stamp_;  // of the file as it was before it was read
+  // The phrase table and the word classes beside it, read together.
+  struct Phrases {
+    std::shared_ptr<const PhraseTable> table;
+    std::optional<std::filesystem::path> file;
+    std::optional<FileStamp> stamp;
+    std::shared_ptr<const WordClasses> classes;
+    std::optional<std::filesystem::path> classes_file;
+    std::optional<FileStamp> classes_stamp;
+    Status read = Status::Ok();
+  };
+  static Phrases ReadPhrases(const PhraseChoice& choice);
+  Status Take(const PhraseChoice& choice, Phrases phrases);
+
   std::shared_ptr<const PhraseTable> phrases_;
   std::optional<std::filesystem::path> phrases_file_;
   std::optional<FileStamp> phrases_stamp_;
