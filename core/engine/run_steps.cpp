@@ -313,6 +313,17 @@ bool IsModal(std::u32string_view word) {
   return false;
 }
 
+// Where the translated word from `begin` on ends: before its separator, and
+// before the marks kept after it ("casa," is the noun "casa").
+std::size_t WordEnd(const std::u32string& output, std::size_t begin) {
+  std::size_t end = begin;
+  while (end < output.size() &&
+         (IsSmallLetter(output[end]) || IsCapitalLetter(output[end]) || (output[end] >= U'0' && output[end] <= U'9') ||
+          output[end] == U'-' || output[end] == U'\''))
+    ++end;
+  return end;
+}
+
 // output[begin, end) becomes `text`; the records from `record` on follow.
 void ReplaceWord(std::u32string& output, std::size_t begin, std::size_t end, std::u32string_view text,
                  const RecordSink* sink, std::size_t record) {
@@ -386,7 +397,7 @@ bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string_view typ
   std::size_t begin = from;
   while (begin < output.size() && !IsSmallLetter(output[begin]) && !IsCapitalLetter(output[begin])) ++begin;
   if (begin == output.size()) return false;
-  std::size_t end = std::min(output.find_first_of(U" \r\n", begin), output.size());
+  std::size_t end = WordEnd(output, begin);
   if (!typed.empty() && !LooksInfinitive(std::u32string_view(output).substr(begin, end - begin)))
     if (const auto infinitive = classes.SpanishInfinitive(typed)) {
       const std::u32string written = InCaseOf(*infinitive, std::u32string_view(output).substr(begin, end - begin));
@@ -428,7 +439,7 @@ void AgreeArticle(const WordClasses& classes, Article article, std::u32string& o
                           : std::any_of(std::begin(forms.spanish), std::end(forms.spanish),
                                         [&](std::u32string_view form) { return SameFolded(translated, form); });
   if (!listed) return;
-  const std::size_t word_end = std::min(output.find_first_of(U" \r\n", next), output.size());
+  const std::size_t word_end = WordEnd(output, next);
   const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(next, word_end - next));
   // Only "the" and "a" take the masculine singular without a noun that says so.
   if (!noun && !definite && article != Article::Indefinite) return;
