@@ -12,6 +12,11 @@ namespace parlavo {
 
 namespace {
 
+bool SameFolded(std::u32string_view a, std::u32string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
 void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
   output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
 }
@@ -30,7 +35,8 @@ Finding TranslateWord(const DirectionIndex& index, const RunWord& parts, bool li
 }
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, LineBreaks breaks, const RecordSink* sink) {
+                            const WordClasses* classes, std::u32string& output, LineBreaks breaks,
+                            const RecordSink* sink) {
   std::array<RunWord, PhraseTable::kLongest> parts;
   std::array<std::u32string_view, PhraseTable::kLongest> cores;
   std::size_t count = 0;
@@ -46,6 +52,14 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   if (count < PhraseTable::kShortest) return 0;
   const auto match = phrases.Find(direction, std::span(cores).first(count));
   if (!match) return 0;
+  // A phrase does not take an adjective from the noun it stays before ("the following" is "lo siguiente").
+  if (classes && match->words < ahead.size()) {
+    const WordAhead& last = ahead[match->words - 1];
+    const WordAhead& following = ahead[match->words];
+    if (StaysBeforeNoun(direction, last, following, classes->Of(direction, last.word.core),
+                        classes->Of(direction, following.word.core)))
+      return 0;
+  }
   output.append(parts[0].before);
   const std::size_t start = output.size();
   output.append(match->value);
@@ -108,18 +122,18 @@ void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, 
               records.begin() + static_cast<std::ptrdiff_t>(second_record), records.end());
 }
 
-void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
-                    const RecordSink* sink) {
-  const std::size_t space = output.find(U' ', first);
-  if (space == std::u32string::npos || space + 1 >= second_end) return;
-  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(first, space - first));
-  if (!noun || (!noun->feminine && !noun->plural)) return;
-  std::u32string adjective = output.substr(space + 1, second_end - space - 1);
-  if (adjective.find(U' ') != std::u32string::npos || adjective.size() < 2) return;
+namespace {
+
+// A Spanish adjective in the gender and number of its noun: -o becomes -a,
+// a plural adds -s after a vowel, -es after l, r, n, d. Empty: it stays.
+std::u32string Agreed(std::u32string_view written, WordClasses::NounForm noun) {
+  if ((!noun.feminine && !noun.plural) || written.find(U' ') != std::u32string_view::npos || written.size() < 2)
+    return {};
+  std::u32string adjective(written);
   const bool capitals = IsCapitalLetter(adjective.back());
   const auto letter = [&](char32_t c) { return capitals ? Cp1252Capital(c) : c; };
-  if (noun->feminine && FoldCase(adjective.back()) == U'o') adjective.back() = letter(U'a');
-  if (noun->plural) {
+  if (noun.feminine && FoldCase(adjective.back()) == U'o') adjective.back() = letter(U'a');
+  if (noun.plural) {
     const char32_t end = FoldCase(adjective.back());
     if (end == U'a' || end == U'e' || end == U'i' || end == U'o' || end == U'u')
       adjective.push_back(letter(U's'));
@@ -127,17 +141,57 @@ void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::siz
              std::none_of(adjective.begin(), adjective.end(), [](char32_t c) { return ChangesWhenFolded(c); }))
       adjective.append({letter(U'e'), letter(U's')});
   }
+  return adjective;
+}
+
+}  // namespace
+
+void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
+                    const RecordSink* sink) {
+  const std::size_t space = output.find(U' ', first);
+  if (space == std::u32string::npos || space + 1 >= second_end) return;
+  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(first, space - first));
+  if (!noun) return;
+  const std::u32string adjective = Agreed(std::u32string_view(output).substr(space + 1, second_end - space - 1), *noun);
+  if (adjective.empty()) return;
   const std::size_t grown = adjective.size() - (second_end - space - 1);
   output.replace(space + 1, second_end - space - 1, adjective);
   if (sink && !sink->records->empty()) sink->records->back().output_length += static_cast<std::uint32_t>(grown);
 }
 
-namespace {
-
-bool SameFolded(std::u32string_view a, std::u32string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhead& second, WordClasses::Kind first_kind,
+                     WordClasses::Kind second_kind) {
+  if (direction != Direction::EnglishToSpanish || first_kind != WordClasses::Kind::Adjective ||
+      second_kind != WordClasses::Kind::Noun || first.line_end || first.mark_after || !first.word.after.empty() ||
+      !second.word.before.empty() || second.word.core.empty())
+    return false;
+  for (const std::u32string_view adjective : {U"following", U"same", U"next"})
+    if (SameFolded(first.word.core, adjective)) return true;
+  return false;
 }
+
+void AgreeAdjectiveBefore(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
+                          const RecordSink* sink, std::size_t first_record) {
+  const std::size_t space = output.find(U' ', first);
+  if (space == std::u32string::npos || space + 1 >= second_end) return;
+  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(space + 1, second_end - space - 1));
+  if (!noun) return;
+  const std::u32string adjective = Agreed(std::u32string_view(output).substr(first, space - first), *noun);
+  if (adjective.empty()) return;
+  const std::size_t grown = adjective.size() - (space - first);
+  output.replace(first, space - first, adjective);
+  if (!sink) return;
+  auto& records = *sink->records;
+  for (std::size_t r = first_record; r < records.size(); ++r) {
+    WordRecord& record = records[r];
+    if (record.output_begin > sink->base + first)
+      record.output_begin += grown;
+    else
+      record.output_length += static_cast<std::uint32_t>(grown);
+  }
+}
+
+namespace {
 
 // Each article's Spanish forms: masculine and feminine singular, then plural.
 struct ArticleForms {
@@ -440,7 +494,12 @@ void AgreeArticle(const WordClasses& classes, Article article, std::u32string& o
                                         [&](std::u32string_view form) { return SameFolded(translated, form); });
   if (!listed) return;
   const std::size_t word_end = WordEnd(output, next);
-  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(next, word_end - next));
+  const std::u32string_view first_word = std::u32string_view(output).substr(next, word_end - next);
+  auto noun = classes.SpanishNoun(first_word);
+  // What follows may be an adjective that stays before its noun: "la siguiente orden".
+  if (!noun && word_end < output.size() && output[word_end] == U' ')
+    noun = classes.SpanishNoun(
+        std::u32string_view(output).substr(word_end + 1, WordEnd(output, word_end + 1) - word_end - 1));
   // Only "the" and "a" take the masculine singular without a noun that says so.
   if (!noun && !definite && article != Article::Indefinite) return;
   const bool feminine = noun && noun->feminine, plural = noun && noun->plural;

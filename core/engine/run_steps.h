@@ -65,10 +65,13 @@ struct WordAhead {
 };
 // The phrase step: the longest phrase that starts at the first word ahead,
 // never across a line end or a mark, emitted with its last word's
-// separator; the case follows its first word as typed. Returns how many
-// words it took: 0, none.
+// separator; the case follows its first word as typed. With word classes,
+// a phrase that ends in an adjective that stays before its noun (below) is
+// not taken before that noun, so the run passes the word after the longest
+// phrase too, where the text has one. Returns how many words it took: 0,
+// none.
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
+                            const WordClasses* classes, std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
                             const RecordSink* sink = nullptr);
 
 // The word order rule: whether two words ahead change places (a noun and
@@ -105,6 +108,19 @@ bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead&
 void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
                    std::size_t second_end, std::u32string_view first_typed, std::u32string_view second_typed,
                    const RecordSink* sink, std::size_t first_record, std::size_t second_record);
+
+// The English adjectives that Spanish says before their noun too stay
+// there, and agree with it: "the following commands" is "las siguientes
+// órdenes", "the same house" "la misma casa" (following, same, next). Never
+// across a line end, a removed mark or a kept one.
+bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhead& second, WordClasses::Kind first_kind,
+                     WordClasses::Kind second_kind);
+// Their translations emitted one after the other from `first` (the noun's
+// up to `second_end`, its marks and separator after it): the adjective takes
+// the noun's gender and number as below; its records from `first_record` on,
+// and the noun's after them, follow.
+void AgreeAdjectiveBefore(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
+                          const RecordSink* sink, std::size_t first_record);
 
 // After an English adjective and noun changed places, the Spanish adjective
 // output[first + length of the noun + 1, second_end) takes the noun's gender

@@ -106,7 +106,9 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   // places with the next: they wait for the words that could complete
   // them, until the text ends.
   std::size_t ready = words_.size();
-  const std::size_t waiting = options_.phrases ? PhraseTable::kLongest - 1 : options_.classes ? 2 : 0;
+  const std::size_t waiting = options_.phrases   ? PhraseTable::kLongest - (options_.classes ? 0 : 1)
+                              : options_.classes ? 2
+                                                 : 0;
   if (!finishing) ready = ready > waiting ? ready - waiting : 0;
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
@@ -199,11 +201,11 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
       !options_.phrases->MayStartHashes(direction_, side_keys_[i % side_keys_.size()].hash,
                                         side_keys_[(i + 1) % side_keys_.size()].hash))
     return 0;
-  std::array<WordAhead, PhraseTable::kLongest> ahead;
+  std::array<WordAhead, PhraseTable::kLongest + 1> ahead;  // and the word after the longest phrase
   std::size_t n = 0;
   for (; n < ahead.size() && i + n < words_.size(); ++n) ahead[n] = Ahead(i + n);
-  const std::size_t taken =
-      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), output, breaks_, sink);
+  const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n),
+                                            options_.classes.get(), output, breaks_, sink);
   if (taken == 0) return 0;
   if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
   pieces_ += taken;
@@ -225,6 +227,17 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& outpu
     WriteCompound(output, first, of, second, second_end, words_[i].word.core, words_[i + 2].word.core, sink,
                   first_record, second_record);
     return 3;
+  }
+  if (options_.classes && i + 1 < words_.size() &&
+      StaysBeforeNoun(direction_, Ahead(i), Ahead(i + 1), KindOf(i), KindOf(i + 1))) {
+    const std::size_t first = output.size() + words_[i].word.before.size();
+    const std::size_t first_record = sink ? sink->records->size() : 0;
+    TranslateOne(i, output, sink);
+    TranslateOne(i + 1, output, sink);
+    const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
+    AgreeAdjectiveBefore(*options_.classes, output, first, output.size() - words_[i + 1].word.after.size() - separator,
+                         sink, first_record);
+    return 2;
   }
   const std::u32string_view between = options_.classes && i + 1 < words_.size()
                                           ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), KindOf(i + 1))

@@ -104,6 +104,18 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
       return;
     }
   }
+  if (next && StaysBeforeNoun(direction_, *word, *next, options_.classes->Of(direction_, word->word.core),
+                              options_.classes->Of(direction_, next->word.core))) {
+    const std::size_t first = output_.size() + word->word.before.size();
+    Translate(dictionary, *word);
+    Translate(dictionary, *next);
+    const std::size_t second_end = output_.size() - next->word.after.size() - (next->line_end ? 2 : 1);
+    AgreeAdjectiveBefore(*options_.classes, output_, first, second_end, nullptr, 0);
+    chars_done_ += next_end + 1 - position_;
+    position_ = next_end + 1;
+    complete_ = chars_done_ >= text_.size();
+    return;
+  }
   const std::u32string_view between =
       next ? ChangesPlaces(*options_.classes, direction_, *word, *next) : std::u32string_view();
   const std::size_t first = output_.size() + word->word.before.size();
@@ -132,8 +144,8 @@ void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& wo
 }
 
 bool TranslationRun::TranslateNextPhrase() {
-  std::array<WordAhead, PhraseTable::kLongest> ahead;
-  std::array<std::size_t, PhraseTable::kLongest> ends;  // where each word's separator lies
+  std::array<WordAhead, PhraseTable::kLongest + 1> ahead;   // and the word after the longest phrase
+  std::array<std::size_t, PhraseTable::kLongest + 1> ends;  // where each word's separator lies
   std::size_t count = 0;
   for (std::size_t start = position_; count < ahead.size() && start < text_.size(); ++count) {
     std::size_t end = start;
@@ -145,7 +157,8 @@ bool TranslationRun::TranslateNextPhrase() {
     ends[count] = end;
     start = end + 1;
   }
-  const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), output_);
+  const std::size_t taken =
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), output_);
   if (taken == 0) return false;
   chars_done_ += ends[taken - 1] + 1 - position_;
   pieces_ += taken;

@@ -22,15 +22,16 @@ constexpr const char* kDictionary =
     "usb\r\n"
     "a:un\r\nof:de\r\nto:a\r\nsystem:sistema\r\nitself:se\r\ncan:puede\r\nfor:para\r\nconfigure:configurar\r\n"
     "do:hacer\r\nnot:no\r\nuse:usar\r\ninstall:instalar\r\nit:lo\r\nwill:voluntad\r\ntype:tipo\r\nbox:caja\r\n"
-    "this:este\r\nother:otro\r\ntheir:su\r\nchange:cambio\r\n";
+    "this:este\r\nother:otro\r\ntheir:su\r\nchange:cambio\r\nsame:mismo\r\nfollowing:siguiente\r\n";
 constexpr const char* kClasses =
     "es casa n f sg\nes casas n f pl\nes blanca adj\nes blanco adj\nes perro n m sg\nes perros n m pl\nes grande adj\n"
     "es sol n m sg\nes sistema n m sg\nen white adj\nen house n\nen houses n\nen dogs n\nen big adj\nen dog n\nen sun "
     "n\n"
     "es configurar v\nes puede v\nen use v\nen install v\nen can v\nen will v\nen would v\n"
     "es instalar v instalará instalaría\nes tipos n m pl\nes cajas n f pl\n"
-    "en change v cambiar\nen install v colocar\nes cambiar v cambiará cambiaría\n";
-constexpr const char* kPhrases = "the sun:el sol\r\n";
+    "en change v cambiar\nen install v colocar\nes cambiar v cambiará cambiaría\n"
+    "en same adj\nen following adj\nes mismo adj\nes siguiente adj\n";
+constexpr const char* kPhrases = "the sun:el sol\r\nthe following:lo siguiente\r\n";
 
 struct OrderRow {
   const char* name;
@@ -113,6 +114,11 @@ const OrderRow kOrderRows[] = {
     {"it before a noun stays", kEn, false, "it house", "lo casa"},
     {"you before a verb goes", kEn, false, "You can install", "Puede instalar"},
     {"you before a noun stays", kEn, false, "you house", "you casa"},
+    // The adjectives Spanish says first too stay before their noun, and agree.
+    {"same stays before its noun", kEn, false, "the same house", "la misma casa"},
+    {"following before a plural", kEn, false, "The following dogs", "Los siguientes perros"},
+    {"a phrase gives way to the noun", kEn, false, "the following house", "la siguiente casa"},
+    {"no pair across a mark", kEn, true, "same, house", "mismo, casa"},
     // A verb after a modal, "to" or "will" is an infinitive.
     {"a verb after can takes its infinitive", kEn, false, "can change", "puede cambiar"},
     {"after to", kEn, false, "to change", "para cambiar"},
