@@ -213,18 +213,21 @@ constexpr ArticleForms kArticles[] = {
 };
 
 // A word of up to eight letters folded as SameFolded folds it, one letter a
-// byte; 0 for a longer one or one with a letter outside ASCII once folded.
-std::uint64_t FoldedCode(std::u32string_view word) {
+// byte, so that a short word is compared with a few at once; 0 for a longer
+// one or one with a letter outside ASCII once folded (or a NUL).
+constexpr std::uint64_t FoldedCode(std::u32string_view word) {
   if (word.size() > 8) return 0;
   std::uint64_t code = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
     const char32_t c =
         word[i] < 128 ? (word[i] >= U'A' && word[i] <= U'Z' ? word[i] + 32 : word[i]) : FoldCase(word[i]);
-    if (c >= 128) return 0;
+    if (c >= 128 || c == 0) return 0;
     code |= std::uint64_t{c} << (8 * i);
   }
   return code;
 }
+// The same of a word written here, known when the program is built.
+consteval std::uint64_t Code(std::u32string_view word) { return FoldedCode(word); }
 
 Article ArticleNamed(std::u32string_view word) {
   if (!MayBeArticle(word)) return Article::None;
@@ -345,8 +348,6 @@ void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, st
 
 namespace {
 
-bool IsWord(std::u32string_view word, std::u32string_view folded) { return SameFolded(word, folded); }
-
 bool EndsWith(std::u32string_view word, std::u32string_view ending) {
   return word.size() > ending.size() + 1 && SameFolded(word.substr(word.size() - ending.size()), ending);
 }
@@ -361,10 +362,10 @@ bool SpanishInfinitive(const WordClasses& classes, std::u32string_view word) {
   return classes.Of(Direction::SpanishToEnglish, word) == WordClasses::Kind::Verb && LooksInfinitive(word);
 }
 
-bool IsModal(std::u32string_view word) {
-  for (const std::u32string_view modal : {U"can", U"could", U"must", U"should", U"may", U"might", U"cannot"})
-    if (IsWord(word, modal)) return true;
-  return false;
+bool IsModal(std::uint64_t code) {
+  static constexpr std::uint64_t kModals[] = {Code(U"can"), Code(U"could"), Code(U"must"),  Code(U"should"),
+                                              Code(U"may"), Code(U"might"), Code(U"cannot")};
+  return std::find(std::begin(kModals), std::end(kModals), code) != std::end(kModals);
 }
 
 // Where the translated word from `begin` on ends: before its separator, and
@@ -401,26 +402,27 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
     return {};
   const std::u32string_view typed = word.word.core, following = next.word.core;
   if (!MayBeLittleWord(direction, typed)) return {};
+  const std::uint64_t code = FoldedCode(typed);
   if (direction == Direction::SpanishToEnglish) {
-    if (IsWord(typed, U"se")) return {true, U""};
-    if (IsWord(typed, U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
+    if (code == Code(U"se")) return {true, U""};
+    if (code == Code(U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
     return {};
   }
-  if ((IsWord(typed, U"do") || IsWord(typed, U"does") || IsWord(typed, U"did")) && IsWord(following, U"not"))
+  if ((code == Code(U"do") || code == Code(U"does") || code == Code(U"did")) && FoldedCode(following) == Code(U"not"))
     return {true, U""};
   // The rest go before a verb only; the next word's class is asked of the few.
   LittleWord rule;
-  if (IsWord(typed, U"to"))
+  if (code == Code(U"to"))
     rule = {true, U"para", Tense::Infinitive};
-  else if (IsWord(typed, U"will"))
+  else if (code == Code(U"will"))
     rule = {true, U"", Tense::Future};
-  else if (IsWord(typed, U"would"))
+  else if (code == Code(U"would"))
     rule = {true, U"", Tense::Conditional};
-  else if (IsWord(typed, U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
+  else if (code == Code(U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
     rule = {true, U""};
-  else if (IsWord(typed, U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
+  else if (code == Code(U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
     rule = {true, U""};
-  else if (IsModal(typed))
+  else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || classes.Of(Direction::EnglishToSpanish, following) != WordClasses::Kind::Verb) return {};
   return rule;
