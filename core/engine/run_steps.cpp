@@ -358,10 +358,6 @@ bool LooksInfinitive(std::u32string_view word) {
   return false;
 }
 
-bool SpanishInfinitive(const WordClasses& classes, std::u32string_view word) {
-  return classes.Of(Direction::SpanishToEnglish, word) == WordClasses::Kind::Verb && LooksInfinitive(word);
-}
-
 bool IsModal(std::uint64_t code) {
   static constexpr std::uint64_t kModals[] = {Code(U"can"), Code(U"could"), Code(U"must"),  Code(U"should"),
                                               Code(U"may"), Code(U"might"), Code(U"cannot")};
@@ -396,7 +392,8 @@ void ReplaceWord(std::u32string& output, std::size_t begin, std::size_t end, std
 
 }  // namespace
 
-LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next) {
+LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAhead& next,
+                        WordClasses::Kind next_kind) {
   if (word.line_end || word.mark_after || !word.word.before.empty() || !word.word.after.empty() ||
       !next.word.before.empty() || next.word.core.empty())
     return {};
@@ -405,7 +402,8 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
   const std::uint64_t code = FoldedCode(typed);
   if (direction == Direction::SpanishToEnglish) {
     if (code == Code(U"se")) return {true, U""};
-    if (code == Code(U"para") && SpanishInfinitive(classes, following)) return {true, U"to"};
+    if (code == Code(U"para") && next_kind == WordClasses::Kind::Verb && LooksInfinitive(following))
+      return {true, U"to"};
     return {};
   }
   if ((code == Code(U"do") || code == Code(U"does") || code == Code(U"did")) && FoldedCode(following) == Code(U"not"))
@@ -424,7 +422,7 @@ LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const W
     rule = {true, U""};
   else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
-  if (!rule.applies || classes.Of(Direction::EnglishToSpanish, following) != WordClasses::Kind::Verb) return {};
+  if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};
   return rule;
 }
 

@@ -148,7 +148,8 @@ struct LittleWord {
   Tense tense = Tense::None;  // for what follows
   bool stays = false;         // the word keeps its own translation
 };
-LittleWord LittleWordOf(const WordClasses& classes, Direction direction, const WordAhead& word, const WordAhead& next);
+// `next_kind` is the class of the next word, which a run knows already.
+LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAhead& next, WordClasses::Kind next_kind);
 // Every little word is short and begins with one of a few letters: a run
 // asks no more of most words.
 inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {

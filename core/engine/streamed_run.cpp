@@ -166,7 +166,7 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
   const std::size_t count = words_.size();
   if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
   if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
-    if (const LittleWord little = LittleWordOf(*options_.classes, direction_, Ahead(i), Ahead(i + 1)); little.applies) {
+    if (const LittleWord little = LittleWordOf(direction_, Ahead(i), Ahead(i + 1), KindOf(i + 1)); little.applies) {
       const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
       TranslateOne(i, output, sink);
       const std::size_t next = output.size();

@@ -60,7 +60,8 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
   if (const LittleWord little =
-          next && rules ? LittleWordOf(*options_.classes, direction_, *word, *next) : LittleWord{};
+          next && rules ? LittleWordOf(direction_, *word, *next, options_.classes->Of(direction_, next->word.core))
+                        : LittleWord{};
       little.applies) {
     const std::size_t begin = output_.size();
     Translate(dictionary, *word);
