@@ -8,7 +8,8 @@ Status Session::Open(const Files& files) {
   // The phrases and word classes are read while the dictionary loads: a
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
-  std::future<Phrases> phrases = std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases);
+  std::future<std::pair<Status, Phrases>> phrases =
+      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
@@ -28,26 +29,22 @@ Status Session::LoadDictionary(const Files& files) {
 
 Status Session::LoadPhrases(const PhraseChoice& choice) { return Take(choice, ReadPhrases(choice)); }
 
-Session::Phrases Session::ReadPhrases(const PhraseChoice& choice) {
+std::pair<Status, Session::Phrases> Session::ReadPhrases(const PhraseChoice& choice) {
   Phrases read;
   read.file = choice.File();
   read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
   read.classes_file = choice.Beside(WordClasses::kFileName);
   read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
   if (read.classes_file && !WordClasses::ReadFile(*read.classes_file, read.classes).ok()) read.classes.reset();
-  if (read.file) read.read = PhraseTable::ReadFile(*read.file, read.table);
-  return read;
+  Status status = Status::Ok();
+  if (read.file && !(status = PhraseTable::ReadFile(*read.file, read.table)).ok()) read.table.reset();
+  return {status, std::move(read)};
 }
 
-Status Session::Take(const PhraseChoice& choice, Phrases phrases) {
+Status Session::Take(const PhraseChoice& choice, std::pair<Status, Phrases> read) {
   files_.phrases = choice;
-  phrases_file_ = std::move(phrases.file);
-  phrases_stamp_ = phrases.stamp;
-  phrases_ = phrases.read.ok() ? std::move(phrases.table) : nullptr;
-  classes_file_ = std::move(phrases.classes_file);
-  classes_stamp_ = phrases.classes_stamp;
-  classes_ = std::move(phrases.classes);
-  return phrases.read;
+  phrases_ = std::move(read.second);
+  return read.first;
 }
 
 Status Session::ReloadChanged(bool& changed) {
@@ -69,8 +66,8 @@ Status Session::ReloadChanged(bool& changed) {
 bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> now = files_.phrases.File();
   const std::optional<std::filesystem::path> classes = files_.phrases.Beside(WordClasses::kFileName);
-  return now != phrases_file_ || (now && FileStamp::Of(*now) != phrases_stamp_) || classes != classes_file_ ||
-         (classes && FileStamp::Of(*classes) != classes_stamp_);
+  return now != phrases_.file || (now && FileStamp::Of(*now) != phrases_.stamp) || classes != phrases_.classes_file ||
+         (classes && FileStamp::Of(*classes) != phrases_.classes_stamp);
 }
 
 }  // namespace parlavo

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/file_stamp.h"
 #include "base/status.h"
@@ -62,20 +63,21 @@ class Session {
   const std::string& cache_note() const { return cache_.note(); }
 
   const Dictionary& dictionary() const { return dictionary_; }
-  const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_; }
+  const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_.table; }
   // The word classes that go with the phrases, for the word order rule;
   // none (the rule off) where there is no such file or it cannot be read.
-  const std::shared_ptr<const WordClasses>& classes() const { return classes_; }
+  const std::shared_ptr<const WordClasses>& classes() const { return phrases_.classes; }
   const Files& files() const { return files_; }
   // The phrase file in use; none for word by word.
-  const std::optional<std::filesystem::path>& phrases_file() const { return phrases_file_; }
+  const std::optional<std::filesystem::path>& phrases_file() const { return phrases_.file; }
 
  private:
   Files files_;
   Dictionary dictionary_;
   DictionaryCache cache_{{}};
   std::optional<FileStamp> index_stamp_;  // of the file as it was before it was read
-  // The phrase table and the word classes beside it, read together.
+  // The phrase table and the word classes beside it, read together, with
+  // the files and their stamps as they were before they were read.
   struct Phrases {
     std::shared_ptr<const PhraseTable> table;
     std::optional<std::filesystem::path> file;
@@ -83,17 +85,13 @@ class Session {
     std::shared_ptr<const WordClasses> classes;
     std::optional<std::filesystem::path> classes_file;
     std::optional<FileStamp> classes_stamp;
-    Status read = Status::Ok();
   };
-  static Phrases ReadPhrases(const PhraseChoice& choice);
-  Status Take(const PhraseChoice& choice, Phrases phrases);
+  // The table is none where it cannot be read; the classes are none too
+  // where they cannot, without an error.
+  static std::pair<Status, Phrases> ReadPhrases(const PhraseChoice& choice);
+  Status Take(const PhraseChoice& choice, std::pair<Status, Phrases> read);
 
-  std::shared_ptr<const PhraseTable> phrases_;
-  std::optional<std::filesystem::path> phrases_file_;
-  std::optional<FileStamp> phrases_stamp_;
-  std::shared_ptr<const WordClasses> classes_;
-  std::optional<std::filesystem::path> classes_file_;
-  std::optional<FileStamp> classes_stamp_;
+  Phrases phrases_;
 };
 
 }  // namespace parlavo

@@ -59,9 +59,8 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     return;
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
-  if (const LittleWord little =
-          next && rules ? LittleWordOf(direction_, *word, *next, options_.classes->Of(direction_, next->word.core))
-                        : LittleWord{};
+  const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
+  if (const LittleWord little = next && rules ? LittleWordOf(direction_, *word, *next, kind(*next)) : LittleWord{};
       little.applies) {
     const std::size_t begin = output_.size();
     Translate(dictionary, *word);
@@ -89,7 +88,6 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   if (next && rules && direction_ == Direction::SpanishToEnglish) {
     std::size_t third_end = 0;
     const std::optional<WordAhead> third = word_at(next_end + 1, third_end);
-    const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
     if (third && MakesCompound(*word, *next, *third, kind(*word), kind(*third))) {
       const std::size_t first = output_.size() + word->word.before.size();
       Translate(dictionary, *word);
@@ -105,8 +103,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
       return;
     }
   }
-  if (next && StaysBeforeNoun(direction_, *word, *next, options_.classes->Of(direction_, word->word.core),
-                              options_.classes->Of(direction_, next->word.core))) {
+  if (next && StaysBeforeNoun(direction_, *word, *next, kind(*word), kind(*next))) {
     const std::size_t first = output_.size() + word->word.before.size();
     Translate(dictionary, *word);
     Translate(dictionary, *next);
