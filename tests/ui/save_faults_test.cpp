@@ -2,6 +2,8 @@
 // failure: a disk that fills up part-way, a folder that cannot be written,
 // and a process killed in the middle. Afterwards the old file is intact or
 // the new one complete, and the user was told.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -142,6 +144,53 @@ class SaveFaultsTest : public test::MainWindowTest {
     QCOMPARE(test::ReadFile(file), QByteArray("old"));
     QCOMPARE(Others(disk, {"doc.txt"}), QStringList());
     QFile::remove(file);
+  }
+
+  // A file-size limit below the new file's size: the whole program, in a
+  // process of its own, lives on and tells the user as of a full disk,
+  // and the old file stays as it was.
+  void aFileSizeLimitFailsTheWriteNotTheProgram_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("dictionary update")
+        << QStringLiteral("pair") << QStringLiteral("index")
+        << QStringLiteral(
+               "The dictionary could not be updated: \"%1\": File too large. The new pairs are kept and "
+               "will be written at the next Save and Exit.");
+    QTest::newRow("saved document") << QStringLiteral("document") << QStringLiteral("doc.txt")
+                                    << QStringLiteral("The document was not saved: \"%1\": File too large");
+  }
+  void aFileSizeLimitFailsTheWriteNotTheProgram() {
+    QFETCH(QString, mode);
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    const QString folder = dir_->filePath(QStringLiteral("limited"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QLatin1Char('/') + file;
+    test::WriteFile(folder + QStringLiteral("/index"), test::OldIndexBytes());  // about 5 MB
+    if (mode == QLatin1String("document")) test::WriteFile(path, test::OldDocumentBytes());
+    const QByteArray before = test::ReadFile(path);
+
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    child.setChildProcessModifier([] {
+      // 256 KB; and the signal as a shell would leave it, whatever this process does with it.
+      const rlimit limit{256 * 1024, 256 * 1024};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, SIG_DFL);
+    });
+    QStringList arguments{mode};
+    if (mode == QLatin1String("document")) arguments << path;
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_write_child"), arguments);
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray said = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("ended by signal %1 after: %2").arg(child.exitCode()).arg(QString(said))));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(said), QStringLiteral("window shown\n") + told.arg(path) + QLatin1Char('\n'));
+    QCOMPARE(test::ReadFile(path), before);
+    QCOMPARE(Others(folder, {"index", "doc.txt"}), QStringList());
   }
 
   void aRewriteKilledAnywhereLeavesTheOldFileOrTheNew_data() {

@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
+#include <csignal>
 
 #include "ui/main_window/main_window.h"
 #include "ui/shared/window_helpers.h"
@@ -22,7 +23,12 @@ void ShowOnce(QPointer<Window>& window, QWidget* parent) {
 }  // namespace
 
 Program::Program(Platform platform, PictureIntervals intervals)
-    : platform_(std::move(platform)), intervals_(intervals) {}
+    : platform_(std::move(platform)), intervals_(intervals) {
+  // Under a file-size limit smaller than a saved document or the dictionary,
+  // the write fails (EFBIG) and is reported as any other, instead of ending
+  // the program with the user's unsaved text.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 // Whatever is still open goes without running a closing step of its own.
 Program::~Program() {
