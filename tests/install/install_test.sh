@@ -12,6 +12,14 @@ check() {  # check DESCRIPTION COMMAND...
   shift
   if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
+# The checks by other programs are part of the test (./test installs them):
+# a missing one fails, instead of its checks going unmade.
+have() {  # have PROGRAM
+  command -v "$1" >/dev/null && return 0
+  echo "FAILED: $1 is not installed, so its checks were not made"
+  failures=$((failures + 1))
+  return 1
+}
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -28,17 +36,17 @@ done
 for page in parlavo parlavo-translate parlavo-launcher; do
   check "the manual page of $page" sh -c "gzip -dc '$prefix/share/man/man1/$page.1.gz' | grep -q '^.SH NAME'"
 done
-if command -v man >/dev/null; then
+if have man; then
   check "man parlavo-translate" sh -c "MANPATH='$prefix/share/man' man parlavo-translate 2>/dev/null | grep -q -- '--version'"
 fi
 check "the batch command says its version" test "$("$prefix/bin/parlavo-translate" --version)" = "parlavo-translate 1.0.0"
 check "the launcher is executable" test -x "$prefix/bin/parlavo-launcher"
 check "the default dictionary is not writable but by root" test "$(stat -c %a "$prefix/share/parlavo/index")" = 644
 check "the desktop entry names the launcher" grep -qx "Exec=parlavo-launcher" "$prefix/share/applications/$app.desktop"
-if command -v desktop-file-validate >/dev/null; then
+if have desktop-file-validate; then
   check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$app.desktop"
 fi
-if command -v appstream-util >/dev/null; then
+if have appstream-util; then
   check "appstream-util validate-relax" appstream-util validate-relax --nonet "$prefix/share/metainfo/$app.metainfo.xml"
 fi
 
@@ -155,7 +163,7 @@ check "libparlavo2 leaves ldconfig to its trigger" test "$(dpkg-deb -I "$library
 check "libparlavo2 has no maintainer scripts" sh -c "! dpkg-deb -I '$library_deb' | grep -qE ' (postinst|postrm)\$'"
 check "python3-parlavo depends on libparlavo2 and python3" \
   grep -q "libparlavo2 (= .*python3 (>= 3" <<<"$(dpkg-deb -f "$(ls "$work"/package/python3-parlavo_*.deb)" Depends)"
-if command -v lintian >/dev/null; then
+if have lintian; then
   for file in "$work"/package/*.deb; do
     lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$file" >"$work/lintian" 2>&1
     status=$?
