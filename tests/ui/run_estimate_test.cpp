@@ -2,22 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "test_rows.h"
+
 namespace parlavo {
 namespace {
 
-TEST(RunEstimate, AsksOnlyBeforeARunOfOverTwoSecondsAtTheFixedRate) {
-  const RunEstimate engine;
-  const auto at_limit = static_cast<std::size_t>(RunEstimate::kAskAbove * RunEstimate::kRate);
-  EXPECT_FALSE(engine.WorthAsking(at_limit));
-  EXPECT_TRUE(engine.WorthAsking(at_limit + 1));
+struct EstimateRow {
+  const char* name;
+  std::optional<double> rate;  // characters a second; none: the engine's, 0: none of its own
+  std::size_t run_length;
+  bool asks;
+};
 
-  const RunEstimate slow(500);  // as a test sets it
-  EXPECT_FALSE(slow.WorthAsking(1000));
-  EXPECT_TRUE(slow.WorthAsking(1001));
-  // No rate of its own: the engine's.
-  EXPECT_EQ(RunEstimate(0).WorthAsking(at_limit + 1), true);
-  EXPECT_EQ(RunEstimate(0).WorthAsking(at_limit), false);
+// The engine's rate is 7.5 million characters a second and the window asks
+// above two seconds: above 15 million characters.
+constexpr EstimateRow kEstimates[] = {
+    {"the engine at two seconds", std::nullopt, 15'000'000, false},
+    {"the engine past two seconds", std::nullopt, 15'000'001, true},
+    {"no rate of its own at two seconds", 0, 15'000'000, false},
+    {"no rate of its own past two seconds", 0, 15'000'001, true},
+    {"a slow rate at two seconds", 500, 1'000, false},  // as a test sets it
+    {"a slow rate past two seconds", 500, 1'001, true},
+};
+
+class RunEstimateRows : public ::testing::TestWithParam<EstimateRow> {};
+
+TEST_P(RunEstimateRows, AsksOnlyBeforeARunOfOverTwoSeconds) {
+  const EstimateRow& row = GetParam();
+  const RunEstimate estimate = row.rate ? RunEstimate(*row.rate) : RunEstimate();
+  EXPECT_EQ(estimate.WorthAsking(row.run_length), row.asks);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunEstimate, RunEstimateRows, ::testing::ValuesIn(kEstimates), test::ByName());
 
 }  // namespace
 }  // namespace parlavo
