@@ -2,12 +2,12 @@
 // files that cannot be read. Nothing may crash, hang or go quadratic (the
 // test timeout stands guard over the long word).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "another_user.h"
 #include "base/file_bytes.h"
 #include "batch/batch_command.h"
 #include "engine/lookup.h"
@@ -46,7 +46,7 @@ TEST(HostileInputs, ADictionaryLineOfOneMegabyte) {
   EXPECT_EQ(Translate(d, U"hola", Direction::SpanishToEnglish), U"hello   ");
   const Lookup found = LookupWord(d, std::u32string(english.begin(), english.end()), Direction::EnglishToSpanish);
   EXPECT_FALSE(found.unknown);
-  EXPECT_EQ(found.text.size(), Dictionary::kSpanishWordLimit);  // Spanish words are cut there
+  EXPECT_EQ(found.text.size(), 99u);  // Spanish words are cut there
 }
 
 TEST(HostileInputs, AWordOfAHundredThousandLetters) {
@@ -152,13 +152,18 @@ TEST(HostileInputs, ALongTextOfLoneCrLinesIsNoLongWord) {
 }
 
 TEST(HostileInputs, ADictionaryWithoutReadPermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   const test::TemporaryFolder folder;
+  // Anyone may pass through the folder: the file is what refuses.
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
   const std::filesystem::path file = folder / "index";
   std::ofstream(file, std::ios::binary) << "hello:hola\r\n";
   std::filesystem::permissions(file, std::filesystem::perms::none);
   Dictionary d;
-  const Status status = d.LoadIndex(file);
+  Status status = Status::Ok();
+  {
+    const test::AnotherUsersFileAccess not_root;
+    status = d.LoadIndex(file);
+  }
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.message().find("Permission denied"), std::string::npos) << status.message();
 }

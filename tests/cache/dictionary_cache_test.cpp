@@ -197,10 +197,11 @@ TEST_P(CacheDamage, TheFileIsReadInstead) {
 
 INSTANTIATE_TEST_SUITE_P(DictionaryCache, CacheDamage, ::testing::ValuesIn(kDamages), test::ByName());
 
+// Four dictionaries: the images of the last three are kept.
 TEST_F(DictionaryCacheTest, KeepsTheImagesOfTheLastDictionariesOnly) {
   const std::string bytes = LargeIndex("house:casa\r\n");
   std::vector<fs::path> images;
-  for (std::size_t k = 0; k <= DictionaryCache::kImagesKept; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     index_ = folder_ / ("dictionary" + std::to_string(k));
     WriteIndex(bytes);
     Dictionary d;
@@ -210,9 +211,9 @@ TEST_F(DictionaryCacheTest, KeepsTheImagesOfTheLastDictionariesOnly) {
     // Written an hour apart, the first the oldest.
     fs::last_write_time(images.back(), fs::file_time_type::clock::now() - std::chrono::hours(10 - k));
   }
-  ASSERT_EQ(images.size(), DictionaryCache::kImagesKept + 1);
+  ASSERT_EQ(images.size(), 4u);
   EXPECT_FALSE(fs::exists(images.front()));
-  EXPECT_EQ(Images(cache_).size(), DictionaryCache::kImagesKept);
+  EXPECT_EQ(Images(cache_).size(), 3u);
 }
 
 // A writer holds its part's lock until the part is renamed: the next start

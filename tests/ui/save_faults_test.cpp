@@ -4,7 +4,6 @@
 // the new one complete, and the user was told.
 #include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "another_user.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/index_update.h"
 #include "fault_contents.h"
@@ -119,14 +119,19 @@ class SaveFaultsTest : public test::MainWindowTest {
     SaveIsRefusedIn(path);
   }
 
-  // Registered on its own: a skip must show as one.
   void aReadOnlyFolderIsReported() {
-    if (geteuid() == 0) QSKIP("permission bits do not stop root");
     const QString path = dir_->filePath(QStringLiteral("read-only"));
     QVERIFY(QDir().mkdir(path));
     test::WriteFile(path + "/doc.txt", "old");
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
-    SaveIsRefusedIn(path);
+    // Anyone may reach it and read it; nobody but root may write it.
+    const QFile::Permissions read_only = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir_->filePath(QString()),
+                                  QFile::permissions(dir_->filePath(QString())) | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(path, read_only));
+    {
+      const test::AnotherUsersFileAccess not_root;
+      SaveIsRefusedIn(path);
+    }
     QCOMPARE(test::ReadFile(path + "/doc.txt"), QByteArray("old"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }

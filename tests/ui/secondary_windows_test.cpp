@@ -19,13 +19,15 @@
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/screens/picture_windows.h"
-#include "ui/shared/app_facts.h"
 #include "working_directory.h"
 
 // The pictures live in the windows library's resources.
 
 namespace parlavo {
 namespace {
+
+const QString kCopyright =
+    QStringLiteral("Copyright \u00A9 2026 the Parlavo developers. Free software: GNU GPL 2 or later.");
 
 QString CrLfLines(std::initializer_list<const char*> lines) {
   QString text;
@@ -109,9 +111,9 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(about.versionLabel->text(), QStringLiteral("Version 1.0.0"));
     QCOMPARE(about.descriptionLabel->text(),
              QStringLiteral("This is a fully functional translation program designed to translate documents from "
-                            "Spanish to English and back. ") +
-                 QString::fromUtf8(app::kContactSentence));
-    QCOMPARE(about.disclaimerLabel->text(), QString::fromUtf8(app::kCopyright));
+                            "Spanish to English and back. For more of our software, write to us at "
+                            "parlavo@example.org."));
+    QCOMPARE(about.disclaimerLabel->text(), kCopyright);
     QCOMPARE(about.size(), QSize(385, 237));
     QCOMPARE(about.okButton->geometry(), QRect(296, 208, 84, 23));
     QVERIFY(about.okButton->isDefault());
@@ -127,12 +129,11 @@ class SecondaryWindowsTest : public QObject {
     {
       AboutBox about;
       QCOMPARE(about.disclaimerLabel->text(),
-               QString::fromUtf8(app::kCopyright) +
-                   QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
+               kCopyright + QStringLiteral("\nA newer default dictionary is installed; yours was kept."));
     }
     QVERIFY(!QFile::exists(QStringLiteral(".index-kept")));
     AboutBox again;
-    QCOMPARE(again.disclaimerLabel->text(), QString::fromUtf8(app::kCopyright));
+    QCOMPARE(again.disclaimerLabel->text(), kCopyright);
   }
 
   void enterAndEscapeBothCloseTheAboutBox_data() {

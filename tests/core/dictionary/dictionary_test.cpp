@@ -20,6 +20,8 @@ namespace {
 using test::Cp1252;
 using test::DictionaryOf;
 
+constexpr int kLinesHeld = 500'000;  // a dictionary's capacity
+
 std::vector<std::string> LinesOf(const Dictionary& d) {
   std::vector<std::string> lines;
   for (int i = 0; i < d.LineCount(); ++i) lines.emplace_back(d.Line(i));
@@ -107,23 +109,23 @@ TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {
 TEST(DictionaryReading, CellsPastTheLastLineAreEmpty) {
   const Dictionary d = DictionaryOf("a:b\r\n");
   EXPECT_EQ(d.Line(1), "");
-  EXPECT_EQ(d.EnglishWord(Dictionary::kCapacity - 1), "");
+  EXPECT_EQ(d.EnglishWord(kLinesHeld - 1), "");
   EXPECT_EQ(d.SpanishWord(-1), "");
 }
 
 TEST(DictionaryReading, HoldsExactlyTheCapacityAndRefusesOneLineMore) {
   std::string content;
-  content.reserve(Dictionary::kCapacity * 5);
-  for (int i = 0; i < Dictionary::kCapacity; ++i) content += "a:b\r\n";
+  content.reserve(kLinesHeld * 5);
+  for (int i = 0; i < kLinesHeld; ++i) content += "a:b\r\n";
   Dictionary d;
   ASSERT_TRUE(d.LoadBytes(content).ok());
-  EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);
+  EXPECT_EQ(d.LineCount(), kLinesHeld);
 
   const Status refused = d.LoadBytes(content + "c:d", "index");
   ASSERT_FALSE(refused.ok());
   EXPECT_NE(refused.message().find("500,000"), std::string::npos);
   EXPECT_NE(refused.message().find("index"), std::string::npos);
-  EXPECT_EQ(d.LineCount(), Dictionary::kCapacity);  // the store keeps what it held
+  EXPECT_EQ(d.LineCount(), kLinesHeld);  // the store keeps what it held
 }
 
 // A built table's image, taken apart into what it stores, so that a test can
@@ -415,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(IndexUpdate, IndexUpdateTest, ::testing::ValuesIn(kInde
 
 TEST(IndexUpdate, RefusesToGrowPastTheCapacity) {
   std::string content;
-  for (int i = 0; i < Dictionary::kCapacity - 1; ++i) content += "a:b\r\n";
+  for (int i = 0; i < kLinesHeld - 1; ++i) content += "a:b\r\n";
   EXPECT_TRUE(BuildIndexUpdate(content, "c:d\r\n").status.ok());
   const IndexUpdate refused = BuildIndexUpdate(content, "c:d\r\ne:f\r\n");
   ASSERT_FALSE(refused.status.ok());
