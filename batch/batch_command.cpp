@@ -14,6 +14,7 @@
 
 #include "base/file_bytes.h"
 #include "batch/text_input.h"
+#include "cache/file_contents.h"
 #include "engine/statistics.h"
 #include "session/available_cores.h"
 #include "session/byte_run.h"
@@ -299,6 +300,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return fail(open.message() + (phrases_failed ? " (--no-phrases translates without them)" : ""));
   }
   if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";
+  if (const LostLetters& lost = session.dictionary().lost_letters(); lost.lines > 0)
+    err << "parlavo-translate: " << LostLettersNote(files.index.string(), lost) << "\n";
 
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
@@ -343,6 +346,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
   // A full disk, a closed pipe: a cut translation must not pass for a whole one.
   if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+  if (const ByteRun::Unwritable& unwritable = run.unwritable(); unwritable.characters > 0)
+    err << "parlavo-translate: note: " << UnwritableNote(unwritable) << "\n";
 
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -359,7 +364,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     // it goes once it was shown.
     const std::filesystem::path note = files.index.parent_path() / kLauncherNoteFileName;
     std::string text;
-    const bool noted = ReadFileBytes(note, text, 1000).ok();
+    const bool noted = ReadRegularFile(note, text, 1000).ok();
     if (noted) {
       text = Printable(text);
       err << "Note: " << text;
