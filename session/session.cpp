@@ -48,7 +48,7 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const PhraseChoice& cho
   if (read.classes_file) {
     Status classes = ReadRegularFile(*read.classes_file, bytes, WordClasses::kFileSizeLimit);
     if (classes.ok() && !utf8::IsValid(bytes))
-      classes = Status::Error("\"" + read.classes_file->string() + "\" is not UTF-8 text");
+      classes = Status::Error("\"" + read.classes_file->string() + "\" is not UTF-8 text.");
     if (classes.ok())
       read.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(bytes));
     else if (status.ok())
