@@ -171,9 +171,7 @@ std::size_t Dictionary::PairCount() const {
   return static_cast<std::size_t>(loaded().session.dictionary().PairCount());
 }
 std::size_t Dictionary::LostLetterLines() const { return loaded().session.dictionary().lost_letters().lines; }
-std::size_t Dictionary::FirstLostLetterLine() const {
-  return loaded().session.dictionary().lost_letters().first_line;
-}
+std::size_t Dictionary::FirstLostLetterLine() const { return loaded().session.dictionary().lost_letters().first_line; }
 const std::string& Dictionary::IndexPath() const { return loaded().index_path; }
 const std::string& Dictionary::PhrasesPath() const { return loaded().phrases_path; }
 
