@@ -162,12 +162,13 @@ TEST_F(ByteRunTest, CountsWhatWindows1252CannotHold) {
     std::uint64_t characters, first_line;
   } rows[] = {
       {"held while the stream's encoding is open", false,
-       "hello world\r\ngoo"
-       "d morning\r\nse\xF1o"
-       "r\r\n",
-       "hola mundo\r\nbuenos d\xED"
+       "hello world\r\nhel"
+       "lo\r\nhello\r\nhello"
+       "\r\ngood morning\r\n"
+       "se\xF1or\r\n",
+       "hola mundo\r\nhola\r\nhola\r\nhola\r\nbuenos d\xED"
        "as ?\r\nse\xF1or\r\n",
-       1, 2},
+       1, 5},
       {"read whole", true, "good morning\r\n\r\nhello good morning se\xF1or\r\n",
        "buenos d\xED"
        "as ?\r\n\r\nhola buenos d\xED"
