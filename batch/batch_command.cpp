@@ -307,7 +307,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   }
   if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";
   if (const LostLetters& lost = session.dictionary().lost_letters(); lost.lines > 0)
-    err << "parlavo-translate: " << LostLettersNote(files.index.string(), lost) << "\n";
+    err << "parlavo-translate: note: " << LostLettersNote(files.index.string(), lost) << "\n";
 
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a

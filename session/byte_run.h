@@ -47,9 +47,9 @@ class ByteRun {
 
   RunFigures figures() const { return run_.figures(); }
 
-  // What a Windows-1252 translation could not hold (a phrase or a
-  // dictionary value beyond the code page): each such character is written
-  // as "?", so that no other byte is lost. How many, and the line of the
+  // What a Windows-1252 translation could not hold (a character of a UTF-8
+  // phrase or word class beyond the code page): each such character is
+  // written as "?", so that no other byte is lost. How many, and the line of the
   // translation (from 1) that holds the first.
   struct Unwritable {
     std::uint64_t characters = 0;
@@ -82,7 +82,7 @@ class ByteRun {
   std::uint64_t lines_written_ = 0;  // line breaks written, counted until the first unwritable character
 };
 
-// What the command and the library say of a run's unwritable characters.
+// What the command notes of a run's unwritable characters.
 std::string UnwritableNote(const ByteRun::Unwritable& unwritable);
 
 // What a whole text's scan tells its decoder.

@@ -88,7 +88,7 @@ bool Session::PhrasesChanged() const {
 
 std::string LostLettersNote(const std::string& index, const LostLetters& lost) {
   const bool one = lost.lines == 1;
-  return "note: " + std::to_string(lost.lines) + (one ? " line" : " lines") + " of the dictionary \"" + index +
+  return std::to_string(lost.lines) + (one ? " line" : " lines") + " of the dictionary \"" + index +
          (one ? "\" holds" : "\" hold") +
          " characters beyond Windows-1252, which it keeps as \"?\": their words are not found as written (the "
          "first is line " +

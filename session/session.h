@@ -95,8 +95,8 @@ class Session {
   Phrases phrases_;
 };
 
-// What the command and the library say of a UTF-8 dictionary's lines that
-// lost letters in the store (dictionary/index_file.h).
+// What the command notes of a UTF-8 dictionary's lines that lost letters in
+// the store (dictionary/index_file.h).
 std::string LostLettersNote(const std::string& index, const LostLetters& lost);
 
 }  // namespace parlavo
