@@ -14,6 +14,7 @@
 
 #include "base/file_bytes.h"
 #include "batch/text_input.h"
+#include "cache/file_contents.h"
 #include "engine/statistics.h"
 #include "session/available_cores.h"
 #include "session/byte_run.h"
@@ -66,7 +67,13 @@ constexpr const char* kHelp =
     "chosen. A later byte that is not UTF-8 where UTF-8 was chosen ends the run,\n"
     "after the translation of the words before it. The same bytes whatever N.\n"
     "The translation is written in the text's encoding and ends as the text ends;\n"
-    "an empty text gives an empty translation. A lone CR breaks a line. A text\n"
+    "a character a Windows-1252 translation cannot hold (of a UTF-8 phrase file)\n"
+    "is written as ?, and a note on standard error says how many and the line of\n"
+    "the first. The dictionary holds Windows-1252: a UTF-8 index's characters\n"
+    "beyond it are ?, and a note says which lines lost some. The dictionary,\n"
+    "phrases and word classes are read only as regular files, and word classes\n"
+    "that cannot be read fail as phrases do.\n"
+    "An empty text gives an empty translation. A lone CR breaks a line. A text\n"
     "with more than 1 MB without a space or a line break, a FILE that changes\n"
     "while it is read, and an output that is the text itself are refused.\n"
     "\n"
@@ -299,6 +306,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return fail(open.message() + (phrases_failed ? " (--no-phrases translates without them)" : ""));
   }
   if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";
+  if (const LostLetters& lost = session.dictionary().lost_letters(); lost.lines > 0)
+    err << "parlavo-translate: note: " << LostLettersNote(files.index.string(), lost) << "\n";
 
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
@@ -343,6 +352,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
   // A full disk, a closed pipe: a cut translation must not pass for a whole one.
   if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+  if (const ByteRun::Unwritable& unwritable = run.unwritable(); unwritable.characters > 0)
+    err << "parlavo-translate: note: " << UnwritableNote(unwritable) << "\n";
 
   if (options->stats) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -359,7 +370,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     // it goes once it was shown.
     const std::filesystem::path note = files.index.parent_path() / kLauncherNoteFileName;
     std::string text;
-    const bool noted = ReadFileBytes(note, text, 1000).ok();
+    const bool noted = ReadRegularFile(note, text, 1000).ok();
     if (noted) {
       text = Printable(text);
       err << "Note: " << text;

@@ -34,6 +34,13 @@ std::string ImageName(const std::filesystem::path& index) {
   return name;
 }
 
+// The file itself, read as the session reads its other files.
+Status LoadFromFile(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options) {
+  std::string bytes;
+  if (Status read = ReadRegularFile(index, bytes, Dictionary::kFileSizeLimit); !read.ok()) return read;
+  return dictionary.LoadBytes(std::move(bytes), index.string(), options);
+}
+
 }  // namespace
 
 std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::string>& xdg_cache_home,
@@ -63,11 +70,11 @@ Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path
       folder_.clear();
     }
   }
-  if (folder_.empty()) return dictionary.LoadIndex(index, options);
+  if (folder_.empty()) return LoadFromFile(dictionary, index, options);
   RemoveLeftParts();
   auto file = FileContents::Read(index, kSmallestCachedFile, Dictionary::kFileSizeLimit);
-  // What is too small, too large or no regular file, LoadIndex reads or explains.
-  if (!file) return dictionary.LoadIndex(index, options);
+  // What is too small, too large or no regular file, LoadFromFile reads or explains.
+  if (!file) return LoadFromFile(dictionary, index, options);
   source_ = {file->bytes.size(), file->modified, Checksum(file->bytes)};
   image_file_ = folder_ / ImageName(index);
   if (const auto image = MappedFile::Open(image_file_); image) {

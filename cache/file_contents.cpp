@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "base/file_bytes.h"
 
 namespace parlavo {
 namespace {
@@ -13,7 +16,63 @@ std::int64_t Nanoseconds(const struct timespec& time) {
   return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
+std::string KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something else";
+}
+
 }  // namespace
+
+Status ReadRegularFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
+  const auto fail = [&](const std::string& why) {
+    return Status::Error("Cannot read \"" + file.string() + "\": " + why + ".");
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat status {};
+  std::string why;
+  if (::fstat(fd, &status) != 0)
+    why = std::strerror(errno);
+  else if (S_ISDIR(status.st_mode))
+    why = std::strerror(EISDIR);
+  else if (!S_ISREG(status.st_mode))
+    why = "it is " + KindOf(status.st_mode) + ", not a regular file";
+  if (!why.empty()) {
+    ::close(fd);
+    return fail(why);
+  }
+  const auto too_large = [&] {
+    return Status::Error("\"" + file.string() + "\" is larger than " + MegabytesText(limit) +
+                         ", more than Parlavo reads.");
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    ::close(fd);
+    return too_large();
+  }
+  std::string content;
+  content.reserve(static_cast<std::size_t>(status.st_size));  // one allocation, no copies as it grows
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      why = std::strerror(errno);
+      break;
+    }
+    if (got == 0) break;
+    if (static_cast<std::size_t>(got) > limit - content.size()) {  // it grew while it was read
+      ::close(fd);
+      return too_large();
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (!why.empty()) return fail(why);
+  bytes = std::move(content);
+  return Status::Ok();
+}
 
 std::optional<FileContents> FileContents::Read(const std::filesystem::path& file, std::size_t smallest,
                                                std::size_t largest) {

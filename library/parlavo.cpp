@@ -57,6 +57,8 @@ struct Statistics::Values {
   std::size_t guessed_words = 0;
   int accuracy = 0;
   double seconds = 0;
+  std::size_t unwritable_characters = 0;
+  std::size_t first_unwritable_line = 0;
 };
 
 #define PARLAVO_VALUE_CLASS(Class)                                                        \
@@ -119,6 +121,8 @@ std::size_t Statistics::UnknownWords() const { return values_->unknown_words; }
 std::size_t Statistics::GuessedWords() const { return values_->guessed_words; }
 int Statistics::Accuracy() const { return values_->accuracy; }
 double Statistics::Seconds() const { return values_->seconds; }
+std::size_t Statistics::UnwritableCharacters() const { return values_->unwritable_characters; }
+std::size_t Statistics::FirstUnwritableLine() const { return values_->first_unwritable_line; }
 
 struct Dictionary::Loaded {
   Session session;
@@ -166,6 +170,8 @@ const Dictionary::Loaded& Dictionary::loaded() const {
 std::size_t Dictionary::PairCount() const {
   return static_cast<std::size_t>(loaded().session.dictionary().PairCount());
 }
+std::size_t Dictionary::LostLetterLines() const { return loaded().session.dictionary().lost_letters().lines; }
+std::size_t Dictionary::FirstLostLetterLine() const { return loaded().session.dictionary().lost_letters().first_line; }
 const std::string& Dictionary::IndexPath() const { return loaded().index_path; }
 const std::string& Dictionary::PhrasesPath() const { return loaded().phrases_path; }
 
@@ -199,6 +205,8 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   statistics.guessed_words = figures.guessed_words;
   statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
   statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  statistics.unwritable_characters = run.unwritable().characters;
+  statistics.first_unwritable_line = run.unwritable().first_line;
   return result;
 }
 

@@ -65,6 +65,11 @@ PYBIND11_MODULE(parlavo, module) {
                              "found only by a guess (a shortened word or a common beginning), counted as found")
       .def_property_readonly("accuracy", &parlavo::api::Statistics::Accuracy, "the whole percent of the words found")
       .def_property_readonly("seconds", &parlavo::api::Statistics::Seconds)
+      .def_property_readonly("unwritable_characters", &parlavo::api::Statistics::UnwritableCharacters,
+                             "characters a Windows-1252 translation cannot hold, written as \"?\" (none for a str, "
+                             "whose translation is UTF-8)")
+      .def_property_readonly("first_unwritable_line", &parlavo::api::Statistics::FirstUnwritableLine,
+                             "the line of the first of them, from 1 (0 for none)")
       .def("__repr__", [](const parlavo::api::Statistics& s) {
         return py::str("Statistics(word_count={}, unknown_words={}, guessed_words={}, accuracy={}, seconds={:.3f})")
             .format(s.WordCount(), s.UnknownWords(), s.GuessedWords(), s.Accuracy(), s.Seconds());
@@ -91,6 +96,11 @@ PYBIND11_MODULE(parlavo, module) {
            "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads (0: every "
            "core); word_by_word=True keeps each word in its place. Returns a Translation: .text and .statistics.")
       .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
+      .def_property_readonly("lost_letter_lines", &parlavo::api::Dictionary::LostLetterLines,
+                             "lines of a UTF-8 dictionary holding characters beyond Windows-1252, which it keeps as "
+                             "\"?\"")
+      .def_property_readonly("first_lost_letter_line", &parlavo::api::Dictionary::FirstLostLetterLine,
+                             "the first of them, from 1 (0 for none)")
       .def_property_readonly("index", &parlavo::api::Dictionary::IndexPath)
       .def_property_readonly("phrases", &parlavo::api::Dictionary::PhrasesPath);
 }

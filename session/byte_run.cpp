@@ -157,12 +157,32 @@ void ByteRun::Choose(TextEncoding encoding, bool byte_order_mark, std::string& b
   held_.shrink_to_fit();
 }
 
-void ByteRun::Encode(std::u32string_view translation, std::string& bytes) const {
+std::string UnwritableNote(const ByteRun::Unwritable& unwritable) {
+  const bool one = unwritable.characters == 1;
+  return std::to_string(unwritable.characters) +
+         (one ? " character of the translation has" : " characters of the translation have") +
+         " no byte in Windows-1252, the text's encoding: " + (one ? "it was" : "each was") + " written as \"?\" (" +
+         (one ? "on" : "the first on") + " line " + std::to_string(unwritable.first_line) + "); a UTF-8 text keeps " +
+         (one ? "it" : "them");
+}
+
+void ByteRun::Encode(std::u32string_view translation, std::string& bytes) {
   const std::size_t start = bytes.size();
-  if (decoder_.encoding() != TextEncoding::Cp1252)
+  const bool windows_1252 = decoder_.encoding() == TextEncoding::Cp1252;
+  if (!windows_1252) {
     utf8::EncodeAppend(translation, bytes);
-  else
-    cp1252::EncodeAppend(translation, bytes);  // only text and dictionary: every character has its byte
+  } else if (!cp1252::EncodeAppend(translation, bytes)) {
+    for (const char32_t c : translation) {
+      const std::optional<unsigned char> byte = cp1252::FromUnicode(c);
+      bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+      if (!byte && unwritable_.characters++ == 0) unwritable_.first_line = lines_written_ + 1;
+      if (c == U'\n' && unwritable_.characters == 0) ++lines_written_;
+    }
+  }
+  // The first unwritable character's line is known by the line breaks
+  // before it, counted while the translation may still be Windows-1252.
+  if (unwritable_.characters == 0 && decoder_.encoding() != TextEncoding::Utf8)
+    lines_written_ += static_cast<std::uint64_t>(std::count(translation.begin(), translation.end(), U'\n'));
   // Until the text's first line break the translation holds none.
   if (decoder_.unix_lines())
     bytes.erase(std::remove(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '\r'), bytes.end());

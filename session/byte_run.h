@@ -47,6 +47,16 @@ class ByteRun {
 
   RunFigures figures() const { return run_.figures(); }
 
+  // What a Windows-1252 translation could not hold (a character of a UTF-8
+  // phrase or word class beyond the code page): each such character is
+  // written as "?", so that no other byte is lost. How many, and the line of the
+  // translation (from 1) that holds the first.
+  struct Unwritable {
+    std::uint64_t characters = 0;
+    std::uint64_t first_line = 0;
+  };
+  const Unwritable& unwritable() const { return unwritable_; }
+
  private:
   static constexpr std::size_t kLongestSequence = 4;
   Status TakeBlock(std::string_view block, std::string_view next, std::string& bytes);
@@ -54,7 +64,7 @@ class ByteRun {
   void Run(std::u32string_view text, bool marked);
   void Take(std::string& bytes);
   void Choose(TextEncoding encoding, bool byte_order_mark, std::string& bytes);
-  void Encode(std::u32string_view translation, std::string& bytes) const;
+  void Encode(std::u32string_view translation, std::string& bytes);
 
   PieceDecoder decoder_;
   TextRun run_;
@@ -68,7 +78,12 @@ class ByteRun {
   std::optional<std::uint64_t> beyond_ascii_;  // where the first such character stands
   std::optional<std::size_t> needing_block_;   // the block whose reading gave it
   std::size_t marks_taken_ = 0;                // the run marks the end of each block while that is not known
+  Unwritable unwritable_;
+  std::uint64_t lines_written_ = 0;  // line breaks written, counted until the first unwritable character
 };
+
+// What the command notes of a run's unwritable characters.
+std::string UnwritableNote(const ByteRun::Unwritable& unwritable);
 
 // What a whole text's scan tells its decoder.
 inline PieceDecoder::Known KnownFrom(const TextScan& scan) {

@@ -2,6 +2,9 @@
 
 #include <future>
 
+#include "cache/file_contents.h"
+#include "text/utf8.h"
+
 namespace parlavo {
 
 Status Session::Open(const Files& files) {
@@ -15,9 +18,7 @@ Status Session::Open(const Files& files) {
   // A text file or a device given as the dictionary, most likely.
   if (dictionary_.PairCount() == 0)
     return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
-  if (Status read = Take(files.phrases, phrases.get()); !read.ok())
-    return Status::Error("Cannot load the phrases: " + read.message());
-  return Status::Ok();
+  return Take(files.phrases, phrases.get());
 }
 
 Status Session::LoadDictionary(const Files& files) {
@@ -35,9 +36,24 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const PhraseChoice& cho
   read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
   read.classes_file = choice.Beside(WordClasses::kFileName);
   read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
-  if (read.classes_file && !WordClasses::ReadFile(*read.classes_file, read.classes).ok()) read.classes.reset();
+  // Both files fail alike: named, with the reason; the phrases are told first.
   Status status = Status::Ok();
-  if (read.file && !(status = PhraseTable::ReadFile(*read.file, read.table)).ok()) read.table.reset();
+  std::string bytes;
+  if (read.file) {
+    if (Status phrases = ReadRegularFile(*read.file, bytes, PhraseTable::kFileSizeLimit); phrases.ok())
+      read.table = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(bytes));
+    else
+      status = Status::Error("Cannot load the phrases: " + phrases.message());
+  }
+  if (read.classes_file) {
+    Status classes = ReadRegularFile(*read.classes_file, bytes, WordClasses::kFileSizeLimit);
+    if (classes.ok() && !utf8::IsValid(bytes))
+      classes = Status::Error("\"" + read.classes_file->string() + "\" is not UTF-8 text.");
+    if (classes.ok())
+      read.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(bytes));
+    else if (status.ok())
+      status = Status::Error("Cannot load the word classes: " + classes.message());
+  }
   return {status, std::move(read)};
 }
 
@@ -50,7 +66,7 @@ Status Session::Take(const PhraseChoice& choice, std::pair<Status, Phrases> read
 Status Session::ReloadChanged(bool& changed) {
   changed = false;
   if (PhrasesChanged()) {
-    LoadPhrases(files_.phrases);  // none when it cannot be read
+    LoadPhrases(files_.phrases);  // none of what cannot be read
     changed = true;
   }
   if (!IndexChanged()) return Status::Ok();
@@ -68,6 +84,15 @@ bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> classes = files_.phrases.Beside(WordClasses::kFileName);
   return now != phrases_.file || (now && FileStamp::Of(*now) != phrases_.stamp) || classes != phrases_.classes_file ||
          (classes && FileStamp::Of(*classes) != phrases_.classes_stamp);
+}
+
+std::string LostLettersNote(const std::string& index, const LostLetters& lost) {
+  const bool one = lost.lines == 1;
+  return std::to_string(lost.lines) + (one ? " line" : " lines") + " of the dictionary \"" + index +
+         (one ? "\" holds" : "\" hold") +
+         " characters beyond Windows-1252, which it keeps as \"?\": their words are not found as written (the "
+         "first is line " +
+         std::to_string(lost.first_line) + ")";
 }
 
 }  // namespace parlavo

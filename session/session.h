@@ -28,12 +28,13 @@ class Session {
     IndexOptions index_options;
   };
 
-  // The dictionary and the phrase table, each failure worded for the user:
-  // a dictionary that cannot be read or holds no pair, then phrases that
-  // cannot be read.
+  // The dictionary, the phrase table and the word classes, each failure
+  // worded for the user: a dictionary that cannot be read or holds no pair,
+  // then phrases, then word classes that cannot be read.
   Status Open(const Files& files);
-  // The steps of Open, for a window that words its failures itself: the
-  // reason alone.
+  // The steps of Open, for a window that goes on without what it could not
+  // read: the dictionary's reason alone, the phrases' and word classes' as
+  // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
   Status LoadPhrases(const PhraseChoice& choice);
 
@@ -86,12 +87,16 @@ class Session {
     std::optional<std::filesystem::path> classes_file;
     std::optional<FileStamp> classes_stamp;
   };
-  // The table is none where it cannot be read; the classes are none too
-  // where they cannot, without an error.
+  // Each is none where it cannot be read, and the first failure is
+  // returned; the word classes are UTF-8 text.
   static std::pair<Status, Phrases> ReadPhrases(const PhraseChoice& choice);
   Status Take(const PhraseChoice& choice, std::pair<Status, Phrases> read);
 
   Phrases phrases_;
 };
+
+// What the command notes of a UTF-8 dictionary's lines that lost letters in
+// the store (dictionary/index_file.h).
+std::string LostLettersNote(const std::string& index, const LostLetters& lost);
 
 }  // namespace parlavo

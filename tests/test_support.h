@@ -1,9 +1,11 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -91,5 +93,33 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+// What may stand where a dictionary's side file (`index`, `phrases`,
+// `word-classes`) is looked for, that cannot be read as one.
+enum class Unreadable { Folder, Fifo, Huge, Device, DanglingLink, NotUtf8 };
+inline void PlantUnreadable(const std::filesystem::path& file, Unreadable kind) {
+  std::filesystem::remove_all(file);
+  switch (kind) {
+    case Unreadable::Folder:
+      std::filesystem::create_directory(file);
+      break;
+    case Unreadable::Fifo:
+      if (::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+      break;
+    case Unreadable::Huge:  // holes: no disk space used
+      std::ofstream(file, std::ios::binary).close();
+      std::filesystem::resize_file(file, std::uintmax_t{17} * 1024 * 1024);
+      break;
+    case Unreadable::Device:
+      std::filesystem::create_symlink("/dev/zero", file);
+      break;
+    case Unreadable::DanglingLink:
+      std::filesystem::create_symlink(file.parent_path() / "gone", file);
+      break;
+    case Unreadable::NotUtf8:
+      std::ofstream(file, std::ios::binary) << "es canci\xF3n n f sg\nen song n\n";
+      break;
+  }
+}
 
 }  // namespace parlavo::test

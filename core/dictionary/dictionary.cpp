@@ -22,6 +22,7 @@ struct Dictionary::Store {
   std::string raw;
   std::vector<LineSpan> lines;
   IndexEncoding encoding = IndexEncoding::Cp1252;
+  LostLetters lost_letters;
 };
 
 Status Dictionary::LoadBytes(std::string bytes, const std::string& name, const IndexOptions& options) {
@@ -30,6 +31,7 @@ Status Dictionary::LoadBytes(std::string bytes, const std::string& name, const I
   Dictionary loaded;
   loaded.columns_ = WordColumns(store->raw, store->lines, CountPairs(*store));
   loaded.encoding_ = store->encoding;
+  loaded.lost_letters_ = store->lost_letters;
   loaded.store_owner_ = std::move(store);
   loaded.hash_key_ = options.hash_key ? *options.hash_key : HashKey::Random();
   loaded.BuildIndexes(options.english_to_spanish, options.spanish_to_english);
@@ -41,7 +43,7 @@ Status Dictionary::ReadLinesFromBytes(std::string bytes, const std::string& name
   store.raw = std::move(bytes);
   std::string& raw = store.raw;
   store.encoding = DetectIndexEncoding(raw);
-  if (store.encoding == IndexEncoding::Utf8) raw = Utf8IndexToCp1252(raw);
+  if (store.encoding == IndexEncoding::Utf8) raw = Utf8IndexToCp1252(raw, store.lost_letters);
   if (raw.size() >= std::numeric_limits<std::uint32_t>::max())
     return Status::Error("The dictionary \"" + name + "\" is too large to read (4 GB at most).");
   const std::vector<std::string_view> found = IndexFileLines(raw);

@@ -60,6 +60,9 @@ class Dictionary {
   int PairCount() const { return columns_.PairCount(); }
   // How the file was written; the store holds Windows-1252 either way.
   IndexEncoding encoding() const { return encoding_; }
+  // The lines of a UTF-8 file whose characters beyond Windows-1252 the
+  // store holds as "?": their words are found no more as written.
+  const LostLetters& lost_letters() const { return lost_letters_; }
   std::string_view Line(int i) const { return columns_.Line(i); }
   std::string_view EnglishWord(int i) const { return columns_.Word(i, WordColumns::Side::English); }
   std::string_view SpanishWord(int i) const { return columns_.Word(i, WordColumns::Side::Spanish); }
@@ -106,6 +109,7 @@ class Dictionary {
   std::shared_ptr<const void> store_owner_;
   WordColumns columns_;
   IndexEncoding encoding_ = IndexEncoding::Cp1252;
+  LostLetters lost_letters_;
   HashKey hash_key_;
   std::shared_ptr<const DirectionIndex> english_to_spanish_;
   std::shared_ptr<const DirectionIndex> spanish_to_english_;

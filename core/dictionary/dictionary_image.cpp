@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 7;
+constexpr std::uint64_t kLayoutVersion = 8;
 // Read back as written only on a machine of the same byte order.
 constexpr std::uint64_t kByteOrder = 0x0102030405060708;
 
@@ -76,6 +76,8 @@ void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const 
   AddHeader(image, source);
   image.AddChecksumPlace();
   image.AddNumber(static_cast<std::uint64_t>(encoding_));
+  image.AddNumber(lost_letters_.lines);
+  image.AddNumber(lost_letters_.first_line);
   image.AddNumber(static_cast<std::uint64_t>(columns_.PairCount()));
   image.AddNumber(hash_key_.seed);
   image.AddNumber(hash_key_.multiplier);
@@ -93,17 +95,20 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   // and gives wrong words: the whole image is summed before it is used.
   if (!HeaderMatches(image, source) || !image.ReadChecksumOfRest()) return false;
   Dictionary read;
-  std::uint64_t encoding = 0, pairs = 0;
+  std::uint64_t encoding = 0, lost_lines = 0, first_lost_line = 0, pairs = 0;
   std::string_view bytes_read;
   std::span<const LineSpan> lines;
-  if (!image.ReadNumber(encoding) || !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
+  if (!image.ReadNumber(encoding) || !image.ReadNumber(lost_lines) || !image.ReadNumber(first_lost_line) ||
+      !image.ReadNumber(pairs) || !image.ReadNumber(read.hash_key_.seed) ||
       !image.ReadNumber(read.hash_key_.multiplier) || !image.ReadNumber(read.hash_key_.increment) ||
       !image.Read(bytes_read) || !image.Read(lines))
     return false;
-  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines.size() || lines.size() > kCapacity)
+  if (encoding > static_cast<std::uint64_t>(IndexEncoding::Utf8) || pairs > lines.size() || lines.size() > kCapacity ||
+      lost_lines > lines.size() || first_lost_line > lines.size())
     return false;
   read.columns_ = WordColumns(bytes_read, lines, static_cast<int>(pairs));
   read.encoding_ = static_cast<IndexEncoding>(encoding);
+  read.lost_letters_ = {static_cast<std::size_t>(lost_lines), static_cast<std::size_t>(first_lost_line)};
   read.store_owner_ = owner;
   read.english_to_spanish_ =
       DirectionIndex::Read(image, read.columns_, owner, Direction::EnglishToSpanish, read.hash_key_);

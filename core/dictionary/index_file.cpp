@@ -26,11 +26,23 @@ IndexEncoding DetectIndexEncoding(std::string_view bytes) {
   return !ascii && utf8::IsValid(bytes) ? IndexEncoding::Utf8 : IndexEncoding::Cp1252;
 }
 
-std::string Utf8IndexToCp1252(std::string_view bytes) {
+std::string Utf8IndexToCp1252(std::string_view bytes, LostLetters& lost) {
   if (bytes.starts_with(utf8::kByteOrderMark)) bytes.remove_prefix(utf8::kByteOrderMark.size());
+  lost = {};
   std::string result;
   result.reserve(bytes.size());
-  for (char32_t c : utf8::Decode(bytes)) result.push_back(static_cast<char>(cp1252::FromUnicode(c).value_or('?')));
+  // Lines end as IndexFileLines ends them: CR LF, a lone CR or a lone LF.
+  std::size_t line = 1, marked = 0;
+  char32_t previous = 0;
+  for (const char32_t c : utf8::Decode(bytes)) {
+    if (previous == U'\n' || (previous == U'\r' && c != U'\n')) ++line;
+    previous = c;
+    const std::optional<unsigned char> byte = cp1252::FromUnicode(c);
+    result.push_back(static_cast<char>(byte.value_or('?')));
+    if (byte || marked == line) continue;
+    marked = line;
+    if (lost.lines++ == 0) lost.first_line = line;
+  }
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,15 @@ std::vector<std::string_view> IndexFileLines(std::string_view bytes);
 enum class IndexEncoding { Cp1252, Utf8 };
 IndexEncoding DetectIndexEncoding(std::string_view bytes);
 
+// The lines of a UTF-8 `index` that hold a character the store cannot (one
+// beyond Windows-1252): how many, and the first (from 1).
+struct LostLetters {
+  std::size_t lines = 0;
+  std::size_t first_line = 0;
+};
+
 // UTF-8 bytes as Windows-1252, the store's form: a character the code page
-// lacks becomes "?", which no word of a text can hold.
-std::string Utf8IndexToCp1252(std::string_view bytes);
+// lacks becomes "?", which no word of a text can hold; `lost` tells where.
+std::string Utf8IndexToCp1252(std::string_view bytes, LostLetters& lost);
 
 }  // namespace parlavo

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 
-#include "base/file_bytes.h"
 #include "dictionary/index_file.h"
 #include "dictionary/word_hash.h"
 #include "dictionary/word_key.h"
@@ -155,13 +154,6 @@ std::u32string PhraseTable::Key(std::span<const std::u32string_view> words) {
     AppendFolded(word, key);
   }
   return key;
-}
-
-Status PhraseTable::ReadFile(const std::filesystem::path& file, std::shared_ptr<const PhraseTable>& table) {
-  std::string bytes;
-  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
-  table = std::make_shared<const PhraseTable>(FromBytes(bytes));
-  return Status::Ok();
 }
 
 void PhraseTable::Decode(std::string_view bytes, std::u32string& text) const {

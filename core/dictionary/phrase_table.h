@@ -33,9 +33,6 @@ class PhraseTable {
   // The file's bytes, UTF-8 or Windows-1252 as `index`; lines without a
   // colon are skipped.
   static PhraseTable FromBytes(std::string_view bytes);
-  // The table of a phrase file, shared by the runs that use it; the reason
-  // when the file cannot be read.
-  static Status ReadFile(const std::filesystem::path& file, std::shared_ptr<const PhraseTable>& table);
 
   struct Match {
     std::size_t words = 0;      // how many of the words the phrase takes

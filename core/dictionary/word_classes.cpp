@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "base/file_bytes.h"
 #include "base/prefetch.h"
 #include "dictionary/index_file.h"
 #include "dictionary/word_hash.h"
@@ -110,13 +109,6 @@ void WordClasses::Insert(std::size_t side, std::string_view key, Kind kind, std:
     forms_.append(conditional);
   }
   ++count_;
-}
-
-Status WordClasses::ReadFile(const std::filesystem::path& file, std::shared_ptr<const WordClasses>& classes) {
-  std::string bytes;
-  if (Status read = ReadFileBytes(file, bytes, kFileSizeLimit); !read.ok()) return read;
-  classes = std::make_shared<const WordClasses>(FromBytes(bytes));
-  return Status::Ok();
 }
 
 WordClasses::Kind WordClasses::Of(Direction from, std::u32string_view word) const {

@@ -31,7 +31,6 @@ class WordClasses {
   enum class Kind : std::uint8_t { Other, Noun, Adjective, Verb };
 
   static WordClasses FromBytes(std::string_view bytes);
-  static Status ReadFile(const std::filesystem::path& file, std::shared_ptr<const WordClasses>& classes);
 
   // The class of a word of the language a direction translates from.
   Kind Of(Direction from, std::u32string_view word) const;

@@ -450,6 +450,117 @@ TEST_F(BatchCommandTest, OrdersNounsAndAdjectivesUnlessWordByWord) {
   }
 }
 
+// A phrase beyond Windows-1252 in a Windows-1252 translation: written as
+// "?", every other byte kept, and noted with the count and the first line,
+// as a file or a stream, on one thread or more.
+struct UnwritableRow {
+  const char* name;
+  std::string text, translation, note;
+};
+
+const UnwritableRow kUnwritableRows[] = {
+    {"one on the first line", "good morning, se\xF1or\n",
+     "buenos d\xED"
+     "as ? se\xF1or\n",
+     "note: 1 character of the translation has no byte in Windows-1252, the text's encoding: it was written as \"?\" "
+     "(on line 1); a UTF-8 text keeps it\n"},
+    {"two from the third line", "se\xF1or\r\n\r\nhello good morning\r\ngood morning\r\n",
+     "se\xF1or\r\n\r\nhola buenos d\xED"
+     "as ?\r\nbuenos d\xED"
+     "as ?\r\n",
+     "note: 2 characters of the translation have no byte in Windows-1252, the text's encoding: each was written as "
+     "\"?\" (the first on line 3); a UTF-8 text keeps them\n"},
+    {"a UTF-8 text keeps it", "good morning, se\xC3\xB1or\n",
+     "buenos d\xC3\xAD"
+     "as \xE2\x86\x92 se\xC3\xB1or\n",
+     ""},
+};
+
+class UnwritableTest : public BatchCommandTest, public ::testing::WithParamInterface<UnwritableRow> {};
+
+TEST_P(UnwritableTest, IsWrittenAsAQuestionMarkAndNoted) {
+  const UnwritableRow& c = GetParam();
+  Write(dir_ / "phrases",
+        "good morning:buenos d\xC3\xAD"
+        "as \xE2\x86\x92\n");
+  Write(dir_ / "text", c.text);
+  for (const char* jobs : {"1", "4"})
+    for (const std::string& input : {std::string("-"), (dir_ / "text").string()}) {
+      ASSERT_EQ(Run({"--index", index_, "--direction", "en-es", "--jobs", jobs, input}, c.text), 0) << err_.str();
+      EXPECT_EQ(out_.str(), c.translation) << input << " on " << jobs;
+      EXPECT_EQ(err_.str(), c.note.empty() ? "" : "parlavo-translate: " + c.note) << input << " on " << jobs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, UnwritableTest, ::testing::ValuesIn(kUnwritableRows), test::ByName());
+
+// The store holds Windows-1252: a UTF-8 dictionary's letters beyond it are
+// "?", and the load says how many lines lost some, and the first.
+TEST_F(BatchCommandTest, SaysWhichLinesOfAUtf8DictionaryLostLetters) {
+  const struct {
+    const char* name;
+    std::string index, translation, note;
+  } rows[] = {
+      {"beyond", "good:dobry\nhello:cze\xC5\x9B\xC4\x87\nworld:\xC5\x9Bwiat\n", "cze?? dobry ?wiat\n",
+       "parlavo-translate: note: 2 lines of the dictionary \"{index}\" hold characters beyond Windows-1252, which it "
+       "keeps as \"?\": their words are not found as written (the first is line 2)\n"},
+      {"within", "good:bueno\nhello:hol\xC3\xA1\nworld:mundo\n", "hol\xC3\xA1 bueno mundo\n", ""},
+  };
+  for (const auto& row : rows) {
+    Write(index_, row.index);
+    ASSERT_EQ(Run({"--index", index_, "--direction", "en-es"}, "hello good world\n"), 0) << err_.str();
+    EXPECT_EQ(out_.str(), row.translation) << row.name;
+    std::string note = row.note;
+    if (const auto at = note.find("{index}"); at != std::string::npos) note.replace(at, 7, index_);
+    EXPECT_EQ(err_.str(), note) << row.name;
+  }
+}
+
+// Each of the files the dictionary comes with fails alike where something
+// else stands in its place: named, with the reason, and nothing written; a
+// FIFO is refused, never waited for.
+struct UnreadableRow {
+  const char* name;
+  const char* file;
+  test::Unreadable kind;
+  const char* message;  // after the folder
+};
+
+const UnreadableRow kUnreadableRows[] = {
+    {"word classes in a folder", "word-classes", test::Unreadable::Folder,
+     "Cannot load the word classes: Cannot read \"{dir}/word-classes\": Is a directory."},
+    {"word classes over 16 MB", "word-classes", test::Unreadable::Huge,
+     "Cannot load the word classes: \"{dir}/word-classes\" is larger than 16 MB"},
+    {"word classes from a device", "word-classes", test::Unreadable::Device,
+     "Cannot load the word classes: Cannot read \"{dir}/word-classes\": it is a device, not a regular file."},
+    {"word classes behind a dangling link", "word-classes", test::Unreadable::DanglingLink,
+     "Cannot load the word classes: Cannot read \"{dir}/word-classes\": No such file or directory."},
+    {"word classes not in UTF-8", "word-classes", test::Unreadable::NotUtf8,
+     "Cannot load the word classes: \"{dir}/word-classes\" is not UTF-8 text."},
+    {"word classes in a FIFO", "word-classes", test::Unreadable::Fifo,
+     "Cannot load the word classes: Cannot read \"{dir}/word-classes\": it is a FIFO, not a regular file."},
+    {"phrases in a FIFO", "phrases", test::Unreadable::Fifo,
+     "Cannot load the phrases: Cannot read \"{dir}/phrases\": it is a FIFO, not a regular file."},
+    {"a dictionary in a FIFO", "index", test::Unreadable::Fifo,
+     "Cannot load the dictionary: Cannot read \"{dir}/index\": it is a FIFO, not a regular file."},
+};
+
+class UnreadableTest : public BatchCommandTest, public ::testing::WithParamInterface<UnreadableRow> {};
+
+TEST_P(UnreadableTest, FailsWithTheFilesNameAndWhy) {
+  const UnreadableRow& c = GetParam();
+  Write(dir_ / "phrases", "hello world:hola mundo\n");
+  Write(dir_ / "word-classes", "es casa n f sg\n");
+  test::PlantUnreadable(dir_ / c.file, c.kind);
+  EXPECT_EQ(Run({"--index", index_}, "hola mundo\n"), 1);
+  std::string message = c.message;
+  message.replace(message.find("{dir}"), 5, dir_.string());
+  EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, UnreadableTest, ::testing::ValuesIn(kUnreadableRows), test::ByName());
+
 TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {
   std::filesystem::create_directory(dir_ / "bin");
   ASSERT_EQ(Run({"--index", (dir_ / "bin" / ".." / "." / "index").string(), "--stats"}, "hola"), 0);

@@ -105,6 +105,58 @@ TEST_F(LibraryTest, GivesTheStatisticsAndTakesPhrases) {
   EXPECT_EQ(with_phrases.PairCount(), 4u);
 }
 
+// What a Windows-1252 translation cannot hold is "?", counted with its first
+// line, the same on any number of threads over a text of several parts.
+TEST_F(LibraryTest, CountsWhatAWindows1252TranslationCannotHold) {
+  Write(folder_.path() / "phrases",
+        "good morning:buenos d\xC3\xAD"
+        "as \xE2\x86\x92\n");
+  const Dictionary dictionary(index_, Uncached("", false));
+  std::string text, expected;
+  for (int line = 1; line <= 80000; ++line) {
+    const bool phrase = line == 40001 || line == 70000;
+    text += phrase ? "good morning\r\n" : "se\xF1or hello\r\n";
+    expected += phrase ? "buenos d\xED"
+                         "as ?\r\n"
+                       : "se\xF1or hola\r\n";
+  }
+  for (const unsigned jobs : {1u, 3u, 0u}) {
+    const parlavo::api::Translation translation =
+        dictionary.Translate(text, parlavo::api::Options().SetDirection(Direction::EnglishToSpanish).SetJobs(jobs));
+    EXPECT_TRUE(translation.text == expected) << jobs << " jobs: " << translation.text.size() << " bytes";
+    EXPECT_EQ(translation.statistics.UnwritableCharacters(), 2u) << jobs;
+    EXPECT_EQ(translation.statistics.FirstUnwritableLine(), 40001u) << jobs;
+  }
+  const auto utf8 =
+      dictionary.Translate("good morning\n", parlavo::api::Options().SetDirection(Direction::EnglishToSpanish));
+  EXPECT_EQ(utf8.text,
+            "buenos d\xC3\xAD"
+            "as \xE2\x86\x92\n");
+  EXPECT_EQ(utf8.statistics.UnwritableCharacters(), 0u);
+  EXPECT_EQ(utf8.statistics.FirstUnwritableLine(), 0u);
+}
+
+// A UTF-8 dictionary's lines that lost letters are told, whether it was
+// read from its file or from the image of it kept in the cache.
+TEST_F(LibraryTest, SaysWhichLinesOfAUtf8DictionaryLostLetters) {
+  std::string index = "good:dobry\nhello:cze\xC5\x9B\xC4\x87\n";
+  for (int i = 0; index.size() < 1100000; ++i) index += "w" + std::to_string(i) + ":p" + std::to_string(i) + "\n";
+  index += "world:\xC5\x9Bwiat\n";
+  Write(index_, index);
+  const std::string images = (folder_.path() / "images").string();
+  for (const char* load : {"from the file", "from its image"}) {
+    const Dictionary dictionary(index_, parlavo::api::LoadOptions().SetNoPhrases(true).SetCacheFolder(images));
+    EXPECT_EQ(dictionary.LostLetterLines(), 2u) << load;
+    EXPECT_EQ(dictionary.FirstLostLetterLine(), 2u) << load;
+    EXPECT_EQ(dictionary.Translate("p7 dobry").text, "w7 good") << load;
+    EXPECT_FALSE(std::filesystem::is_empty(images)) << load;
+  }
+  Write(index_, "good:bueno\nhello:hol\xC3\xA1\n");
+  const Dictionary within(index_, Uncached("", true));
+  EXPECT_EQ(within.LostLetterLines(), 0u);
+  EXPECT_EQ(within.FirstLostLetterLine(), 0u);
+}
+
 // Options are values: a copy changes apart from its original.
 TEST(LibraryOptions, AreCopiedAsValues) {
   const auto original = parlavo::api::Options().SetJobs(3).SetKeepPunctuation(true);
@@ -171,25 +223,38 @@ struct FailureRow {
   const char* index;  // in the test's folder
   parlavo::api::LoadOptions options;
   const char* message;
+  const char* unreadable = nullptr;  // a file of the folder that cannot be read
+  parlavo::test::Unreadable kind = parlavo::test::Unreadable::Folder;
 };
 
 const FailureRow kFailureRows[] = {
     {"missing dictionary", "none", Uncached("", true), "Cannot load the dictionary"},
     {"no pairs", "phrases-only", Uncached("", true), "no word pairs found"},
     {"phrases under a file", "index", Uncached("index/phrases", false), "Cannot load the phrases"},
+    {"word classes in a folder", "index", Uncached("", false),
+     "Cannot load the word classes: Cannot read \"{dir}/word-classes\": Is a directory.", "word-classes"},
+    {"word classes not in UTF-8", "index", Uncached("", false),
+     "Cannot load the word classes: \"{dir}/word-classes\" is not UTF-8 text.", "word-classes",
+     parlavo::test::Unreadable::NotUtf8},
+    {"a dictionary in a FIFO", "index", Uncached("", true),
+     "Cannot load the dictionary: Cannot read \"{dir}/index\": it is a FIFO, not a regular file.", "index",
+     parlavo::test::Unreadable::Fifo},
 };
 
 class LibraryFailureTest : public LibraryTest, public ::testing::WithParamInterface<FailureRow> {};
 
 TEST_P(LibraryFailureTest, ThrowsWithTheReason) {
   Write(folder_.path() / "phrases-only", "no pair\r\n");
+  if (GetParam().unreadable) parlavo::test::PlantUnreadable(folder_.path() / GetParam().unreadable, GetParam().kind);
+  std::string message = GetParam().message;
+  if (const auto at = message.find("{dir}"); at != std::string::npos) message.replace(at, 5, folder_.path().string());
   parlavo::api::LoadOptions options = GetParam().options;
   if (!options.Phrases().empty()) options.SetPhrases((folder_.path() / options.Phrases()).string());
   try {
     const Dictionary dictionary((folder_.path() / GetParam().index).string(), options);
     FAIL() << "loaded";
   } catch (const parlavo::api::Error& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
   }
 }
 

@@ -105,6 +105,22 @@ class DictionaryTest(unittest.TestCase):
             self.assertEqual(again.translate("p99999 hola").text, first.translate("p99999 hola").text)
             self.assertEqual(again.translate("p99999 hola").text, "w99999 hello")
 
+    def test_tells_what_the_dictionary_and_the_translation_cannot_hold(self):
+        with tempfile.TemporaryDirectory() as folder:
+            index = os.path.join(folder, "index")
+            with open(index, "w", encoding="utf-8") as f:
+                f.write("good:dobry\nhello:cze\u015b\u0107\nworld:\u015bwiat\n")
+            with open(os.path.join(folder, "phrases"), "w", encoding="utf-8") as f:
+                f.write("good morning:buenos d\u00edas \u2192\n")
+            dictionary = parlavo.Dictionary(index, cache=False)
+            self.assertEqual((dictionary.lost_letter_lines, dictionary.first_lost_letter_line), (2, 2))
+            self.assertEqual((self.dictionary.lost_letter_lines, self.dictionary.first_lost_letter_line), (0, 0))
+            # A str's translation is UTF-8: it holds every character.
+            translation = dictionary.translate("hello, good morning", "en-es")
+            self.assertEqual(translation.text, "cze?? buenos d\u00edas \u2192")
+            self.assertEqual(translation.statistics.unwritable_characters, 0)
+            self.assertEqual(translation.statistics.first_unwritable_line, 0)
+
     def test_takes_text_not_bytes(self):
         with self.assertRaises(TypeError):
             self.dictionary.translate(b"hola")
@@ -119,6 +135,17 @@ class DictionaryTest(unittest.TestCase):
             parlavo.Dictionary(no_pairs, cache=False)
         with self.assertRaisesRegex(parlavo.Error, "Cannot load the phrases"):
             parlavo.Dictionary(self.index, phrases=os.path.join(self.index, "under-a-file"), cache=False)
+        with tempfile.TemporaryDirectory() as folder:
+            index = os.path.join(folder, "index")
+            with open(index, "wb") as f:
+                f.write(b"white:blanca\r\nhouse:casa\r\n")
+            os.mkdir(os.path.join(folder, "word-classes"))
+            with self.assertRaisesRegex(parlavo.Error, "Cannot load the word classes: .*word-classes.*Is a directory"):
+                parlavo.Dictionary(index, cache=False)
+            os.rmdir(os.path.join(folder, "word-classes"))
+            os.mkfifo(os.path.join(folder, "word-classes"))
+            with self.assertRaisesRegex(parlavo.Error, "word-classes\": it is a FIFO, not a regular file"):
+                parlavo.Dictionary(index, cache=False)
         with self.assertRaisesRegex(ValueError, "unknown direction 'fr-es'"):
             self.dictionary.translate("hola", "fr-es")
 

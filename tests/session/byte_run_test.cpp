@@ -144,6 +144,64 @@ TEST_F(ByteRunTest, AStreamChoosesItsEncodingByBlocksOfItsBytes) {
     }
 }
 
+// What a Windows-1252 translation cannot hold is "?", counted with the line
+// of the first, on every job count, part and piece, and where a stream held
+// its translation while its encoding was open.
+TEST_F(ByteRunTest, CountsWhatWindows1252CannotHold) {
+  std::ofstream(folder_ / "arrows", std::ios::binary) << "good morning:buenos d\xC3\xAD"
+                                                         "as \xE2\x86\x92\n";
+  Session session;
+  Session::Files files;
+  files.index = index_;
+  files.phrases = PhraseChoice::Named(folder_ / "arrows");
+  ASSERT_TRUE(session.Open(files).ok());
+  const struct {
+    const char* name;
+    bool whole;
+    std::string text, bytes;
+    std::uint64_t characters, first_line;
+  } rows[] = {
+      {"held while the stream's encoding is open", false,
+       "hello world\r\nhel"
+       "lo\r\nhello\r\nhello"
+       "\r\ngood morning\r\n"
+       "se\xF1or\r\n",
+       "hola mundo\r\nhola\r\nhola\r\nhola\r\nbuenos d\xED"
+       "as ?\r\nse\xF1or\r\n",
+       1, 5},
+      {"read whole", true, "good morning\r\n\r\nhello good morning se\xF1or\r\n",
+       "buenos d\xED"
+       "as ?\r\n\r\nhola buenos d\xED"
+       "as ? se\xF1or\r\n",
+       2, 1},
+      {"lone LF lines after CR LF", true, "hello\ngood morning\n\xF1",
+       "hola\nbuenos d\xED"
+       "as ?\n\xF1",
+       1, 2},
+      {"none", true, "hello se\xF1or\r\n", "hola se\xF1or\r\n", 0, 0},
+  };
+  for (const auto& row : rows)
+    for (const Route& route : kRoutes) {
+      std::optional<PieceDecoder::Known> known;
+      if (row.whole) {
+        TextScan scan;
+        scan.Feed(row.text);
+        known = KnownFrom(scan);
+      }
+      ByteRun run(session, {Direction::EnglishToSpanish, false, true, route.jobs}, known, {16, route.part});
+      std::string bytes;
+      const std::size_t piece = route.piece ? route.piece : row.text.size();
+      for (std::size_t at = 0; at < row.text.size(); at += piece)
+        ASSERT_TRUE(run.Feed(std::string_view(row.text).substr(at, piece), bytes).ok());
+      ASSERT_TRUE(run.Finish(bytes).ok());
+      const std::string where = std::string(row.name) + " on " + std::to_string(route.jobs) + " jobs, parts of " +
+                                std::to_string(route.part) + ", pieces of " + std::to_string(route.piece);
+      EXPECT_EQ(Shown(bytes), Shown(row.bytes)) << where;
+      EXPECT_EQ(run.unwritable().characters, row.characters) << where;
+      EXPECT_EQ(run.unwritable().first_line, row.first_line) << where;
+    }
+}
+
 // A text read whole first knows its encoding: its translation is written as
 // it comes, and a fault (the file changed) ends the words before it.
 TEST_F(ByteRunTest, AWholeTextIsWrittenAsItComes) {

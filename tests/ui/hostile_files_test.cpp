@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
+#include "../test_support.h"
 #include "main_window_fixture.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"
@@ -89,6 +91,53 @@ class HostileFilesTest : public test::MainWindowTest {
     QVERIFY(text.contains(QStringLiteral("caf\u00e9 \u00c3( \u00ff\u00fe\nhola")));
     const QString translated = Translate();
     QVERIFY2(translated.contains(QStringLiteral("hello")), qPrintable(translated));
+    ExpectStillUsable();
+  }
+
+  // Beside the dictionary, what the window goes on without is said once in
+  // its status line: phrases or word classes that cannot be read (a FIFO is
+  // not waited for), letters a UTF-8 dictionary lost in the store.
+  void whatTheWindowGoesOnWithoutIsSaidInItsStatusLine_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<QString>("message");
+    const QByteArray plain = "hello:hola\r\nworld:mundo\r\n";
+    QTest::newRow("word classes in a folder")
+        << QStringLiteral("word-classes") << int(test::Unreadable::Folder) << plain
+        << QStringLiteral(
+               "Cannot load the word classes: Cannot read \"word-classes\": Is a directory. Translations "
+               "go on without them.");
+    QTest::newRow("word classes in a FIFO")
+        << QStringLiteral("word-classes") << int(test::Unreadable::Fifo) << plain
+        << QStringLiteral(
+               "Cannot load the word classes: Cannot read \"word-classes\": it is a FIFO, not a regular "
+               "file. Translations go on without them.");
+    QTest::newRow("phrases in a FIFO")
+        << QStringLiteral("phrases") << int(test::Unreadable::Fifo) << plain
+        << QStringLiteral(
+               "Cannot load the phrases: Cannot read \"phrases\": it is a FIFO, not a regular file. "
+               "Translations go on without them.");
+    QTest::newRow("a UTF-8 dictionary that lost letters")
+        << QString() << 0 << QByteArray("hello:hola\nworld:mundo\ngood:cze\xC5\x9B\xC4\x87\n")
+        << QStringLiteral(
+               "Lines of the dictionary that hold characters beyond Windows-1252, kept as \"?\": 1 (the "
+               "first is line 3).");
+  }
+  void whatTheWindowGoesOnWithoutIsSaidInItsStatusLine() {
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, index);
+    QFETCH(QString, message);
+    form_.reset();
+    test::WriteFile(Path("index"), index);
+    test::WriteFile(Path("phrases"), "hello world:hola mundo\n");
+    if (!file.isEmpty()) test::PlantUnreadable(Path(qPrintable(file)).toStdString(), test::Unreadable(kind));
+    form_ = std::make_unique<MainWindow>(fake_.platform());
+    QVERIFY(form_->Load());
+    form_->show();
+    QCOMPARE(form_->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(), message);
+    QVERIFY(fake_.messages.shown.empty());
     ExpectStillUsable();
   }
 };

@@ -8,7 +8,7 @@ DictionarySession::Loaded DictionarySession::Load(const std::filesystem::path& c
   Session::Files files;
   files.cache_folder = cache_folder;
   loaded.status = loaded.session.LoadDictionary(files);
-  loaded.session.LoadPhrases(PhraseChoice::FirstIn({{}, installed_data}));  // none when it cannot be read
+  loaded.phrases = loaded.session.LoadPhrases(PhraseChoice::FirstIn({{}, installed_data}));
   return loaded;
 }
 

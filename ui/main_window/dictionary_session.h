@@ -18,10 +18,12 @@ namespace parlavo {
 class DictionarySession {
  public:
   // The dictionary of the working directory, through the cache of images,
-  // and `phrases` of the working folder, else the installed one (none when
-  // neither is there or can be read); on any thread.
+  // and `phrases` of the working folder, else the installed one, with the
+  // word classes beside it (none of what is not there or cannot be read,
+  // and `phrases` says why); on any thread.
   struct Loaded {
     Status status = Status::Ok();
+    Status phrases = Status::Ok();
     Session session;
   };
   static Loaded Load(const std::filesystem::path& cache_folder, const std::filesystem::path& installed_data);

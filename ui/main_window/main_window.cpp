@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QStringList>
 
 #include "base/file_bytes.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
@@ -140,6 +142,17 @@ bool MainWindow::Load(DictionarySession::Loaded loaded) {
     ShowLoadFailure(loaded.status);
     return false;
   }
+  // What the window goes on without, said once: phrases or word classes
+  // that could not be read, letters a UTF-8 dictionary lost in the store.
+  QStringList notes;
+  if (!loaded.phrases.ok())
+    notes << tr("%1 Translations go on without them.").arg(QString::fromStdString(loaded.phrases.message()));
+  if (const LostLetters& lost = loaded.session.dictionary().lost_letters(); lost.lines > 0)
+    notes << tr("Lines of the dictionary that hold characters beyond Windows-1252, kept as \"?\": %1 (the first is "
+                "line %2).")
+                 .arg(lost.lines)
+                 .arg(lost.first_line);
+  if (!notes.isEmpty()) ui_.statusBar->showMessage(notes.join(QLatin1Char(' ')));
   dictionary_session_.Take(std::move(loaded.session));  // the next start reads its image
   return true;
 }

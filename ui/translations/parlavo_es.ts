@@ -565,6 +565,14 @@ Add them before leaving?</source>
         <source>Add to &amp;Dictionary...</source>
         <translation>Añadir al &amp;diccionario...</translation>
     </message>
+    <message>
+        <source>%1 Translations go on without them.</source>
+        <translation>%1 Las traducciones siguen sin ellas.</translation>
+    </message>
+    <message>
+        <source>Lines of the dictionary that hold characters beyond Windows-1252, kept as &quot;?&quot;: %1 (the first is line %2).</source>
+        <translation>Líneas del diccionario con caracteres que Windows-1252 no tiene, guardados como «?»: %1 (la primera es la línea %2).</translation>
+    </message>
 </context>
 <context>
     <name>parlavo::MainWindowActions</name>

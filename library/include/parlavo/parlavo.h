@@ -115,6 +115,11 @@ class Statistics {
   std::size_t GuessedWords() const;
   int Accuracy() const;  // the whole percent of the words found
   double Seconds() const;
+  // Characters of a Windows-1252 translation (a phrase's or the
+  // dictionary's) that the code page cannot hold: each is written as "?",
+  // and the first stands on this line (from 1; 0 for none).
+  std::size_t UnwritableCharacters() const;
+  std::size_t FirstUnwritableLine() const;
 
  private:
   friend class Dictionary;
@@ -144,6 +149,11 @@ class Dictionary {
   Translation Translate(std::string_view text, const Options& options = {}) const;
 
   std::size_t PairCount() const;
+  // The lines of a UTF-8 dictionary that hold characters beyond
+  // Windows-1252, which the dictionary keeps as "?" (their words are not
+  // found as written), and the first of them (from 1; 0 for none).
+  std::size_t LostLetterLines() const;
+  std::size_t FirstLostLetterLine() const;
   // The dictionary and phrase table in use, as named ("" for no phrases).
   const std::string& IndexPath() const;
   const std::string& PhrasesPath() const;

@@ -91,6 +91,36 @@ TEST(DictionaryReading, AUtf8FileIsReadAsUtf8) {
   EXPECT_EQ(windows.encoding(), IndexEncoding::Cp1252);
 }
 
+// Which lines of a UTF-8 file lost letters, numbered as the lines are split.
+struct LostLettersRow {
+  const char* name;
+  std::string bytes;
+  std::size_t lines, first_line;
+};
+
+const LostLettersRow kLostLettersRows[] = {
+    {"none beyond the code page", "tree:\xC3\xA1rbol\n", 0, 0},
+    {"two in one line count once", "a:b\nway \xE2\x86\x92:camino \xE2\x86\x92\n", 1, 2},
+    {"after CR LF and a lone CR", "a:\xC3\xA1\r\nb:c\rd:\xC5\x9B\r\ne:f\r\ng:\xC4\x87", 2, 3},
+    {"after an empty line", "a:b\n\nc:\xC5\x9B\n", 1, 3},
+    {"Windows-1252 loses nothing", "a:\xE1\x9C\r\n", 0, 0},
+};
+
+class LostLettersTest : public ::testing::Test, public ::testing::WithParamInterface<LostLettersRow> {};
+
+TEST_P(LostLettersTest, AreCountedByLine) {
+  const LostLettersRow& c = GetParam();
+  for (const bool image : {false, true}) {
+    Dictionary d;
+    ASSERT_TRUE(d.LoadBytes(c.bytes).ok());
+    if (image) d = test::ThroughImage(d);
+    EXPECT_EQ(d.lost_letters().lines, c.lines) << (image ? "through an image" : "");
+    EXPECT_EQ(d.lost_letters().first_line, c.first_line) << (image ? "through an image" : "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryReading, LostLettersTest, ::testing::ValuesIn(kLostLettersRows), test::ByName());
+
 TEST(DictionaryReading, AnEmptyLineOrALineWithoutColonEndsTheSplit) {
   for (const std::string stopper : {"", "no colon here"}) {
     std::string content = "a:1\r\nb:2\r\nc:3\r\n" + stopper + "\r\n";
