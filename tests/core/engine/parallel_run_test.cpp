@@ -172,20 +172,25 @@ TEST(ParallelRun, AFailureInAPartReachesTheCaller) {
 }
 
 // Callers on many threads at once share one pool, each run with its own
-// number of jobs: each gives what one run gives, and no pool thread touches
-// a run once it has ended (ThreadSanitizer, which runs this test, would
-// report it).
+// number of jobs, growing the pool to them as a library does: each gives
+// what one run gives, and no pool thread touches a run once it has ended
+// (ThreadSanitizer, which runs this test, would report it).
 TEST(ParallelRun, ManyCallersShareOnePool) {
   const Dictionary dictionary = DictionaryOf(kDictionary);
   std::u32string text;
   for (int line = 0; line < 30; ++line) text += U"hola mundo\r\nel perro grande\r\n";
-  ThreadPool pool(4);
+  ThreadPool pool(0);
   std::vector<std::jthread> callers;
   for (unsigned caller = 0; caller < 12; ++caller)
     callers.emplace_back([&, caller] {
-      for (unsigned call = 0; call < 3; ++call)
-        ExpectSameAsOneRun(dictionary, text, LineBreaks::CrLf, {}, 1 + (caller + call) % 4, 20, 64, &pool);
+      for (unsigned call = 0; call < 3; ++call) {
+        const unsigned jobs = 1 + (caller + call) % 4;
+        pool.Grow(jobs);
+        ExpectSameAsOneRun(dictionary, text, LineBreaks::CrLf, {}, jobs, 20, 64, &pool);
+      }
     });
+  callers.clear();
+  EXPECT_EQ(pool.size(), 4u);
 }
 
 TEST(ParallelRun, GivesAnEmptyTextThePaddingAlone) {
