@@ -175,6 +175,36 @@ TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
   for (const std::string& result : results) EXPECT_EQ(result, std::string(20000, 'x') + " hello\n");
 }
 
+// A cache folder the caller names is checked as the default one is: an
+// image another user could have planted there, sound for the dictionary,
+// is read only where the user alone may write.
+TEST_F(LibraryTest, ReadsImagesOnlyFromACacheFolderTheUserAloneMayWrite) {
+  // Over the megabyte below which a dictionary is not worth an image.
+  const auto large = [](const std::string& first_line) {
+    std::string bytes = first_line;
+    for (int i = 0; bytes.size() < 2'000'000; ++i) bytes += "english" + std::to_string(i) + ":spanish\r\n";
+    return bytes;
+  };
+  Write(index_, large("world:mundo\r\n"));
+  const std::filesystem::path cache = folder_.path() / "images";
+  const auto options = parlavo::api::LoadOptions().SetNoPhrases(true).SetCacheFolder(cache.string());
+  { const Dictionary first(index_, options); }  // writes the image
+  const auto images = std::filesystem::directory_iterator(cache);
+  ASSERT_NE(images, std::filesystem::directory_iterator());
+  Write(images->path(), parlavo::test::ImagePlantedFor(index_, large("pwned:mundo\r\n")));
+  const struct {
+    std::filesystem::perms folder;
+    const char* mundo;
+  } rows[] = {
+      {std::filesystem::perms::owner_all, "pwned"},
+      {std::filesystem::perms::all | std::filesystem::perms::sticky_bit, "world"},
+  };
+  for (const auto& row : rows) {
+    std::filesystem::permissions(cache, row.folder);
+    EXPECT_EQ(Dictionary(index_, options).Translate("mundo").text, row.mundo);
+  }
+}
+
 struct FailureRow {
   const char* name;
   const char* index;  // in the test's folder
