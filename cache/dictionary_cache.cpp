@@ -50,13 +50,15 @@ std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::st
 }
 
 // A folder others may write could hold an image crafted for this user, or
-// have a part swapped for a link into the user's files: it is not used.
+// have a part swapped for a link into the user's files: it is not used. The
+// sticky bit is no help: it keeps others from removing the user's images,
+// not from adding their own under a name the user has not written yet.
 std::string DictionaryCache::FolderRefusal(const std::filesystem::path& folder) {
   struct stat status {};
   if (::lstat(folder.c_str(), &status) != 0) return {};  // not there yet: made private when written
   if (!S_ISDIR(status.st_mode)) return "the cache folder \"" + folder.string() + "\" is not a folder";
   if (status.st_uid != ::geteuid()) return "the cache folder \"" + folder.string() + "\" belongs to another user";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0)
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
     return "others may write into the cache folder \"" + folder.string() + "\"";
   return {};
 }
@@ -78,6 +80,13 @@ Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path
   source_ = {file->bytes.size(), file->modified, Checksum(file->bytes)};
   image_file_ = folder_ / ImageName(index);
   if (const auto image = MappedFile::Open(image_file_); image) {
+    // Put there while the folder was open to others, or by root: whoever
+    // owns it may also cut it short while it is read.
+    if (image->owner() != ::geteuid()) {
+      note_ = "the image \"" + image_file_.string() +
+              "\" belongs to another user: no image of the dictionary is read or kept there";
+      return dictionary.LoadBytes(std::move(file->bytes), index.string(), options);
+    }
     if (dictionary.ReadImage(image->bytes(), image, source_)) return Status::Ok();
     // Stale or damaged: it would only be summed and refused again.
     std::error_code ignored;

@@ -34,7 +34,7 @@ class DictionaryCache {
   // (which holds both directions' indexes).
   Status Load(Dictionary& dictionary, const std::filesystem::path& index, const IndexOptions& options = {});
   // Why the last Load used no cache where one was asked for (its folder is
-  // not the user's alone); empty when it did.
+  // not the user's alone, or the image is another user's); empty when it did.
   const std::string& note() const { return note_; }
   // Why images are not read from or kept in `folder`; empty: they may be.
   static std::string FolderRefusal(const std::filesystem::path& folder);

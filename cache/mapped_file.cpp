@@ -23,6 +23,7 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
   mapped->address_ = address;
   mapped->size_ = static_cast<std::size_t>(status.st_size);
   mapped->modified_ = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+  mapped->owner_ = status.st_uid;
   return mapped;
 }
 

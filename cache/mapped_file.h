@@ -19,12 +19,15 @@ class MappedFile {
   std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
   // The file's modification time, in nanoseconds.
   std::int64_t modified() const { return modified_; }
+  // The user id of the file's owner.
+  unsigned owner() const { return owner_; }
 
  private:
   MappedFile() = default;
   void* address_ = nullptr;
   std::size_t size_ = 0;
   std::int64_t modified_ = 0;
+  unsigned owner_ = 0;
 };
 
 }  // namespace parlavo

@@ -1,9 +1,8 @@
 // The public interface over the session: the batch command's run, from memory.
 #include "parlavo/parlavo.h"
 
+#include <algorithm>
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <optional>
 
 #include "base/xdg_folder.h"
@@ -127,16 +126,17 @@ std::size_t Statistics::FirstUnwritableLine() const { return values_->first_unwr
 struct Dictionary::Loaded {
   Session session;
   std::string index_path, phrases_path;
-  // Threads started at the first call that asks for them, kept for the next
-  // calls with as many jobs (calls from several threads share them).
-  mutable std::mutex pools_mutex;
-  mutable std::map<unsigned, std::unique_ptr<ThreadPool>> pools;
-  ThreadPool* PoolFor(unsigned jobs) const {
-    if (jobs <= 1) return nullptr;
-    const std::lock_guard lock(pools_mutex);
-    std::unique_ptr<ThreadPool>& pool = pools[jobs];
-    if (!pool) pool = std::make_unique<ThreadPool>(jobs);
-    return pool.get();
+  // One pool serves every call, whatever its jobs and from whichever
+  // thread: it grows to the most jobs asked, at most the cores available,
+  // and keeps its threads for the next calls. A caller that varies its jobs
+  // thus keeps a bounded number of threads.
+  mutable ThreadPool pool{0};
+  // The jobs a call is given: 1 runs on the calling thread alone.
+  unsigned JobsFor(unsigned asked) const {
+    const unsigned cores = AvailableCores();
+    const unsigned jobs = asked == 0 ? cores : std::min(asked, cores);
+    if (jobs > 1) pool.Grow(jobs);
+    return jobs;
   }
 };
 
@@ -181,11 +181,11 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   scan.Feed(text);
   std::optional<ByteRun> started_run;
   try {
+    const unsigned jobs = loaded().JobsFor(options.Jobs());
     started_run.emplace(loaded().session,
-                        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true,
-                                   options.Jobs(), options.WordByWord()},
-                        KnownFrom(scan), ByteRunSizes{},
-                        loaded().PoolFor(options.Jobs() != 0 ? options.Jobs() : AvailableCores()));
+                        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, jobs,
+                                   options.WordByWord()},
+                        KnownFrom(scan), ByteRunSizes{}, &loaded().pool);
   } catch (const Error&) {
     throw;
   } catch (const std::runtime_error& error) {  // its threads could not start

@@ -93,8 +93,9 @@ PYBIND11_MODULE(parlavo, module) {
            "cache=False).")
       .def("translate", &Translate, "text"_a, "direction"_a = "es-en", py::kw_only(), "keep_punctuation"_a = false,
            "jobs"_a = 1, "word_by_word"_a = false,
-           "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads (0: every "
-           "core); word_by_word=True keeps each word in its place. Returns a Translation: .text and .statistics.")
+           "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads, at most "
+           "every core (0: every core); word_by_word=True keeps each word in its place. Returns a Translation: .text "
+           "and .statistics.")
       .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
       .def_property_readonly("lost_letter_lines", &parlavo::api::Dictionary::LostLetterLines,
                              "lines of a UTF-8 dictionary holding characters beyond Windows-1252, which it keeps as "

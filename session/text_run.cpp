@@ -19,9 +19,9 @@ std::unique_ptr<ParallelRun> NewRun(const Session& session, const RunChoices& ch
                                     std::size_t part_size, ThreadPool* pool) {
   const unsigned jobs = choices.jobs != 0 ? choices.jobs : AvailableCores();
   part_size = part_size != 0 ? part_size : ParallelRun::kPartSize;
-  if (pool && pool->size() == jobs)
+  if (pool)
     return std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks,
-                                         EngineOptions(session, choices), *pool, part_size);
+                                         EngineOptions(session, choices), *pool, jobs, part_size);
   return std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks, EngineOptions(session, choices),
                                        jobs, part_size);
 }

@@ -46,8 +46,8 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices);
 class TextRun {
  public:
   // `part_size`: the characters a thread takes at once, 0 for the engine's
-  // own (tests make it small). With a `pool` of as many threads as the
-  // choices' jobs, the run takes its threads instead of starting its own.
+  // own (tests make it small). With a `pool`, the run takes as many of its
+  // threads as the choices' jobs, at most all, instead of starting its own.
   TextRun(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size = 0,
           ThreadPool* pool = nullptr);
   ~TextRun();

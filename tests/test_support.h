@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/checksum.h"
+#include "base/file_bytes.h"
 #include "dictionary/dictionary.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
@@ -69,6 +70,23 @@ inline Dictionary ThroughImage(const Dictionary& built, const Dictionary::ImageS
   Dictionary read;
   if (!read.ReadImage(image.view(), image.words, source)) throw std::runtime_error("the image was not read back");
   return read;
+}
+
+// An image of the pairs in `bytes` made for `index` as it is now (its size,
+// time and checksum), as another user who could write into a cache folder
+// would plant it there: read for the file, it gives the planted words.
+inline std::string ImagePlantedFor(const std::filesystem::path& index, const std::string& bytes) {
+  struct stat status {};
+  std::string contents;
+  if (::stat(index.c_str(), &status) != 0 || !ReadFileBytes(index, contents).ok())
+    throw std::runtime_error("cannot read " + index.string());
+  Dictionary planted;
+  if (!planted.LoadBytes(bytes, "planted").ok()) throw std::runtime_error("no pairs to plant");
+  std::ostringstream image;
+  planted.WriteImage(image,
+                     {contents.size(), std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+                      Checksum(contents)});
+  return image.str();
 }
 
 // A folder of its own for one test, removed with everything in it at the

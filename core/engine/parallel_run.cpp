@@ -60,25 +60,22 @@ ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, Line
 }
 
 ParallelRun::ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks,
-                         const RunOptions& options, ThreadPool& pool, std::size_t part_size)
+                         const RunOptions& options, ThreadPool& pool, unsigned jobs, std::size_t part_size)
     : dictionary_(dictionary),
       direction_(direction),
       breaks_(breaks),
       options_(options),
-      jobs_(std::max(pool.size(), 1u)),
+      jobs_(std::clamp(jobs, 1u, std::max(pool.size(), 1u))),
       part_size_(std::max<std::size_t>(part_size, 1)),
-      pool_(pool.size() > 1 ? &pool : nullptr) {
-  if (jobs_ == 1 || !pool_) {
-    jobs_ = 1;
-    StartSerial();
-  }
+      pool_(jobs_ > 1 ? &pool : nullptr) {
+  if (!pool_) StartSerial();
 }
 
 void ParallelRun::Stop() {
   if (pool_) {  // the tasks read this run's parts: they end first
     std::unique_lock lock(mutex_);
-    done_.wait(
-        lock, [&] { return std::all_of(in_flight_.begin(), in_flight_.end(), [](const auto& p) { return p->done; }); });
+    waiting_.clear();  // no one will collect them: a failure ends the run
+    done_.wait(lock, [&] { return tasks_ == 0; });
     return;
   }
   {
@@ -120,6 +117,26 @@ void ParallelRun::Work() {
       std::unique_lock lock(mutex_);
       work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
       if (waiting_.empty()) return;
+      part = waiting_.front();
+      waiting_.pop_front();
+    }
+    RunPart(*part, run);
+  }
+}
+
+void ParallelRun::Drain() {
+  std::optional<StreamedRun> run;
+  for (;;) {
+    Part* part = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      if (waiting_.empty()) {
+        --tasks_;
+        // Still under the lock: once Stop sees the count at zero, this
+        // thread has let go of the run.
+        done_.notify_all();
+        return;
+      }
       part = waiting_.front();
       waiting_.pop_front();
     }
@@ -170,21 +187,28 @@ void ParallelRun::Launch(std::size_t length, bool last, std::u32string& output) 
   Passed(part->text);
   last_cut_ = position_;
   Part* const launched = part.get();
+  // The whole text in one part: waking a thread for it only adds its wait.
+  const bool here = last && position_ == launched->text.size();
+  bool new_task = false;
   {
     const std::lock_guard lock(mutex_);
-    if (!pool_ && !(last && position_ == launched->text.size())) waiting_.push_back(launched);
+    if (!here) waiting_.push_back(launched);
     in_flight_.push_back(std::move(part));
+    new_task = pool_ && !here && tasks_ < jobs_;
+    if (new_task) ++tasks_;
   }
-  if (last && position_ == launched->text.size()) {
-    // The whole text in one part: waking a thread for it only adds its wait.
+  if (here) {
     std::optional<StreamedRun> run;
     RunPart(*launched, run);
-  } else if (pool_) {
-    pool_->Submit([this, launched] {
-      std::optional<StreamedRun> run;
-      RunPart(*launched, run);
-    });
-  } else {
+  } else if (new_task) {
+    try {
+      pool_->Submit([this] { Drain(); });
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      --tasks_;
+      throw;
+    }
+  } else if (!pool_) {
     work_.notify_one();
   }
 }

@@ -47,10 +47,11 @@ class ParallelRun {
   // the system cannot start `jobs` threads.
   ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
               unsigned jobs, std::size_t part_size = kPartSize);
-  // The same on the threads of a pool that outlives the run: as many jobs
-  // as it has threads, none started here.
+  // The same on the threads of a pool that outlives the run and may serve
+  // other runs meanwhile: at most `jobs` of them at once, none started here.
+  // Once the run has ended, none of them touches it.
   ParallelRun(const Dictionary& dictionary, Direction direction, LineBreaks breaks, const RunOptions& options,
-              ThreadPool& pool, std::size_t part_size = kPartSize);
+              ThreadPool& pool, unsigned jobs, std::size_t part_size = kPartSize);
   ParallelRun(const ParallelRun&) = delete;
   ParallelRun& operator=(const ParallelRun&) = delete;
   ~ParallelRun();
@@ -97,6 +98,7 @@ class ParallelRun {
     bool done = false;
   };
   void Work();
+  void Drain();  // a pool's task: the waiting parts, until there are none
   void RunPart(Part& part, std::optional<StreamedRun>& run);
   void Stop();  // the workers end and are joined, or the pool's tasks for this run end
   void Launch(std::size_t length, bool last, std::u32string& output);
@@ -137,6 +139,9 @@ class ParallelRun {
   std::vector<std::unique_ptr<Part>> spare_;     // collected, for their buffers
   bool stopping_ = false;
   ThreadPool* pool_ = nullptr;
+  // The pool's tasks for this run that have not yet ended: each counts
+  // itself out under the lock as the last thing it does with the run.
+  std::size_t tasks_ = 0;
   std::vector<std::jthread> workers_;  // last: they stop before what they read goes
 };
 

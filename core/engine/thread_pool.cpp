@@ -6,14 +6,36 @@
 
 namespace parlavo {
 
+namespace {
+
+std::runtime_error CannotStart(unsigned threads, const std::system_error& error) {
+  return std::runtime_error("cannot start " + std::to_string(threads) + " threads (" + error.what() +
+                            "): ask for fewer jobs");
+}
+
+}  // namespace
+
 ThreadPool::ThreadPool(unsigned threads) {
   try {
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
   } catch (const std::system_error& error) {
     Stop();  // no destructor runs for a pool that was never made
-    throw std::runtime_error("cannot start " + std::to_string(threads) + " threads (" + error.what() +
-                             "): ask for fewer jobs");
+    throw CannotStart(threads, error);
   }
+}
+
+void ThreadPool::Grow(unsigned threads) {
+  const std::lock_guard lock(mutex_);
+  try {
+    while (threads_.size() < threads) threads_.emplace_back([this] { Work(); });
+  } catch (const std::system_error& error) {
+    throw CannotStart(threads, error);
+  }
+}
+
+unsigned ThreadPool::size() const {
+  const std::lock_guard lock(mutex_);
+  return static_cast<unsigned>(threads_.size());
 }
 
 ThreadPool::~ThreadPool() { Stop(); }

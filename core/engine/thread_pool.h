@@ -22,14 +22,17 @@ class ThreadPool {
   ThreadPool& operator=(const ThreadPool&) = delete;
   ~ThreadPool();
 
+  // Starts threads until it has `threads`, while others use it. Throws
+  // std::runtime_error when the system cannot; those started stay.
+  void Grow(unsigned threads);
   void Submit(std::function<void()> task);
-  unsigned size() const { return static_cast<unsigned>(threads_.size()); }
+  unsigned size() const;
 
  private:
   void Work();
   void Stop();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable work_;
   std::deque<std::function<void()>> tasks_;
   bool stopping_ = false;

@@ -113,39 +113,73 @@ TEST_F(DictionaryCacheTest, ALinkInTheImagesPlaceIsNeverFollowed) {
   EXPECT_TRUE(fs::is_regular_file(victim));
 }
 
-// A cache folder others may write is not used: no image is read from it or
-// written into it, and the load says why.
-TEST_F(DictionaryCacheTest, AFolderOthersMayWriteIsNotUsed) {
-  WriteIndex(LargeIndex("house:casa\r\n"));
-  const struct {
-    const char* name;
-    fs::perms perms;
-    bool other_owner;
-    const char* note;  // empty: used
-  } rows[] = {
-      {"private", fs::perms::owner_all, false, ""},
-      {"anyone may write", fs::perms::all, false, "others may write into the cache folder"},
-      {"the group may write", fs::perms::owner_all | fs::perms::group_all, false, "others may write"},
-      {"anyone may write, sticky", fs::perms::all | fs::perms::sticky_bit, false, ""},
-      {"another user's", fs::perms::owner_all, true, "belongs to another user"},
-  };
-  for (const auto& row : rows) {
-    fs::remove_all(cache_);
-    fs::create_directories(cache_);
-    fs::permissions(cache_, row.perms);
-    if (row.other_owner) {
-      if (::geteuid() != 0) continue;  // only root may give a folder away; CI runs as root
-      ASSERT_EQ(::chown(cache_.c_str(), 12345, 12345), 0);
-    }
-    DictionaryCache cache(cache_);
-    Dictionary d;
-    ASSERT_TRUE(cache.Load(d, index_).ok()) << row.name;
-    cache.SaveImage(d);
-    EXPECT_NE(cache.note().find(row.note), std::string::npos) << row.name << ": " << cache.note();
-    EXPECT_EQ(cache.note().empty(), std::string(row.note).empty()) << row.name;
-    EXPECT_EQ(Images(cache_).size(), std::string(row.note).empty() ? 1u : 0u) << row.name;
-  }
+// An image another user could have planted, sound for the file, is read
+// only where no one else could have put it: in a folder the user alone may
+// write, and owned by the user. Elsewhere the file is read, nothing is
+// written into the folder or removed from it, and the load says why.
+struct PlantedRow {
+  const char* name;
+  fs::perms folder;
+  bool folder_given_away, image_given_away;  // to another user, which only root can do
+  const char* note;                          // empty: the planted image is read
+};
+
+const PlantedRow kPlantedRows[] = {
+    {"the user's alone", fs::perms::owner_all, false, false, ""},
+    {"anyone may write", fs::perms::all, false, false, "others may write into the cache folder \"{folder}\""},
+    {"the group may write", fs::perms::owner_all | fs::perms::group_all, false, false,
+     "others may write into the cache folder \"{folder}\""},
+    {"anyone may write, sticky", fs::perms::all | fs::perms::sticky_bit, false, false,
+     "others may write into the cache folder \"{folder}\""},
+    {"the group may write, sticky", fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit, false, false,
+     "others may write into the cache folder \"{folder}\""},
+    {"another user's folder", fs::perms::owner_all, true, false,
+     "the cache folder \"{folder}\" belongs to another user"},
+    {"another user's image", fs::perms::owner_all, false, true, "the image \"{image}\" belongs to another user"},
+};
+
+// The row's note with its folder or image named.
+std::string Note(std::string note, const fs::path& folder, const fs::path& image) {
+  for (const auto& [name, path] : {std::pair{"{folder}", folder}, std::pair{"{image}", image}})
+    if (const std::size_t at = note.find(name); at != std::string::npos)
+      note.replace(at, std::string_view(name).size(), path.string());
+  return note.empty() ? note : note + ": no image of the dictionary is read or kept there";
 }
+
+class PlantedImage : public DictionaryCacheTest, public ::testing::WithParamInterface<PlantedRow> {};
+
+TEST_P(PlantedImage, IsReadOnlyFromTheUsersOwnFolder) {
+  const PlantedRow& row = GetParam();
+  if ((row.folder_given_away || row.image_given_away) && ::geteuid() != 0)
+    GTEST_SKIP() << "only root may give a file to another user";
+  WriteIndex(LargeIndex("world:mundo\r\n"));
+  Dictionary first;
+  ASSERT_TRUE(Start(first));
+  const std::vector<fs::path> images = Images(cache_);
+  ASSERT_EQ(images.size(), 1u);
+  const std::string planted = test::ImagePlantedFor(index_, LargeIndex("pwned:mundo\r\n"));
+  std::ofstream(images[0], std::ios::binary | std::ios::trunc) << planted;
+  fs::permissions(cache_, row.folder);
+  if (row.folder_given_away) {
+    ASSERT_EQ(::chown(cache_.c_str(), 12345, 12345), 0);
+  }
+  if (row.image_given_away) {
+    ASSERT_EQ(::chown(images[0].c_str(), 12345, 12345), 0);
+  }
+
+  DictionaryCache cache(cache_);
+  Dictionary d;
+  ASSERT_TRUE(cache.Load(d, index_).ok());
+  cache.SaveImage(d);
+  EXPECT_EQ(English(d, U"mundo"), *row.note ? "world" : "pwned");
+  EXPECT_EQ(cache.note(), Note(row.note, cache_, images[0]));
+  EXPECT_EQ(Images(cache_), images);
+  std::string kept;
+  ASSERT_TRUE(ReadFileBytes(images[0], kept).ok());
+  EXPECT_TRUE(kept == planted) << "the planted image stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryCache, PlantedImage, ::testing::ValuesIn(kPlantedRows), test::ByName());
 
 // Tools that keep times (cp -p, rsync, tar) can change a file and keep its
 // size and time; the checksum still tells.

@@ -3,6 +3,7 @@
 // threads; failures thrown with their reasons.
 #include <gtest/gtest.h>
 #include <parlavo/parlavo.h>
+#include <sched.h>
 
 #include <filesystem>
 #include <fstream>
@@ -190,22 +191,30 @@ TEST_F(LibraryTest, ADictionaryMovedFromThrowsInsteadOfCrashing) {
   EXPECT_THROW(dictionary.Translate("hola"), parlavo::api::Error);
 }
 
-// The threads a call asks for are started once, and the next calls with as
-// many jobs take them: a process's thread count stays where the first put it.
-TEST_F(LibraryTest, KeepsItsThreadsForTheNextCalls) {
+// One set of threads serves every call, whatever its jobs: a caller that
+// varies them keeps no more threads than the cores it may run on, started
+// once, and every job count gives the same translation.
+TEST_F(LibraryTest, KeepsABoundedNumberOfThreadsWhateverItsJobs) {
   const auto threads = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
   };
+  cpu_set_t cpus;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof cpus, &cpus), 0);
+  const long cores = CPU_COUNT(&cpus);
   const Dictionary dictionary(index_, Uncached("", true));
   std::string text;
-  while (text.size() < 3'000'000) text += "hola mundo\n";  // several parts
-  const auto options = parlavo::api::Options().SetJobs(3);
+  while (text.size() < 1'000'000) text += "hola mundo\n";  // several parts
   const auto before = threads();
-  const std::string first = dictionary.Translate(text, options).text;
-  const auto after_first = threads();
-  EXPECT_EQ(after_first, before + 3);
-  for (int call = 0; call < 5; ++call) EXPECT_TRUE(dictionary.Translate(text, options).text == first);
-  EXPECT_EQ(threads(), after_first) << "no thread started again";
+  const std::string one = dictionary.Translate(text).text;
+  ASSERT_EQ(one.substr(0, 24), "hello world\nhello world\n");
+  long after_first_sweep = 0;
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    for (unsigned jobs = 0; jobs <= 40; ++jobs)
+      ASSERT_TRUE(dictionary.Translate(text, parlavo::api::Options().SetJobs(jobs)).text == one) << jobs << " jobs";
+    if (sweep == 0) after_first_sweep = threads();
+  }
+  EXPECT_LE(after_first_sweep, before + cores);
+  EXPECT_EQ(threads(), after_first_sweep) << "no thread started again";
 }
 
 TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
@@ -216,6 +225,36 @@ TEST_F(LibraryTest, TranslatesFromManyThreadsAtOnce) {
     threads.emplace_back([&, i] { results[i] = dictionary.Translate(std::string(20000, 'x') + " hola\n").text; });
   for (std::thread& thread : threads) thread.join();
   for (const std::string& result : results) EXPECT_EQ(result, std::string(20000, 'x') + " hello\n");
+}
+
+// A cache folder the caller names is checked as the default one is: an
+// image another user could have planted there, sound for the dictionary,
+// is read only where the user alone may write.
+TEST_F(LibraryTest, ReadsImagesOnlyFromACacheFolderTheUserAloneMayWrite) {
+  // Over the megabyte below which a dictionary is not worth an image.
+  const auto large = [](const std::string& first_line) {
+    std::string bytes = first_line;
+    for (int i = 0; bytes.size() < 2'000'000; ++i) bytes += "english" + std::to_string(i) + ":spanish\r\n";
+    return bytes;
+  };
+  Write(index_, large("world:mundo\r\n"));
+  const std::filesystem::path cache = folder_.path() / "images";
+  const auto options = parlavo::api::LoadOptions().SetNoPhrases(true).SetCacheFolder(cache.string());
+  { const Dictionary first(index_, options); }  // writes the image
+  const auto images = std::filesystem::directory_iterator(cache);
+  ASSERT_NE(images, std::filesystem::directory_iterator());
+  Write(images->path(), parlavo::test::ImagePlantedFor(index_, large("pwned:mundo\r\n")));
+  const struct {
+    std::filesystem::perms folder;
+    const char* mundo;
+  } rows[] = {
+      {std::filesystem::perms::owner_all, "pwned"},
+      {std::filesystem::perms::all | std::filesystem::perms::sticky_bit, "world"},
+  };
+  for (const auto& row : rows) {
+    std::filesystem::permissions(cache, row.folder);
+    EXPECT_EQ(Dictionary(index_, options).Translate("mundo").text, row.mundo);
+  }
 }
 
 struct FailureRow {

@@ -150,21 +150,25 @@ class DictionaryTest(unittest.TestCase):
             self.dictionary.translate("hola", "fr-es")
 
     def test_threads_that_cannot_start_raise_instead_of_hanging(self):
-        # In a process of its own, whose address space holds far fewer than
-        # a thousand thread stacks.
+        if len(os.sched_getaffinity(0)) < 2:
+            self.skipTest("one core: a call never starts a thread")
+        # In a process of its own that may start no thread at all: a limit
+        # of no processes, which binds root only once it is another user.
         script = (
-            "import resource, parlavo\n"
-            "resource.setrlimit(resource.RLIMIT_AS, (600 * 2**20, 600 * 2**20))\n"
+            "import os, resource, parlavo\n"
             f"d = parlavo.Dictionary({self.index!r}, cache=False)\n"
+            "if os.geteuid() == 0:\n"
+            "    os.setuid(65534)\n"
+            "resource.setrlimit(resource.RLIMIT_NPROC, (0, 0))\n"
             "try:\n"
-            "    d.translate('hola', jobs=1000)\n"
+            "    d.translate('hola', jobs=2)\n"
             "except parlavo.Error as error:\n"
             "    print(error)\n"
         )
         done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=60,
                               env=dict(os.environ))
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("cannot start 1000 threads", done.stdout)
+        self.assertIn("cannot start 2 threads", done.stdout)
 
     def test_lets_other_threads_run_while_it_translates(self):
         # With a switch interval longer than the run, the GIL changes hands

@@ -87,8 +87,9 @@ class Options {
   // order even where the dictionary's word classes would change it.
   Options& SetWordByWord(bool word_by_word);
   bool WordByWord() const;
-  // Threads at once; 0: the cores available (default: 1). The translation
-  // is the same.
+  // Threads at once, at most the cores available; 0: all of them (default:
+  // 1). A Dictionary starts them once and keeps them for its next calls,
+  // whatever their jobs. The translation is the same.
   Options& SetJobs(unsigned jobs);
   unsigned Jobs() const;
   // Asked on the calling thread between pieces of the text (a megabyte

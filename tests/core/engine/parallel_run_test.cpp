@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "engine/streamed_run.h"
 #include "test_rows.h"
@@ -71,7 +72,7 @@ void ExpectSameAsOneRun(const Dictionary& dictionary, std::u32string_view text, 
                         const RunOptions& options, unsigned jobs, std::size_t part_size, std::size_t piece_size,
                         ThreadPool* pool = nullptr) {
   const Expected expected = OneRun(dictionary, text, breaks, options);
-  ParallelRun run = pool ? ParallelRun(dictionary, Direction::SpanishToEnglish, breaks, options, *pool, part_size)
+  ParallelRun run = pool ? ParallelRun(dictionary, Direction::SpanishToEnglish, breaks, options, *pool, jobs, part_size)
                          : ParallelRun(dictionary, Direction::SpanishToEnglish, breaks, options, jobs, part_size);
   std::vector<WordRecord> records;
   run.KeepRecords(&records);
@@ -130,8 +131,8 @@ TEST(ParallelRun, EqualsOneRunOnRandomTexts) {
   RunOptions with_phrases;
   with_phrases.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(kPhrases)));
   std::mt19937 random(11);
-  // Pools kept for many runs, as a library keeps them.
-  ThreadPool pools[] = {ThreadPool(1), ThreadPool(2), ThreadPool(3), ThreadPool(4)};
+  // One pool kept for many runs of any job count, as a library keeps it.
+  ThreadPool pool(3);
   const char32_t alphabet[] = U"holamundperoséñ ,.¿\r\n\n-(1:";
   for (int round = 0; round < 300; ++round) {
     std::u32string text;
@@ -143,7 +144,7 @@ TEST(ParallelRun, EqualsOneRunOnRandomTexts) {
     const auto piece_size = std::uniform_int_distribution<std::size_t>(1, 50)(random);
     const auto jobs = std::uniform_int_distribution<unsigned>(1, 4)(random);
     ExpectSameAsOneRun(dictionary, text, LineBreaks::CrLf, round % 2 ? with_phrases : RunOptions{}, jobs, part_size,
-                       piece_size, round % 3 == 0 ? &pools[jobs - 1] : nullptr);
+                       piece_size, round % 3 == 0 ? &pool : nullptr);
   }
 }
 
@@ -158,8 +159,9 @@ TEST(ParallelRun, AFailureInAPartReachesTheCaller) {
   for (const unsigned jobs : {1u, 2u, 0u}) {  // 0: the pool's
     EXPECT_THROW(
         {
-          ParallelRun run = jobs ? ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, jobs, 4)
-                                 : ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, pool, 4);
+          ParallelRun run =
+              jobs ? ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, jobs, 4)
+                   : ParallelRun(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, {}, pool, 2, 4);
           std::u32string output;
           run.Feed(U"hola\r\nhola\r\nhola\r\n", output);
           run.Finish(output);
@@ -167,6 +169,28 @@ TEST(ParallelRun, AFailureInAPartReachesTheCaller) {
         std::logic_error)
         << jobs << " jobs";
   }
+}
+
+// Callers on many threads at once share one pool, each run with its own
+// number of jobs, growing the pool to them as a library does: each gives
+// what one run gives, and no pool thread touches a run once it has ended
+// (ThreadSanitizer, which runs this test, would report it).
+TEST(ParallelRun, ManyCallersShareOnePool) {
+  const Dictionary dictionary = DictionaryOf(kDictionary);
+  std::u32string text;
+  for (int line = 0; line < 30; ++line) text += U"hola mundo\r\nel perro grande\r\n";
+  ThreadPool pool(0);
+  std::vector<std::jthread> callers;
+  for (unsigned caller = 0; caller < 12; ++caller)
+    callers.emplace_back([&, caller] {
+      for (unsigned call = 0; call < 3; ++call) {
+        const unsigned jobs = 1 + (caller + call) % 4;
+        pool.Grow(jobs);
+        ExpectSameAsOneRun(dictionary, text, LineBreaks::CrLf, {}, jobs, 20, 64, &pool);
+      }
+    });
+  callers.clear();
+  EXPECT_EQ(pool.size(), 4u);
 }
 
 TEST(ParallelRun, GivesAnEmptyTextThePaddingAlone) {
