@@ -63,6 +63,10 @@ const EncodingRow kEncodingRows[] = {
      {"--keep-punctuation"},
      "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5",
      "\xC2\xBFHello, world? (song) 1.5"},
+    {"punctuation kept at the edges only, where a hyphen went too",
+     {"--keep-punctuation"},
+     "mun.-do ho-,la.-",
+     "world hello."},
     {"punctuation removed but for brackets", {}, "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5", "Hello world (song) 1.5"},
 };
 

@@ -104,6 +104,8 @@ const RunCase kKeptPunctuationCases[] = {
      4, 0},
     {"quotes and full stops too", "\"Sol.\" (hola)!", Direction::SpanishToEnglish, "\"Sun.\" (hello)!   ", 4, 0},
     {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
+    {"a mark that a removed hyphen leaves inside a word goes", "mun.-do HOLA-.5 x,-La sol-.",
+     Direction::SpanishToEnglish, "world HOLA5 xLa sun.   ", 6, 2},
 };
 
 // Phrases: the longest that starts at a word is taken whole, never across a
