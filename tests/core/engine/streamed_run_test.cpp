@@ -38,7 +38,7 @@ const StreamRow kStreamRows[] = {
     {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
     {"phrases across the cuts",
      "sin embargo, por favor hola perro mundial\r\nsin\r\nembargo a pesar de x por ¿favor? el gran año sin (embargo) "
-     "a pesar"},
+     "a pesar SÍN embargo"},
     {"joining marks and edges", "1.5 3,14 hola-mundo a. -b (sol): www.el.es fin... ,,x. y-,z \"hola\""},
     {"marks beside hyphens that go", "mun.-do ho-,la HOLA-.5 sol-. -,sol x,-.-y a.-\r\n-.b"},
     // More words in one piece than the run prepares ahead of its lookups.
