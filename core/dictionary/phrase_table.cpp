@@ -112,15 +112,17 @@ std::optional<std::uint32_t> PhraseTable::Slots::Find(std::uint64_t hash, const 
   const std::uint32_t check = CheckOf(hash);
   // Lines of the same key come in the file's order. As a word is: a text
   // with an accent takes the first line that writes it so, else the first
-  // that is the same with accents folded.
-  const bool accented = HasAccent(words);
+  // that is the same with accents folded. Most words are no phrase's: the
+  // accents are looked for only once a line is like them.
   std::optional<std::uint32_t> folded;
   for (std::size_t at = SlotOf(hash, slots_.size()); slots_[at].check != 0; at = (at + 1) & mask) {
     if (slots_[at].check != check) continue;
     const Likeness likeness = table.LikenessTo(words, direction, slots_[at].line);
-    if (likeness == Likeness::None) continue;
-    if (!accented || likeness == Likeness::AsWritten) return slots_[at].line;
-    if (!folded) folded = slots_[at].line;
+    if (likeness == Likeness::AsWritten) return slots_[at].line;
+    if (likeness == Likeness::Folded && !folded) {
+      if (!HasAccent(words)) return slots_[at].line;
+      folded = slots_[at].line;
+    }
   }
   return folded;
 }
