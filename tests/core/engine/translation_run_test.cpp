@@ -106,6 +106,7 @@ const RunCase kKeptPunctuationCases[] = {
     {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
     {"a mark that a removed hyphen leaves inside a word goes", "mun.-do HOLA-.5 x,-La sol-.",
      Direction::SpanishToEnglish, "world HOLA5 xLa sun.   ", 6, 2},
+    {"so it does from english", "wor.-ld, hel-,lo", Direction::EnglishToSpanish, "mundo, hola   ", 4, 0},
 };
 
 // Phrases: the longest that starts at a word is taken whole, never across a
