@@ -58,24 +58,10 @@ std::uint64_t HashOf(std::span<const std::u32string_view> words) {
   return hash.value();
 }
 
-// How a text's letter `a` equals a phrase's letter `b`: without regard to
-// accents, unless it has one ("no sé" is not "no se", whose translation
-// drops the "se"). Lines are told apart by their letters as written, but
-// for case.
-bool SameLetter(char32_t a, char32_t b, bool text) {
-  if (!text || ChangesWhenFolded(a)) return FoldCase(a) == FoldCase(b);
-  return Folded(a) == Folded(b);
-}
-
-bool SameWords(std::span<const std::u32string_view> words, std::u32string_view side, bool text) {
-  Words own;
-  const std::size_t count = SplitWords(side, own);
-  if (count != words.size()) return false;
-  for (std::size_t i = 0; i < count; ++i)
-    if (!std::equal(words[i].begin(), words[i].end(), own[i].begin(), own[i].end(),
-                    [text](char32_t a, char32_t b) { return SameLetter(a, b, text); }))
-      return false;
-  return true;
+bool HasAccent(std::span<const std::u32string_view> words) {
+  return std::any_of(words.begin(), words.end(), [](std::u32string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char32_t c) { return ChangesWhenFolded(c); });
+  });
 }
 
 // A first word's hash, by its key bytes as the index folds a text's words
@@ -112,7 +98,8 @@ bool PhraseTable::Slots::Insert(std::uint64_t hash, std::uint32_t line, const Ph
   const std::uint32_t check = CheckOf(hash);
   std::size_t at = SlotOf(hash, slots_.size());
   for (; slots_[at].check != 0; at = (at + 1) & mask)
-    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line, false)) return false;
+    if (slots_[at].check == check && table.LikenessTo(words, direction, slots_[at].line) == Likeness::AsWritten)
+      return false;
   slots_[at] = {check, line};
   return true;
 }
@@ -122,9 +109,21 @@ std::optional<std::uint32_t> PhraseTable::Slots::Find(std::uint64_t hash, const 
   if (slots_.empty()) return std::nullopt;
   const std::size_t mask = slots_.size() - 1;
   const std::uint32_t check = CheckOf(hash);
-  for (std::size_t at = SlotOf(hash, slots_.size()); slots_[at].check != 0; at = (at + 1) & mask)
-    if (slots_[at].check == check && table.SameKey(words, direction, slots_[at].line, true)) return slots_[at].line;
-  return std::nullopt;
+  // Lines of the same key come in the file's order. As a word is: a text
+  // with an accent takes the first line that writes it so, else the first
+  // that is the same with accents folded. Most words are no phrase's: the
+  // accents are looked for only once a line is like them.
+  std::optional<std::uint32_t> folded;
+  for (std::size_t at = SlotOf(hash, slots_.size()); slots_[at].check != 0; at = (at + 1) & mask) {
+    if (slots_[at].check != check) continue;
+    const Likeness likeness = table.LikenessTo(words, direction, slots_[at].line);
+    if (likeness == Likeness::AsWritten) return slots_[at].line;
+    if (likeness == Likeness::Folded && !folded) {
+      if (!HasAccent(words)) return slots_[at].line;
+      folded = slots_[at].line;
+    }
+  }
+  return folded;
 }
 
 void PhraseTable::HashSet::Reserve(std::size_t count) { checks_.assign(TableSize(count), 0); }
@@ -171,11 +170,24 @@ std::string_view PhraseTable::SideBytes(Direction direction, std::uint32_t line,
                  : std::string_view(bytes_).substr(at.colon + 1, at.end - at.colon - 1);
 }
 
-bool PhraseTable::SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line,
-                          bool text) const {
+PhraseTable::Likeness PhraseTable::LikenessTo(std::span<const std::u32string_view> words, Direction direction,
+                                              std::uint32_t line) const {
   thread_local std::u32string side;
   Decode(SideBytes(direction, line, true), side);
-  return SameWords(words, side, text);
+  Words own;
+  const std::size_t count = SplitWords(side, own);
+  if (count != words.size()) return Likeness::None;
+  Likeness likeness = Likeness::AsWritten;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (words[i].size() != own[i].size()) return Likeness::None;
+    for (std::size_t k = 0; k < own[i].size(); ++k) {
+      const char32_t a = words[i][k], b = own[i][k];
+      if (FoldCase(a) == FoldCase(b)) continue;
+      if (Folded(a) != Folded(b)) return Likeness::None;
+      likeness = Likeness::Folded;
+    }
+  }
+  return likeness;
 }
 
 std::pair<std::u32string, std::u32string> PhraseTable::Pair(std::size_t i) const {

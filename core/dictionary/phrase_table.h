@@ -19,10 +19,11 @@ namespace parlavo {
 // Phrases of two to four words and their translations, kept beside the
 // dictionary in a file of its form ("english phrase:spanish phrase" a line),
 // so that `index`, whose lines may hold several words, keeps its meaning. A
-// phrase is matched as words are: case and accents folded, but a text's
-// letter with an accent matches only itself ("no sé" is not "no se"); the
-// first line of a spelling wins. A line whose source side is not two to
-// four words serves only the other direction.
+// phrase is matched as words are: without regard to case, a text with an
+// accent as written first ("no sé" takes "no sé" where both are lines), then
+// with accents folded ("sín embargo" takes "sin embargo"); the first line of
+// a spelling wins. A line whose source side is not two to four words serves
+// only the other direction.
 class PhraseTable {
  public:
   static constexpr std::size_t kShortest = 2, kLongest = 4;
@@ -97,9 +98,10 @@ class PhraseTable {
   };
   std::string_view SideBytes(Direction direction, std::uint32_t line, bool source) const;
   void Decode(std::string_view bytes, std::u32string& text) const;
-  // Whether the words are line's own, as a key: a text's words (`text`),
-  // whose accents match as the class comment says, or another line's.
-  bool SameKey(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line, bool text) const;
+  // How words equal a line's source side: not at all, only with accents
+  // folded, or as written; case never counts.
+  enum class Likeness : std::uint8_t { None, Folded, AsWritten };
+  Likeness LikenessTo(std::span<const std::u32string_view> words, Direction direction, std::uint32_t line) const;
 
   // The lines kept, as the file has them (a byte a character in Windows-1252,
   // and about that in UTF-8): decoded where a phrase is found.

@@ -7,6 +7,19 @@ namespace {
 
 bool IsLetterOrDigit(char32_t c) { return (c >= U'0' && c <= U'9') || IsSmallLetter(c) || IsCapitalLetter(c); }
 
+// With kept punctuation, whether the . or , at text[i], which joins nothing
+// as written, stands between two letters or digits once the hyphens beside
+// it are gone ("x.-la" is read "x.la"): it is inside a word then, and goes
+// as it goes without the option. Only hyphens go on that route, and a
+// hyphen after a mark always goes; `kept` characters of the cleaned text
+// are written, the last of them (or `before`) is the one it follows.
+bool JoinsOnceHyphensGo(const std::u32string& text, std::size_t i, std::size_t kept, char32_t before) {
+  if (!(i > 0 && text[i - 1] == U'-') && !(i + 1 < text.size() && text[i + 1] == U'-')) return false;
+  std::size_t next = i + 1;
+  while (next < text.size() && text[next] == U'-') ++next;
+  return IsLetterOrDigit(kept > 0 ? text[kept - 1] : before) && next < text.size() && IsLetterOrDigit(text[next]);
+}
+
 }  // namespace
 
 void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, RemovedMarks* marks) {
@@ -21,7 +34,7 @@ void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, Rem
       const char32_t previous = i > 0 ? text[i - 1] : before;
       const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\0';
       const bool joins = IsLetterOrDigit(previous) && IsLetterOrDigit(next);
-      removed = !joins && (!keep_punctuation || c == U'-');
+      removed = !joins && (!keep_punctuation || c == U'-' || JoinsOnceHyphensGo(text, i, kept, before));
     }
     // In place: a character moves only to where one was removed, after its
     // neighbours were read.

@@ -12,7 +12,9 @@ namespace parlavo {
 // Everything else stays, accents included: the lookup folds them where it
 // matches, and a word copied through keeps them. With `keep_punctuation`,
 // only a - that joins nothing goes: the other marks stay for the run to set
-// aside at a word's edges and put back.
+// aside at a word's edges and put back, but a . or , that the hyphens
+// beside it leave between two letters or digits ("x.-la"): inside a word, it
+// goes as it goes without the option.
 //
 // `before` is the character that came before the text (a piece of a longer
 // one), U'\0' at its start; the end of the text joins nothing, so a caller

@@ -63,6 +63,10 @@ const EncodingRow kEncodingRows[] = {
      {"--keep-punctuation"},
      "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5",
      "\xC2\xBFHello, world? (song) 1.5"},
+    {"punctuation kept at the edges only, where a hyphen went too",
+     {"--keep-punctuation"},
+     "mun.-do ho-,la.-",
+     "world hello."},
     {"punctuation removed but for brackets", {}, "\xC2\xBFHola, mundo? (canci\xC3\xB3n) 1.5", "Hello world (song) 1.5"},
 };
 
@@ -419,6 +423,9 @@ TEST_F(BatchCommandTest, TakesPhrasesWholeFromTheTableBesideTheDictionary) {
   EXPECT_EQ(out_.str(), "Hello world hello world\n");
   EXPECT_NE(err_.str().find("Phrases: " + (dir_ / "phrases").string() + "\n"), std::string::npos) << err_.str();
   EXPECT_NE(err_.str().find("Accuracy: 100%"), std::string::npos) << err_.str();
+  // An accent the phrase does not write, as a word's: "hóla" is "hola" where no line writes it so.
+  ASSERT_EQ(Run({"--index", index_}, "H\xC3\xB3la mundo amigo\n"), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Hello world\n");
   ASSERT_EQ(Run({"--index", index_, "--no-phrases"}, "Hola mundo amigo\n"), 0) << err_.str();
   EXPECT_EQ(out_.str(), "Hello world amigo\n");
   ASSERT_EQ(Run({"--index", index_, "--direction", "en-es"}, "Song of songs\n"), 0) << err_.str();

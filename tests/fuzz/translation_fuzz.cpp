@@ -2,12 +2,12 @@
 // every word's lookup equals the plain scans' (so wrong results are found,
 // not only crashes), the line the cascade names makes that same text, the
 // run in pieces, with the phrases and kept punctuation, equals the
-// whole-text run (on two threads too), and the run that traces each word's place gives the
-// window's translation with places in order inside it (with the word
-// classes' rules on too), the same whether
-// the whole text or one line is traced; a run whose every piece ends in a
-// mark gives the same output and the same mark places on one, two and three
-// threads.
+// whole-text run (on two threads too) and has the figures of the run the
+// other way round as to kept punctuation, and the run that traces each
+// word's place gives the window's translation with places in order inside
+// it (with the word classes' rules on too), the same whether the whole text
+// or one line is traced; a run whose every piece ends in a mark gives the
+// same output and the same mark places on one, two and three threads.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -51,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   parlavo::TranslationRun whole;
   whole.Start(text, direction, options);
   whole.TranslateAll(dictionary);
+  // Kept punctuation changes no figure: the same run the other way.
+  parlavo::RunOptions other_way = options;
+  other_way.keep_punctuation = !keep_punctuation;
+  parlavo::TranslationRun flipped;
+  flipped.Start(text, direction, other_way);
+  flipped.TranslateAll(dictionary);
+  if (flipped.pieces() != whole.pieces() || flipped.UnknownCount() != whole.UnknownCount() ||
+      flipped.GuessedCount() != whole.GuessedCount())
+    __builtin_trap();
   parlavo::StreamedRun streamed(dictionary, direction, parlavo::LineBreaks::CrLf, options);
   std::u32string output;
   for (std::size_t at = 0; at < text.size(); at += cut)

@@ -198,11 +198,13 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
       "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pesar de\r\n"
       // The same keys again, in other cases and accents: the first line keeps each.
       "nonetheless:SIN embargo\r\nIn Spite of:a p\u00e9sar de\r\nbase de:data\r\nSuch As:tal como\r\n")));
-  const std::u32string vocabulary[] = {U"sin",   U"embargo", U"base",       U"de",    U"datos", U"a",
-                                       U"pesar", U"Por",     U"FAVOR",      U"antes", U"such",  U"as",
-                                       U"like",  U"x",       U"p\u00e9sar", U"in",    U"spite", U"of"};
-  // A text's letter with an accent matches only itself, but for case.
-  const auto same_words = [&](std::span<const std::u32string_view> words, std::u32string_view side) {
+  const std::u32string vocabulary[] = {U"sin",      U"embargo", U"base",       U"de",    U"datos", U"a",
+                                       U"pesar",    U"Por",     U"FAVOR",      U"antes", U"such",  U"as",
+                                       U"like",     U"x",       U"p\u00e9sar", U"in",    U"spite", U"of",
+                                       U"s\u00edn", U"\u00c1",  U"b\u00e1se"};
+  // As a word is looked up: a text with an accent as written first (but
+  // for case), then any text with accents folded.
+  const auto same_words = [&](std::span<const std::u32string_view> words, std::u32string_view side, bool folded) {
     std::u32string typed, own;
     for (const std::u32string_view word : words) typed += (typed.empty() ? U"" : U" ") + std::u32string(word);
     for (std::size_t at = 0; at <= side.size();) {
@@ -211,29 +213,38 @@ TEST(PhraseTable, FindEqualsAPlainScan) {
       at = end + 1;
     }
     if (typed.size() != own.size()) return false;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-      const bool accented = FoldAccent(typed[i]) != typed[i];
-      if (accented ? FoldCase(typed[i]) != FoldCase(own[i])
-                   : FoldCase(FoldAccent(typed[i])) != FoldCase(FoldAccent(own[i])))
+    for (std::size_t i = 0; i < typed.size(); ++i)
+      if (folded ? FoldCase(FoldAccent(typed[i])) != FoldCase(FoldAccent(own[i]))
+                 : FoldCase(typed[i]) != FoldCase(own[i]))
         return false;
-    }
     return true;
   };
   const auto scan = [&](Direction direction, std::span<const std::u32string_view> words) {
     const bool to_spanish = direction == Direction::EnglishToSpanish;
-    for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n)
-      for (std::size_t line = 0; line < table->size(); ++line) {
-        const auto [english, spanish] = table->Pair(line);
-        if (same_words(words.first(n), to_spanish ? english : spanish))
-          return std::optional<std::pair<std::size_t, std::u32string>>(
-              {n, std::u32string(to_spanish ? spanish : english)});
+    for (std::size_t n = std::min<std::size_t>(words.size(), 4); n >= 2; --n) {
+      const bool accented =
+          std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n), [](std::u32string_view word) {
+            return std::any_of(word.begin(), word.end(), [](char32_t c) { return FoldAccent(c) != c; });
+          });
+      for (const bool folded : {false, true}) {
+        if (!folded && !accented) continue;
+        for (std::size_t line = 0; line < table->size(); ++line) {
+          const auto [english, spanish] = table->Pair(line);
+          if (same_words(words.first(n), to_spanish ? english : spanish, folded))
+            return std::optional<std::pair<std::size_t, std::u32string>>(
+                {n, std::u32string(to_spanish ? spanish : english)});
+        }
       }
+    }
     return std::optional<std::pair<std::size_t, std::u32string>>();
   };
   std::mt19937 random(5);
   // The accents' cases first, then runs of words at random.
-  const std::vector<std::vector<std::u32string_view>> chosen = {
-      {U"a", U"p\u00e9sar", U"de"}, {U"a", U"pesar", U"de"}, {U"A", U"P\u00c9SAR", U"DE"}};
+  const std::vector<std::vector<std::u32string_view>> chosen = {{U"a", U"p\u00e9sar", U"de"},
+                                                                {U"a", U"pesar", U"de"},
+                                                                {U"A", U"P\u00c9SAR", U"DE"},
+                                                                {U"s\u00edn", U"embargo"},
+                                                                {U"in", U"sp\u00edte", U"of"}};
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::u32string_view> words;
     if (round < static_cast<int>(chosen.size())) words = chosen[round];

@@ -8,6 +8,7 @@
 
 #include "engine/lookup.h"
 #include "engine/translation_run.h"
+#include "engine/word_places.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -37,8 +38,9 @@ const StreamRow kStreamRows[] = {
     {"english to spanish", "Hello world, the dogs and the sun.", Direction::EnglishToSpanish},
     {"phrases across the cuts",
      "sin embargo, por favor hola perro mundial\r\nsin\r\nembargo a pesar de x por ¿favor? el gran año sin (embargo) "
-     "a pesar"},
+     "a pesar SÍN embargo"},
     {"joining marks and edges", "1.5 3,14 hola-mundo a. -b (sol): www.el.es fin... ,,x. y-,z \"hola\""},
+    {"marks beside hyphens that go", "mun.-do ho-,la HOLA-.5 sol-. -,sol x,-.-y a.-\r\n-.b"},
     // More words in one piece than the run prepares ahead of its lookups.
     {"many words in a piece",
      "hola mundo perros sol el él año sí es mi papá grande mundial solamente xyzzy perrito HOLA Mundo\r\n"
@@ -155,7 +157,15 @@ TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
   RunOptions keep;
   keep.keep_punctuation = true;
   const std::pair<const char*, const char*> rows[] = {
-      {"ho?la", "hello"}, {"¿ho!la?", "¿hello?"}, {"(mun.,do)", "(world)"}, {"ho\"la.", "hello."}};
+      {"ho?la", "hello"},
+      {"¿ho!la?", "¿hello?"},
+      {"(mun.,do)", "(world)"},
+      {"ho\"la.", "hello."},
+      // A mark beside a hyphen that goes: inside the word it goes too, at its edge it stays.
+      {"mun.-do", "world"},
+      {"ho-,la", "hello"},
+      {"sol-.", "sun."},
+      {"-,sol", ",sun"}};
   for (const auto& [text, expected] : rows) {
     StreamedRun run(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, keep);
     std::u32string output;
@@ -166,12 +176,13 @@ TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
   }
 
   std::mt19937 random(5);
-  const char32_t alphabet[] = U"holamundpe?!.,¿¡\"-() ";
+  const char32_t alphabet[] = U"holamundpe5?!.,¿¡\"-() ";
   for (int round = 0; round < 300; ++round) {
     std::u32string text;
     for (int i = std::uniform_int_distribution<int>(1, 80)(random); i > 0; --i)
       text.push_back(alphabet[std::uniform_int_distribution<std::size_t>(0, std::size(alphabet) - 2)(random)]);
     std::size_t figures[2][3];
+    std::vector<std::string> looked_up[2];
     for (const bool kept : {false, true}) {
       RunOptions options;
       options.keep_punctuation = kept;
@@ -182,10 +193,13 @@ TEST(StreamedRun, KeptPunctuationKeepsTheEdgesOnly) {
       figures[kept][0] = run.WordCount();
       figures[kept][1] = run.UnknownCount();
       figures[kept][2] = run.GuessedCount();
+      for (const WordPlace& place : TranslateWithPlaces(dictionary, text, Direction::SpanishToEnglish, options).places)
+        looked_up[kept].push_back(U8(place.word));
     }
     ASSERT_EQ(figures[0][0], figures[1][0]) << U8(text);
     ASSERT_EQ(figures[0][1], figures[1][1]) << U8(text);
     ASSERT_EQ(figures[0][2], figures[1][2]) << U8(text);
+    ASSERT_EQ(looked_up[0], looked_up[1]) << U8(text);
   }
 }
 

@@ -104,13 +104,17 @@ const RunCase kKeptPunctuationCases[] = {
      4, 0},
     {"quotes and full stops too", "\"Sol.\" (hola)!", Direction::SpanishToEnglish, "\"Sun.\" (hello)!   ", 4, 0},
     {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
+    {"a mark that a removed hyphen leaves inside a word goes", "mun.-do HOLA-.5 x,-La sol-.",
+     Direction::SpanishToEnglish, "world HOLA5 xLa sun.   ", 6, 2},
+    {"so it does from english", "wor.-ld, hel-,lo", Direction::EnglishToSpanish, "mundo, hola   ", 4, 0},
 };
 
 // Phrases: the longest that starts at a word is taken whole, never across a
 // line end or a mark; its words count as found.
 constexpr const char* kPhrases =
     "however:sin embargo\r\nplease:por favor\r\nbefore:antes de\r\ndata:base de\r\ndatabase:base de datos\r\n"
-    "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pésar de\r\nnot:no se\r\ni do not know:no sé\r\n";
+    "like:como\r\nsuch as:como\r\nno colon\r\nin spite of:a pésar de\r\nnot:no se\r\ni do not know:no sé\r\n"
+    "cafe latte:café con leche\r\n";
 
 std::shared_ptr<const PhraseTable> Phrases() {
   return std::make_shared<const PhraseTable>(PhraseTable::FromBytes(test::Cp1252(kPhrases)));
@@ -122,7 +126,10 @@ const RunCase kPhraseCases[] = {
     {"capitals follow the first word", "POR FAVOR mundo", Direction::SpanishToEnglish, "PLEASE world   ", 5, 0},
     {"a letter without an accent matches one with it", "a pesar de todo", Direction::SpanishToEnglish,
      "in spite of todo   ", 6, 1},
-    {"a typed accent matches only itself", "no sé", Direction::SpanishToEnglish, "i do not know   ", 4, 0},
+    {"a typed accent matches itself first", "no sé", Direction::SpanishToEnglish, "i do not know   ", 4, 0},
+    {"a typed accent no line writes is folded", "Sín embargo, hola", Direction::SpanishToEnglish, "However hello   ", 5,
+     0},
+    {"a typed accent is folded from english too", "Café latte", Direction::EnglishToSpanish, "Café con leche   ", 4, 0},
     {"the first line of a spelling wins", "No se", Direction::SpanishToEnglish, "Not   ", 4, 0},
     {"not across a removed mark", "Por, favor", Direction::SpanishToEnglish, "Por favor   ", 4, 2},
     {"not across an inverted mark", "por ¿favor?", Direction::SpanishToEnglish, "por favor   ", 4, 2},
