@@ -61,8 +61,8 @@ void MainWindow::RememberChoices() {
   for (const auto& [action, key] : choices) {
     action->setChecked(
         QSettings(platform_.settings_file, QSettings::IniFormat).value(key, action->isChecked()).toBool());
-    connect(action, &QAction::toggled, this, [this, key](bool checked) {
-      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(key, checked);
+    connect(action, &QAction::toggled, this, [this, name = key](bool checked) {  // clang 14 captures no binding
+      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(name, checked);
     });
   }
 }

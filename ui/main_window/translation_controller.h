@@ -98,9 +98,12 @@ class TranslationController : public QObject {
   bool setting_ = false;                 // the translation box is being set here
   bool changed_by_user_ = false;         // since the translation was made
   // What a stopped run puts back: the translation box's document, set
-  // aside as it was, and the figures.
+  // aside as it was, and the figures. A full run sets the document aside as
+  // it starts, and its end puts it back or deletes it before a document is
+  // shown (see SetDocumentAside); a quiet run's document is shown only
+  // while no full run is going, so none is aside then.
   struct BeforeRun {
-    QTextDocument* translation = nullptr;  // a child of the translation box
+    QTextDocument* translation = nullptr;  // a child of the translation box, ours while set aside
     QString words, accuracy, time;
     bool translation_changed = false;
   } before_run_;
