@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdint>
 #include <random>
@@ -32,12 +33,15 @@ class AsYouTypeTest : public test::MainWindowTest {
     return random() % 4 != 0 ? static_cast<int>(random() % 50) : pause - 70 + static_cast<int>(random() % 140);
   }
   void Type(QPlainTextEdit* box, QChar key) { QTest::keyClick(box, key.toLatin1()); }
-
- private slots:
-  void init() {
-    QVERIFY(OpenMainWindow("hello:hola\r\nfriend:amigo\r\ndog:perro\r\ncat:gato\r\nhouse:casa\r\n"));
+  // `rate`: characters a second the window takes its runs to go at (0: the engine's).
+  void Open(double rate) {
+    if (!OpenMainWindow("hello:hola\r\nfriend:amigo\r\ndog:perro\r\ncat:gato\r\nhouse:casa\r\n", rate))
+      qFatal("the window did not load");
     Child<QAction>("asYouType")->trigger();
   }
+
+ private slots:
+  void init() { Open(0); }
   void cleanup() { CloseMainWindow(); }
 
   // Whatever came between, the window lives on, and the last pause shows
@@ -87,6 +91,44 @@ class AsYouTypeTest : public test::MainWindowTest {
     }
     QTRY_COMPARE_WITH_TIMEOUT(translation->toPlainText(), QStringLiteral("hello friend dog cat   "), 10000);
     QVERIFY(Child<QLabel>("staleNote")->isHidden());
+  }
+
+  // The other direction translates the text again at once; a translation
+  // that cannot be (the user's own, or a text that would take long) stays,
+  // greyed as stale.
+  void aChangeOfDirectionTranslatesAgain_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("ownTranslation");  // the user's, written after the run; none if empty
+    QTest::addColumn<QString>("translated");      // after the change
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("translated again") << QStringLiteral("casa house") << 0.0 << QString()
+                                      << QStringLiteral("casa casa   ") << false;
+    QTest::newRow("the user's own translation") << QStringLiteral("casa house") << 0.0 << QStringLiteral("my house   ")
+                                                << QStringLiteral("my house   ") << true;
+    // 1,000 characters a second: over a tenth of a second.
+    QTest::newRow("a long text") << QStringLiteral("casa house ").repeated(12).trimmed() << 1000.0 << QString()
+                                 << QStringLiteral("house house ").repeated(12).trimmed() + QStringLiteral("   ")
+                                 << true;
+  }
+  void aChangeOfDirectionTranslatesAgain() {
+    QFETCH(QString, text);
+    QFETCH(double, rate);
+    QFETCH(QString, ownTranslation);
+    QFETCH(QString, translated);
+    QFETCH(bool, stale);
+    if (rate != 0) {
+      CloseMainWindow();
+      Open(rate);
+    }
+    QVERIFY(TranslateByClick(text));
+    QVERIFY(Box("entext")->toPlainText().startsWith(QStringLiteral("house house")));
+    if (!ownTranslation.isEmpty()) Box("entext")->setPlainText(ownTranslation);
+    Child<QRadioButton>("Option2")->click();                       // English to Spanish
+    if (stale) QTest::qWait(TranslationController::kTypingPause);  // nothing comes
+    QTRY_COMPARE_WITH_TIMEOUT(Box("entext")->toPlainText(), translated, 5000);
+    QCOMPARE(!Child<QLabel>("staleNote")->isHidden(), stale);
+    QVERIFY(fake_.messages.shown.empty());
   }
 };
 

@@ -64,6 +64,11 @@ void DocumentController::TranslationMade() {
   ShowStale();
 }
 
+void DocumentController::TranslationOutdated() {
+  stale_ = true;
+  ShowStale();
+}
+
 // Greyed as the theme greys text, only while stale: the theme's own colour otherwise.
 void DocumentController::ShowStale() {
   const bool shown = stale();

@@ -126,6 +126,12 @@ void MainWindow::ConnectCommands() {
     box->installEventFilter(this);
   }
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
+  // Translating as the user types, the other direction translates the text
+  // again at once; a translation that is not (the user's own, or a long
+  // text's) is stale, as after typing.
+  connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] {
+    if (actions_.asYouType->isChecked() && !translation_->TranslateAgainQuietly()) documents_->TranslationOutdated();
+  });
 }
 
 bool MainWindow::Load(DictionarySession::Loaded loaded) {
