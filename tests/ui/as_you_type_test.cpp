@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdint>
 #include <random>
 
 #include "main_window_fixture.h"
