@@ -170,14 +170,22 @@ ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view sour
   const Unpicked unpicked(shown, picked);
   ShownPlace found =
       TraceUnpicked(dictionary, source, direction, options, unpicked.text(), unpicked.ToUnpicked(position));
-  if (!found.place) return found;
-  const std::optional<std::size_t> begin = unpicked.ToShown(found.place->begin),
-                                   end = unpicked.ToShown(found.place->end);
-  // A place that takes in part of a word picked since (a compound's part) is not the one shown.
-  if (!begin || !end) return {std::nullopt, true};
-  found.place->begin = *begin;
-  found.place->end = *end;
-  return found;
+  if (found.place) {
+    const std::optional<std::size_t> begin = unpicked.ToShown(found.place->begin);
+    const std::optional<std::size_t> end = unpicked.ToShown(found.place->end);
+    if (begin && end) {
+      found.place->begin = *begin;
+      found.place->end = *end;
+      return found;
+    }
+    // A place that takes in part of a word picked since (a compound's part) is not the one shown.
+    found = {std::nullopt, true};
+  }
+  // The dictionary may give what was picked by now (Always Use This puts
+  // its line first): the translation as shown is traced too.
+  ShownPlace as_shown = TraceUnpicked(dictionary, source, direction, options, shown, position);
+  if (!as_shown.place) as_shown.edited = as_shown.edited || found.edited;
+  return as_shown;
 }
 
 }  // namespace parlavo

@@ -58,7 +58,9 @@ struct PickedWord {
 // only the line that holds the position is translated again, unless the
 // user changed how many lines the translation has. The words `picked`
 // since (sorted and apart) are traced as the run wrote them, so that one
-// can be picked again, and the words beside them as well.
+// can be picked again, and the words beside them as well; where that finds
+// nothing, the translation as shown is traced (the dictionary may give a
+// pick by now).
 ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                           const RunOptions& options, std::u32string_view shown, std::size_t position,
                           const std::vector<PickedWord>& picked = {});

@@ -157,6 +157,11 @@ class OtherSensesTest : public test::MainWindowTest {
       return;
     }
     QCOMPARE(IndexFile(), QByteArray("home:casa\r\nhouse:casa\r\nhome:hogar\r\nbig:grande\r\n"));
+    // The word, now as the dictionary gives it first, is asked about again.
+    menu = AskAt(QStringLiteral("Home"));
+    QVERIFY(menu);
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("sense0"))->text().startsWith(QStringLiteral("Home\t")));
+    Close(menu);
     QVERIFY(TranslateByClick(QStringLiteral("Casa")));
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Home   "));
   }

@@ -163,6 +163,7 @@ TEST(TraceShownWord, WordsPickedSinceAreTracedAsTheRunWroteThem) {
       {"a hand edit beside a pick", source, U"home large house", first, 7, "edited"},
       {"picks on two lines", U"casa\ngrande casa", U"home\nbig home", both, 10, "casa 9-13"},
       {"a record that no longer fits", source, U"house big house", {{12, 9, U"house"}}, 1, "casa 0-5"},
+      {"a pick the dictionary gives by now", source, U"house big house", {{0, 5, U"home"}}, 1, "casa 0-5"},
   };
   for (const auto& row : rows) {
     const ShownPlace found =
