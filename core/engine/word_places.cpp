@@ -71,8 +71,10 @@ ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view sho
   return {std::move(found), false};
 }
 
-ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
-                          const RunOptions& options, std::u32string_view shown, std::size_t position) {
+namespace {
+
+ShownPlace TraceUnpicked(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                         const RunOptions& options, std::u32string_view shown, std::size_t position) {
   const auto Lines = [](std::u32string_view text) { return std::count(text.begin(), text.end(), U'\n'); };
   // A line feed first in the text belongs to its first word: that text is
   // traced whole.
@@ -101,6 +103,89 @@ ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view sour
     found.place->end += line_start;
   }
   return found;
+}
+
+// The shown translation with each pick put back as the run wrote it, and
+// how places in one become places in the other.
+class Unpicked {
+ public:
+  Unpicked(std::u32string_view shown, const std::vector<PickedWord>& picked) : picked_(picked) {
+    std::size_t from = 0;
+    for (const PickedWord& pick : picked) {
+      text_.append(shown.substr(from, pick.begin - from));
+      text_.append(pick.made);
+      from = pick.end();
+    }
+    text_.append(shown.substr(from));
+  }
+  // Whether the picks lie in order where `shown` has room for them.
+  static bool Fit(std::u32string_view shown, const std::vector<PickedWord>& picked) {
+    std::size_t from = 0;
+    for (const PickedWord& pick : picked) {
+      if (pick.begin < from || pick.end() > shown.size() || pick.made.empty()) return false;
+      from = pick.end();
+    }
+    return true;
+  }
+  const std::u32string& text() const { return text_; }
+
+  // A place inside a pick is one inside what the run wrote there.
+  std::size_t ToUnpicked(std::size_t shown_at) const {
+    std::size_t shown_from = 0, made_from = 0;  // where the stretch up to the next pick starts
+    for (const PickedWord& pick : picked_) {
+      if (shown_at <= pick.begin) break;
+      const std::size_t made_begin = made_from + (pick.begin - shown_from);
+      if (shown_at < pick.end()) return made_begin + std::min(shown_at - pick.begin, pick.made.size());
+      shown_from = pick.end();
+      made_from = made_begin + pick.made.size();
+    }
+    return made_from + (shown_at - shown_from);
+  }
+  // None strictly inside what the run wrote where a pick now stands.
+  std::optional<std::size_t> ToShown(std::size_t unpicked_at) const {
+    std::size_t shown_from = 0, made_from = 0;
+    for (const PickedWord& pick : picked_) {
+      const std::size_t made_begin = made_from + (pick.begin - shown_from);
+      if (unpicked_at <= made_begin) break;
+      const std::size_t made_end = made_begin + pick.made.size();
+      if (unpicked_at < made_end) return std::nullopt;
+      shown_from = pick.end();
+      made_from = made_end;
+    }
+    return shown_from + (unpicked_at - made_from);
+  }
+
+ private:
+  const std::vector<PickedWord>& picked_;
+  std::u32string text_;
+};
+
+}  // namespace
+
+ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                          const RunOptions& options, std::u32string_view shown, std::size_t position,
+                          const std::vector<PickedWord>& picked) {
+  if (picked.empty() || position > shown.size() || !Unpicked::Fit(shown, picked))
+    return TraceUnpicked(dictionary, source, direction, options, shown, position);
+  const Unpicked unpicked(shown, picked);
+  ShownPlace found =
+      TraceUnpicked(dictionary, source, direction, options, unpicked.text(), unpicked.ToUnpicked(position));
+  if (found.place) {
+    const std::optional<std::size_t> begin = unpicked.ToShown(found.place->begin);
+    const std::optional<std::size_t> end = unpicked.ToShown(found.place->end);
+    if (begin && end) {
+      found.place->begin = *begin;
+      found.place->end = *end;
+      return found;
+    }
+    // A place that takes in part of a word picked since (a compound's part) is not the one shown.
+    found = {std::nullopt, true};
+  }
+  // The dictionary may give what was picked by now (Always Use This puts
+  // its line first): the translation as shown is traced too.
+  ShownPlace as_shown = TraceUnpicked(dictionary, source, direction, options, shown, position);
+  if (!as_shown.place) as_shown.edited = as_shown.edited || found.edited;
+  return as_shown;
 }
 
 }  // namespace parlavo

@@ -42,11 +42,27 @@ struct ShownPlace {
 };
 ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position);
 
+// A word of the translation the user replaced by another of its
+// translations: where the pick stands in the shown translation, and what
+// the run had written there. Kept as the marks are, it follows the edits
+// (see ShiftMarks): one that an edit meets goes.
+struct PickedWord {
+  std::size_t begin = 0, length = 0;
+  std::u32string made;
+
+  std::size_t end() const { return begin + length; }
+};
+
 // The word at `position` of `shown` traced back through `source` (both with
 // LF line breaks). A line translates alone as it does within the text, so
 // only the line that holds the position is translated again, unless the
-// user changed how many lines the translation has.
+// user changed how many lines the translation has. The words `picked`
+// since (sorted and apart) are traced as the run wrote them, so that one
+// can be picked again, and the words beside them as well; where that finds
+// nothing, the translation as shown is traced (the dictionary may give a
+// pick by now).
 ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
-                          const RunOptions& options, std::u32string_view shown, std::size_t position);
+                          const RunOptions& options, std::u32string_view shown, std::size_t position,
+                          const std::vector<PickedWord>& picked = {});
 
 }  // namespace parlavo

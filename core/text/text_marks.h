@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,7 +23,20 @@ struct TextMark {
 // The text changed at `position`: `removed` characters went and `added`
 // came. Marks after the change move with it; a mark the change meets, even
 // at an edge, goes, since what it marked is no longer what the run wrote.
-void ShiftMarks(std::vector<TextMark>& marks, std::size_t position, std::size_t removed, std::size_t added);
+// Any spans kept as the marks are (sorted and apart, with a `begin` and an
+// `end()`) follow the edits so.
+template <typename Span>
+void ShiftMarks(std::vector<Span>& marks, std::size_t position, std::size_t removed, std::size_t added) {
+  const std::size_t changed_end = position + removed;
+  // Touched: a mark that meets the change, even only at an edge (a letter
+  // typed just after a word makes another word).
+  const auto first = std::lower_bound(marks.begin(), marks.end(), position,
+                                      [](const Span& mark, std::size_t at) { return mark.end() < at; });
+  const auto last = std::upper_bound(first, marks.end(), changed_end,
+                                     [](std::size_t at, const Span& mark) { return at < mark.begin; });
+  for (auto after = marks.erase(first, last); after != marks.end(); ++after)
+    after->begin = after->begin - removed + added;
+}
 
 // The marks that reach into [from, to).
 std::span<const TextMark> MarksIn(const std::vector<TextMark>& marks, std::size_t from, std::size_t to);

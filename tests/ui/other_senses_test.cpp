@@ -58,12 +58,56 @@ class OtherSensesTest : public test::MainWindowTest {
     Close(menu);
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La House big homes   "));
     QVERIFY(fake_.messages.shown.empty());
-    QVERIFY(!AskAt(QStringLiteral("homes")));
+    QTextCursor typing(Box("entext")->document());
+    typing.setPosition(static_cast<int>(Box("entext")->toPlainText().indexOf(QStringLiteral("big"))) + 1);
+    typing.insertText(QStringLiteral("x"));
+    QVERIFY(!AskAt(QStringLiteral("bxig")));
     QVERIFY(fake_.messages.shown.at(0).prompt.contains(QStringLiteral("changed since it was made")));
     // Words before and after a change are still traced.
-    QMenu* before = AskAt(QStringLiteral("House"));
-    QVERIFY(before);
-    Close(before);
+    for (const QString& word : {QStringLiteral("House"), QStringLiteral("homes")}) {
+      QMenu* traced = AskAt(word);
+      QVERIFY2(traced, qPrintable(word));
+      Close(traced);
+    }
+  }
+
+  // A word picked is picked again as often as the user likes, and so are
+  // the words around it; the menu checks the translation shown.
+  void aWordIsPickedAgainAndAgain_data() {
+    QTest::addColumn<QStringList>("askedAt");  // a word of the translation as it is then
+    QTest::addColumn<QStringList>("checked");  // the sense the menu checks there
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("the same word three times")
+        << QStringList{"House", "Home", "House"} << QStringList{"sense0", "sense1", "sense0"}
+        << QStringList{"sense1", "sense0", "sense1"}
+        << QStringList{"La Home big houses   ", "La House big houses   ", "La Home big houses   "};
+    QTest::newRow("a word after one changed")
+        << QStringList{"House", "houses", "homes", "Home"} << QStringList{"sense0", "sense0", "sense1", "sense1"}
+        << QStringList{"sense1", "sense1", "sense0", "sense0"}
+        << QStringList{"La Home big houses   ", "La Home big homes   ", "La Home big houses   ",
+                       "La House big houses   "};
+    QTest::newRow("a word before one changed")
+        << QStringList{"houses", "House", "Home"} << QStringList{"sense0", "sense0", "sense1"}
+        << QStringList{"sense1", "sense1", "sense0"}
+        << QStringList{"La House big homes   ", "La Home big homes   ", "La House big homes   "};
+  }
+  void aWordIsPickedAgainAndAgain() {
+    QFETCH(QStringList, askedAt);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, picked);
+    QFETCH(QStringList, after);
+    QVERIFY(TranslateByClick(QStringLiteral("La Casa grande, casas")));
+    for (qsizetype i = 0; i < askedAt.size(); ++i) {
+      QMenu* menu = AskAt(askedAt[i]);
+      QVERIFY2(menu, qPrintable(askedAt[i]));
+      for (QAction* sense : menu->actions())
+        if (sense->isCheckable()) QCOMPARE(sense->isChecked(), sense->objectName() == checked[i]);
+      menu->findChild<QAction*>(picked[i])->trigger();
+      Close(menu);
+      QCOMPARE(Box("entext")->toPlainText(), after[i]);
+    }
+    QVERIFY(fake_.messages.shown.empty());
   }
 
   // Either key works where the cursor is, as the menu item does.
@@ -113,6 +157,11 @@ class OtherSensesTest : public test::MainWindowTest {
       return;
     }
     QCOMPARE(IndexFile(), QByteArray("home:casa\r\nhouse:casa\r\nhome:hogar\r\nbig:grande\r\n"));
+    // The word, now as the dictionary gives it first, is asked about again.
+    menu = AskAt(QStringLiteral("Home"));
+    QVERIFY(menu);
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("sense0"))->text().startsWith(QStringLiteral("Home\t")));
+    Close(menu);
     QVERIFY(TranslateByClick(QStringLiteral("Casa")));
     QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("Home   "));
   }

@@ -40,8 +40,8 @@ DocumentController::DocumentController(QMainWindow* window, const Platform& plat
   // What the user has not saved yet; New, Open and a successful Save reset it.
   for (auto [box, changed] :
        {std::pair{ui_.sourceBox, &source_changed_}, {ui_.translationBox, &translation_changed_}}) {
-    connect(box, &QPlainTextEdit::textChanged, this, [this, changed] {
-      *changed = true;
+    connect(box, &QPlainTextEdit::textChanged, this, [this, flag = changed] {  // clang 14 captures no binding
+      *flag = true;
       ShowState();
     });
     connect(box, &TextBox::fileDropped, this, &DocumentController::OpenDropped);
@@ -61,6 +61,11 @@ bool DocumentController::stale() const { return stale_ && !Translation()->isEmpt
 
 void DocumentController::TranslationMade() {
   stale_ = false;
+  ShowStale();
+}
+
+void DocumentController::TranslationOutdated() {
+  stale_ = true;
   ShowStale();
 }
 

@@ -58,6 +58,8 @@ class DocumentController : public QObject {
   // The translation shown belongs to the original text now (a run made it,
   // a swap exchanged the pair).
   void TranslationMade();
+  // It no longer does, though the original text stayed (the direction changed).
+  void TranslationOutdated();
   // How Save brings a stale translation up to date when asked to: true
   // when it then is.
   void SetTranslateFirst(std::function<bool()> translate) { translate_first_ = std::move(translate); }

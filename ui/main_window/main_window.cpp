@@ -63,8 +63,8 @@ void MainWindow::RememberChoices() {
   for (const auto& [action, key] : choices) {
     action->setChecked(
         QSettings(platform_.settings_file, QSettings::IniFormat).value(key, action->isChecked()).toBool());
-    connect(action, &QAction::toggled, this, [this, key](bool checked) {
-      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(key, checked);
+    connect(action, &QAction::toggled, this, [this, name = key](bool checked) {  // clang 14 captures no binding
+      QSettings(platform_.settings_file, QSettings::IniFormat).setValue(name, checked);
     });
   }
 }
@@ -128,6 +128,12 @@ void MainWindow::ConnectCommands() {
     box->installEventFilter(this);
   }
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] { swap_step_ = SwapStep::None; });
+  // Translating as the user types, the other direction translates the text
+  // again at once; a translation that is not (the user's own, or a long
+  // text's) is stale, as after typing.
+  connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] {
+    if (actions_.asYouType->isChecked() && !translation_->TranslateAgainQuietly()) documents_->TranslationOutdated();
+  });
 }
 
 bool MainWindow::Load(DictionarySession::Loaded loaded) {

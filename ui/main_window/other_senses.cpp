@@ -12,6 +12,7 @@
 #include "engine/word_places.h"
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/picked_words.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 
@@ -44,11 +45,18 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
 }
 
 // A word of the translation is traced back to its source word by
-// translating its line of the original again.
+// translating its line of the original again, through the words picked
+// since among their other translations.
 ShownPlace MainWindow::TraceTranslatedWord(const QString& shown, int position) const {
+  std::vector<PickedWord> picked = PickedWords::In(ui_.translationBox->document());
+  for (PickedWord& pick : picked) {
+    const std::size_t end = CodePoints(shown, static_cast<qsizetype>(pick.end()));
+    pick.begin = CodePoints(shown, static_cast<qsizetype>(pick.begin));
+    pick.length = end - pick.begin;
+  }
   return TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), CurrentDirection(),
                         EngineOptions(dictionary_session_.session(), CurrentChoices()), shown.toStdU32String(),
-                        CodePoints(shown, position));
+                        CodePoints(shown, position), picked);
 }
 
 // A part of the translation the user changed since cannot be traced, and says so.
@@ -85,6 +93,7 @@ void MainWindow::ShowOtherSenses() {
 
   const qsizetype begin = Utf16(shown, place->begin);
   const qsizetype end = Utf16(shown, place->end);
+  const QString shown_word = box_text.mid(begin, end - begin);
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("otherSensesMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -98,7 +107,7 @@ void MainWindow::ShowOtherSenses() {
     QAction* pick = menu->addAction(caption);
     pick->setObjectName(QStringLiteral("sense%1").arg(i));
     pick->setCheckable(true);
-    pick->setChecked(i == 0);
+    pick->setChecked(text == shown_word);  // the one used, or the one picked since
     connect(pick, &QAction::triggered, this, [this, begin, end, text] { ReplaceTranslated(begin, end, text); });
     QAction* keep = always->addAction(caption);
     keep->setObjectName(QStringLiteral("alwaysUse%1").arg(i));
@@ -113,11 +122,16 @@ void MainWindow::ShowOtherSenses() {
   menu->popup(ui_.translationBox->viewport()->mapToGlobal(cursor_place.bottomLeft()));
 }
 
+// The pick is recorded once made: the edit that makes it drops the record
+// of an earlier pick there.
 void MainWindow::ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text) {
+  PickedWords* picked = PickedWords::Of(ui_.translationBox->document());
+  std::u32string made = picked->MadeAt(static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
   QTextCursor cursor(ui_.translationBox->document());
   cursor.setPosition(static_cast<int>(begin));
   cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
   cursor.insertText(text);
+  picked->Add(static_cast<std::size_t>(begin), static_cast<std::size_t>(text.size()), std::move(made));
 }
 
 // One line serves both directions: what moving it first changes in the

@@ -67,14 +67,21 @@ void TranslationController::SetTranslation(TranslationDocument& translation) {
   changed_by_user_ = false;
 }
 
-void TranslationController::StartQuietRun() {
-  if (running_ || !choices_) return;
+bool TranslationController::TranslateAgainQuietly() {
+  typing_pause_->stop();
+  quiet_run_->cancel();
+  return StartQuietRun();
+}
+
+bool TranslationController::StartQuietRun() {
+  if (running_ || !choices_) return false;
   const bool replaceable = !changed_by_user_ || ui_.translationBox->document()->isEmpty();
   const QString source = ui_.sourceBox->toPlainText();
-  if (!replaceable || source.isEmpty() || run_estimate_.Seconds(RunLengthOf(source)) > kQuietestRun) return;
+  if (!replaceable || source.isEmpty() || run_estimate_.Seconds(RunLengthOf(source)) > kQuietestRun) return false;
   run_started_from_ = session_.generation();
   start_time_ = platform_.clock();
   quiet_run_->setFuture(QtConcurrent::run(TranslateText, session_.session(), source, choices_()));
+  return true;
 }
 
 // Taken only when no keystroke came since (it would have cancelled it), no

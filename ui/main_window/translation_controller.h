@@ -44,6 +44,9 @@ class TranslationController : public QObject {
   static constexpr int kTypingPause = 400;     // milliseconds
   static constexpr double kQuietestRun = 0.1;  // seconds, at the fixed rate
   void SetAsYouType(bool on, std::function<RunChoices()> choices);
+  // With translate as you type on, the choices changed (the direction): the
+  // text is translated again at once, as after a pause. False when it is not.
+  bool TranslateAgainQuietly();
   // Esc: the run stops and the translation shown before it comes back.
   void Stop();
   // Stops a run and waits for its thread, before the window goes or saves.
@@ -76,7 +79,7 @@ class TranslationController : public QObject {
   // be read keeps the dictionary in use, and says so once.
   void TakeReloaded(TranslationResult& result);
   void DropBeforeRun();
-  void StartQuietRun();
+  bool StartQuietRun();  // false when none may start
   void FinishQuietRun();
   // What this sets in the translation box is no change of the user's.
   void SetTranslation(TranslationDocument& translation);
@@ -98,9 +101,12 @@ class TranslationController : public QObject {
   bool setting_ = false;                 // the translation box is being set here
   bool changed_by_user_ = false;         // since the translation was made
   // What a stopped run puts back: the translation box's document, set
-  // aside as it was, and the figures.
+  // aside as it was, and the figures. A full run sets the document aside as
+  // it starts, and its end puts it back or deletes it before a document is
+  // shown (see SetDocumentAside); a quiet run's document is shown only
+  // while no full run is going, so none is aside then.
   struct BeforeRun {
-    QTextDocument* translation = nullptr;  // a child of the translation box
+    QTextDocument* translation = nullptr;  // a child of the translation box, ours while set aside
     QString words, accuracy, time;
     bool translation_changed = false;
   } before_run_;

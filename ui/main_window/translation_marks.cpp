@@ -9,10 +9,10 @@
 
 namespace parlavo {
 
-TranslationMarks::TranslationMarks(QPlainTextEdit* box) : QObject(box), box_(box) {
+TranslationMarks::TranslationMarks(QPlainTextEdit* box) : QObject(box), box_(box), viewport_(box->viewport()) {
   connect(box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TranslationMarks::Draw);
   connect(box_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TranslationMarks::Draw);
-  box_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   Follow();
 }
 
@@ -59,7 +59,8 @@ const TextMark* TranslationMarks::At(int position) const {
 }
 
 bool TranslationMarks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->viewport() && event->type() == QEvent::Resize) Draw();
+  // Not asked of the box: the viewport's last events come while the box is destroyed.
+  if (watched == viewport_ && event->type() == QEvent::Resize) Draw();
   return QObject::eventFilter(watched, event);
 }
 

@@ -40,6 +40,7 @@ class TranslationMarks : public QObject {
   void Draw();
 
   QPlainTextEdit* box_;
+  QObject* viewport_;  // the box's, watched for its size
   QPointer<QTextDocument> followed_;
   std::vector<TextMark> marks_, aside_;
   bool shown_ = true;

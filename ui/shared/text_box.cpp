@@ -85,35 +85,48 @@ QPlainTextEdit* FocusedTextBox() { return qobject_cast<QPlainTextEdit*>(QApplica
 
 namespace {
 
-// Shows `document` in the box, which becomes its parent, in the box's font.
-void Show(QPlainTextEdit* box, QTextDocument* document) {
+// The document shown, made the box's child: the box's inner control
+// deletes the one it made itself as soon as another is shown, which would
+// leave the caller a dangling pointer.
+QTextDocument* TakeShown(QPlainTextEdit* box) {
+  QTextDocument* shown = box->document();
+  shown->setParent(box);
+  return shown;
+}
+
+// A document made elsewhere, ready to be shown in the box, in its font.
+QTextDocument* Adopted(QPlainTextEdit* box, QTextDocument* document) {
   document->setParent(box);
   document->setDocumentLayout(new QPlainTextDocumentLayout(document));
   document->setDefaultFont(box->document()->defaultFont());
+  return document;
+}
+
+// The box's extra selections hold cursors into the document shown; they go
+// with it, before it may be deleted (the next marks drawn would read them).
+void Show(QPlainTextEdit* box, QTextDocument* document) {
+  box->setExtraSelections({});
   box->setDocument(document);
 }
 
 }  // namespace
 
 QTextDocument* SetDocumentAside(QPlainTextEdit* box) {
-  QTextDocument* shown = box->document();
-  // Owned by the box's inner control, it would be deleted on the change.
-  shown->setParent(box);
-  Show(box, new QTextDocument);
+  QTextDocument* shown = TakeShown(box);
+  Show(box, Adopted(box, new QTextDocument));
   return shown;
 }
 
 void ShowDocument(QPlainTextEdit* box, QTextDocument* document) {
-  QTextDocument* shown = box->document();
-  Show(box, document);
-  // The box's inner control deletes its own first document; one set here goes here.
-  if (shown->parent() == box) delete shown;
+  QTextDocument* shown = TakeShown(box);
+  Show(box, Adopted(box, document));
+  delete shown;
 }
 
 void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept) {
-  QTextDocument* shown = box->document();
+  QTextDocument* shown = TakeShown(box);
   if (shown == kept) return;
-  box->setDocument(kept);
+  Show(box, kept);
   delete shown;
 }
 

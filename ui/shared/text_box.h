@@ -64,13 +64,19 @@ inline QString WithoutShownPadding(QString shown) {
 }
 // One undoable edit, where setPlainText and clear would drop the history.
 void ReplaceUndoably(QPlainTextEdit* box, const QString& text);
-// Shows an empty document in the box and keeps the one it showed aside,
-// as it was (text, undo history, scroll place), for PutBackDocument; or
-// for deleting, once something else is to stay.
+// A box's documents, one rule: the one the box shows and the one set aside
+// are children of the box, deleted only here or by whoever set one aside.
+// Showing another deletes the one shown (ShowDocument, PutBackDocument),
+// unless SetDocumentAside kept it: its caller then owns it until it puts it
+// back or deletes it. A document made elsewhere (without a layout yet)
+// belongs to its maker until ShowDocument takes it. Nothing of the box
+// refers to a document once it is no longer shown.
+//
+// SetDocumentAside shows an empty document and keeps the one shown as it
+// was (text, undo history, scroll place).
 QTextDocument* SetDocumentAside(QPlainTextEdit* box);
 void PutBackDocument(QPlainTextEdit* box, QTextDocument* kept);
-// Shows a document made elsewhere (without a layout yet), in the box's font;
-// the one shown before goes.
+// Shows `document` in the box's font.
 void ShowDocument(QPlainTextEdit* box, QTextDocument* document);
 // The text box that has the focus, if any: the edit and clipboard commands
 // act on it, since menu items and toolbar buttons never take the focus.

@@ -139,5 +139,42 @@ TEST(TraceShownWord, TheCursorsLineAloneTracesAsTheWholeText) {
   }
 }
 
+// A word the user picked among its other translations is traced as the
+// run wrote it, however often it was picked, and so are the words around
+// it; a hand edit is still not.
+TEST(TraceShownWord, WordsPickedSinceAreTracedAsTheRunWroteThem) {
+  const Dictionary dictionary = DictionaryOf("house:casa\r\nhome:casa\r\nbig:grande\r\n");
+  const std::u32string source = U"casa grande casa";
+  const std::vector<PickedWord> first = {{0, 4, U"house"}}, both = {{0, 4, U"house"}, {9, 4, U"house"}};
+  const struct {
+    const char* name;
+    std::u32string source, shown;
+    std::vector<PickedWord> picked;
+    std::size_t position;
+    const char* traced;  // the word and where it stands, "edited" or "none"
+  } rows[] = {
+      {"the picked word", source, U"home big house", first, 1, "casa 0-4"},
+      {"at the picked word's end", source, U"home big house", first, 4, "casa 0-4"},
+      {"a longer pick", source, U"residence big house", {{0, 9, U"house"}}, 3, "casa 0-9"},
+      {"the word after a longer pick", source, U"residence big house", {{0, 9, U"house"}}, 11, "grande 10-13"},
+      {"between two picks", source, U"home big home", both, 6, "grande 5-8"},
+      {"the second of two picks", source, U"home big home", both, 10, "casa 9-13"},
+      {"after a pick and a hand edit", source, U"home large house", first, 12, "casa 11-16"},
+      {"a hand edit beside a pick", source, U"home large house", first, 7, "edited"},
+      {"picks on two lines", U"casa\ngrande casa", U"home\nbig home", both, 10, "casa 9-13"},
+      {"a record that no longer fits", source, U"house big house", {{12, 9, U"house"}}, 1, "casa 0-5"},
+      {"a pick the dictionary gives by now", source, U"house big house", {{0, 5, U"home"}}, 1, "casa 0-5"},
+  };
+  for (const auto& row : rows) {
+    const ShownPlace found =
+        TraceShownWord(dictionary, row.source, Direction::SpanishToEnglish, {}, row.shown, row.position, row.picked);
+    const std::string traced = found.place ? U8(found.place->word) + " " + std::to_string(found.place->begin) + "-" +
+                                                 std::to_string(found.place->end)
+                               : found.edited ? "edited"
+                                              : "none";
+    EXPECT_EQ(traced, row.traced) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace parlavo
