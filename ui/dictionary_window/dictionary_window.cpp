@@ -63,7 +63,7 @@ void DictionaryWindow::CreateControls() {
   saveButton->setObjectName(QStringLiteral("saveLine"));
   deleteButton = new QPushButton(tr("&Delete Line"), this);
   deleteButton->setObjectName(QStringLiteral("deleteLine"));
-  auto* close = new QPushButton(tr("Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName(QStringLiteral("closeDictionary"));
 
   auto* edit = new QGridLayout;

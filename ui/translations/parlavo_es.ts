@@ -138,8 +138,8 @@ Write them now?</source>
         <translation>&amp;Borrar línea</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;English:</source>
@@ -563,7 +563,7 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Add to &amp;Dictionary...</source>
-        <translation>Añadir al &amp;diccionario...</translation>
+        <translation>&amp;Añadir al diccionario...</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Se&amp;leccionar todo</translation>
     </message>
     <message>
         <source>He&amp;lp</source>
@@ -650,19 +650,19 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Copy &amp;Translation</source>
-        <translation>Copiar la &amp;traducción</translation>
+        <translation>Copiar la tr&amp;aducción</translation>
     </message>
     <message>
         <source>S&amp;wap Texts and Direction</source>
         <translation>&amp;Intercambiar textos y sentido</translation>
     </message>
     <message>
-        <source>Other Translations...</source>
-        <translation>Otras traducciones...</translation>
+        <source>Oth&amp;er Translations...</source>
+        <translation>&amp;Otras traducciones...</translation>
     </message>
     <message>
         <source>&amp;Dictionary...</source>
-        <translation>&amp;Diccionario...</translation>
+        <translation>Diccio&amp;nario...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -678,11 +678,11 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>S&amp;maller Text</source>
-        <translation>Texto más &amp;pequeño</translation>
+        <translation>Texto más pe&amp;queño</translation>
     </message>
     <message>
         <source>&amp;Normal Text Size</source>
-        <translation>Tamaño de texto &amp;normal</translation>
+        <translation>Tamaño de te&amp;xto normal</translation>
     </message>
     <message>
         <source>Mark Unknown and &amp;Guessed Words</source>
@@ -736,12 +736,12 @@ Add them before leaving?</source>
         <translation>Precisión:</translation>
     </message>
     <message>
-        <source>Spanish to English</source>
-        <translation>Español a inglés</translation>
+        <source>&amp;Spanish to English</source>
+        <translation>E&amp;spañol a inglés</translation>
     </message>
     <message>
-        <source>English to Spanish</source>
-        <translation>Inglés a español</translation>
+        <source>E&amp;nglish to Spanish</source>
+        <translation>&amp;Inglés a español</translation>
     </message>
     <message>
         <source>&amp;Translate</source>
