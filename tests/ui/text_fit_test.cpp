@@ -112,7 +112,8 @@ class TextFitTest : public test::MainWindowTest {
       (name.startsWith(QStringLiteral("edit-")) || name == QStringLiteral("select-all") ? qts_own : items)
           << action->text();
       if (action->menu())
-        for (const QString& fault : MenuKeyFaults(action->menu())) faults << action->text() + QStringLiteral(" > ") + fault;
+        for (const QString& fault : MenuKeyFaults(action->menu()))
+          faults << action->text() + QStringLiteral(" > ") + fault;
     }
     return KeyFaults(items, qts_own) + faults;
   }
