@@ -150,6 +150,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   closeButton = new QPushButton(tr("&Close"), content);
   twips.Place(closeButton, "Command1", 9480, 8160, 1215, 375);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  KeyboardOnlyByTab(this);
   FitToScreen();
 }
 

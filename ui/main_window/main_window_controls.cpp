@@ -113,6 +113,7 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, 
                                                     accuracyFrame, timeFrame, wordCountLabel, accuracyLabel, timeLabel,
                                                     progressBar, toolbar, translationToolbar, statusBar})
     w->setFocusPolicy(Qt::NoFocus);
+  KeyboardOnlyByTab(client);
   QWidget::setTabOrder(translateButton, clearButton);
   QWidget::setTabOrder(clearButton, spanishToEnglish);
   QWidget::setTabOrder(spanishToEnglish, englishToSpanish);
