@@ -849,13 +849,26 @@ The dictionary read before stays in use.</source>
         <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
 Se sigue usando el diccionario leído antes.</translation>
     </message>
-    <message>
-        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.</source>
-        <translation>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %2 palabras.</translation>
+    <message numerus="yes">
+        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n word(s).</source>
+        <translation>
+            <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabra.</numerusform>
+            <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabras.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not in the dictionary: %1 words. Found only by a guess: %2 words.</source>
-        <translation>No están en el diccionario: %1 palabras. Halladas solo por suposición: %2 palabras.</translation>
+    <message numerus="yes">
+        <source>Not in the dictionary: %n word(s).</source>
+        <translation>
+            <numerusform>No está en el diccionario: %n palabra.</numerusform>
+            <numerusform>No están en el diccionario: %n palabras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found only by a guess: %n word(s).</source>
+        <translation>
+            <numerusform>Hallada solo por suposición: %n palabra.</numerusform>
+            <numerusform>Halladas solo por suposición: %n palabras.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
