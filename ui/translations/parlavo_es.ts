@@ -249,6 +249,12 @@ Write them now?</source>
         <translation>No se ha guardado nada, así que el texto se conserva.</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; does not look like a text: it holds bytes that no text holds (a program or a picture does), and would show as unreadable signs.<byte value="xd"/>
+Open it as text all the same?</source>
+        <translation>El archivo &quot;%1&quot; no parece un texto: contiene bytes que ningún texto contiene (sí un programa o una imagen), y se vería como signos ilegibles.<byte value="xd"/>
+¿Abrirlo como texto de todos modos?</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; was not opened: Parlavo opens only regular files, not folders, pipes or devices.</source>
         <translation>No se ha abierto el archivo &quot;%1&quot;: Parlavo solo abre archivos normales, no carpetas, tuberías ni dispositivos.</translation>
     </message>
