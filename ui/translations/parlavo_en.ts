@@ -4,21 +4,21 @@
 <context>
     <name>parlavo::TranslationController</name>
     <message numerus="yes">
-        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n word(s).</source>
+        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.</source>
         <translation>
             <numerusform>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n word.</numerusform>
             <numerusform>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Not in the dictionary: %n word(s).</source>
+        <source>Not in the dictionary: %n words.</source>
         <translation>
             <numerusform>Not in the dictionary: %n word.</numerusform>
             <numerusform>Not in the dictionary: %n words.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Found only by a guess: %n word(s).</source>
+        <source>Found only by a guess: %n words.</source>
         <translation>
             <numerusform>Found only by a guess: %n word.</numerusform>
             <numerusform>Found only by a guess: %n words.</numerusform>

@@ -856,21 +856,21 @@ The dictionary read before stays in use.</source>
 Se sigue usando el diccionario leído antes.</translation>
     </message>
     <message numerus="yes">
-        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n word(s).</source>
+        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.</source>
         <translation>
             <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabra.</numerusform>
             <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabras.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Not in the dictionary: %n word(s).</source>
+        <source>Not in the dictionary: %n words.</source>
         <translation>
             <numerusform>No está en el diccionario: %n palabra.</numerusform>
             <numerusform>No están en el diccionario: %n palabras.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Found only by a guess: %n word(s).</source>
+        <source>Found only by a guess: %n words.</source>
         <translation>
             <numerusform>Hallada solo por suposición: %n palabra.</numerusform>
             <numerusform>Halladas solo por suposición: %n palabras.</numerusform>
