@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMultiMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -25,6 +27,7 @@
 #include "ui/dictionary_window/dictionary_window.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/platform/message_boxes.h"
 #include "ui/shared/window_helpers.h"
 #include "working_directory.h"
 
@@ -192,6 +195,21 @@ class TextFitTest : public test::MainWindowTest {
     for (QWidget* window : std::initializer_list<QWidget*>{form_.get(), form_->dictionaryEditor()->window(),
                                                            form_->dictionaryWindow(), &about, &help})
       Check(window->objectName(), WindowKeyFaults(window));
+
+    // The message boxes' buttons, ours and Qt's, read while each box is up.
+    for (const MessageKind kind : {MessageKind::SaveDiscardCancel(), MessageKind::WriteKeepWaitingDiscard(),
+                                   MessageKind::TranslateSaveAsItIsCancel(), MessageKind::Question()}) {
+      QStringList buttons;
+      QTimer::singleShot(0, form_.get(), [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+        box->reject();
+      });
+      QtMessageBoxes().Show(form_.get(), QStringLiteral("?"), QStringLiteral("Parlavo"), kind);
+      QVERIFY(!buttons.isEmpty());
+      Check(QStringLiteral("message box"), KeyFaults({}, buttons));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
 };
