@@ -441,6 +441,18 @@ class MainWindowTest : public test::MainWindowTest {
     QVERIFY(fake_.messages.shown.empty());
   }
 
+  // The direction by the keyboard, from the box the user types in.
+  void altSAndAltNChooseTheDirection() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sptext()->setFocus();
+    QTest::keyClick(sptext(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(Child<QRadioButton>("Option2")->isChecked());  // the option is pressed for a moment first
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(Child<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(sptext()->toPlainText(), QString());
+  }
+
   void altOReachesTheSourceBox() {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
