@@ -410,6 +410,8 @@ class DocumentCommandsTest : public test::MainWindowTest {
     end.insertText(QStringLiteral(" hola"));
     QVERIFY(!note->isHidden());
     QVERIFY(Greyed());
+    // The run's counts give way to the note, not drawn over it.
+    QCOMPARE(form_->findChild<QStatusBar*>()->currentMessage(), QString());
 
     fake_.messages.answers = {MessageAnswer(answer)};
     fake_.files.answers = {Path("doc.txt")};

@@ -69,6 +69,8 @@ void DocumentController::ShowStale() {
   const bool shown = stale();
   if (stale_shown_ == shown) return;
   stale_shown_ = shown;
+  // A message still up (the run's counts) would be drawn over the note.
+  if (shown) ui_.statusBar->clearMessage();
   ui_.staleNote->setVisible(shown);
   if (!shown) {
     ui_.translationBox->setPalette(QPalette());
