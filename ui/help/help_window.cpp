@@ -105,7 +105,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   setFont(SansSerif(8.25));
   const Twips twips = Twips::For(this);
   // The designed layout lives in a content widget of the designed size; on
-  // a small or highly scaled screen the window shrinks and it scrolls.
+  // a small or highly scaled screen the window shrinks and it scrolls, with
+  // the texts under the picture where the two do not fit side by side.
   designed_ = size();
   stacked_ = QSize(twips.ToPixels(kUnder.left * 2 + kUnder.width), twips.ToPixels(kUnder.top + kDesignedHeight));
   auto* content = content_ = new QWidget;
