@@ -47,6 +47,8 @@ std::u32string OpenedText(std::string_view bytes, std::u32string_view line_end) 
   return lines;
 }
 
+bool LooksLikeText(std::string_view bytes) { return bytes.find('\0') == std::string_view::npos; }
+
 std::optional<SavedTexts> ReadSavedDocument(std::u32string_view opened, std::u32string_view line_end) {
   const std::u32string head = Lines(kOriginalHeading, line_end);
   std::u32string between;

@@ -14,6 +14,11 @@ std::u32string SavedDocument(std::u32string_view original, std::u32string_view t
 // lone CR, lone LF) becomes one `line_end` and nothing else changes.
 std::u32string OpenedText(std::string_view bytes, std::u32string_view line_end = U"\r\n");
 
+// Whether a file's bytes can be a text: no text holds a NUL byte, while
+// programs, pictures and archives do (and UTF-16 files, which OpenedText
+// does not read), so such a file would show as garbage.
+bool LooksLikeText(std::string_view bytes);
+
 // The two texts of a saved document, read back from an opened text (as
 // OpenedText gives it, with `line_end` line ends): nothing when the text is
 // not in that layout. An original that itself holds the translation's

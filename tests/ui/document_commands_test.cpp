@@ -139,6 +139,37 @@ class DocumentCommandsTest : public test::MainWindowTest {
     QCOMPARE(form_->fileDialog().FileName, QString());
   }
 
+  // A file holding NUL bytes is no text: Open says so and asks (No is the
+  // default); No leaves the boxes, the document and the dialog's name as
+  // they were.
+  void openAsksBeforeShowingAFileThatIsNoText_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("shown");  // in the original box after
+    QTest::newRow("No") << MessageAnswer::No << "before";
+    QTest::newRow("Yes") << MessageAnswer::Yes << QString::fromLatin1("PK\x03\x04\0\0hola", 10);
+  }
+  void openAsksBeforeShowingAFileThatIsNoText() {
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, shown);
+    test::WriteFile(Path("archive.zip"), QByteArray("PK\x03\x04\0\0hola", 10));
+    Box("sptext")->setPlainText(QStringLiteral("before"));
+    Box("entext")->setPlainText(QStringLiteral("antes"));
+    fake_.messages.answers = {MessageAnswer::No, answer};  // the unsaved text is discarded
+    fake_.files.answers = {Path("archive.zip")};
+    Trigger("open");
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(2));
+    QCOMPARE(fake_.messages.shown[1].prompt,
+             "The file \"" + Path("archive.zip") +
+                 "\" does not look like a text: it holds bytes that no text holds (a program or a picture does), "
+                 "and would show as unreadable signs.\r\nOpen it as text all the same?");
+    QCOMPARE(fake_.messages.shown[1].kind, MessageKind::WarningQuestionDefaultNo());
+    QCOMPARE(Box("sptext")->toPlainText(), shown);
+    QCOMPARE(Box("entext")->toPlainText(), answer == MessageAnswer::Yes ? QString() : QStringLiteral("antes"));
+    QCOMPARE(form_->documentPath(), answer == MessageAnswer::Yes ? Path("archive.zip") : QString());
+    QCOMPARE(form_->fileDialog().FileName,
+             answer == MessageAnswer::Yes ? QString() : QStringLiteral("Original and Translation.txt"));
+  }
+
   // New asks when either box holds text not saved yet, and clears only
   // when nothing would be lost.
   void openOpensTheNameAsTypedAndOnlyRegularFiles_data() {
@@ -379,6 +410,8 @@ class DocumentCommandsTest : public test::MainWindowTest {
     end.insertText(QStringLiteral(" hola"));
     QVERIFY(!note->isHidden());
     QVERIFY(Greyed());
+    // The run's counts give way to the note, not drawn over it.
+    QCOMPARE(form_->findChild<QStatusBar*>()->currentMessage(), QString());
 
     fake_.messages.answers = {MessageAnswer(answer)};
     fake_.files.answers = {Path("doc.txt")};

@@ -79,13 +79,17 @@ class HostileFilesTest : public test::MainWindowTest {
     QCOMPARE(form_->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("100%"));
   }
 
+  // The NUL byte makes Open ask first; answered Yes, the rest reads as
+  // Windows-1252.
   void nulBytesAndBrokenUtf8AmongWindows1252AreReadAsWindows1252() {
     QFile file(Path("odd.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("hola\0mundo caf\xe9 \xc3( \xff\xfe\r\nhola", 29));
     file.close();
+    fake_.messages.answers = {MessageAnswer::Yes};
     Open(Path("odd.txt"));
-    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(fake_.messages.shown.size(), std::size_t(1));
+    QCOMPARE(fake_.messages.shown[0].kind, MessageKind::WarningQuestionDefaultNo());
     const QString text = Box("sptext")->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("hola")));
     QVERIFY(text.contains(QStringLiteral("caf\u00e9 \u00c3( \u00ff\u00fe\nhola")));

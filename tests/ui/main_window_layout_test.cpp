@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "test_rows.h"
 #include "ui/help/help_window.h"
 
 namespace parlavo {
@@ -71,13 +72,33 @@ TEST(MainWindowLayout, TheAddedButtonsGoBeforeTheImproveButtonReachesThem) {
   }
 }
 
-TEST(FittedWindowSize, KeepsTheDesignedSizeWhereItFitsElseTheScreens) {
-  const QSize designed(717, 574), frame(8, 30);
-  EXPECT_EQ(FittedWindowSize(designed, QSize(1920, 1050), frame), designed);
-  EXPECT_EQ(FittedWindowSize(designed, QSize(911, 490), frame), QSize(717, 460));  // 1366x768 at 1.5
-  EXPECT_EQ(FittedWindowSize(designed, QSize(960, 520), frame), QSize(717, 490));  // 1920x1080 at 2
-  EXPECT_EQ(FittedWindowSize(designed, QSize(600, 400), frame), QSize(592, 370));
+// The Help window on screens of every size: its designed layout where it
+// fits across (with a scroll bar downwards where need be), else the texts
+// under the picture; sideways scrolling only where even the picture is too wide.
+struct HelpFitRow {
+  const char* name;
+  QSize available;
+  HelpWindowFit fit;
+};
+
+class FitHelpWindowTest : public ::testing::TestWithParam<HelpFitRow> {};
+
+TEST_P(FitHelpWindowTest, KeepsTheDesignedLayoutWhereItFitsAcross) {
+  const QSize designed(717, 574), stacked(436, 1151), frame(8, 30);
+  EXPECT_EQ(FitHelpWindow(designed, stacked, GetParam().available, frame, 15), GetParam().fit);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FitHelpWindow, FitHelpWindowTest,
+    ::testing::Values(HelpFitRow{"a large screen", QSize(1920, 1050), {QSize(717, 574), false}},
+                      HelpFitRow{"1366x768 at 1.5", QSize(911, 490), {QSize(732, 460), false}},
+                      HelpFitRow{"1920x1080 at 2", QSize(960, 520), {QSize(732, 490), false}},
+                      HelpFitRow{"just wide enough beside its scroll bar", QSize(740, 500), {QSize(732, 470), false}},
+                      HelpFitRow{"one pixel short of it", QSize(739, 500), {QSize(451, 470), true}},
+                      HelpFitRow{"1280x1024 at 2", QSize(640, 488), {QSize(451, 458), true}},
+                      HelpFitRow{"narrow and tall", QSize(700, 1400), {QSize(436, 1151), true}},
+                      HelpFitRow{"narrower than the picture", QSize(400, 300), {QSize(392, 270), true}}),
+    test::ByName());
 
 TEST(MainWindowLayout, HeightNeverStaysBelowTheMinimum) {
   const LayoutResult low = LayoutWindow(10000, 2500, AtLoad());

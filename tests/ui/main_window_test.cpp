@@ -408,6 +408,51 @@ class MainWindowTest : public test::MainWindowTest {
     QCOMPARE(sptext()->toPlainText(), QStringLiteral("hola"));  // no line break typed
   }
 
+  // A click on a button or an option does its work and leaves the keyboard
+  // in the box the user was typing in, so the next key goes into the box
+  // and presses nothing. Tab still reaches the buttons.
+  void aClickLeavesTheKeyboardInTheBox_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Translate, typing in the original") << "cmdTranslate"
+                                                       << "sptext";
+    QTest::newRow("Translate, typing in the translation") << "cmdTranslate"
+                                                          << "entext";
+    QTest::newRow("Clear") << "cmdClear"
+                           << "sptext";
+    QTest::newRow("an option") << "Option2"
+                               << "sptext";
+  }
+  void aClickLeavesTheKeyboardInTheBox() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, box);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sptext()->setPlainText(QStringLiteral("hola"));
+    auto* typing = Child<QPlainTextEdit>(box.toUtf8().constData());
+    typing->setFocus();
+    QTest::mouseClick(Child<QWidget>(clicked.toUtf8().constData()), Qt::LeftButton);
+    QVERIFY(test::WaitForTranslation(*form_));
+    QCOMPARE(QApplication::focusWidget(), typing);
+    const QString before = typing->toPlainText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!form_->translating());
+    QCOMPARE(typing->toPlainText().count(QLatin1Char(' ')), before.count(QLatin1Char(' ')) + 1);
+    QVERIFY(fake_.messages.shown.empty());
+  }
+
+  // The direction by the keyboard, from the box the user types in.
+  void altSAndAltNChooseTheDirection() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sptext()->setFocus();
+    QTest::keyClick(sptext(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(Child<QRadioButton>("Option2")->isChecked());  // the option is pressed for a moment first
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(Child<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(sptext()->toPlainText(), QString());
+  }
+
   void altOReachesTheSourceBox() {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

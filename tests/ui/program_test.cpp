@@ -1,6 +1,7 @@
 #include "ui/app/program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -217,6 +218,43 @@ class ProgramTest : public QObject {
     QTRY_VERIFY(!first);
     DoubleClick(ClientArea(), BarePoint());
     QVERIFY(program_->hiddenPicture() && program_->hiddenPicture()->isVisible());
+  }
+
+  // Each window opened over the main window, by its button or its menu
+  // item, gives the keyboard back to the box it was in when it closes.
+  void closingAWindowGivesTheKeyboardBack_data() {
+    QTest::addColumn<QString>("opener");  // the button clicked, or the menu item chosen
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Improve Dictionary, by the book button") << "cmdImp"
+                                                            << "Form2";
+    QTest::newRow("Improve Dictionary, by the menu") << "improveDictionary"
+                                                     << "Form2";
+    QTest::newRow("Dictionary") << "dictionaryWindow"
+                                << "dictionaryWindow";
+    QTest::newRow("About") << "about"
+                           << "frmAbout";
+    QTest::newRow("Help") << "help2"
+                          << "Form3";
+  }
+  void closingAWindowGivesTheKeyboardBack() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    MainWindow* form = Start();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* box = Child<QPlainTextEdit>("entext");
+    box->setFocus();
+    if (auto* button = form->findChild<QPushButton*>(opener))
+      QTest::mouseClick(button, Qt::LeftButton);
+    else
+      Trigger(opener.toUtf8().constData());
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != form);
+    QWidget* opened = QApplication::activeWindow();
+    QCOMPARE(opened->objectName(), window);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));  // typed into the window, if anywhere
+    opened->close();
+    QTRY_COMPARE(QApplication::activeWindow(), form);
+    QCOMPARE(QApplication::focusWidget(), box);
   }
 
   void aboutAndHelpOpenOnceAndLeaveTheMainWindowUsable() {

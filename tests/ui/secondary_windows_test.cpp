@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -242,7 +243,9 @@ class SecondaryWindowsTest : public QObject {
   }
 
   // On any screen the whole window is on the screen, and what does not fit
-  // in it scrolls into view (run scaled twice as well).
+  // in it scrolls into view, downwards only where the screen is wide enough
+  // for the texts under the picture (run scaled twice on a 1280 x 1024
+  // screen as well).
   void helpFitsTheScreen() {
     HelpWindow help;
     help.show();
@@ -251,6 +254,16 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(help.width() <= available.width() && help.height() <= available.height());
     const bool fits = available.width() >= 717 + 16 && available.height() >= 574 + 60;
     if (fits) QCOMPARE(help.size(), QSize(717, 574));
+    // Nothing scrolls sideways: the picture and every text box are whole
+    // across the window, not cut at its right edge.
+    QVERIFY(!help.scrollArea->horizontalScrollBar()->isVisible());
+    const QWidget* view = help.scrollArea->viewport();
+    QList<QWidget*> across = {help.pictureArea};
+    for (int i = 1; i <= 5; ++i) across << help.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i));
+    for (const QWidget* part : across) {
+      const int left = part->mapTo(view, QPoint(0, 0)).x();
+      QVERIFY2(left >= 0 && left + part->width() <= view->width(), qPrintable(part->objectName()));
+    }
     help.scrollArea->ensureWidgetVisible(help.closeButton);
     const QRect button(help.closeButton->mapTo(&help, QPoint(0, 0)), help.closeButton->size());
     QVERIFY(help.rect().contains(button));

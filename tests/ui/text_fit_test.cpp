@@ -1,14 +1,22 @@
 // Every label and button of every window shows its whole text at its
-// place: nothing cut at the right or at the bottom; no window gives one
-// Alt key to two of them.
+// place: nothing cut at the right or at the bottom; every command has an
+// Alt key, and no menu or window gives one key to two of them.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMultiMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -19,6 +27,7 @@
 #include "ui/dictionary_window/dictionary_window.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/platform/message_boxes.h"
 #include "ui/shared/window_helpers.h"
 #include "working_directory.h"
 
@@ -68,27 +77,67 @@ class TextFitTest : public test::MainWindowTest {
     return cut;
   }
 
-  // The Alt keys that `window`'s labels, buttons and frames give more than
-  // one of them, as "key: texts".
-  static QStringList RepeatedMnemonics(QWidget* window) {
+  // The Alt key a caption gives: the letter after its first single "&"
+  // (as Qt takes it); none where it has none.
+  static QChar AccessKey(const QString& text) {
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2))
+      if (text[at + 1] != QLatin1Char('&')) return text[at + 1].toLower();
+    return {};
+  }
+
+  // What is wrong with the Alt keys of one menu or window: a key given to
+  // more than one caption, as "key: captions", and a command without one.
+  // `keyed` must each have a key; `others` (frames, labels) may.
+  static QStringList KeyFaults(const QStringList& keyed, const QStringList& others) {
     QMultiMap<QChar, QString> keys;
-    const auto Take = [&](const QString& text) {
-      for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
-           at = text.indexOf(QLatin1Char('&'), at + 2))
-        if (text[at + 1] != QLatin1Char('&')) keys.insert(text[at + 1].toLower(), text);
-    };
-    // Only its own: a window it owns has keys of its own.
-    for (QLabel* label : window->findChildren<QLabel*>())
-      if (label->window() == window && label->buddy()) Take(label->text());
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-      if (button->window() == window) Take(button->text());
-    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
-      if (frame->window() == window) Take(frame->title());
-    QStringList repeated;
+    QStringList faults;
+    for (const QString& text : keyed + others) {
+      const QChar key = AccessKey(text);
+      if (!key.isNull())
+        keys.insert(key, text);
+      else if (keyed.contains(text))
+        faults << QStringLiteral("no key: ") + text;
+    }
     for (const QChar key : keys.uniqueKeys())
       if (keys.count(key) > 1)
-        repeated << QString(key) + QStringLiteral(": ") + keys.values(key).join(QStringLiteral(", "));
-    return repeated;
+        faults << QString(key) + QStringLiteral(": ") + keys.values(key).join(QStringLiteral(", "));
+    return faults;
+  }
+
+  // A menu's and its submenus', each on its own. The items Qt puts in a
+  // text box's menu ("edit-copy", "select-all") are Qt's to key.
+  static QStringList MenuKeyFaults(const QMenu* menu) {
+    QStringList items, qts_own, faults;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->text().isEmpty()) continue;
+      const QString name = action->objectName();
+      (name.startsWith(QStringLiteral("edit-")) || name == QStringLiteral("select-all") ? qts_own : items)
+          << action->text();
+      if (action->menu())
+        for (const QString& fault : MenuKeyFaults(action->menu()))
+          faults << action->text() + QStringLiteral(" > ") + fault;
+    }
+    return KeyFaults(items, qts_own) + faults;
+  }
+
+  // A window's own keys (a window it owns has keys of its own): its
+  // buttons' (but a dialog's default button, which Enter presses), its
+  // menu bar's, its frames' and its labels' that lead to a control.
+  static QStringList WindowKeyFaults(QWidget* window) {
+    QStringList keyed, others;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->window() != window || button->text().isEmpty() || qobject_cast<QToolButton*>(button)) continue;
+      const auto* push = qobject_cast<QPushButton*>(button);
+      (push && push->isDefault() ? others : keyed) << button->text();
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+      for (const QAction* menu : main->menuBar()->actions()) keyed << menu->text();
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (label->window() == window && label->buddy()) others << label->text();
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+      if (frame->window() == window) others << frame->title();
+    return KeyFaults(keyed, others);
   }
 
  private slots:
@@ -115,18 +164,53 @@ class TextFitTest : public test::MainWindowTest {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
   }
 
-  void noWindowRepeatsAnAltKey() {
+  // Each menu and each window gives every command an Alt key of its own,
+  // in the language the test runs in.
+  void everyCommandHasAnAltKeyOfItsOwn() {
     QVERIFY(OpenMainWindow("hello:hola\r\n"));
+    QStringList faults;
+    const auto Check = [&faults](const QString& where, const QStringList& found) {
+      for (const QString& fault : found) faults << where + QStringLiteral(": ") + fault;
+    };
+    for (QAction* menu : form_->menuBar()->actions()) Check(menu->text(), MenuKeyFaults(menu->menu()));
+
+    // The translation box's own menu, on a word the dictionary lacks.
+    QVERIFY(TranslateByClick(QStringLiteral("hola xyz")));
+    QPlainTextEdit* box = Box("entext");
+    QTextCursor on_unknown(box->document());
+    on_unknown.setPosition(7);
+    emit box->customContextMenuRequested(box->cursorRect(on_unknown).center());
+    auto* context_menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(context_menu);
+    const QList<QAction*> items = context_menu->actions();
+    QVERIFY(std::any_of(items.begin(), items.end(),
+                        [](const QAction* a) { return a->objectName() == QStringLiteral("addToDictionary"); }));
+    Check(QStringLiteral("translation box menu"), MenuKeyFaults(context_menu));
+    context_menu->close();
+
     form_->dictionaryEditor()->Show();
     form_->ShowDictionaryWindow();
     AboutBox about;
     HelpWindow help;
     for (QWidget* window : std::initializer_list<QWidget*>{form_.get(), form_->dictionaryEditor()->window(),
-                                                           form_->dictionaryWindow(), &about, &help}) {
-      const QStringList repeated = RepeatedMnemonics(window);
-      QVERIFY2(repeated.isEmpty(),
-               qPrintable(window->objectName() + QStringLiteral(": ") + repeated.join(QStringLiteral("; "))));
+                                                           form_->dictionaryWindow(), &about, &help})
+      Check(window->objectName(), WindowKeyFaults(window));
+
+    // The message boxes' buttons, ours and Qt's, read while each box is up.
+    for (const MessageKind kind : {MessageKind::SaveDiscardCancel(), MessageKind::WriteKeepWaitingDiscard(),
+                                   MessageKind::TranslateSaveAsItIsCancel(), MessageKind::Question()}) {
+      QStringList buttons;
+      QTimer::singleShot(0, form_.get(), [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+        box->reject();
+      });
+      QtMessageBoxes().Show(form_.get(), QStringLiteral("?"), QStringLiteral("Parlavo"), kind);
+      QVERIFY(!buttons.isEmpty());
+      Check(QStringLiteral("message box"), KeyFaults({}, buttons));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
 };
 

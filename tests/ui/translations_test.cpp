@@ -1,4 +1,5 @@
-// Run with LANG=es_ES.UTF-8: the Spanish interface is loaded, ours and Qt's.
+// Run with LANG=es_ES.UTF-8: the Spanish interface is loaded, ours and Qt's;
+// the counts also with LANG=en_US.UTF-8, where English gives their plural forms.
 #include "ui/app/translations.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "main_window_fixture.h"
@@ -85,6 +87,44 @@ class TranslationsTest : public test::MainWindowTest {
     const QImage shown = In<QLabel>(&help, "Image1")->pixmap().toImage();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown, QImage(QStringLiteral(":/pictures/help-es.jpg")).convertToFormat(shown.format()));
+  }
+
+  // The counts after a run, in the language the test runs in (Spanish, or
+  // English in translations_tests_en): one word, or several.
+  void countsTakeTheirPluralForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");  // the status line, then the accuracy's tip
+    QTest::addColumn<QString>("spanish");
+    const QString english_tip =
+        QStringLiteral("Found only by a guess (a shortened word or a common beginning), and counted as found: ");
+    const QString spanish_tip = QStringLiteral(
+        "Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: ");
+    QTest::newRow("one of each") << "hola xyz holaa"
+                                 << "Not in the dictionary: 1 word. Found only by a guess: 1 word.\n" + english_tip +
+                                        "1 of 3 words."
+                                 << "No está en el diccionario: 1 palabra. Hallada solo por suposición: 1 palabra.\n" +
+                                        spanish_tip + "1 de 3 palabras.";
+    QTest::newRow("two of each") << "xyz qqq holaa holaaa"
+                                 << "Not in the dictionary: 2 words. Found only by a guess: 2 words.\n" + english_tip +
+                                        "2 of 4 words."
+                                 << "No están en el diccionario: 2 palabras. Halladas solo por suposición: 2 "
+                                    "palabras.\n" +
+                                        spanish_tip + "2 de 4 palabras.";
+    QTest::newRow("none, in a text of one word")
+        << "holaa"
+        << "Not in the dictionary: 0 words. Found only by a guess: 1 word.\n" + english_tip + "1 of 1 word."
+        << "No están en el diccionario: 0 palabras. Hallada solo por suposición: 1 palabra.\n" + spanish_tip +
+               "1 de 1 palabra.";
+  }
+  void countsTakeTheirPluralForms() {
+    QFETCH(QString, text);
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QVERIFY(OpenMainWindow("hello:hola\r\n"));
+    QVERIFY(TranslateByClick(text));
+    const QString shown = form_->findChild<QStatusBar*>()->currentMessage() + QLatin1Char('\n') +
+                          In<QLabel>(form_.get(), "Label4")->toolTip();
+    QCOMPARE(shown, QLocale().language() == QLocale::Spanish ? spanish : english);
   }
 
   // Qt's own texts: the buttons of our message boxes and the text boxes' menus.

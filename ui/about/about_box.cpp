@@ -62,6 +62,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   twips.Place(okButton, "cmdOK", 4440, 3120, 1260, 345);
   okButton->setDefault(true);  // Enter; Esc closes a dialog the same way
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  KeyboardOnlyByTab(this);
 
   // Set at every creation, from the program's facts.
   const QString title = QString::fromUtf8(app::kTitle);

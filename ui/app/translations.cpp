@@ -17,13 +17,15 @@ bool InstallTranslations(QCoreApplication& app) {
     QCoreApplication::installTranslator(qt);
   else
     delete qt;
+  // In a language we have no translation for, the texts stay English, and
+  // English's own plural forms ("1 word") come from its translation.
   auto* ours = new QTranslator(&app);
-  if (ours->load(locale, QStringLiteral("parlavo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+  const bool found = ours->load(locale, QStringLiteral("parlavo"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+  if (found || ours->load(QStringLiteral(":/i18n/parlavo_en.qm")))
     QCoreApplication::installTranslator(ours);
-    return true;
-  }
-  delete ours;
-  return false;
+  else
+    delete ours;
+  return found;
 }
 
 }  // namespace parlavo

@@ -77,6 +77,7 @@ DictionaryEditorWindow::DictionaryEditorWindow(QWidget* parent) : QWidget(parent
   const QRect list = twips.ToPixels(120, 2400, 0, 840);
   pendingList->setGeometry(list.adjusted(0, 0, width() - 2 * list.left(), 0));  // across the window
   pendingList->setAccessibleName(tr("Pairs waiting to be written"));
+  KeyboardOnlyByTab(this);
   setTabOrder(englishBox, spanishBox);
   setTabOrder(spanishBox, addButton);
   setTabOrder(addButton, saveAndExitButton);

@@ -19,6 +19,7 @@
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
+#include "ui/shared/window_helpers.h"
 
 namespace parlavo {
 DictionaryWindow::DictionaryWindow(Platform platform, Dictionaries dictionaries, QWidget* parent)
@@ -63,7 +64,7 @@ void DictionaryWindow::CreateControls() {
   saveButton->setObjectName(QStringLiteral("saveLine"));
   deleteButton = new QPushButton(tr("&Delete Line"), this);
   deleteButton->setObjectName(QStringLiteral("deleteLine"));
-  auto* close = new QPushButton(tr("Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName(QStringLiteral("closeDictionary"));
 
   auto* edit = new QGridLayout;
@@ -101,6 +102,8 @@ void DictionaryWindow::CreateControls() {
   close_key->setShortcut(QKeySequence::Cancel);
   addAction(close_key);
   connect(close_key, &QAction::triggered, this, &QWidget::close);
+  KeyboardOnlyByTab(this);
+  GiveKeyboardBackOnClose(this);
   ShowSelectedLine();
 }
 

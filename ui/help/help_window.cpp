@@ -71,10 +71,26 @@ QString Reflowed(QString text) {
   return text.replace(kInsideParagraph, QStringLiteral("\\1 "));
 }
 
+// The texts' column: beside the picture as designed, or under it and as
+// wide as it (twips).
+struct Column {
+  float left, top, width;
+};
+constexpr Column kBeside{6600, 0, 4095}, kUnder{80, 8655, 6375};
+constexpr float kDesignedHeight = 8610;
+
 }  // namespace
 
-QSize FittedWindowSize(QSize designed, QSize available, QSize frame) {
-  return designed.boundedTo((available - frame).expandedTo(QSize(1, 1)));
+HelpWindowFit FitHelpWindow(QSize designed, QSize stacked, QSize available, QSize frame, int scroll_bar) {
+  const QSize room = (available - frame).expandedTo(QSize(1, 1));
+  const auto fitted = [&](QSize content, bool is_stacked) {
+    // A scroll bar downwards takes room across.
+    const int across = content.width() + (content.height() > room.height() ? scroll_bar : 0);
+    return HelpWindowFit{QSize(across, content.height()).boundedTo(room), is_stacked};
+  };
+  const HelpWindowFit beside = fitted(designed, false);
+  if (beside.size.width() >= designed.width() + (designed.height() > room.height() ? scroll_bar : 0)) return beside;
+  return fitted(stacked, true);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
@@ -89,9 +105,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   setFont(SansSerif(8.25));
   const Twips twips = Twips::For(this);
   // The designed layout lives in a content widget of the designed size; on
-  // a small or highly scaled screen the window shrinks and it scrolls.
+  // a small or highly scaled screen the window shrinks and it scrolls, with
+  // the texts under the picture where the two do not fit side by side.
   designed_ = size();
-  auto* content = new QWidget;
+  stacked_ = QSize(twips.ToPixels(kUnder.left * 2 + kUnder.width), twips.ToPixels(kUnder.top + kDesignedHeight));
+  auto* content = content_ = new QWidget;
   content->setObjectName(QStringLiteral("helpContent"));
   content->setFixedSize(designed_);
   scrollArea = new QScrollArea(this);
@@ -132,12 +150,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
   for (const HelpSection& section : kHelpSections) {
     auto* heading = new QLabel(Shown(section.heading), content);
+    heading->setObjectName(QString::fromUtf8(section.heading_name));
     heading->setFont(HeadingFont());
-    twips.Place(heading, section.heading_name, 6600, section.top_twips, 0, 0);
     heading->adjustSize();
 
     auto* box = new QPlainTextEdit(content);
-    twips.Place(box, section.box_name, 6600, section.top_twips + 240, 4095, 1335);
+    box->setObjectName(QString::fromUtf8(section.box_name));
+    sections_.push_back({heading, box, section.top_twips});
     box->setReadOnly(true);  // the text can still be selected and copied
     box->setPlainText(Reflowed(Shown(section.text)));
     box->setVerticalScrollBarPolicy(section.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -148,8 +167,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, kFixedDialogFlags) {
   }
 
   closeButton = new QPushButton(tr("&Close"), content);
-  twips.Place(closeButton, "Command1", 9480, 8160, 1215, 375);
+  closeButton->setObjectName(QStringLiteral("Command1"));
+  Arrange(false);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  KeyboardOnlyByTab(this);
   FitToScreen();
 }
 
@@ -170,6 +191,18 @@ bool HelpWindow::event(QEvent* event) {
   return handled;
 }
 
+void HelpWindow::Arrange(bool stacked) {
+  const Twips twips = Twips::For(this);
+  const Column column = stacked ? kUnder : kBeside;
+  for (const Section& section : sections_) {
+    section.heading->move(twips.ToPixels(column.left), twips.ToPixels(column.top + section.top_twips));
+    section.box->setGeometry(twips.ToPixels(column.left, column.top + section.top_twips + 240, column.width, 1335));
+  }
+  // At the column's right edge, under its last box.
+  closeButton->setGeometry(twips.ToPixels(column.left + column.width - 1215, column.top + 8160, 1215, 375));
+  content_->setFixedSize(stacked ? stacked_ : designed_);
+}
+
 // Before the window is up its frame is not known: a title bar's height is
 // allowed for; once shown, the real frame.
 void HelpWindow::FitToScreen() {
@@ -178,9 +211,11 @@ void HelpWindow::FitToScreen() {
   QSize frame = frameGeometry().size() - size();
   if (!isVisible() || frame.isNull())
     frame = QSize(16, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 16);
-  const QSize fitted = FittedWindowSize(designed_, where->availableGeometry().size(), frame);
-  if (fitted != size()) setFixedSize(fitted);
-  const bool scrolls = fitted != designed_;
+  const HelpWindowFit fit = FitHelpWindow(designed_, stacked_, where->availableGeometry().size(), frame,
+                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea));
+  Arrange(fit.stacked);
+  if (fit.size != size()) setFixedSize(fit.size);
+  const bool scrolls = fit.size != content_->size();
   scrollArea->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   scrollArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   // A window that was placed before it shrank keeps its title bar on the screen.

@@ -1,17 +1,28 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
 namespace parlavo {
 
-// The size of a window designed at `designed` on a screen whose available
-// area is `available`, a frame of `frame` around it: the designed size where
-// it fits, else as much as fits (its content then scrolls).
-QSize FittedWindowSize(QSize designed, QSize available, QSize frame);
+// How the Help window shows on a screen whose available area is
+// `available`, with a frame of `frame` around it and scroll bars
+// `scroll_bar` thick: its designed layout (`designed`: the texts beside the
+// picture) where that fits across, if need be with a scroll bar downwards;
+// else the texts under the picture (`stacked`). Either way as much as fits:
+// the content scrolls downwards, and sideways only on a screen too narrow
+// for the picture itself.
+struct HelpWindowFit {
+  QSize size;
+  bool stacked = false;
+  bool operator==(const HelpWindowFit&) const = default;
+};
+HelpWindowFit FitHelpWindow(QSize designed, QSize stacked, QSize available, QSize frame, int scroll_bar);
 
 // The Help window: the annotated picture of the main window beside the five
 // sections of user documentation. Closing it destroys it.
@@ -32,7 +43,16 @@ class HelpWindow : public QWidget {
 
  private:
   void FitToScreen();
-  QSize designed_;
+  // The texts beside the picture, as designed, or under it.
+  void Arrange(bool stacked);
+  QWidget* content_ = nullptr;
+  struct Section {
+    QLabel* heading;
+    QPlainTextEdit* box;
+    float top_twips;
+  };
+  std::vector<Section> sections_;
+  QSize designed_, stacked_;
   bool frame_known_ = false;
 };
 

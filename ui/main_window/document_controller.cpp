@@ -74,6 +74,8 @@ void DocumentController::ShowStale() {
   const bool shown = stale();
   if (stale_shown_ == shown) return;
   stale_shown_ = shown;
+  // A message still up (the run's counts) would be drawn over the note.
+  if (shown) ui_.statusBar->clearMessage();
   ui_.staleNote->setVisible(shown);
   if (!shown) {
     ui_.translationBox->setPalette(QPalette());
@@ -229,8 +231,16 @@ bool DocumentController::OpenFile(const QString& path) {
                       .arg(kLargestOpenedFile / (1024 * 1024)));
     return false;
   }
-  const std::u32string text =
-      OpenedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), U"\n");
+  const std::string_view opened(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (!LooksLikeText(opened) &&
+      platform_.messages->Show(window_,
+                               tr("The file \"%1\" does not look like a text: it holds bytes that no text holds "
+                                  "(a program or a picture does), and would show as unreadable signs.\r\nOpen it "
+                                  "as text all the same?")
+                                   .arg(path),
+                               app::Title(), MessageKind::WarningQuestionDefaultNo()) != MessageAnswer::Yes)
+    return false;
+  const std::u32string text = OpenedText(opened, U"\n");
   // A document Parlavo saved comes back into both boxes, and is saved to
   // again without asking; any other text goes to the original box alone (the
   // translation of another text would stand beside it), and is never

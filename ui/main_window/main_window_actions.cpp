@@ -46,7 +46,7 @@ void MainWindowActions::Create(QObject* owner) {
   copyTranslation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   swap = NewAction(owner, "swap", tr("S&wap Texts and Direction"), QKeySequence::UnknownKey, "swap");
   swap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-  otherSenses = NewAction(owner, "otherSenses", tr("Other Translations..."), QKeySequence::UnknownKey);
+  otherSenses = NewAction(owner, "otherSenses", tr("Oth&er Translations..."), QKeySequence::UnknownKey);
   // Window managers (jwm) may take Alt+Down for themselves.
   otherSenses->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), QKeySequence(Qt::ALT | Qt::Key_Down)});
   dictionary = NewAction(owner, "dictionaryWindow", tr("&Dictionary..."), QKeySequence::UnknownKey);

@@ -72,10 +72,10 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, 
   wordCountFrame = Placed(new QGroupBox(tr("Word count:"), client), "Frame2", l.wordCountFrame);
   accuracyFrame = Placed(new QGroupBox(tr("Accuracy:"), client), "Frame3", l.accuracyFrame);
   spanishToEnglish =
-      Placed(new QRadioButton(tr("Spanish to English"), directionFrame), "Option1", fixed_place::kSpanishToEnglish);
+      Placed(new QRadioButton(tr("&Spanish to English"), directionFrame), "Option1", fixed_place::kSpanishToEnglish);
   spanishToEnglish->setChecked(true);
   englishToSpanish =
-      Placed(new QRadioButton(tr("English to Spanish"), directionFrame), "Option2", fixed_place::kEnglishToSpanish);
+      Placed(new QRadioButton(tr("E&nglish to Spanish"), directionFrame), "Option2", fixed_place::kEnglishToSpanish);
   timeLabel = Placed(new QLabel(timeFrame), "Label5", fixed_place::kFigure);
   wordCountLabel = Placed(new QLabel(wordCountFrame), "Label3", fixed_place::kFigure);
   accuracyLabel = Placed(new QLabel(accuracyFrame), "Label4", fixed_place::kFigure);
@@ -113,6 +113,7 @@ void MainWindowControls::Create(QMainWindow* window, const MainWindowLayout& l, 
                                                     accuracyFrame, timeFrame, wordCountLabel, accuracyLabel, timeLabel,
                                                     progressBar, toolbar, translationToolbar, statusBar})
     w->setFocusPolicy(Qt::NoFocus);
+  KeyboardOnlyByTab(client);
   QWidget::setTabOrder(translateButton, clearButton);
   QWidget::setTabOrder(clearButton, spanishToEnglish);
   QWidget::setTabOrder(spanishToEnglish, englishToSpanish);

@@ -213,14 +213,17 @@ void TranslationController::ShowCompletion(const TranslationResult& result, bool
   ui_.timeLabel->setAccessibleName(tr("Translation time: %1").arg(ui_.timeLabel->text().simplified()));
   for (QLabel* label : {ui_.wordCountLabel, ui_.accuracyLabel, ui_.timeLabel}) label->adjustSize();
   // Accuracy keeps its meaning; what it counts as found by a guess is said beside it.
+  // Counts take their plural forms from the translations (%n), English's
+  // singular too: the source texts are the English plurals.
   ui_.accuracyLabel->setToolTip(
-      tr("Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.")
-          .arg(result.guessed)
-          .arg(result.words));
+      tr("Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.",
+         nullptr, static_cast<int>(result.words))
+          .arg(result.guessed));
   if (announced)
-    ui_.statusBar->showMessage(
-        tr("Not in the dictionary: %1 words. Found only by a guess: %2 words.").arg(result.unknown).arg(result.guessed),
-        5000);
+    ui_.statusBar->showMessage(tr("Not in the dictionary: %n words.", nullptr, static_cast<int>(result.unknown)) +
+                                   QLatin1Char(' ') +
+                                   tr("Found only by a guess: %n words.", nullptr, static_cast<int>(result.guessed)),
+                               5000);
 }
 
 void TranslationController::TakeReloaded(TranslationResult& result) {

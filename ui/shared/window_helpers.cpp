@@ -1,5 +1,7 @@
 #include "ui/shared/window_helpers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QIcon>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -129,6 +132,7 @@ void SetUpFixedDialog(QWidget* dialog, const char* name, float width_twips, floa
   dialog->installEventFilter(new KeepWindowed(dialog));
   dialog->setObjectName(QString::fromUtf8(name));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  GiveKeyboardBackOnClose(dialog);
   dialog->setWindowIcon(icon);
   const Twips twips = Twips::For(dialog);
   dialog->setFixedSize(twips.ToPixels(width_twips), twips.ToPixels(height_twips));
@@ -139,5 +143,46 @@ void ShowInFront(QWidget* window) {
   window->raise();
   window->activateWindow();
 }
+
+void KeyboardOnlyByTab(QWidget* window) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (button->focusPolicy() & Qt::ClickFocus)
+      button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() & ~Qt::ClickFocus));
+}
+
+namespace {
+
+// Remembers, as its window shows, who held the keyboard; gives it back as
+// the window is closed or hidden by the program (a window manager hides a
+// minimised window: the keyboard stays its business then).
+class KeyboardReturn : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show) {
+      QWidget* holder = QApplication::focusWidget();
+      if (!holder && window->parentWidget()) holder = window->parentWidget()->window()->focusWidget();
+      if (holder && holder->window() != window) holder_ = holder;
+    } else if (event->type() == QEvent::Hide && !event->spontaneous() && holder_) {
+      // After the window is gone, so that no other window takes it back.
+      QTimer::singleShot(0, holder_.data(), [holder = holder_] {
+        if (!holder || !holder->isVisible()) return;
+        holder->window()->activateWindow();
+        holder->setFocus(Qt::ActiveWindowFocusReason);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> holder_;
+};
+
+}  // namespace
+
+void GiveKeyboardBackOnClose(QWidget* window) { window->installEventFilter(new KeyboardReturn(window)); }
 
 }  // namespace parlavo

@@ -40,10 +40,19 @@ void CentreOver(QWidget* window, const QWidget* over);
 inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                                      Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                                      Qt::CustomizeWindowHint;
-// Names a fixed dialog, sizes it in twips, and lets closing delete it.
+// Names a fixed dialog, sizes it in twips, lets closing delete it and give
+// the keyboard back (GiveKeyboardBackOnClose).
 void SetUpFixedDialog(QWidget* dialog, const char* name, float width_twips, float height_twips, const QIcon& icon);
 
 // Shows a window that may be hidden or behind others, and brings it to the front.
 void ShowInFront(QWidget* window);
+
+// The buttons and options of `window` take the keyboard only by Tab: a
+// click presses them and leaves the keyboard where it was, so the keys typed
+// next go on into the box the user was in instead of pressing the button.
+void KeyboardOnlyByTab(QWidget* window);
+// When `window` closes, the keyboard goes back to the control that held it
+// when the window opened, and that control's window to the front.
+void GiveKeyboardBackOnClose(QWidget* window);
 
 }  // namespace parlavo

@@ -138,8 +138,8 @@ Write them now?</source>
         <translation>&amp;Borrar línea</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;English:</source>
@@ -247,6 +247,12 @@ Write them now?</source>
     <message>
         <source>Nothing was saved, so your text is kept.</source>
         <translation>No se ha guardado nada, así que el texto se conserva.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not look like a text: it holds bytes that no text holds (a program or a picture does), and would show as unreadable signs.<byte value="xd"/>
+Open it as text all the same?</source>
+        <translation>El archivo &quot;%1&quot; no parece un texto: contiene bytes que ningún texto contiene (sí un programa o una imagen), y se vería como signos ilegibles.<byte value="xd"/>
+¿Abrirlo como texto de todos modos?</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was not opened: Parlavo opens only regular files, not folders, pipes or devices.</source>
@@ -563,7 +569,7 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Add to &amp;Dictionary...</source>
-        <translation>Añadir al &amp;diccionario...</translation>
+        <translation>&amp;Añadir al diccionario...</translation>
     </message>
     <message>
         <source>%1 Translations go on without them.</source>
@@ -614,7 +620,7 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Se&amp;leccionar todo</translation>
     </message>
     <message>
         <source>He&amp;lp</source>
@@ -658,19 +664,19 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>Copy &amp;Translation</source>
-        <translation>Copiar la &amp;traducción</translation>
+        <translation>Copiar la tr&amp;aducción</translation>
     </message>
     <message>
         <source>S&amp;wap Texts and Direction</source>
         <translation>&amp;Intercambiar textos y sentido</translation>
     </message>
     <message>
-        <source>Other Translations...</source>
-        <translation>Otras traducciones...</translation>
+        <source>Oth&amp;er Translations...</source>
+        <translation>&amp;Otras traducciones...</translation>
     </message>
     <message>
         <source>&amp;Dictionary...</source>
-        <translation>&amp;Diccionario...</translation>
+        <translation>Diccio&amp;nario...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -686,11 +692,11 @@ Add them before leaving?</source>
     </message>
     <message>
         <source>S&amp;maller Text</source>
-        <translation>Texto más &amp;pequeño</translation>
+        <translation>Texto más pe&amp;queño</translation>
     </message>
     <message>
         <source>&amp;Normal Text Size</source>
-        <translation>Tamaño de texto &amp;normal</translation>
+        <translation>Tamaño de te&amp;xto normal</translation>
     </message>
     <message>
         <source>Mark Unknown and &amp;Guessed Words</source>
@@ -744,12 +750,12 @@ Add them before leaving?</source>
         <translation>Precisión:</translation>
     </message>
     <message>
-        <source>Spanish to English</source>
-        <translation>Español a inglés</translation>
+        <source>&amp;Spanish to English</source>
+        <translation>E&amp;spañol a inglés</translation>
     </message>
     <message>
-        <source>English to Spanish</source>
-        <translation>Inglés a español</translation>
+        <source>E&amp;nglish to Spanish</source>
+        <translation>&amp;Inglés a español</translation>
     </message>
     <message>
         <source>&amp;Translate</source>
@@ -857,13 +863,26 @@ The dictionary read before stays in use.</source>
         <translation>El archivo de diccionario «index» ha cambiado en el disco y no se ha podido leer de nuevo: %1<byte value="xd"/>
 Se sigue usando el diccionario leído antes.</translation>
     </message>
-    <message>
-        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %2 words.</source>
-        <translation>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %2 palabras.</translation>
+    <message numerus="yes">
+        <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.</source>
+        <translation>
+            <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabra.</numerusform>
+            <numerusform>Halladas solo por suposición (una palabra acortada o un comienzo común), y contadas como halladas: %1 de %n palabras.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not in the dictionary: %1 words. Found only by a guess: %2 words.</source>
-        <translation>No están en el diccionario: %1 palabras. Halladas solo por suposición: %2 palabras.</translation>
+    <message numerus="yes">
+        <source>Not in the dictionary: %n words.</source>
+        <translation>
+            <numerusform>No está en el diccionario: %n palabra.</numerusform>
+            <numerusform>No están en el diccionario: %n palabras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found only by a guess: %n words.</source>
+        <translation>
+            <numerusform>Hallada solo por suposición: %n palabra.</numerusform>
+            <numerusform>Halladas solo por suposición: %n palabras.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

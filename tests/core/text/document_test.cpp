@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(OpenedText, OpenedTextTest,
                                            OpenedRow{"Windows-1252", "canci\xF3n \x80", "canción €"}),
                          test::ByName());
 
+struct LooksLikeTextRow {
+  const char* name;
+  std::string bytes;
+  bool text;
+};
+
+class LooksLikeTextTest : public ::testing::TestWithParam<LooksLikeTextRow> {};
+
+TEST_P(LooksLikeTextTest, TellsATextFromAFileHoldingNulBytes) {
+  EXPECT_EQ(LooksLikeText(GetParam().bytes), GetParam().text);
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    LooksLikeText, LooksLikeTextTest,
+    ::testing::Values(LooksLikeTextRow{"empty", "", true}, LooksLikeTextRow{"a text", "uno\r\ndos\tres\r\n", true},
+                      LooksLikeTextRow{"Windows-1252 and controls", "canci\xF3n \x80\x01\x1B\x7F", true},
+                      LooksLikeTextRow{"one NUL at the end", "uno dos\0"s, false},
+                      LooksLikeTextRow{"a program's start",
+                                       "\x7F"
+                                       "ELF\x02\x01\x01\0\0\0"s,
+                                       false},
+                      LooksLikeTextRow{"UTF-16", "\xFF\xFEh\0o\0l\0a\0"s, false}),
+    test::ByName());
+
 TEST(OpenedText, TakesTheLineEndOfTheBox) { EXPECT_EQ(U8(OpenedText("a\r\nb\rc\nd", U"\n")), "a\nb\nc\nd"); }
 
 // A saved document reads back into its two texts, whatever they hold.
