@@ -23,8 +23,9 @@ struct WordAhead;
 enum class Tense;
 
 // A translation run over a text that comes in pieces, in bounded memory:
-// its output, pieces and unknown words are those of a TranslationRun over
-// the whole text, wherever the pieces are cut. Only a word that spans two
+// its output, pieces and unknown words are those of the tests' plain
+// TranslationRun (tests/reference) over the whole text, wherever the pieces
+// are cut. Only a word that spans two
 // pieces is held back until it is complete.
 class StreamedRun {
  public:

@@ -11,7 +11,7 @@
 #include "base/file_bytes.h"
 #include "batch/batch_command.h"
 #include "engine/lookup.h"
-#include "engine/translation_run.h"
+#include "reference/translation_run.h"
 #include "test_support.h"
 
 namespace parlavo {

@@ -18,12 +18,12 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
-#include "engine/linear_cascade.h"
 #include "engine/lookup.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
-#include "engine/translation_run.h"
 #include "engine/word_places.h"
+#include "reference/linear_cascade.h"
+#include "reference/translation_run.h"
 #include "text/decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "engine/translation_run.h"
 #include "main_window_fixture.h"
+#include "reference/translation_run.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"

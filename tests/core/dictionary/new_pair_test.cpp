@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/translation_run.h"
+#include "reference/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dictionary/phrase_table.h"
-#include "engine/linear_cascade.h"
 #include "engine/lookup.h"
+#include "reference/linear_cascade.h"
 #include "test_support.h"
 #include "text/accent_fold.h"
 #include "text/letter_case.h"

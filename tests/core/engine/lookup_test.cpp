@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/linear_cascade.h"
 #include "engine/match_case.h"
+#include "reference/linear_cascade.h"
 #include "test_rows.h"
 #include "test_support.h"
 

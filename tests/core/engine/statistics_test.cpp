@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/translation_run.h"
+#include "reference/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "engine/lookup.h"
-#include "engine/translation_run.h"
 #include "engine/word_places.h"
+#include "reference/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "engine/translation_run.h"
+#include "reference/translation_run.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
-#include "engine/translation_run.h"
+#include "reference/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"
 

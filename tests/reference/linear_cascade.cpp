@@ -1,4 +1,4 @@
-#include "engine/linear_cascade.h"
+#include "reference/linear_cascade.h"
 
 #include <algorithm>
 #include <optional>
