@@ -17,7 +17,6 @@
 #include "batch/text_input.h"
 #include "cache/file_contents.h"
 #include "engine/statistics.h"
-#include "session/available_cores.h"
 #include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
@@ -310,7 +309,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   try {
     started_run.emplace(session,
                         RunChoices{options->direction, options->keep_punctuation, true,
-                                   options->jobs.value_or(AvailableCores()), options->word_by_word},
+                                   options->jobs.value_or(0 /* every core */), options->word_by_word},
                         known);
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());

@@ -145,8 +145,7 @@ struct Dictionary::Loaded {
   mutable ThreadPool pool{0};
   // The jobs a call is given: 1 runs on the calling thread alone.
   unsigned JobsFor(unsigned asked) const {
-    const unsigned cores = AvailableCores();
-    const unsigned jobs = asked == 0 ? cores : std::min(asked, cores);
+    const unsigned jobs = std::min(JobsOrAllCores(asked), AvailableCores());
     if (jobs > 1) pool.Grow(jobs);
     return jobs;
   }

@@ -1,9 +1,11 @@
 #include "session/session.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <fstream>
 
+#include "session/available_cores.h"
 #include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
@@ -75,6 +77,26 @@ TEST_F(SessionTest, ChoosesThePhrasesAndTheWordClassesApart) {
     EXPECT_EQ(choices.phrases.File("phrases"), row.phrases) << row.name;
     EXPECT_EQ(choices.classes.File("word-classes"), row.classes) << row.name;
   }
+}
+
+// 0 jobs, for every front end, are the cores this process may run on, here
+// two of them.
+TEST(Jobs, ZeroIsEveryCoreThisProcessMayUse) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one core";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, taken = 0; taken < 2; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &two);
+      ++taken;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  EXPECT_EQ(JobsOrAllCores(0), 2u);
+  EXPECT_EQ(JobsOrAllCores(3), 3u);
+  EXPECT_EQ(JobsOrAllCores(1), 1u);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST_F(SessionTest, OpenSaysWhichFileFailedAndWhy) {
