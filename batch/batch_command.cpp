@@ -275,10 +275,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   Session::Files files;
   files.index = (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
                     .lexically_normal();
-  std::vector<std::filesystem::path> folders;
-  for (const auto& index : options->index ? std::vector{files.index} : default_indexes)
-    folders.push_back(index.parent_path());
-  const DataChoices data = ChooseData(options->data, folders);
+  const DataChoices data =
+      ChooseData(options->data, FoldersOf(options->index ? std::vector{files.index} : default_indexes));
   files.phrases = data.phrases;
   files.classes = data.classes;
   files.cache_folder = cache_folder;

@@ -165,7 +165,7 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
   if (!options.WordClasses().empty()) asked.classes = options.WordClasses();
   asked.no_phrases = options.NoPhrases();
   asked.no_classes = options.NoWordClasses();
-  const DataChoices data = ChooseData(asked, {files.index.parent_path()});
+  const DataChoices data = ChooseData(asked, FoldersOf({files.index}));
   files.phrases = data.phrases;
   files.classes = data.classes;
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());

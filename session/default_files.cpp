@@ -41,9 +41,13 @@ FileChoice FileChoice::FirstIn(std::vector<std::filesystem::path> folders) {
 }
 
 FileChoice FileChoice::BesideFirstOf(const std::vector<std::filesystem::path>& indexes) {
+  return FirstIn(FoldersOf(indexes));
+}
+
+std::vector<std::filesystem::path> FoldersOf(const std::vector<std::filesystem::path>& files) {
   std::vector<std::filesystem::path> folders;
-  for (const auto& index : indexes) folders.push_back(index.parent_path());
-  return FirstIn(std::move(folders));
+  for (const auto& file : files) folders.push_back(file.parent_path());
+  return folders;
 }
 
 std::optional<std::filesystem::path> FileChoice::File(std::string_view name) const {

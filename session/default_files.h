@@ -44,6 +44,9 @@ class FileChoice {
   std::vector<std::filesystem::path> folders_;
 };
 
+// The folders of these files, in order.
+std::vector<std::filesystem::path> FoldersOf(const std::vector<std::filesystem::path>& files);
+
 // What a front end's user asked of the files that go with the dictionary.
 struct DataAsked {
   std::optional<std::filesystem::path> phrases = std::nullopt;
