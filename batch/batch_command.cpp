@@ -13,10 +13,10 @@
 #include <optional>
 
 #include "base/file_bytes.h"
+#include "batch/command_options.h"
 #include "batch/text_input.h"
 #include "cache/file_contents.h"
 #include "engine/statistics.h"
-#include "session/available_cores.h"
 #include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
@@ -27,35 +27,12 @@ namespace parlavo {
 namespace {
 
 constexpr const char* kUsage = "Usage: parlavo-translate [OPTION]... [FILE]\n";
-constexpr const char* kHelp =
+constexpr const char* kHelpIntro =
     "Translates FILE (or standard input when FILE is absent or -) between Spanish\n"
     "and English word by word, exactly as the Translate button of Parlavo does,\n"
     "and writes the translation to standard output.\n"
-    "\n"
-    "  -i, --index=FILE       the dictionary: one english:spanish pair a line\n"
-    "                         (default: index in the working directory, else\n"
-    "                         $XDG_DATA_HOME/parlavo/index, else the installed one)\n"
-    "  -d, --direction=DIR    es-en, Spanish to English (the default), or en-es\n"
-    "      --keep-punctuation keep \" ? ! . , and the Spanish marks at the words'\n"
-    "                         edges in the translation (brackets, quotes, colons\n"
-    "                         and semicolons are always kept)\n"
-    "      --phrases=FILE     the phrase table: phrases of two to four words, one\n"
-    "                         english:spanish pair a line, each taken whole before\n"
-    "                         its words are looked up (default: phrases beside the\n"
-    "                         dictionary's candidates, if any)\n"
-    "      --no-phrases       no phrase table, nor the word classes beside it\n"
-    "      --word-by-word     each word in its place: no noun and adjective change\n"
-    "                         places (they do where word-classes lies beside the\n"
-    "                         phrase table)\n"
-    "  -j, --jobs=N           translate on N threads at once (default: the cores\n"
-    "                         this process may use); the translation is the same\n"
-    "                         whatever N\n"
-    "  -s, --stats            write the dictionary used, the word count, the share\n"
-    "                         of words found, the unknown words and the time to\n"
-    "                         standard error\n"
-    "  -h, --help             show this text and exit\n"
-    "  -V, --version          show the version and exit\n"
-    "  --                     end of options: the next argument is the FILE\n"
+    "\n";
+constexpr const char* kHelpAfterOptions =
     "\n"
     "A named FILE is read whole first: it is read as UTF-8 when it is valid UTF-8\n"
     "(a byte-order mark is dropped), as Windows-1252 otherwise, and its line breaks\n"
@@ -84,9 +61,6 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done, 1 failed (the message says why), 2 wrong arguments.\n";
 
-// Long options only.
-constexpr int kKeepPunctuation = 1000, kPhrases = 1001, kNoPhrases = 1002, kWordByWord = 1003;
-
 constexpr unsigned kMostJobs = 1024;
 
 struct Options {
@@ -94,8 +68,7 @@ struct Options {
   Direction direction = Direction::SpanishToEnglish;
   bool stats = false;
   bool keep_punctuation = false;
-  std::optional<std::string> phrases;
-  bool no_phrases = false;
+  DataAsked data;
   bool word_by_word = false;
   std::optional<unsigned> jobs;
   bool help = false;
@@ -114,29 +87,53 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
   argv.push_back(nullptr);
   const int argc = static_cast<int>(argv.size()) - 1;
 
-  static const option kLongOptions[] = {
-      {"index", required_argument, nullptr, 'i'},
-      {"direction", required_argument, nullptr, 'd'},
-      {"stats", no_argument, nullptr, 's'},
-      {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},
-      {"keep-punctuation", no_argument, nullptr, kKeepPunctuation},
-      {"phrases", required_argument, nullptr, kPhrases},
-      {"no-phrases", no_argument, nullptr, kNoPhrases},
-      {"word-by-word", no_argument, nullptr, kWordByWord},
-      {"jobs", required_argument, nullptr, 'j'},
-      {nullptr, 0, nullptr, 0},
+  // getopt_long tells a long option without a letter by its place in the table.
+  const auto value_of = [](const CommandOption& o) {
+    return o.letter != 0 ? o.letter : 1000 + static_cast<int>(&o - kCommandOptions);
+  };
+  std::vector<option> long_options;
+  std::string letters = "+:";
+  for (const CommandOption& o : kCommandOptions) {
+    if (*o.name == '\0') continue;  // "--" is getopt_long's own
+    long_options.push_back({o.name, o.argument ? required_argument : no_argument, nullptr, value_of(o)});
+    if (o.letter != 0) letters += std::string(1, o.letter) + (o.argument ? ":" : "");
+  }
+  long_options.push_back({nullptr, 0, nullptr, 0});
+  const auto id_of = [&](int value) -> std::optional<OptionId> {
+    for (const CommandOption& o : kCommandOptions)
+      if (*o.name != '\0' && value_of(o) == value) return o.id;
+    return std::nullopt;
   };
   Options options;
   optind = 0;  // a fresh scan on every call
   opterr = 0;
-  for (int c; (c = getopt_long(argc, argv.data(), "+:i:d:j:shV", kLongOptions, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv.data(), letters.c_str(), long_options.data(), nullptr)) != -1;) {
     const std::string given = argv[optind - 1];
-    switch (c) {
-      case 'i':
+    if (c == ':') {
+      err << "parlavo-translate: option '" << given << "' needs a value; try --help\n";
+      return std::nullopt;
+    }
+    const std::optional<OptionId> id = id_of(c);
+    if (!id) {
+      // A long option is named as typed (or as the beginning of one, which
+      // getopt_long accepts); given a value it takes none, getopt_long
+      // reports the short option it stands for.
+      const bool long_option = given.starts_with("--");
+      const std::string name = long_option ? given.substr(0, given.find('=')) : std::string("-") + char(optopt);
+      const bool known = long_option && std::any_of(long_options.begin(), long_options.end() - 1, [&](const option& o) {
+                           return name.size() > 2 && std::string_view(o.name).starts_with(name.substr(2));
+                         });
+      if (known)
+        err << "parlavo-translate: option '" << name << "' takes no value; try --help\n";
+      else
+        err << "parlavo-translate: unknown option '" << name << "'; try --help\n";
+      return std::nullopt;
+    }
+    switch (*id) {
+      case OptionId::Index:
         options.index = optarg;
         break;
-      case 'd':
+      case OptionId::Direction:
         if (const std::optional<Direction> direction = DirectionNamed(optarg)) {
           options.direction = *direction;
         } else {
@@ -144,7 +141,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
           return std::nullopt;
         }
         break;
-      case 'j': {
+      case OptionId::Jobs: {
         unsigned jobs = 0;
         const std::string_view value(optarg);
         const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), jobs);
@@ -156,46 +153,35 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         options.jobs = jobs;
         break;
       }
-      case 's':
+      case OptionId::Stats:
         options.stats = true;
         break;
-      case kKeepPunctuation:
+      case OptionId::KeepPunctuation:
         options.keep_punctuation = true;
         break;
-      case kPhrases:
-        options.phrases = optarg;
+      case OptionId::Phrases:
+        options.data.phrases = optarg;
         break;
-      case kWordByWord:
+      case OptionId::NoPhrases:
+        options.data.no_phrases = true;
+        break;
+      case OptionId::WordClasses:
+        options.data.classes = optarg;
+        break;
+      case OptionId::NoWordClasses:
+        options.data.no_classes = true;
+        break;
+      case OptionId::WordByWord:
         options.word_by_word = true;
         break;
-      case kNoPhrases:
-        options.no_phrases = true;
-        break;
-      case 'h':
+      case OptionId::Help:
         options.help = true;
         break;
-      case 'V':
+      case OptionId::Version:
         options.version = true;
         break;
-      case ':':
-        err << "parlavo-translate: option '" << given << "' needs a value; try --help\n";
-        return std::nullopt;
-      default: {
-        // A long option is named as typed (or as the beginning of one, which
-        // getopt_long accepts); given a value it takes none, getopt_long
-        // reports the short option it stands for.
-        const bool long_option = given.starts_with("--");
-        const std::string name = long_option ? given.substr(0, given.find('=')) : std::string("-") + char(optopt);
-        const bool known =
-            long_option && std::any_of(std::begin(kLongOptions), std::end(kLongOptions) - 1, [&](const option& o) {
-              return name.size() > 2 && std::string_view(o.name).starts_with(name.substr(2));
-            });
-        if (known)
-          err << "parlavo-translate: option '" << name << "' takes no value; try --help\n";
-        else
-          err << "parlavo-translate: unknown option '" << name << "'; try --help\n";
-        return std::nullopt;
-      }
+      case OptionId::EndOfOptions:
+        break;  // getopt_long ends the scan there
     }
   }
   if (argc - optind > 1) {
@@ -267,7 +253,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return 2;
   }
   if (options->help || options->version) {
-    out << (options->help ? std::string(kUsage) + kHelp : std::string("parlavo-translate ") + PARLAVO_VERSION + "\n");
+    out << (options->help ? std::string(kUsage) + kHelpIntro + OptionsHelp() + kHelpAfterOptions
+                          : std::string("parlavo-translate ") + PARLAVO_VERSION + "\n");
     out.flush();
     return out ? 0 : 1;
   }
@@ -288,10 +275,10 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   Session::Files files;
   files.index = (options->index ? std::filesystem::path(*options->index) : ChooseDefaultIndex(default_indexes))
                     .lexically_normal();
-  files.phrases = options->no_phrases ? PhraseChoice::None()
-                  : options->phrases
-                      ? PhraseChoice::Named(*options->phrases)
-                      : PhraseChoice::BesideFirstOf(options->index ? std::vector{files.index} : default_indexes);
+  const DataChoices data =
+      ChooseData(options->data, FoldersOf(options->index ? std::vector{files.index} : default_indexes));
+  files.phrases = data.phrases;
+  files.classes = data.classes;
   files.cache_folder = cache_folder;
   files.index_options = IndexOptions::Only(options->direction);
   Session session;
@@ -302,8 +289,12 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   std::size_t whole_size = 0;
   if (input.WholeFile() && !ScanWholeFile(input, known, whole_size, error)) return fail(error);
   if (Status open = opening.get(); !open.ok()) {
-    const bool phrases_failed = session.dictionary().PairCount() > 0;
-    return fail(open.message() + (phrases_failed ? " (--no-phrases translates without them)" : ""));
+    // What failed after the dictionary can be left out.
+    const char* without = session.dictionary().PairCount() == 0 ? ""
+                          : session.phrases_file() && !session.phrases()
+                              ? " (--no-phrases translates without them)"
+                              : " (--no-word-classes translates without them)";
+    return fail(open.message() + without);
   }
   if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";
   if (const LostLetters& lost = session.dictionary().lost_letters(); lost.lines > 0)
@@ -316,7 +307,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   try {
     started_run.emplace(session,
                         RunChoices{options->direction, options->keep_punctuation, true,
-                                   options->jobs.value_or(AvailableCores()), options->word_by_word},
+                                   options->jobs.value_or(0 /* every core */), options->word_by_word},
                         known);
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());

@@ -41,6 +41,8 @@ Direction DirectionNamed(std::string_view name) {
 struct LoadOptions::Values {
   std::string phrases;
   bool no_phrases = false;
+  std::string classes;
+  bool no_classes = false;
   std::string cache_folder;
 };
 struct Options::Values {
@@ -83,6 +85,16 @@ LoadOptions& LoadOptions::SetNoPhrases(bool no_phrases) {
   return *this;
 }
 bool LoadOptions::NoPhrases() const { return values_->no_phrases; }
+LoadOptions& LoadOptions::SetWordClasses(const std::string& file) {
+  values_->classes = file;
+  return *this;
+}
+const std::string& LoadOptions::WordClasses() const { return values_->classes; }
+LoadOptions& LoadOptions::SetNoWordClasses(bool no_word_classes) {
+  values_->no_classes = no_word_classes;
+  return *this;
+}
+bool LoadOptions::NoWordClasses() const { return values_->no_classes; }
 LoadOptions& LoadOptions::SetCacheFolder(const std::string& folder) {
   values_->cache_folder = folder;
   return *this;
@@ -125,7 +137,7 @@ std::size_t Statistics::FirstUnwritableLine() const { return values_->first_unwr
 
 struct Dictionary::Loaded {
   Session session;
-  std::string index_path, phrases_path;
+  std::string index_path, phrases_path, classes_path;
   // One pool serves every call, whatever its jobs and from whichever
   // thread: it grows to the most jobs asked, at most the cores available,
   // and keeps its threads for the next calls. A caller that varies its jobs
@@ -133,8 +145,7 @@ struct Dictionary::Loaded {
   mutable ThreadPool pool{0};
   // The jobs a call is given: 1 runs on the calling thread alone.
   unsigned JobsFor(unsigned asked) const {
-    const unsigned cores = AvailableCores();
-    const unsigned jobs = asked == 0 ? cores : std::min(asked, cores);
+    const unsigned jobs = std::min(JobsOrAllCores(asked), AvailableCores());
     if (jobs > 1) pool.Grow(jobs);
     return jobs;
   }
@@ -149,12 +160,18 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
                        : options.CacheFolder().empty()
                            ? DictionaryCache::DefaultFolder(Environment("XDG_CACHE_HOME"), Environment("HOME"))
                            : std::filesystem::path(options.CacheFolder());
-  files.phrases = options.NoPhrases()          ? PhraseChoice::None()
-                  : !options.Phrases().empty() ? PhraseChoice::Named(options.Phrases())
-                                               : PhraseChoice::BesideFirstOf({files.index});
+  DataAsked asked;
+  if (!options.Phrases().empty()) asked.phrases = options.Phrases();
+  if (!options.WordClasses().empty()) asked.classes = options.WordClasses();
+  asked.no_phrases = options.NoPhrases();
+  asked.no_classes = options.NoWordClasses();
+  const DataChoices data = ChooseData(asked, FoldersOf({files.index}));
+  files.phrases = data.phrases;
+  files.classes = data.classes;
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());
   loaded->session.SaveImage();
   if (const auto& phrases = loaded->session.phrases_file()) loaded->phrases_path = phrases->string();
+  if (const auto& classes = loaded->session.classes_file()) loaded->classes_path = classes->string();
   loaded_ = std::move(loaded);
 }
 
@@ -174,6 +191,7 @@ std::size_t Dictionary::LostLetterLines() const { return loaded().session.dictio
 std::size_t Dictionary::FirstLostLetterLine() const { return loaded().session.dictionary().lost_letters().first_line; }
 const std::string& Dictionary::IndexPath() const { return loaded().index_path; }
 const std::string& Dictionary::PhrasesPath() const { return loaded().phrases_path; }
+const std::string& Dictionary::WordClassesPath() const { return loaded().classes_path; }
 
 Translation Dictionary::Translate(std::string_view text, const Options& options) const {
   const auto started = std::chrono::steady_clock::now();

@@ -13,10 +13,13 @@ using namespace py::literals;
 namespace {
 
 parlavo::api::Dictionary Load(const std::string& index, const std::optional<std::string>& phrases, bool no_phrases,
-                              bool cache, const std::optional<std::string>& cache_folder) {
+                              const std::optional<std::string>& word_classes, bool no_word_classes, bool cache,
+                              const std::optional<std::string>& cache_folder) {
   const auto options = parlavo::api::LoadOptions()
                            .SetPhrases(phrases.value_or(""))
                            .SetNoPhrases(no_phrases)
+                           .SetWordClasses(word_classes.value_or(""))
+                           .SetNoWordClasses(no_word_classes)
                            .SetCacheFolder(!cache ? "-" : cache_folder.value_or(""));
   const py::gil_scoped_release release;
   return parlavo::api::Dictionary(index, options);
@@ -87,15 +90,17 @@ PYBIND11_MODULE(parlavo, module) {
                                        "A dictionary of english:spanish lines, loaded once; it may translate from "
                                        "many threads at once.")
       .def(py::init(&Load), "index"_a, py::kw_only(), "phrases"_a = py::none(), "no_phrases"_a = false,
-           "cache"_a = true, "cache_folder"_a = py::none(),
-           "Loads `index` and the phrase table beside it (or `phrases`; none with no_phrases=True). A large "
+           "word_classes"_a = py::none(), "no_word_classes"_a = false, "cache"_a = true, "cache_folder"_a = py::none(),
+           "Loads `index` and the phrase table beside it (or `phrases`; none with no_phrases=True, which keeps the "
+           "word classes) and the word classes beside the phrase table named, else beside `index` (or "
+           "`word_classes`; none with no_word_classes=True: each word in its place, the phrases kept). A large "
            "dictionary's built image is kept in cache_folder ($XDG_CACHE_HOME/parlavo by default; none with "
            "cache=False).")
       .def("translate", &Translate, "text"_a, "direction"_a = "es-en", py::kw_only(), "keep_punctuation"_a = false,
            "jobs"_a = 1, "word_by_word"_a = false,
            "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads, at most "
-           "every core (0: every core); word_by_word=True keeps each word in its place. Returns a Translation: .text "
-           "and .statistics.")
+           "every core (0: every core); word_by_word=True keeps each word in its place (with no_phrases=True, the "
+           "plain word-by-word translation). Returns a Translation: .text and .statistics.")
       .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
       .def_property_readonly("lost_letter_lines", &parlavo::api::Dictionary::LostLetterLines,
                              "lines of a UTF-8 dictionary holding characters beyond Windows-1252, which it keeps as "
@@ -103,5 +108,6 @@ PYBIND11_MODULE(parlavo, module) {
       .def_property_readonly("first_lost_letter_line", &parlavo::api::Dictionary::FirstLostLetterLine,
                              "the first of them, from 1 (0 for none)")
       .def_property_readonly("index", &parlavo::api::Dictionary::IndexPath)
-      .def_property_readonly("phrases", &parlavo::api::Dictionary::PhrasesPath);
+      .def_property_readonly("phrases", &parlavo::api::Dictionary::PhrasesPath)
+      .def_property_readonly("word_classes", &parlavo::api::Dictionary::WordClassesPath);
 }

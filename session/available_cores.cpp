@@ -13,4 +13,6 @@ unsigned AvailableCores() {
   return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+unsigned JobsOrAllCores(unsigned jobs) { return jobs != 0 ? jobs : AvailableCores(); }
+
 }  // namespace parlavo

@@ -2,7 +2,6 @@
 
 #include "base/xdg_folder.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/phrase_table.h"
 
 namespace parlavo {
 namespace {
@@ -29,37 +28,44 @@ std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path
   return candidates.empty() ? std::filesystem::path(Dictionary::kFileName) : candidates.front();
 }
 
-PhraseChoice PhraseChoice::Named(std::filesystem::path file) {
-  PhraseChoice choice;
+FileChoice FileChoice::Named(std::filesystem::path file) {
+  FileChoice choice;
   choice.named_ = std::move(file);
   return choice;
 }
 
-PhraseChoice PhraseChoice::FirstIn(std::vector<std::filesystem::path> folders) {
-  PhraseChoice choice;
+FileChoice FileChoice::FirstIn(std::vector<std::filesystem::path> folders) {
+  FileChoice choice;
   choice.folders_ = std::move(folders);
   return choice;
 }
 
-PhraseChoice PhraseChoice::BesideFirstOf(const std::vector<std::filesystem::path>& indexes) {
+FileChoice FileChoice::BesideFirstOf(const std::vector<std::filesystem::path>& indexes) {
+  return FirstIn(FoldersOf(indexes));
+}
+
+std::vector<std::filesystem::path> FoldersOf(const std::vector<std::filesystem::path>& files) {
   std::vector<std::filesystem::path> folders;
-  for (const auto& index : indexes) folders.push_back(index.parent_path());
-  return FirstIn(std::move(folders));
+  for (const auto& file : files) folders.push_back(file.parent_path());
+  return folders;
 }
 
-std::optional<std::filesystem::path> PhraseChoice::File() const {
+std::optional<std::filesystem::path> FileChoice::File(std::string_view name) const {
   if (named_) return named_;
-  return Beside(PhraseTable::kFileName);
-}
-
-std::optional<std::filesystem::path> PhraseChoice::Beside(std::string_view name) const {
-  if (named_) {
-    const std::filesystem::path beside = named_->parent_path() / name;
-    return Exists(beside) ? std::optional(beside) : std::nullopt;
-  }
   for (const auto& folder : folders_)
     if (const std::filesystem::path file = folder / name; Exists(file)) return file;
   return std::nullopt;
+}
+
+DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem::path>& folders) {
+  DataChoices choices;
+  if (!asked.no_phrases)
+    choices.phrases = asked.phrases ? FileChoice::Named(*asked.phrases) : FileChoice::FirstIn(folders);
+  if (!asked.no_classes)
+    choices.classes = asked.classes                        ? FileChoice::Named(*asked.classes)
+                      : asked.phrases && !asked.no_phrases ? FileChoice::FirstIn({asked.phrases->parent_path()})
+                                                           : FileChoice::FirstIn(folders);
+  return choices;
 }
 
 }  // namespace parlavo

@@ -23,26 +23,47 @@ std::vector<std::filesystem::path> DefaultIndexCandidates(const IndexSearch& sea
 // why it cannot be read).
 std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path>& candidates);
 
-// Which phrase table a session takes: none, a file named, or by default the
-// `phrases` file of the first of some folders that holds one. Asked again,
-// it tells whether a phrase file appeared or went since.
-class PhraseChoice {
+// Which file of a kind a session takes (the phrase table, the word
+// classes): none, a file named, or by default the file of the kind's name in
+// the first of some folders that holds one. Asked again, it tells whether
+// such a file appeared or went since.
+class FileChoice {
  public:
-  static PhraseChoice None() { return PhraseChoice(); }
-  static PhraseChoice Named(std::filesystem::path file);
-  static PhraseChoice FirstIn(std::vector<std::filesystem::path> folders);
+  static FileChoice None() { return FileChoice(); }
+  static FileChoice Named(std::filesystem::path file);
+  static FileChoice FirstIn(std::vector<std::filesystem::path> folders);
   // The folders of these dictionaries, in order.
-  static PhraseChoice BesideFirstOf(const std::vector<std::filesystem::path>& indexes);
+  static FileChoice BesideFirstOf(const std::vector<std::filesystem::path>& indexes);
 
-  std::optional<std::filesystem::path> File() const;
-  // A file of another name that goes with the phrases: beside the named
-  // file, else in the first of the folders that holds one.
-  std::optional<std::filesystem::path> Beside(std::string_view name) const;
+  // The file named, else the file called `name` in the first of the folders
+  // that holds one.
+  std::optional<std::filesystem::path> File(std::string_view name) const;
 
  private:
   std::optional<std::filesystem::path> named_;
   std::vector<std::filesystem::path> folders_;
 };
+
+// The folders of these files, in order.
+std::vector<std::filesystem::path> FoldersOf(const std::vector<std::filesystem::path>& files);
+
+// What a front end's user asked of the files that go with the dictionary.
+struct DataAsked {
+  std::optional<std::filesystem::path> phrases = std::nullopt;
+  bool no_phrases = false;
+  std::optional<std::filesystem::path> classes = std::nullopt;
+  bool no_classes = false;
+};
+
+struct DataChoices {
+  FileChoice phrases, classes;
+};
+
+// The phrase table and the word classes every front end takes: none where
+// turned off, else the file named, else the one in the first of `folders`
+// that holds one. Word classes not named lie beside phrases named, which
+// come with their own.
+DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem::path>& folders);
 
 // Left beside a user's `index` by parlavo-launcher when a newer default
 // dictionary was not copied over the user's own changes; the batch command

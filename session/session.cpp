@@ -12,13 +12,13 @@ Status Session::Open(const Files& files) {
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
   std::future<std::pair<Status, Phrases>> phrases =
-      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases);
+      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
   if (dictionary_.PairCount() == 0)
     return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
-  return Take(files.phrases, phrases.get());
+  return Take(files.phrases, files.classes, phrases.get());
 }
 
 Status Session::LoadDictionary(const Files& files) {
@@ -28,13 +28,15 @@ Status Session::LoadDictionary(const Files& files) {
   return cache_.Load(dictionary_, files.index, files.index_options);
 }
 
-Status Session::LoadPhrases(const PhraseChoice& choice) { return Take(choice, ReadPhrases(choice)); }
+Status Session::LoadPhrases(const FileChoice& phrases, const FileChoice& classes) {
+  return Take(phrases, classes, ReadPhrases(phrases, classes));
+}
 
-std::pair<Status, Session::Phrases> Session::ReadPhrases(const PhraseChoice& choice) {
+std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phrases, const FileChoice& classes) {
   Phrases read;
-  read.file = choice.File();
+  read.file = phrases.File(PhraseTable::kFileName);
   read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
-  read.classes_file = choice.Beside(WordClasses::kFileName);
+  read.classes_file = classes.File(WordClasses::kFileName);
   read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
   // Both files fail alike: named, with the reason; the phrases are told first.
   Status status = Status::Ok();
@@ -57,8 +59,9 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const PhraseChoice& cho
   return {status, std::move(read)};
 }
 
-Status Session::Take(const PhraseChoice& choice, std::pair<Status, Phrases> read) {
-  files_.phrases = choice;
+Status Session::Take(const FileChoice& phrases, const FileChoice& classes, std::pair<Status, Phrases> read) {
+  files_.phrases = phrases;
+  files_.classes = classes;
   phrases_ = std::move(read.second);
   return read.first;
 }
@@ -66,7 +69,7 @@ Status Session::Take(const PhraseChoice& choice, std::pair<Status, Phrases> read
 Status Session::ReloadChanged(bool& changed) {
   changed = false;
   if (PhrasesChanged()) {
-    LoadPhrases(files_.phrases);  // none of what cannot be read
+    LoadPhrases(files_.phrases, files_.classes);  // none of what cannot be read
     changed = true;
   }
   if (!IndexChanged()) return Status::Ok();
@@ -80,8 +83,8 @@ Status Session::ReloadChanged(bool& changed) {
 }
 
 bool Session::PhrasesChanged() const {
-  const std::optional<std::filesystem::path> now = files_.phrases.File();
-  const std::optional<std::filesystem::path> classes = files_.phrases.Beside(WordClasses::kFileName);
+  const std::optional<std::filesystem::path> now = files_.phrases.File(PhraseTable::kFileName);
+  const std::optional<std::filesystem::path> classes = files_.classes.File(WordClasses::kFileName);
   return now != phrases_.file || (now && FileStamp::Of(*now) != phrases_.stamp) || classes != phrases_.classes_file ||
          (classes && FileStamp::Of(*classes) != phrases_.classes_stamp);
 }

@@ -23,7 +23,8 @@ class Session {
  public:
   struct Files {
     std::filesystem::path index = Dictionary::kFileName;
-    PhraseChoice phrases = PhraseChoice::None();
+    FileChoice phrases = FileChoice::None();
+    FileChoice classes = FileChoice::None();
     std::filesystem::path cache_folder;  // empty: no image
     IndexOptions index_options;
   };
@@ -36,10 +37,10 @@ class Session {
   // read: the dictionary's reason alone, the phrases' and word classes' as
   // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
-  Status LoadPhrases(const PhraseChoice& choice);
+  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes);
 
-  // Whether the dictionary's file (as named) or the phrase table (or the
-  // word classes beside it) the choice takes now is no longer what was loaded.
+  // Whether the dictionary's file (as named) or the phrase table or the
+  // word classes the choices take now are no longer what was loaded.
   bool IndexChanged() const { return FileStamp::Of(files_.index) != index_stamp_; }
   bool PhrasesChanged() const;
 
@@ -65,19 +66,21 @@ class Session {
 
   const Dictionary& dictionary() const { return dictionary_; }
   const std::shared_ptr<const PhraseTable>& phrases() const { return phrases_.table; }
-  // The word classes that go with the phrases, for the word order rule;
-  // none (the rule off) where there is no such file or it cannot be read.
+  // The word classes, for the rules of word order, agreement and tense;
+  // none (the rules off) where there is no such file or it cannot be read.
   const std::shared_ptr<const WordClasses>& classes() const { return phrases_.classes; }
   const Files& files() const { return files_; }
-  // The phrase file in use; none for word by word.
+  // The phrase file and the word classes' file taken; none where there is
+  // none or it was turned off.
   const std::optional<std::filesystem::path>& phrases_file() const { return phrases_.file; }
+  const std::optional<std::filesystem::path>& classes_file() const { return phrases_.classes_file; }
 
  private:
   Files files_;
   Dictionary dictionary_;
   DictionaryCache cache_{{}};
   std::optional<FileStamp> index_stamp_;  // of the file as it was before it was read
-  // The phrase table and the word classes beside it, read together, with
+  // The phrase table and the word classes, read together, with
   // the files and their stamps as they were before they were read.
   struct Phrases {
     std::shared_ptr<const PhraseTable> table;
@@ -89,8 +92,8 @@ class Session {
   };
   // Each is none where it cannot be read, and the first failure is
   // returned; the word classes are UTF-8 text.
-  static std::pair<Status, Phrases> ReadPhrases(const PhraseChoice& choice);
-  Status Take(const PhraseChoice& choice, std::pair<Status, Phrases> read);
+  static std::pair<Status, Phrases> ReadPhrases(const FileChoice& phrases, const FileChoice& classes);
+  Status Take(const FileChoice& phrases, const FileChoice& classes, std::pair<Status, Phrases> read);
 
   Phrases phrases_;
 };

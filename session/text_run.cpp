@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<ParallelRun> NewRun(const Session& session, const RunChoices& choices, LineBreaks breaks,
                                     std::size_t part_size, ThreadPool* pool) {
-  const unsigned jobs = choices.jobs != 0 ? choices.jobs : AvailableCores();
+  const unsigned jobs = JobsOrAllCores(choices.jobs);
   part_size = part_size != 0 ? part_size : ParallelRun::kPartSize;
   if (pool)
     return std::make_unique<ParallelRun>(session.dictionary(), choices.direction, breaks,

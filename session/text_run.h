@@ -23,7 +23,7 @@ struct RunChoices {
   Direction direction = Direction::SpanishToEnglish;
   bool keep_punctuation = false;
   bool use_phrases = true;  // the session's phrase table, when it has one
-  unsigned jobs = 1;
+  unsigned jobs = 1;        // 0: every core this process may use (JobsOrAllCores)
   // Each word in its place: no word order rule, the translation as it was
   // before it (the statistics are the same either way).
   bool word_by_word = false;

@@ -209,6 +209,8 @@ const FailureRow kFailureRows[] = {
     {"a value for --version", {"--version=2"}, "hola", 2, "option '--version' takes no value; try --help"},
     {"a value for a shortened flag", {"--stat=1"}, "hola", 2, "option '--stat' takes no value; try --help"},
     {"missing value", {"--index"}, "hola", 2, "option '--index' needs a value"},
+    {"missing word classes", {"--word-classes"}, "hola", 2, "option '--word-classes' needs a value"},
+    {"a value for --no-word-classes", {"--no-word-classes=x"}, "hola", 2, "option '--no-word-classes' takes no value"},
     {"two files", {"a", "b"}, "hola", 2, "one text at a time"},
     {"no jobs", {"--jobs", "0"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '0'"},
     {"too many jobs", {"-j", "1025"}, "hola", 2, "--jobs takes a number from 1 to 1024, not '1025'"},
@@ -434,27 +436,66 @@ TEST_F(BatchCommandTest, TakesPhrasesWholeFromTheTableBesideTheDictionary) {
   EXPECT_NE(err_.str().find("Cannot load the phrases"), std::string::npos) << err_.str();
 }
 
-// The word classes beside the phrase table's place put a noun's adjective
-// in the other language's order; --word-by-word and --no-phrases keep each
-// word in its place.
+// The word classes beside the dictionary (or named) put a noun's adjective
+// in the other language's order and make it agree; --no-phrases keeps them,
+// --no-word-classes and --word-by-word keep each word in its place.
 TEST_F(BatchCommandTest, OrdersNounsAndAdjectivesUnlessWordByWord) {
-  Write(index_, test::Cp1252("white:blanca\r\nhouse:casa\r\nthe:la\r\n"));
-  Write(dir_ / "word-classes", "es casa n\nes blanca adj\nen white adj\nen house n\n");
+  Write(index_, test::Cp1252("white:blanca\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nthe:la\r\n"));
+  const std::string classes = "es casa n f sg\nes casas n f pl\nes blanca adj\nen white adj\nen house n\nen houses n\n";
+  Write(dir_ / "word-classes", classes);
+  std::filesystem::create_directory(dir_ / "other");
+  Write(dir_ / "other" / "classes", classes);
+  const std::string named = (dir_ / "other" / "classes").string();
   const struct {
+    const char* name;
     std::vector<std::string> options;
     std::string text, expected;
+    bool beside = true;  // the word classes beside the dictionary
   } rows[] = {
-      {{}, "La casa blanca.\n", "The white house\n"},
-      {{"--direction", "en-es"}, "the white house\n", "la casa blanca\n"},
-      {{"--word-by-word"}, "La casa blanca.\n", "The house white\n"},
-      {{"--no-phrases"}, "La casa blanca.\n", "The house white\n"},
+      {"es-en", {}, "La casa blanca.\n", "The white house\n"},
+      {"en-es", {"-d", "en-es"}, "the white houses\n", "las casas blancas\n"},
+      {"no phrases keeps them", {"-d", "en-es", "--no-phrases"}, "the white houses\n", "las casas blancas\n"},
+      {"no word classes", {"-d", "en-es", "--no-word-classes"}, "the white houses\n", "el blanca casas\n"},
+      {"word by word", {"--word-by-word"}, "La casa blanca.\n", "The house white\n"},
+      {"plain word by word",
+       {"-d", "en-es", "--word-by-word", "--no-phrases"},
+       "the white houses\n",
+       "el blanca casas\n"},
+      {"named", {"-d", "en-es", "--word-classes", named}, "the white houses\n", "las casas blancas\n", false},
+      {"none beside", {"-d", "en-es"}, "the white houses\n", "el blanca casas\n", false},
   };
   for (const auto& row : rows) {
+    Write(dir_ / "word-classes", row.beside ? classes : "");
     std::vector<std::string> arguments = {"--index", index_};
     arguments.insert(arguments.end(), row.options.begin(), row.options.end());
-    ASSERT_EQ(Run(arguments, row.text), 0) << err_.str();
-    EXPECT_EQ(out_.str(), row.expected) << row.options.size();
+    ASSERT_EQ(Run(arguments, row.text), 0) << row.name << ": " << err_.str();
+    EXPECT_EQ(out_.str(), row.expected) << row.name;
   }
+}
+
+// Word classes named that cannot be read fail as phrases do, with the file's
+// name and why; --no-word-classes reads none, not even a broken one beside.
+TEST_F(BatchCommandTest, WordClassesNamedThatCannotBeReadFail) {
+  Write(dir_ / "latin", "es casa n f sg\nes blanca adj \xE1\n");
+  const struct {
+    const char* name;
+    std::string file, message;
+  } rows[] = {
+      {"missing", (dir_ / "missing").string(),
+       "Cannot load the word classes: Cannot read \"" + (dir_ / "missing").string() +
+           "\": No such file or directory. (--no-word-classes translates without them)\n"},
+      {"not UTF-8", (dir_ / "latin").string(),
+       "Cannot load the word classes: \"" + (dir_ / "latin").string() +
+           "\" is not UTF-8 text. (--no-word-classes translates without them)\n"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Run({"--index", index_, "--word-classes", row.file}, "hola\n"), 1) << row.name;
+    EXPECT_EQ(err_.str(), row.message) << row.name;
+    EXPECT_EQ(out_.str(), "") << row.name;
+  }
+  std::filesystem::create_directory(dir_ / "word-classes");
+  ASSERT_EQ(Run({"--index", index_, "--no-word-classes"}, "hola\n"), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "hello\n");
 }
 
 // A phrase beyond Windows-1252 in a Windows-1252 translation: written as

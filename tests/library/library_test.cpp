@@ -106,6 +106,54 @@ TEST_F(LibraryTest, GivesTheStatisticsAndTakesPhrases) {
   EXPECT_EQ(with_phrases.PairCount(), 4u);
 }
 
+// The word classes are loaded apart from the phrases: no phrases keeps
+// them, none or word by word keeps each word in its place, and a file of
+// them may be named.
+TEST_F(LibraryTest, TakesTheWordClassesApartFromThePhrases) {
+  const std::filesystem::path folder = folder_.path() / "houses", other = folder_.path() / "classes";
+  std::filesystem::create_directory(folder);
+  const std::string index = (folder / "index").string();
+  Write(index, "white:blanca\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\n");
+  const std::string classes = "es casa n f sg\nes casas n f pl\nes blanca adj\nen white adj\nen houses n\n";
+  Write(other, classes);
+  const auto load = [] { return parlavo::api::LoadOptions().SetCacheFolder("-"); };
+  const auto en_es = parlavo::api::Options().SetDirection(Direction::EnglishToSpanish);
+  const struct {
+    const char* name;
+    bool beside;  // word classes beside the dictionary
+    parlavo::api::LoadOptions options;
+    bool word_by_word;
+    std::string text, classes_path;
+  } rows[] = {
+      {"beside", true, load(), false, "las casas blancas", (folder / "word-classes").string()},
+      {"no phrases keeps them", true, load().SetNoPhrases(true), false, "las casas blancas",
+       (folder / "word-classes").string()},
+      {"none", true, load().SetNoWordClasses(true), false, "el blanca casas", ""},
+      {"plain word by word", true, load().SetNoPhrases(true), true, "el blanca casas",
+       (folder / "word-classes").string()},
+      {"named", false, load().SetWordClasses(other.string()), false, "las casas blancas", other.string()},
+      {"none beside", false, load(), false, "el blanca casas", ""},
+  };
+  for (const auto& row : rows) {
+    std::filesystem::remove(folder / "word-classes");
+    if (row.beside) Write(folder / "word-classes", classes);
+    const Dictionary dictionary(index, row.options);
+    EXPECT_EQ(
+        dictionary.Translate("the white houses", parlavo::api::Options(en_es).SetWordByWord(row.word_by_word)).text,
+        row.text)
+        << row.name;
+    EXPECT_EQ(dictionary.WordClassesPath(), row.classes_path) << row.name;
+  }
+  const std::string missing = (folder_.path() / "missing").string();
+  try {
+    const Dictionary dictionary(index, load().SetWordClasses(missing));
+    FAIL() << "loaded";
+  } catch (const parlavo::api::Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot load the word classes: Cannot read \"" + missing + "\": No such file or directory.");
+  }
+}
+
 // What a Windows-1252 translation cannot hold is "?", counted with its first
 // line, the same on any number of threads over a text of several parts.
 TEST_F(LibraryTest, CountsWhatAWindows1252TranslationCannotHold) {
@@ -168,6 +216,11 @@ TEST(LibraryOptions, AreCopiedAsValues) {
   EXPECT_TRUE(copy.KeepPunctuation());
   parlavo::api::LoadOptions load;
   EXPECT_TRUE(load.Phrases().empty() && !load.NoPhrases() && load.CacheFolder().empty());
+  EXPECT_TRUE(load.WordClasses().empty() && !load.NoWordClasses());
+  parlavo::api::LoadOptions named = load;
+  named.SetWordClasses("classes").SetNoWordClasses(true);
+  EXPECT_TRUE(load.WordClasses().empty() && !load.NoWordClasses());
+  EXPECT_EQ(named.WordClasses(), "classes");
 }
 
 // Asked between megabytes of text: a long call can be stopped, here at its third piece.

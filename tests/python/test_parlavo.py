@@ -1,6 +1,7 @@
 """The module `parlavo` as a Python program uses it: run by ./test against the
 built module, and by the install test against the installed package."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -72,6 +73,38 @@ class DictionaryTest(unittest.TestCase):
             dictionary = parlavo.Dictionary(index, cache=False)
             self.assertEqual(dictionary.translate("casa blanca").text, "white house")
             self.assertEqual(dictionary.translate("casa blanca", word_by_word=True).text, "house white")
+
+    def test_takes_the_word_classes_apart_from_the_phrases(self):
+        with tempfile.TemporaryDirectory() as folder:
+            index = os.path.join(folder, "index")
+            with open(index, "wb") as f:
+                f.write(b"white:blanca\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\n")
+            beside = os.path.join(folder, "word-classes")
+            named = os.path.join(folder, "classes")
+            with open(named, "w") as f:
+                f.write("es casa n f sg\nes casas n f pl\nes blanca adj\nen white adj\nen houses n\n")
+            rows = [
+                # what lies beside, load options, word_by_word, translation, word_classes
+                (True, {}, False, "las casas blancas", beside),
+                (True, {"no_phrases": True}, False, "las casas blancas", beside),
+                (True, {"no_word_classes": True}, False, "el blanca casas", ""),
+                (True, {"no_phrases": True}, True, "el blanca casas", beside),
+                (False, {"word_classes": named}, False, "las casas blancas", named),
+                (False, {}, False, "el blanca casas", ""),
+            ]
+            for is_beside, options, word_by_word, expected, classes in rows:
+                with self.subTest(beside=is_beside, options=options, word_by_word=word_by_word):
+                    if os.path.exists(beside):
+                        os.remove(beside)
+                    if is_beside:
+                        shutil.copy(named, beside)
+                    dictionary = parlavo.Dictionary(index, cache=False, **options)
+                    translation = dictionary.translate("the white houses", "en-es", word_by_word=word_by_word)
+                    self.assertEqual(translation.text, expected)
+                    self.assertEqual(dictionary.word_classes, classes)
+            missing = os.path.join(folder, "missing")
+            with self.assertRaisesRegex(parlavo.Error, "Cannot load the word classes: .*missing.*No such file"):
+                parlavo.Dictionary(index, word_classes=missing, cache=False)
 
     def test_gives_the_statistics(self):
         translation = self.dictionary.translate("hola mundo xyzzy")

@@ -55,7 +55,7 @@ class ByteRunTest : public ::testing::Test {
     if (session.dictionary().PairCount() == 0) {
       Session::Files files;
       files.index = index_;
-      if (phrases) files.phrases = PhraseChoice::Named(phrases_);
+      if (phrases) files.phrases = FileChoice::Named(phrases_);
       EXPECT_TRUE(session.Open(files).ok());
     }
     return session;
@@ -153,7 +153,7 @@ TEST_F(ByteRunTest, CountsWhatWindows1252CannotHold) {
   Session session;
   Session::Files files;
   files.index = index_;
-  files.phrases = PhraseChoice::Named(folder_ / "arrows");
+  files.phrases = FileChoice::Named(folder_ / "arrows");
   ASSERT_TRUE(session.Open(files).ok());
   const struct {
     const char* name;

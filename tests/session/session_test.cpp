@@ -1,9 +1,11 @@
 #include "session/session.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <fstream>
 
+#include "session/available_cores.h"
 #include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
@@ -28,18 +30,73 @@ class SessionTest : public ::testing::Test {
   Session::Files files_;
 };
 
-TEST_F(SessionTest, PhraseChoiceTakesTheFirstFolderThatHoldsOne) {
+TEST_F(SessionTest, AFileChoiceTakesTheFirstFolderThatHoldsOne) {
   std::filesystem::create_directories(folder_ / "mine");
   std::filesystem::create_directories(folder_ / "installed");
-  const auto first_of = PhraseChoice::BesideFirstOf({folder_ / "mine/index", folder_ / "installed/index"});
-  EXPECT_EQ(first_of.File(), std::nullopt);
+  const auto first_of = FileChoice::BesideFirstOf({folder_ / "mine/index", folder_ / "installed/index"});
+  EXPECT_EQ(first_of.File("phrases"), std::nullopt);
   WriteFile(folder_ / "installed/phrases", "the house:la casa\r\n");
-  EXPECT_EQ(first_of.File(), folder_ / "installed/phrases");
+  EXPECT_EQ(first_of.File("phrases"), folder_ / "installed/phrases");
   WriteFile(folder_ / "mine/phrases", "");
-  EXPECT_EQ(first_of.File(), folder_ / "mine/phrases");
+  EXPECT_EQ(first_of.File("phrases"), folder_ / "mine/phrases");
   // A file named is taken even where it is missing: its load then says why.
-  EXPECT_EQ(PhraseChoice::Named(folder_ / "missing").File(), folder_ / "missing");
-  EXPECT_EQ(PhraseChoice::None().File(), std::nullopt);
+  EXPECT_EQ(FileChoice::Named(folder_ / "missing").File("phrases"), folder_ / "missing");
+  EXPECT_EQ(FileChoice::None().File("phrases"), std::nullopt);
+}
+
+// The phrase table and the word classes each front end takes: apart, each
+// turned off alone, and word classes not named beside phrases named.
+TEST_F(SessionTest, ChoosesThePhrasesAndTheWordClassesApart) {
+  for (const char* folder : {"mine", "installed", "own"}) std::filesystem::create_directories(folder_ / folder);
+  WriteFile(folder_ / "mine/phrases", "");
+  WriteFile(folder_ / "installed/phrases", "");
+  WriteFile(folder_ / "installed/word-classes", "");
+  WriteFile(folder_ / "own/table", "");
+  WriteFile(folder_ / "own/word-classes", "");
+  const std::filesystem::path own = folder_ / "own/table", named = folder_ / "elsewhere";
+  const struct {
+    const char* name;
+    DataAsked asked;
+    std::optional<std::filesystem::path> phrases, classes;
+  } rows[] = {
+      {"the first folder of each", {}, folder_ / "mine/phrases", folder_ / "installed/word-classes"},
+      {"no phrases keeps the word classes", {.no_phrases = true}, std::nullopt, folder_ / "installed/word-classes"},
+      {"no word classes keeps the phrases", {.no_classes = true}, folder_ / "mine/phrases", std::nullopt},
+      {"both off", {.no_phrases = true, .no_classes = true}, std::nullopt, std::nullopt},
+      {"beside the phrases named", {.phrases = own}, own, folder_ / "own/word-classes"},
+      {"none beside the phrases named", {.phrases = folder_ / "mine/phrases"}, folder_ / "mine/phrases", std::nullopt},
+      {"named phrases turned off",
+       {.phrases = own, .no_phrases = true},
+       std::nullopt,
+       folder_ / "installed/word-classes"},
+      {"named word classes", {.phrases = own, .classes = named}, own, named},
+      {"named word classes turned off", {.classes = named, .no_classes = true}, folder_ / "mine/phrases", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    const DataChoices choices = ChooseData(row.asked, {folder_ / "mine", folder_ / "installed"});
+    EXPECT_EQ(choices.phrases.File("phrases"), row.phrases) << row.name;
+    EXPECT_EQ(choices.classes.File("word-classes"), row.classes) << row.name;
+  }
+}
+
+// 0 jobs, for every front end, are the cores this process may run on, here
+// two of them.
+TEST(Jobs, ZeroIsEveryCoreThisProcessMayUse) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one core";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, taken = 0; taken < 2; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &two);
+      ++taken;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  EXPECT_EQ(JobsOrAllCores(0), 2u);
+  EXPECT_EQ(JobsOrAllCores(3), 3u);
+  EXPECT_EQ(JobsOrAllCores(1), 1u);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST_F(SessionTest, OpenSaysWhichFileFailedAndWhy) {
@@ -47,14 +104,14 @@ TEST_F(SessionTest, OpenSaysWhichFileFailedAndWhy) {
   const struct {
     const char* name;
     std::filesystem::path index;
-    PhraseChoice phrases;
+    FileChoice phrases;
     std::string expected_start;
   } rows[] = {
-      {"missing index", folder_ / "absent", PhraseChoice::None(), "Cannot load the dictionary: "},
-      {"no pairs", folder_ / "prose", PhraseChoice::None(),
+      {"missing index", folder_ / "absent", FileChoice::None(), "Cannot load the dictionary: "},
+      {"no pairs", folder_ / "prose", FileChoice::None(),
        "Cannot use the dictionary \"" + (folder_ / "prose").string() + "\": no word pairs found."},
       // A path under a regular file cannot be read, even by root.
-      {"phrases unreadable", index_, PhraseChoice::Named(index_ / "phrases"), "Cannot load the phrases: "},
+      {"phrases unreadable", index_, FileChoice::Named(index_ / "phrases"), "Cannot load the phrases: "},
   };
   for (const auto& row : rows) {
     Session session;
@@ -68,14 +125,14 @@ TEST_F(SessionTest, OpenSaysWhichFileFailedAndWhy) {
 }
 
 TEST_F(SessionTest, TellsWhenItsFilesChangedOnDisk) {
-  files_.phrases = PhraseChoice::BesideFirstOf({index_});
+  files_.phrases = FileChoice::BesideFirstOf({index_});
   Session session;
   ASSERT_TRUE(session.Open(files_).ok());
   EXPECT_FALSE(session.IndexChanged());
   EXPECT_FALSE(session.PhrasesChanged());
   WriteFile(folder_ / "phrases", "white house:casa blanca\r\n");  // a phrase table appears
   EXPECT_TRUE(session.PhrasesChanged());
-  ASSERT_TRUE(session.LoadPhrases(files_.phrases).ok());
+  ASSERT_TRUE(session.LoadPhrases(files_.phrases, files_.classes).ok());
   EXPECT_FALSE(session.PhrasesChanged());
   ASSERT_NE(session.phrases(), nullptr);
   WriteFile(index_, "hello:hola\r\n");
@@ -83,7 +140,7 @@ TEST_F(SessionTest, TellsWhenItsFilesChangedOnDisk) {
 }
 
 TEST_F(SessionTest, ReloadsWhatChangedAndKeepsADictionaryThatCannotBeRead) {
-  files_.phrases = PhraseChoice::BesideFirstOf({index_});
+  files_.phrases = FileChoice::BesideFirstOf({index_});
   Session session;
   ASSERT_TRUE(session.Open(files_).ok());
   bool changed = true;

@@ -8,7 +8,8 @@ DictionarySession::Loaded DictionarySession::Load(const std::filesystem::path& c
   Session::Files files;
   files.cache_folder = cache_folder;
   loaded.status = loaded.session.LoadDictionary(files);
-  loaded.phrases = loaded.session.LoadPhrases(PhraseChoice::FirstIn({{}, installed_data}));
+  const DataChoices data = ChooseData({}, {{}, installed_data});
+  loaded.phrases = loaded.session.LoadPhrases(data.phrases, data.classes);
   return loaded;
 }
 

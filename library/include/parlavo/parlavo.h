@@ -56,9 +56,18 @@ class LoadOptions {
   // default: the file `phrases` beside the dictionary, if there is one.
   LoadOptions& SetPhrases(const std::string& file);
   const std::string& Phrases() const;
-  // Word by word only.
+  // No phrase table; the word classes stay.
   LoadOptions& SetNoPhrases(bool no_phrases);
   bool NoPhrases() const;
+  // The word classes, by which a noun and its adjective change places and
+  // articles agree. Empty, the default: the file `word-classes` beside the
+  // phrase table named, else beside the dictionary, if there is one.
+  LoadOptions& SetWordClasses(const std::string& file);
+  const std::string& WordClasses() const;
+  // No word classes: each word in its place (as Options::SetWordByWord), and
+  // no file of them is read; the phrases stay.
+  LoadOptions& SetNoWordClasses(bool no_word_classes);
+  bool NoWordClasses() const;
   // Large dictionaries are loaded from a built image kept in this folder.
   // Empty, the default: $XDG_CACHE_HOME/parlavo (else ~/.cache/parlavo);
   // "-": no cache.
@@ -84,7 +93,8 @@ class Options {
   Options& SetKeepPunctuation(bool keep);
   bool KeepPunctuation() const;
   // Each word in its place: a noun and its adjective keep the source's
-  // order even where the dictionary's word classes would change it.
+  // order even where the dictionary's word classes would change it. With
+  // LoadOptions::SetNoPhrases, the plain word-by-word translation.
   Options& SetWordByWord(bool word_by_word);
   bool WordByWord() const;
   // Threads at once, at most the cores available; 0: all of them (default:
@@ -155,9 +165,11 @@ class Dictionary {
   // found as written), and the first of them (from 1; 0 for none).
   std::size_t LostLetterLines() const;
   std::size_t FirstLostLetterLine() const;
-  // The dictionary and phrase table in use, as named ("" for no phrases).
+  // The dictionary, phrase table and word classes in use, as named ("" for
+  // none).
   const std::string& IndexPath() const;
   const std::string& PhrasesPath() const;
+  const std::string& WordClassesPath() const;
 
  private:
   struct Loaded;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+namespace parlavo {
+
+// The options of parlavo-translate, written once: the parser and --help are
+// made from this table, and a test holds the manual page to it.
+enum class OptionId {
+  Index,
+  Direction,
+  KeepPunctuation,
+  Phrases,
+  NoPhrases,
+  WordClasses,
+  NoWordClasses,
+  WordByWord,
+  Jobs,
+  Stats,
+  Help,
+  Version,
+  EndOfOptions,
+};
+
+struct CommandOption {
+  OptionId id;
+  const char* name;      // without its dashes; empty for "--" itself
+  char letter;           // the short option; 0 for none
+  const char* argument;  // the name of its value; nullptr where it takes none
+  const char* help;      // its lines in --help, without their indent
+};
+
+inline constexpr CommandOption kCommandOptions[] = {
+    {OptionId::Index, "index", 'i', "FILE",
+     "the dictionary: one english:spanish pair a line\n"
+     "(default: index in the working directory, else\n"
+     "$XDG_DATA_HOME/parlavo/index, else the installed one)"},
+    {OptionId::Direction, "direction", 'd', "DIR", "es-en, Spanish to English (the default), or en-es"},
+    {OptionId::KeepPunctuation, "keep-punctuation", 0, nullptr,
+     "keep \" ? ! . , and the Spanish marks at the words'\n"
+     "edges in the translation (brackets, quotes, colons\n"
+     "and semicolons are always kept)"},
+    {OptionId::Phrases, "phrases", 0, "FILE",
+     "the phrase table: phrases of two to four words, one\n"
+     "english:spanish pair a line, each taken whole before\n"
+     "its words are looked up (default: phrases beside the\n"
+     "dictionary's candidates, if any)"},
+    {OptionId::NoPhrases, "no-phrases", 0, nullptr, "no phrase table; the word classes stay"},
+    {OptionId::WordClasses, "word-classes", 0, "FILE",
+     "the word classes, by which a noun and its adjective\n"
+     "change places and articles agree (default:\n"
+     "word-classes beside the phrase table named, else\n"
+     "beside the dictionary's candidates, if any)"},
+    {OptionId::NoWordClasses, "no-word-classes", 0, nullptr,
+     "no word classes: each word in its place, and no\n"
+     "word-classes file is read; the phrases stay"},
+    {OptionId::WordByWord, "word-by-word", 0, nullptr,
+     "each word in its place: the word classes change\n"
+     "nothing; with --no-phrases, the plain word-by-word\n"
+     "translation"},
+    {OptionId::Jobs, "jobs", 'j', "N",
+     "translate on N threads at once (default: the cores\n"
+     "this process may use); the translation is the same\n"
+     "whatever N"},
+    {OptionId::Stats, "stats", 's', nullptr,
+     "write the dictionary used, the word count, the share\n"
+     "of words found, the unknown words and the time to\n"
+     "standard error"},
+    {OptionId::Help, "help", 'h', nullptr, "show this text and exit"},
+    {OptionId::Version, "version", 'V', nullptr, "show the version and exit"},
+    {OptionId::EndOfOptions, "", 0, nullptr, "end of options: the next argument is the FILE"},
+};
+
+// The table as --help lists it: one option or more lines each, the help
+// beside the names.
+std::string OptionsHelp();
+
+}  // namespace parlavo
