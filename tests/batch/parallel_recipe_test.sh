@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's recipe for many machines, run with local jobs: GNU parallel
+# The recipe for many machines (docs/batch-command.md), run with local jobs: GNU parallel
 # cuts a text of a few megabytes into blocks of whole lines, one
 # parlavo-translate a block, and keeps their order. The result must be
 # byte for byte what one process writes, in both directions, in UTF-8 and
@@ -53,7 +53,7 @@ for text in "$dir"/*-*-*.txt; do
   direction=es-en
   [[ $name == en-* ]] && direction=en-es
   "$program" "${options[@]}" --direction "$direction" --jobs 1 --stats "$text" > "$dir/one.out" 2> "$dir/one.err"
-  # Blocks far smaller than the README's 8M, so that this text makes many.
+  # Blocks far smaller than the recipe's 8M, so that this text makes many.
   parallel --pipe --keep-order --block 128k --jobs 2 \
     "$program" "${options[@]}" --direction "$direction" --jobs 1 --stats < "$text" > "$dir/blocks.out" \
     2> "$dir/blocks.err"
