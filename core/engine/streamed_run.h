@@ -143,7 +143,7 @@ class StreamedRun {
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
   bool capital_next_ = false;  // a word that went had a capital: what follows takes it
-  Tense tense_next_{};         // a "will" that went: what follows takes its tense (run_steps.h)
+  Tense tense_next_{};         // a "will" that went: what follows takes its tense (rules/tenses.h)
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -5,7 +5,13 @@
 #include <optional>
 
 #include "engine/clean_text.h"
-#include "engine/run_steps.h"
+#include "engine/rules/agreement.h"
+#include "engine/rules/compounds.h"
+#include "engine/rules/little_words.h"
+#include "engine/rules/phrases.h"
+#include "engine/rules/tenses.h"
+#include "engine/rules/word_order.h"
+#include "engine/run_word.h"
 #include "engine/word_shape.h"
 #include "text/letter_case.h"
 

@@ -11,9 +11,10 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "engine/clean_text.h"
+#include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
-#include "engine/run_steps.h"
+#include "engine/run_word.h"
 #include "engine/word_scratch.h"
 
 namespace parlavo {

@@ -1,0 +1,89 @@
+#include "engine/rules/little_words.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "engine/match_case.h"
+#include "engine/rules/rule_text.h"
+
+namespace parlavo {
+
+using rules::Code;
+using rules::FoldedCode;
+using rules::LooksInfinitive;
+
+namespace {
+
+bool IsModal(std::uint64_t code) {
+  static constexpr std::uint64_t kModals[] = {Code(U"can"), Code(U"could"), Code(U"must"),  Code(U"should"),
+                                              Code(U"may"), Code(U"might"), Code(U"cannot")};
+  return std::find(std::begin(kModals), std::end(kModals), code) != std::end(kModals);
+}
+
+}  // namespace
+
+LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAhead& next,
+                        WordClasses::Kind next_kind) {
+  if (word.line_end || word.mark_after || !word.word.before.empty() || !word.word.after.empty() ||
+      !next.word.before.empty() || next.word.core.empty())
+    return {};
+  const std::u32string_view typed = word.word.core, following = next.word.core;
+  if (!MayBeLittleWord(direction, typed)) return {};
+  const std::uint64_t code = FoldedCode(typed);
+  if (direction == Direction::SpanishToEnglish) {
+    if (code == Code(U"se")) return {true, U""};
+    if (code == Code(U"para") && next_kind == WordClasses::Kind::Verb && LooksInfinitive(following))
+      return {true, U"to"};
+    return {};
+  }
+  if ((code == Code(U"do") || code == Code(U"does") || code == Code(U"did")) && FoldedCode(following) == Code(U"not"))
+    return {true, U""};
+  // The rest go before a verb only; the next word's class is asked of the few.
+  LittleWord rule;
+  if (code == Code(U"to"))
+    rule = {true, U"para", Tense::Infinitive};
+  else if (code == Code(U"will"))
+    rule = {true, U"", Tense::Future};
+  else if (code == Code(U"would"))
+    rule = {true, U"", Tense::Conditional};
+  else if (code == Code(U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
+    rule = {true, U""};
+  else if (code == Code(U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
+    rule = {true, U""};
+  else if (IsModal(code))
+    rule = {true, U"", Tense::Infinitive, true};
+  if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};
+  return rule;
+}
+
+bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
+                     std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record) {
+  if (rule.stays) return false;
+  const bool goes = rule.text.empty();
+  std::size_t length = 0;
+  if (goes) {
+    output.erase(begin, next - begin);
+  } else {
+    output.replace(begin, end - begin, rule.text);
+    MatchCaseFrom(output, begin, typed);
+    length = rule.text.size();  // the separator follows it as it did
+  }
+  if (sink)
+    for (std::size_t r = record; r < sink->records->size(); ++r) {
+      (*sink->records)[r].output_begin = sink->base + begin;
+      (*sink->records)[r].output_length = static_cast<std::uint32_t>(length);
+    }
+  return goes;
+}
+
+bool CapitalizeFrom(std::u32string& output, std::size_t from) {
+  for (std::size_t i = from; i < output.size(); ++i)
+    if (IsSmallLetter(output[i]) || IsCapitalLetter(output[i])) {
+      output[i] = Cp1252Capital(output[i]);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace parlavo

@@ -1,0 +1,70 @@
+#pragma once
+
+// A word of a run, as both runs take it: where it ends, how it is split,
+// and its translation alone (the lookup cascade, its edges put back, its
+// separator). Appends to the end of the output only; the rules above single
+// words (rules/) then rewrite what it wrote.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dictionary/direction_index.h"
+#include "dictionary/prepared_word.h"
+#include "engine/clean_text.h"
+#include "engine/lookup.h"
+#include "engine/run_options.h"
+#include "engine/word_record.h"
+#include "engine/word_scratch.h"
+#include "engine/word_shape.h"
+
+namespace parlavo {
+
+// The rules of a run, shared by the whole-text run and the streamed one.
+// A word ends at a space or a line feed; a line feed in first place of the
+// (cleaned) text belongs to the first word.
+inline bool EndsAWord(char32_t c, std::size_t position_in_text) {
+  return c == U' ' || (c == U'\n' && position_in_text != 0);
+}
+// The word a piece looks up: at a line's end, without the CR of a CR LF.
+inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end) {
+  if (line_end && !word.empty() && word.back() == U'\r') word.remove_suffix(1);
+  return word;
+}
+
+// A word of a run, split once: the marks at its edges set aside (SplitWord)
+// from what is looked up; at a line's end without the CR of a CR LF. Kept
+// punctuation stays at a word's edges only: marks inside it go as they go
+// without the option ("ho?la" is "hola"), so the figures are the same.
+inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOptions& options, WordScratch& scratch) {
+  RunWord split = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
+  if (options.keep_punctuation &&
+      std::any_of(split.core.begin(), split.core.end(), [](char32_t c) { return IsKeptPunctuation(c); })) {
+    std::u32string core(split.core);
+    CleanText(core);
+    split.core = scratch.Keep(std::move(core));
+  }
+  return split;
+}
+
+// A word's separator: a line break after a line's last word; else a space.
+inline void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
+  output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
+}
+
+// Emits one word's translation, the marks at its edges put back, and its
+// separator (a line break after a line's last word; else a space). Returns
+// how the word was found (an empty one: found). A run that prepares its
+// words ahead passes the prepared one.
+Finding TranslateWord(const DirectionIndex& index, const RunWord& word, bool line_end, std::u32string& output,
+                      const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
+                      const RecordSink* sink = nullptr);
+
+// A word ahead of a run, with what the phrase step must know of it.
+struct WordAhead {
+  RunWord word;  // split
+  bool line_end = false;
+  bool mark_after = false;  // a mark was removed between it and the next word
+};
+
+}  // namespace parlavo
