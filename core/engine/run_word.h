@@ -60,7 +60,7 @@ Finding TranslateWord(const DirectionIndex& index, const RunWord& word, bool lin
                       const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
                       const RecordSink* sink = nullptr);
 
-// A word ahead of a run, with what the phrase step must know of it.
+// A word ahead of a run, with what the rules above single words must know of it.
 struct WordAhead {
   RunWord word;  // split
   bool line_end = false;

@@ -21,10 +21,10 @@ namespace parlavo {
 // The phrase step: the longest phrase that starts at the first word ahead,
 // never across a line end or a mark, emitted with its last word's
 // separator; the case follows its first word as typed. With word classes,
-// a phrase that ends in an adjective that stays before its noun (below) is
-// not taken before that noun, so the run passes the word after the longest
-// phrase too, where the text has one. Returns how many words it took: 0,
-// none.
+// a phrase that ends in an adjective that stays before its noun
+// (agreement.h) is not taken before that noun, so the run passes the word
+// after the longest phrase too, where the text has one. Returns how many
+// words it took: 0, none.
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
                             const WordClasses* classes, std::u32string& output, LineBreaks breaks = LineBreaks::CrLf,
                             const RecordSink* sink = nullptr);
