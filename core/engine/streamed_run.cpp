@@ -145,6 +145,9 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
+    // "de el" is "del": the word before a "the" that waits for the next
+    // piece waits with it, for the article rewrites that word's translation.
+    if (!finishing && i + 2 >= ready && DefiniteArticleAt(i + 1)) break;
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
@@ -270,6 +273,11 @@ WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
     known = static_cast<std::int8_t>(
         options_.classes->OfKey(direction_, Slot(i).folded, side_keys_[i % side_keys_.size()]));
   return static_cast<WordClasses::Kind>(known);
+}
+
+bool StreamedRun::DefiniteArticleAt(std::size_t i) const {
+  return options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < words_.size() &&
+         MayBeArticle(words_[i].word.core) && ArticleOf(Ahead(i), Ahead(i + 1)) == Article::Definite;
 }
 
 WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }

@@ -101,6 +101,7 @@ class StreamedRun {
   std::size_t TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   WordAhead Ahead(std::size_t i) const;
+  bool DefiniteArticleAt(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   WordClasses::Kind KindOf(std::size_t i);
   // Gives the records from `first` on the place of words_[from, to) in the text.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary.h"
@@ -61,10 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       flipped.GuessedCount() != whole.GuessedCount())
     __builtin_trap();
   parlavo::StreamedRun streamed(dictionary, direction, parlavo::LineBreaks::CrLf, options);
-  std::u32string output;
-  for (std::size_t at = 0; at < text.size(); at += cut)
-    streamed.Feed(std::u32string_view(text).substr(at, cut), output);
-  streamed.Finish(output);
+  // Each piece's translation taken away, as a caller writes it out: a rule
+  // may not reach back into what was written.
+  std::u32string output, piece;
+  for (std::size_t at = 0; at < text.size(); at += cut) {
+    streamed.Feed(std::u32string_view(text).substr(at, cut), piece);
+    output += std::exchange(piece, {});
+  }
+  streamed.Finish(piece);
+  output += piece;
   if (output != whole.Translation() || streamed.pieces() != whole.pieces() ||
       streamed.UnknownCount() != whole.UnknownCount() || streamed.GuessedCount() != whole.GuessedCount())
     __builtin_trap();

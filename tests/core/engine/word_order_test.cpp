@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
@@ -81,6 +82,8 @@ const OrderRow kOrderRows[] = {
     {"an adjective in capitals", kEn, false, "WHITE HOUSE", "CASA BLANCA"},
     {"de el contracts", kEn, false, "of the system", "del sistema"},
     {"a el contracts", kEn, false, "to the dog", "al perro"},
+    {"contractions after words written before", kEn, false, "use it to the dog, use it for a dog of the system",
+     "usar lo al perro usar lo para un perro del sistema"},
     {"de la stays", kEn, false, "of the house", "de la casa"},
     {"an article in capitals", kEn, false, "THE HOUSE", "LA CASA"},
     {"an article before an article", kEn, false, "the the house", "el la casa"},
@@ -173,10 +176,14 @@ TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
       StreamedRun streamed(dictionary_, row.direction, LineBreaks::CrLf, options);
       std::vector<WordRecord> records;
       streamed.KeepRecords(&records);
-      std::u32string output;
-      for (std::size_t at = 0; at < text.size(); at += cut)
-        streamed.Feed(std::u32string_view(text).substr(at, cut), output);
-      streamed.Finish(output);
+      // Each piece's translation is taken away as a caller writes it out.
+      std::u32string output, piece;
+      for (std::size_t at = 0; at < text.size(); at += cut) {
+        streamed.Feed(std::u32string_view(text).substr(at, cut), piece);
+        output += std::exchange(piece, {});
+      }
+      streamed.Finish(piece);
+      output += piece;
       ASSERT_EQ(U8(output), row.expected) << "pieces of " << cut << ", phrases " << phrases;
       EXPECT_EQ(streamed.pieces(), reference.pieces());
       // In output order, none over the next (a word that went has an empty place).
