@@ -19,12 +19,6 @@ class AsYouTypeTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  template <typename T>
-  T* Child(const char* name) {
-    T* child = form_->findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no child %s", name);
-    return child;
-  }
   // Milliseconds to the next keystroke: as fast as a typist, or about as
   // long as the pause, a little under or over it.
   static int Delay(std::mt19937& random) {

@@ -38,6 +38,13 @@ class MainWindowTest : public QObject {
     dir_.reset();
   }
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+  // A child of the window by its name; a test without it cannot go on.
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = form_->findChild<T*>(QString::fromUtf8(name));
+    if (!child) qFatal("no child %s", name);
+    return child;
+  }
   // "sptext" or "entext".
   QPlainTextEdit* Box(const char* name) { return form_->findChild<QPlainTextEdit*>(QString::fromUtf8(name)); }
   // Puts `text` in the original box, clicks Translate and waits for the run.

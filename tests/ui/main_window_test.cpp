@@ -37,12 +37,6 @@ class MainWindowTest : public test::MainWindowTest {
   Q_OBJECT
 
  private:
-  template <typename T>
-  T* Child(const char* name) {
-    T* child = form_->findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no child %s", name);
-    return child;
-  }
   QPlainTextEdit* sptext() { return Child<QPlainTextEdit>("sptext"); }
   QPlainTextEdit* entext() { return Child<QPlainTextEdit>("entext"); }
   QString Label(const char* name) { return Child<QLabel>(name)->text(); }
