@@ -145,9 +145,11 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
-    // "de el" is "del": the word before a "the" that waits for the next
-    // piece waits with it, for the article rewrites that word's translation.
-    if (!finishing && i + 2 >= ready && DefiniteArticleAt(i + 1)) break;
+    // "de el" is "del": a "the" that may wait for the next piece keeps the
+    // words of the unit before it (a word, or a phrase "además de") waiting
+    // too, for the article rewrites that unit's last word. The next piece
+    // never starts with a "the" whose unit before it was written here.
+    if (!finishing && i + PhraseTable::kLongest + 1 >= ready && !DefiniteArticleAt(i) && DefiniteArticleAfter(i)) break;
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
@@ -275,9 +277,15 @@ WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
   return static_cast<WordClasses::Kind>(known);
 }
 
-bool StreamedRun::DefiniteArticleAt(std::size_t i) const {
-  return options_.classes && direction_ == Direction::EnglishToSpanish && i + 1 < words_.size() &&
-         MayBeArticle(words_[i].word.core) && ArticleOf(Ahead(i), Ahead(i + 1)) == Article::Definite;
+bool StreamedRun::DefiniteArticleAt(std::size_t a) const {
+  return options_.classes && direction_ == Direction::EnglishToSpanish && a + 1 < words_.size() &&
+         MayBeArticle(words_[a].word.core) && ArticleOf(Ahead(a), Ahead(a + 1)) == Article::Definite;
+}
+
+bool StreamedRun::DefiniteArticleAfter(std::size_t i) const {
+  for (std::size_t a = i + 1; a <= i + PhraseTable::kLongest; ++a)
+    if (DefiniteArticleAt(a)) return true;
+  return false;
 }
 
 WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }

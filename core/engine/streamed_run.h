@@ -101,7 +101,10 @@ class StreamedRun {
   std::size_t TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
   WordAhead Ahead(std::size_t i) const;
-  bool DefiniteArticleAt(std::size_t i) const;
+  // Whether word a is a "the" before its noun; whether one is among the
+  // words that a unit from word i may reach.
+  bool DefiniteArticleAt(std::size_t a) const;
+  bool DefiniteArticleAfter(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   WordClasses::Kind KindOf(std::size_t i);
   // Gives the records from `first` on the place of words_[from, to) in the text.

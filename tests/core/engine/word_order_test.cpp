@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "engine/parallel_run.h"
@@ -200,6 +201,48 @@ TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WordOrder, WordOrderTest, ::testing::ValuesIn(kOrderRows), test::ByName());
+
+// A phrase that ends in "de" before "the": the two contract however the
+// text comes in pieces, each piece's translation taken away as it comes.
+TEST(WordOrder, APhraseAndTheArticleAfterItContractAtEveryCut) {
+  const Dictionary dictionary = test::DictionaryOf(kDictionary);
+  RunOptions options;
+  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
+  options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes("in addition to:adem\xC3\xA1s de\r\n"));
+  // A "the" soon after another may not leave the first at a piece's start.
+  const std::u32string text = U32("use it for a dog in addition to the dog the dog, use it for a dog of the system");
+  const std::string expected =
+      "usar lo para un perro adem\xC3\xA1s del perro el perro usar lo para un perro del sistema";
+  TranslationRun reference;
+  reference.Start(text, Direction::EnglishToSpanish, options);
+  reference.TranslateAll(dictionary);
+  ASSERT_EQ(U8(reference.Translation()), expected);
+  for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+    StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
+    std::u32string output, piece;
+    for (std::size_t at = 0; at < text.size(); at += cut) {
+      streamed.Feed(std::u32string_view(text).substr(at, cut), piece);
+      output += std::exchange(piece, {});
+    }
+    streamed.Finish(piece);
+    EXPECT_EQ(U8(output + piece), expected) << "pieces of " << cut;
+  }
+  // Pieces of every size one after another, as a reader cuts a text at its
+  // last space and gives the word it cut on its own.
+  std::mt19937 random(49);
+  for (int trial = 0; trial < 300; ++trial) {
+    StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
+    std::u32string output, piece;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 12)(random);
+      streamed.Feed(std::u32string_view(text).substr(at, size), piece);
+      output += std::exchange(piece, {});
+      at += size;
+    }
+    streamed.Finish(piece);
+    EXPECT_EQ(U8(output + piece), expected) << "trial " << trial;
+  }
+}
 
 // A text through the streamed run with the word classes, and its records:
 // what each record's word became and how it was typed.
