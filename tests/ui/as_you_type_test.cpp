@@ -123,6 +123,23 @@ class AsYouTypeTest : public test::MainWindowTest {
     QCOMPARE(!Child<QLabel>("staleNote")->isHidden(), stale);
     QVERIFY(fake_.messages.shown.empty());
   }
+
+  // Swap shows the pair the other way as it was; typing then translates
+  // again, as after any translation the program made.
+  void typingAfterASwapTranslatesAgain() {
+    QPlainTextEdit* source = Box("sptext");
+    QPlainTextEdit* translation = Box("entext");
+    QTest::keyClicks(source, QStringLiteral("hola amigo"));
+    QTRY_COMPARE_WITH_TIMEOUT(translation->toPlainText(), QStringLiteral("hello friend   "), 5000);
+    Child<QAction>("swap")->trigger();
+    QTest::qWait(2 * TranslationController::kTypingPause);  // nothing is translated over the swap
+    QCOMPARE(source->toPlainText(), QStringLiteral("hello friend"));
+    QCOMPARE(translation->toPlainText(), QStringLiteral("hola amigo"));
+    source->moveCursor(QTextCursor::End);
+    QTest::keyClicks(source, QStringLiteral(" dog"));
+    QTRY_COMPARE_WITH_TIMEOUT(translation->toPlainText(), QStringLiteral("hola amigo perro   "), 5000);
+    QVERIFY(Child<QLabel>("staleNote")->isHidden());
+  }
 };
 
 }  // namespace parlavo

@@ -132,7 +132,8 @@ void MainWindow::ConnectCommands() {
   // again at once; a translation that is not (the user's own, or a long
   // text's) is stale, as after typing.
   connect(ui_.spanishToEnglish, &QRadioButton::toggled, this, [this] {
-    if (actions_.asYouType->isChecked() && !translation_->TranslateAgainQuietly()) documents_->TranslationOutdated();
+    if (!swapping_ && actions_.asYouType->isChecked() && !translation_->TranslateAgainQuietly())
+      documents_->TranslationOutdated();
   });
 }
 

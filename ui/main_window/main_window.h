@@ -161,8 +161,10 @@ class MainWindow : public QMainWindow {
   MainWindowLayout layout_ = InitialMainWindowLayout();
   // The swap is the last change of both boxes: Undo (or Redo) acts on both.
   enum class SwapStep { None, Undo, Redo } swap_step_ = SwapStep::None;
+  bool swapping_ = false;  // the direction changes with the texts: nothing is translated again
   bool UndoSwap(bool redo);
   void FlipDirection();
+  void FlipWithTexts();
 
   MainWindowActions actions_;
   MainWindowControls ui_;

@@ -50,14 +50,23 @@ void MainWindow::FlipDirection() {
   (ui_.spanishToEnglish->isChecked() ? ui_.englishToSpanish : ui_.spanishToEnglish)->setChecked(true);
 }
 
+// The texts are still a pair, the other way: the translation is the
+// program's, as a run's is, and translating as one types goes on from it.
+void MainWindow::FlipWithTexts() {
+  swapping_ = true;
+  FlipDirection();
+  swapping_ = false;
+  documents_->TranslationMade();
+  translation_->TakeAsMade();
+}
+
 // The translation moves without the padding the window showed after it.
 void MainWindow::SwapTexts() {
   if (translating()) return;
   const QString source = ui_.sourceBox->toPlainText();
   ReplaceUndoably(ui_.sourceBox, WithoutShownPadding(ui_.translationBox->toPlainText()));
   ReplaceUndoably(ui_.translationBox, source);
-  FlipDirection();
-  documents_->TranslationMade();  // still a pair, the other way
+  FlipWithTexts();
   swap_step_ = SwapStep::Undo;
 }
 
@@ -66,8 +75,7 @@ bool MainWindow::UndoSwap(bool redo) {
   for (QPlainTextEdit* box :
        {static_cast<QPlainTextEdit*>(ui_.sourceBox), static_cast<QPlainTextEdit*>(ui_.translationBox)})
     redo ? box->redo() : box->undo();
-  FlipDirection();
-  documents_->TranslationMade();
+  FlipWithTexts();
   swap_step_ = redo ? SwapStep::Undo : SwapStep::Redo;
   return true;
 }

@@ -73,6 +73,12 @@ bool TranslationController::TranslateAgainQuietly() {
   return StartQuietRun();
 }
 
+void TranslationController::TakeAsMade() {
+  typing_pause_->stop();
+  quiet_run_->cancel();
+  changed_by_user_ = false;
+}
+
 bool TranslationController::StartQuietRun() {
   if (running_ || !choices_) return false;
   const bool replaceable = !changed_by_user_ || ui_.translationBox->document()->isEmpty();

@@ -47,6 +47,10 @@ class TranslationController : public QObject {
   // With translate as you type on, the choices changed (the direction): the
   // text is translated again at once, as after a pause. False when it is not.
   bool TranslateAgainQuietly();
+  // What the translation box holds now is the program's, as a run's is
+  // (Swap put it there): typing may translate over it again, though
+  // nothing is translated now.
+  void TakeAsMade();
   // Esc: the run stops and the translation shown before it comes back.
   void Stop();
   // Stops a run and waits for its thread, before the window goes or saves.
