@@ -151,6 +151,21 @@ const OrderRow kOrderRows[] = {
     {"no compound into a bracket", kEs, false, "sistema de (casas)", "system of (houses)"},
 };
 
+// The streamed run's translation of `text` in pieces of the sizes `size`
+// gives, each piece's translation taken away as a caller writes it out.
+template <typename NextSize>
+std::u32string Streamed(StreamedRun& run, std::u32string_view text, NextSize size) {
+  std::u32string output, piece;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = size();
+    run.Feed(text.substr(at, length), piece);
+    output += std::exchange(piece, {});
+    at += length;
+  }
+  run.Finish(piece);
+  return output + piece;
+}
+
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
  protected:
   static RunOptions Options(bool keep_punctuation, bool phrases) {
@@ -177,15 +192,8 @@ TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
       StreamedRun streamed(dictionary_, row.direction, LineBreaks::CrLf, options);
       std::vector<WordRecord> records;
       streamed.KeepRecords(&records);
-      // Each piece's translation is taken away as a caller writes it out.
-      std::u32string output, piece;
-      for (std::size_t at = 0; at < text.size(); at += cut) {
-        streamed.Feed(std::u32string_view(text).substr(at, cut), piece);
-        output += std::exchange(piece, {});
-      }
-      streamed.Finish(piece);
-      output += piece;
-      ASSERT_EQ(U8(output), row.expected) << "pieces of " << cut << ", phrases " << phrases;
+      ASSERT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), row.expected)
+          << "pieces of " << cut << ", phrases " << phrases;
       EXPECT_EQ(streamed.pieces(), reference.pieces());
       // In output order, none over the next (a word that went has an empty place).
       for (std::size_t r = 1; r < records.size(); ++r)
@@ -219,28 +227,15 @@ TEST(WordOrder, APhraseAndTheArticleAfterItContractAtEveryCut) {
   ASSERT_EQ(U8(reference.Translation()), expected);
   for (std::size_t cut = 1; cut <= text.size(); ++cut) {
     StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
-    std::u32string output, piece;
-    for (std::size_t at = 0; at < text.size(); at += cut) {
-      streamed.Feed(std::u32string_view(text).substr(at, cut), piece);
-      output += std::exchange(piece, {});
-    }
-    streamed.Finish(piece);
-    EXPECT_EQ(U8(output + piece), expected) << "pieces of " << cut;
+    EXPECT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), expected) << "pieces of " << cut;
   }
   // Pieces of every size one after another, as a reader cuts a text at its
   // last space and gives the word it cut on its own.
   std::mt19937 random(49);
   for (int trial = 0; trial < 300; ++trial) {
     StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
-    std::u32string output, piece;
-    for (std::size_t at = 0; at < text.size();) {
-      const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 12)(random);
-      streamed.Feed(std::u32string_view(text).substr(at, size), piece);
-      output += std::exchange(piece, {});
-      at += size;
-    }
-    streamed.Finish(piece);
-    EXPECT_EQ(U8(output + piece), expected) << "trial " << trial;
+    const auto size = [&random] { return std::uniform_int_distribution<std::size_t>(1, 12)(random); };
+    EXPECT_EQ(U8(Streamed(streamed, text, size)), expected) << "trial " << trial;
   }
 }
 
