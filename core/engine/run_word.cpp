@@ -2,14 +2,13 @@
 
 namespace parlavo {
 
-Finding TranslateWord(const DirectionIndex& index, const RunWord& parts, bool line_end, std::u32string& output,
-                      const PreparedWord* prepared, LineBreaks breaks, const RecordSink* sink) {
-  output.append(parts.before);
+Finding LookUpWord(const DirectionIndex& index, const RunWord& parts, bool line_end, RecordBatch& batch,
+                   const PreparedWord* prepared) {
+  RunRecord& record = batch.Begin(parts.before, parts.after, line_end, parts.core);
   const Finding found = parts.core.empty() ? Finding::Found
-                        : prepared         ? AppendLookup(index, parts.core, *prepared, output, sink)
-                                           : AppendLookup(index, parts.core, output);
-  output.append(parts.after);
-  AppendSeparator(line_end, breaks, output);
+                        : prepared         ? AppendLookup(index, parts.core, *prepared, batch.values(), batch.sink())
+                                           : AppendLookup(index, parts.core, batch.values());
+  batch.End(record);
   return found;
 }
 

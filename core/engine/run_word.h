@@ -1,9 +1,9 @@
 #pragma once
 
 // A word of a run, as both runs take it: where it ends, how it is split,
-// and its translation alone (the lookup cascade, its edges put back, its
-// separator). Appends to the end of the output only; the rules above single
-// words (rules/) then rewrite what it wrote.
+// and its translation alone (the lookup cascade) into a record, with its
+// edges and separator for the writer; the rules above single words
+// (rules/) then change the records.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
 #include "engine/run_options.h"
+#include "engine/run_record.h"
 #include "engine/word_record.h"
 #include "engine/word_scratch.h"
 #include "engine/word_shape.h"
@@ -47,18 +48,12 @@ inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOp
   return split;
 }
 
-// A word's separator: a line break after a line's last word; else a space.
-inline void AppendSeparator(bool line_end, LineBreaks breaks, std::u32string& output) {
-  output.append(!line_end ? U" " : breaks == LineBreaks::CrLf ? U"\r\n" : U"\n");
-}
-
-// Emits one word's translation, the marks at its edges put back, and its
-// separator (a line break after a line's last word; else a space). Returns
-// how the word was found (an empty one: found). A run that prepares its
-// words ahead passes the prepared one.
-Finding TranslateWord(const DirectionIndex& index, const RunWord& word, bool line_end, std::u32string& output,
-                      const PreparedWord* prepared = nullptr, LineBreaks breaks = LineBreaks::CrLf,
-                      const RecordSink* sink = nullptr);
+// Looks one word up into a new record of `batch`: its translation alone,
+// the marks at its edges and its separator (a line break after a line's last
+// word; else a space) beside it. Returns how the word was found (an empty
+// one: found). A run that prepares its words ahead passes the prepared one.
+Finding LookUpWord(const DirectionIndex& index, const RunWord& word, bool line_end, RecordBatch& batch,
+                   const PreparedWord* prepared = nullptr);
 
 // A word ahead of a run, with what the rules above single words must know of it.
 struct WordAhead {

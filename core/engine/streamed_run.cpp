@@ -3,6 +3,7 @@
 #include "dictionary/word_hash.h"
 #include "engine/clean_text.h"
 #include "engine/lookup.h"
+#include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
 #include "engine/rules/compounds.h"
 #include "engine/rules/little_words.h"
@@ -120,7 +121,9 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
   text_base_ = base;
-  const std::size_t done = TranslateWords(ready, finishing, output, records_ ? &sink : nullptr);
+  batch_.Clear(records_ != nullptr);
+  const std::size_t done = TranslateWords(ready, finishing);
+  WriteRecords(batch_, 0, batch_.records.size(), breaks_, output, records_ ? &sink : nullptr);
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
@@ -128,8 +131,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   position_ = base + text_.size();
 }
 
-std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::u32string& output,
-                                        const RecordSink* sink) {
+std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing) {
   const std::size_t count = words_.size();
   std::size_t prepared = 0, keys_asked = 0;
   std::size_t i = 0;
@@ -147,7 +149,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
     // "de el" is "del": a "the" that may wait for the next piece keeps the
     // words of the unit before it (a word, or a phrase "además de") waiting
-    // too, for the article rewrites that unit's last word. The next piece
+    // too, for the article joins that unit's last word. The next piece
     // never starts with a "the" whose unit before it was written here.
     if (!finishing && i + PhraseTable::kLongest + 1 >= ready && !DefiniteArticleAt(i) && DefiniteArticleAfter(i)) break;
     // A word that went gives its capital to what follows it.
@@ -155,8 +157,8 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     const Tense tense = tense_next_;
     capital_next_ = false;
     tense_next_ = Tense::None;
-    const std::size_t unit = output.size(), unit_record = sink ? sink->records->size() : 0;
-    const std::size_t taken = TranslateUnit(i, ready, finishing, output, sink);
+    const std::size_t unit = batch_.records.size();
+    const std::size_t taken = TranslateUnit(i, ready, finishing);
     if (taken == 0) {  // it waits for the words that follow it
       capital_next_ = capital;
       tense_next_ = tense;
@@ -165,23 +167,18 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
     i += taken;
     // "will" gave its tense to the verb after it.
-    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, output, unit, sink, unit_record))
-      tense_next_ = tense;
-    if (capital && !CapitalizeFrom(output, unit)) capital_next_ = true;
+    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+    if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
   }
   return i;
 }
 
-std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool finishing, std::u32string& output,
-                                       const RecordSink* sink) {
+std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool finishing) {
   const std::size_t count = words_.size();
-  if (const std::size_t taken = TranslatePhraseAt(i, output, sink)) return taken;
+  if (const std::size_t taken = TranslatePhraseAt(i)) return taken;
   if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
     if (const LittleWord little = LittleWordOf(direction_, Ahead(i), Ahead(i + 1), KindOf(i + 1)); little.applies) {
-      const std::size_t begin = output.size(), record = sink ? sink->records->size() : 0;
-      TranslateOne(i, output, sink);
-      const std::size_t next = output.size();
-      if (ApplyLittleWord(little, output, begin, next - 1, next, words_[i].word.core, sink, record))
+      if (ApplyLittleWord(little, batch_, TranslateOne(i)))
         capital_next_ = IsCapitalLetter(words_[i].word.core.front());
       tense_next_ = little.tense;
       return 1;
@@ -191,21 +188,19 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
                                   MayBeArticle(words_[i].word.core)
                               ? ArticleOf(Ahead(i), Ahead(i + 1))
                               : Article::None;
-  if (article == Article::None) return TranslatePairOrOne(i, output, sink);
+  if (article == Article::None) return TranslatePairOrOne(i);
   // The article agrees with what follows it: both go together, once the
   // words that follow are all in.
   if (i + 1 >= ready && !finishing) return 0;
-  const std::size_t begin = output.size() + words_[i].word.before.size();
-  const std::size_t record = sink ? sink->records->size() : 0;
-  TranslateOne(i, output, sink);
-  const std::size_t next = output.size();
-  std::size_t taken = TranslatePhraseAt(i + 1, output, sink);
-  if (taken == 0) taken = TranslatePairOrOne(i + 1, output, sink);
-  AgreeArticle(*options_.classes, article, output, begin, next - 1, next, sink, record);
+  const std::size_t a = batch_.records.size();
+  TranslateOne(i);
+  std::size_t taken = TranslatePhraseAt(i + 1);
+  if (taken == 0) taken = TranslatePairOrOne(i + 1);
+  AgreeArticle(*options_.classes, article, batch_, a);
   return 1 + taken;
 }
 
-std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink) {
+std::size_t StreamedRun::TranslatePhraseAt(std::size_t i) {
   // Every phrase has two words at least; the run holds back enough words for
   // the longest, so a last word is the text's last.
   if (!options_.phrases || i + 1 >= words_.size() ||
@@ -215,56 +210,45 @@ std::size_t StreamedRun::TranslatePhraseAt(std::size_t i, std::u32string& output
   std::array<WordAhead, PhraseTable::kLongest + 1> ahead;  // and the word after the longest phrase
   std::size_t n = 0;
   for (; n < ahead.size() && i + n < words_.size(); ++n) ahead[n] = Ahead(i + n);
-  const std::size_t taken = TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n),
-                                            options_.classes.get(), output, breaks_, sink);
+  const std::size_t taken =
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(n), options_.classes.get(), batch_);
   if (taken == 0) return 0;
-  if (sink) PlaceInText(sink->records->size() - 1, i, i + taken);
+  if (records_) PlaceInText(batch_.records.back(), i, i + taken);
   pieces_ += taken;
   return taken;
 }
 
-std::size_t StreamedRun::TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
+std::size_t StreamedRun::TranslatePairOrOne(std::size_t i) {
   if (options_.classes && direction_ == Direction::SpanishToEnglish && i + 2 < words_.size() &&
       MakesCompound(Ahead(i), Ahead(i + 1), Ahead(i + 2), KindOf(i), KindOf(i + 2))) {
-    const std::size_t first = output.size() + words_[i].word.before.size();
-    const std::size_t first_record = sink ? sink->records->size() : 0;
-    TranslateOne(i, output, sink);
-    const std::size_t of = output.size();
-    TranslateOne(i + 1, output, sink);
-    const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
-    TranslateOne(i + 2, output, sink);
-    const std::size_t separator = !words_[i + 2].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
-    const std::size_t second_end = output.size() - words_[i + 2].word.after.size() - separator;
-    WriteCompound(output, first, of, second, second_end, words_[i].word.core, words_[i + 2].word.core, sink,
-                  first_record, second_record);
+    const std::size_t first = batch_.records.size();
+    TranslateOne(i);
+    TranslateOne(i + 1);
+    TranslateOne(i + 2);
+    WriteCompound(batch_, first);
     return 3;
   }
   if (options_.classes && i + 1 < words_.size() &&
       StaysBeforeNoun(direction_, Ahead(i), Ahead(i + 1), KindOf(i), KindOf(i + 1))) {
-    const std::size_t first = output.size() + words_[i].word.before.size();
-    const std::size_t first_record = sink ? sink->records->size() : 0;
-    TranslateOne(i, output, sink);
-    TranslateOne(i + 1, output, sink);
-    const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
-    AgreeAdjectiveBefore(*options_.classes, output, first, output.size() - words_[i + 1].word.after.size() - separator,
-                         sink, first_record);
+    const std::size_t first = batch_.records.size();
+    TranslateOne(i);
+    TranslateOne(i + 1);
+    AgreeAdjectiveBefore(*options_.classes, batch_, batch_.records[first], batch_.records[first + 1]);
     return 2;
   }
   const std::u32string_view between = options_.classes && i + 1 < words_.size()
                                           ? ChangesPlaces(direction_, Ahead(i), Ahead(i + 1), KindOf(i), KindOf(i + 1))
                                           : std::u32string_view();
-  const std::size_t first = output.size() + words_[i].word.before.size();
-  const std::size_t first_record = sink ? sink->records->size() : 0;
-  TranslateOne(i, output, sink);
+  const std::size_t first = batch_.records.size();
+  TranslateOne(i);
   if (between.empty()) return 1;
-  const std::size_t second = output.size(), second_record = sink ? sink->records->size() : 0;
-  TranslateOne(i + 1, output, sink);
-  const std::size_t separator = !words_[i + 1].line_end || breaks_ == LineBreaks::Lf ? 1 : 2;
-  const std::size_t second_end = output.size() - words_[i + 1].word.after.size() - separator;
-  SwapLastTwo(output, first, second, second_end, words_[i].word.core, words_[i + 1].word.core, sink, first_record,
-              second_record, between);
-  if (direction_ == Direction::EnglishToSpanish && between == U" ")
-    AgreeAdjective(*options_.classes, output, first, second_end, sink);
+  TranslateOne(i + 1);
+  // From English, the noun then takes the first place and its adjective agrees with it.
+  RunRecord& left = batch_.records[first];
+  RunRecord& right = batch_.records[first + 1];
+  if (SwapWords(batch_, left, right, between == U" " ? Separator::Space : Separator::De) &&
+      direction_ == Direction::EnglishToSpanish && between == U" ")
+    AgreeAdjective(*options_.classes, batch_, left, right);
   return 2;
 }
 
@@ -290,26 +274,27 @@ bool StreamedRun::DefiniteArticleAfter(std::size_t i) const {
 
 WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }
 
-void StreamedRun::TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink) {
-  const std::size_t first_record = sink ? sink->records->size() : 0;
-  const Finding found = TranslateWord(index_, words_[i].word, words_[i].line_end, output, &Slot(i), breaks_, sink);
+RunRecord& StreamedRun::TranslateOne(std::size_t i) {
+  const Finding found = LookUpWord(index_, words_[i].word, words_[i].line_end, batch_, &Slot(i));
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
-  if (sink) PlaceInText(first_record, i, i + 1);
+  RunRecord& record = batch_.records.back();
+  if (records_) PlaceInText(record, i, i + 1);
   ++pieces_;
+  return record;
 }
 
 // A word's place in the text is that of its core as read, before its inside
 // was cleaned (the marks at its edges are views into text_, the core may not be).
-void StreamedRun::PlaceInText(std::size_t first, std::size_t from, std::size_t to) {
+void StreamedRun::PlaceInText(const RunRecord& record, std::size_t from, std::size_t to) {
   const RunWord& opening = words_[from].word;
   const RunWord& closing = words_[to - 1].word;
   const std::size_t begin = static_cast<std::size_t>(opening.before.data() - text_.data()) + opening.before.size();
   const std::size_t end = static_cast<std::size_t>(closing.after.data() - text_.data());
-  for (std::size_t r = first; r < records_->size(); ++r) {
-    WordRecord& record = (*records_)[r];
-    record.source_begin = source_offset_ + text_base_ + begin - continued_;
-    record.source_length = static_cast<std::uint32_t>(end - begin);
+  WordRecord* part = batch_.parts(record);
+  for (std::uint32_t p = 0; p < record.word.parts_count; ++p, ++part) {
+    part->source_begin = source_offset_ + text_base_ + begin - continued_;
+    part->source_length = static_cast<std::uint32_t>(end - begin);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "dictionary/prepared_word.h"
 #include "engine/clean_text.h"
 #include "engine/run_options.h"
+#include "engine/run_record.h"
 #include "engine/word_record.h"
 #include "engine/word_scratch.h"
 #include "engine/word_shape.h"
@@ -86,20 +87,20 @@ class StreamedRun {
     std::size_t start = 0;    // in text_
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
-  // Translates words from the first up to `ready` (a phrase, a pair or an
-  // article and what follows it may take a few beyond it); returns the
-  // first word not translated.
-  std::size_t TranslateWords(std::size_t ready, bool finishing, std::u32string& output, const RecordSink* sink);
-  // Each returns how many words it took: a phrase (0 for none), a word or
-  // the two that change places.
+  // The words stage and the rules, into batch_: translates words from the
+  // first up to `ready` (a phrase, a pair or an article and what follows it
+  // may take a few beyond it); returns the first word not translated.
+  std::size_t TranslateWords(std::size_t ready, bool finishing);
   // The words from i on as one unit: a phrase, a little word, an article
   // and what follows it, a pair, or a word. Returns how many it took; 0:
   // it waits for the words that follow it.
-  std::size_t TranslateUnit(std::size_t i, std::size_t ready, bool finishing, std::u32string& output,
-                            const RecordSink* sink);
-  std::size_t TranslatePhraseAt(std::size_t i, std::u32string& output, const RecordSink* sink);
-  std::size_t TranslatePairOrOne(std::size_t i, std::u32string& output, const RecordSink* sink);
-  void TranslateOne(std::size_t i, std::u32string& output, const RecordSink* sink);
+  std::size_t TranslateUnit(std::size_t i, std::size_t ready, bool finishing);
+  // Each returns how many words it took: a phrase (0 for none), a word or
+  // the two or three that change places.
+  std::size_t TranslatePhraseAt(std::size_t i);
+  std::size_t TranslatePairOrOne(std::size_t i);
+  // Word i looked up into a record of its own.
+  RunRecord& TranslateOne(std::size_t i);
   WordAhead Ahead(std::size_t i) const;
   // Whether word a is a "the" before its noun; whether one is among the
   // words that a unit from word i may reach.
@@ -107,8 +108,8 @@ class StreamedRun {
   bool DefiniteArticleAfter(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   WordClasses::Kind KindOf(std::size_t i);
-  // Gives the records from `first` on the place of words_[from, to) in the text.
-  void PlaceInText(std::size_t first, std::size_t from, std::size_t to);
+  // Gives the record's WordRecords the place of words_[from, to) in the text.
+  void PlaceInText(const RunRecord& record, std::size_t from, std::size_t to);
 
   // Words are prepared this many ahead of their lookup, and their keys asked
   // for this many ahead: far enough for memory to answer, near enough to
@@ -129,6 +130,7 @@ class StreamedRun {
   RemovedMarks piece_marks_;      // with phrases: where cleaning removed a mark in the piece
   RemovedMarks marks_{0};         // the same over text_, and then over pending_
   std::vector<PieceWord> words_;  // the words text_ completes
+  RecordBatch batch_;             // their records, until the writer writes them
   WordScratch scratch_;           // their cores cleaned inside, where kept punctuation left marks
   // A ring: word i + kPrepareAhead is prepared while word i is looked up.
   std::array<PreparedWord, 16> prepared_;

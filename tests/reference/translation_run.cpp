@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/clean_text.h"
+#include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
 #include "engine/rules/compounds.h"
 #include "engine/rules/little_words.h"
@@ -37,12 +38,12 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const Tense tense = tense_next_;
   capital_next_ = false;
   tense_next_ = Tense::None;
-  const std::size_t unit = output_.size(), pieces = pieces_;
+  const std::size_t unit = batch_.records.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
-  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, output_, unit, nullptr, 0))
-    tense_next_ = tense;
-  if (capital && !CapitalizeFrom(output_, unit)) capital_next_ = true;
+  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+  if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+  if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
   return complete_;
 }
 
@@ -68,10 +69,8 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
   if (const LittleWord little = next && rules ? LittleWordOf(direction_, *word, *next, kind(*next)) : LittleWord{};
       little.applies) {
-    const std::size_t begin = output_.size();
     Translate(dictionary, *word);
-    const std::size_t after = output_.size();
-    if (ApplyLittleWord(little, output_, begin, after - 1, after, word->word.core, nullptr, 0))
+    if (ApplyLittleWord(little, batch_, batch_.records.back()))
       capital_next_ = IsCapitalLetter(word->word.core.front());
     tense_next_ = little.tense;
     chars_done_ += end + 1 - position_;
@@ -82,27 +81,23 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   const Article article =
       next && rules && direction_ == Direction::EnglishToSpanish ? ArticleOf(*word, *next) : Article::None;
   if (article != Article::None) {  // the article, then what follows it, then their agreement
-    const std::size_t begin = output_.size() + word->word.before.size();
+    const std::size_t a = batch_.records.size();
     Translate(dictionary, *word);
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
-    const std::size_t following = output_.size();
     TranslateNextUnit(dictionary, false);
-    AgreeArticle(*options_.classes, article, output_, begin, following - 1, following, nullptr, 0);
+    AgreeArticle(*options_.classes, article, batch_, a);
     return;
   }
   if (next && rules && direction_ == Direction::SpanishToEnglish) {
     std::size_t third_end = 0;
     const std::optional<WordAhead> third = word_at(next_end + 1, third_end);
     if (third && MakesCompound(*word, *next, *third, kind(*word), kind(*third))) {
-      const std::size_t first = output_.size() + word->word.before.size();
+      const std::size_t first = batch_.records.size();
       Translate(dictionary, *word);
-      const std::size_t of = output_.size();
       Translate(dictionary, *next);
-      const std::size_t second = output_.size();
       Translate(dictionary, *third);
-      const std::size_t second_end = output_.size() - third->word.after.size() - (third->line_end ? 2 : 1);
-      WriteCompound(output_, first, of, second, second_end, word->word.core, third->word.core, nullptr, 0, 0);
+      WriteCompound(batch_, first);
       chars_done_ += third_end + 1 - position_;
       position_ = third_end + 1;
       complete_ = chars_done_ >= text_.size();
@@ -110,11 +105,10 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     }
   }
   if (next && StaysBeforeNoun(direction_, *word, *next, kind(*word), kind(*next))) {
-    const std::size_t first = output_.size() + word->word.before.size();
+    const std::size_t first = batch_.records.size();
     Translate(dictionary, *word);
     Translate(dictionary, *next);
-    const std::size_t second_end = output_.size() - next->word.after.size() - (next->line_end ? 2 : 1);
-    AgreeAdjectiveBefore(*options_.classes, output_, first, second_end, nullptr, 0);
+    AgreeAdjectiveBefore(*options_.classes, batch_, batch_.records[first], batch_.records[first + 1]);
     chars_done_ += next_end + 1 - position_;
     position_ = next_end + 1;
     complete_ = chars_done_ >= text_.size();
@@ -122,16 +116,14 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   }
   const std::u32string_view between =
       next ? ChangesPlaces(*options_.classes, direction_, *word, *next) : std::u32string_view();
-  const std::size_t first = output_.size() + word->word.before.size();
+  const std::size_t first = batch_.records.size();
   Translate(dictionary, *word);
   if (!between.empty()) {
-    const std::size_t second = output_.size();
     Translate(dictionary, *next);
-    const std::size_t separator = next->line_end ? 2 : 1;
-    const std::size_t second_end = output_.size() - next->word.after.size() - separator;
-    SwapLastTwo(output_, first, second, second_end, word->word.core, next->word.core, nullptr, 0, 0, between);
-    if (direction_ == Direction::EnglishToSpanish && between == U" ")
-      AgreeAdjective(*options_.classes, output_, first, second_end, nullptr);
+    if (SwapWords(batch_, batch_.records[first], batch_.records[first + 1],
+                  between == U" " ? Separator::Space : Separator::De) &&
+        direction_ == Direction::EnglishToSpanish && between == U" ")
+      AgreeAdjective(*options_.classes, batch_, batch_.records[first], batch_.records[first + 1]);
     end = next_end;
   }
   chars_done_ += end + 1 - position_;
@@ -141,7 +133,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
   last_word_ = word.word.core;
-  const Finding found = TranslateWord(dictionary.Index(direction_), word.word, word.line_end, output_);
+  const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
   ++pieces_;
@@ -162,7 +154,7 @@ bool TranslationRun::TranslateNextPhrase() {
     start = end + 1;
   }
   const std::size_t taken =
-      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), output_);
+      TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), batch_);
   if (taken == 0) return false;
   chars_done_ += ends[taken - 1] + 1 - position_;
   pieces_ += taken;

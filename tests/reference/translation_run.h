@@ -14,6 +14,7 @@
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
+#include "engine/run_record.h"
 #include "engine/run_word.h"
 #include "engine/word_scratch.h"
 
@@ -43,7 +44,7 @@ class TranslationRun {
   bool complete() const { return complete_; }
   Direction direction() const { return direction_; }
   const std::u32string& Text() const { return text_; }
-  // With the padding's three separators at its end.
+  // Once complete, with the padding's three separators at its end.
   const std::u32string& Output() const { return output_; }
   // Ending as the text ends, as the other runs give it.
   std::u32string_view Translation() const {
@@ -70,6 +71,7 @@ class TranslationRun {
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
+  RecordBatch batch_;        // the records of the whole text, written when it is complete
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/rules/rule_text.h"
@@ -37,17 +38,13 @@ std::u32string Agreed(std::u32string_view written, WordClasses::NounForm noun) {
 
 }  // namespace
 
-void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
-                    const RecordSink* sink) {
-  const std::size_t space = output.find(U' ', first);
-  if (space == std::u32string::npos || space + 1 >= second_end) return;
-  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(first, space - first));
-  if (!noun) return;
-  const std::u32string adjective = Agreed(std::u32string_view(output).substr(space + 1, second_end - space - 1), *noun);
-  if (adjective.empty()) return;
-  const std::size_t grown = adjective.size() - (second_end - space - 1);
-  output.replace(space + 1, second_end - space - 1, adjective);
-  if (sink && !sink->records->empty()) sink->records->back().output_length += static_cast<std::uint32_t>(grown);
+void AgreeAdjective(const WordClasses& classes, RecordBatch& batch, const RunRecord& noun, RunRecord& adjective) {
+  const std::u32string_view noun_text = batch.Value(noun);
+  if (noun_text.find(U' ') != std::u32string_view::npos || adjective.word.value_length == 0) return;
+  const auto form = classes.SpanishNoun(noun_text);
+  if (!form) return;
+  const std::u32string agreed = Agreed(batch.Value(adjective), *form);
+  if (!agreed.empty()) batch.SetValue(adjective, agreed);
 }
 
 bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhead& second, WordClasses::Kind first_kind,
@@ -61,25 +58,14 @@ bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhea
   return false;
 }
 
-void AgreeAdjectiveBefore(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
-                          const RecordSink* sink, std::size_t first_record) {
-  const std::size_t space = output.find(U' ', first);
-  if (space == std::u32string::npos || space + 1 >= second_end) return;
-  const auto noun = classes.SpanishNoun(std::u32string_view(output).substr(space + 1, second_end - space - 1));
-  if (!noun) return;
-  const std::u32string adjective = Agreed(std::u32string_view(output).substr(first, space - first), *noun);
-  if (adjective.empty()) return;
-  const std::size_t grown = adjective.size() - (space - first);
-  output.replace(first, space - first, adjective);
-  if (!sink) return;
-  auto& records = *sink->records;
-  for (std::size_t r = first_record; r < records.size(); ++r) {
-    WordRecord& record = records[r];
-    if (record.output_begin > sink->base + first)
-      record.output_begin += grown;
-    else
-      record.output_length += static_cast<std::uint32_t>(grown);
-  }
+void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective,
+                          const RunRecord& noun) {
+  const std::u32string_view written = batch.Value(adjective);
+  if (written.find(U' ') != std::u32string_view::npos || noun.word.value_length == 0) return;
+  const auto form = classes.SpanishNoun(batch.Value(noun));
+  if (!form) return;
+  const std::u32string agreed = Agreed(written, *form);
+  if (!agreed.empty()) batch.SetValue(adjective, agreed);
 }
 
 namespace {
@@ -122,8 +108,49 @@ Article ArticleNamed(std::u32string_view word) {
   return Article::None;
 }
 
-bool StartsAWord(const std::u32string& output, std::size_t at) {
-  return at == 0 || output[at - 1] == U' ' || output[at - 1] == U'\n';
+// Whether the record's translation starts a word of the text written:
+// nothing but a space or a line break before it.
+bool StartsAWord(const RecordBatch& batch, std::size_t r) {
+  if (!batch.records[r].before.empty()) return false;
+  while (r-- > 0) {
+    const RunRecord& record = batch.records[r];
+    if (record.separator != Separator::None) return true;
+    if (!record.after.empty()) return false;
+    const std::u32string_view value = batch.Value(record);
+    if (!value.empty()) return value.back() == U' ' || value.back() == U'\n';
+    if (!record.before.empty()) return false;
+  }
+  return true;
+}
+
+// Where "de" or "a" ends the record's translation as a word of its own.
+bool EndsWithPreposition(const RecordBatch& batch, std::size_t r, std::u32string_view preposition) {
+  const std::u32string_view value = batch.Value(batch.records[r]);
+  if (value.size() < preposition.size() || !SameFolded(value.substr(value.size() - preposition.size()), preposition))
+    return false;
+  if (value.size() == preposition.size()) return StartsAWord(batch, r);
+  const char32_t before = value[value.size() - preposition.size() - 1];
+  return before == U' ' || before == U'\n';
+}
+
+// The first word of the translations from record r on, within them.
+std::u32string_view FirstWord(const RecordBatch& batch, std::size_t r) {
+  const std::u32string_view value = batch.Value(batch.records[r]);
+  return value.substr(0, WordEnd(value, 0));
+}
+
+// The word after that one: in the same translation after a space, or the
+// next record's first where a space alone is between them.
+std::u32string_view SecondWord(const RecordBatch& batch, std::size_t r) {
+  const RunRecord& record = batch.records[r];
+  const std::u32string_view value = batch.Value(record);
+  const std::size_t end = WordEnd(value, 0);
+  if (end < value.size()) return value[end] == U' ' ? value.substr(end + 1, WordEnd(value, end + 1) - end - 1) : U"";
+  if (!record.after.empty()) return U"";
+  if (record.separator == Separator::De) return U"de";
+  if (record.separator != Separator::Space || r + 1 >= batch.records.size() || !batch.records[r + 1].before.empty())
+    return U"";
+  return FirstWord(batch, r + 1);
 }
 
 }  // namespace
@@ -134,9 +161,9 @@ Article ArticleOf(const WordAhead& word, const WordAhead& next) {
   return article != Article::None && ArticleNamed(next.word.core) == Article::None ? article : Article::None;
 }
 
-void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,
-                  std::size_t end, std::size_t next, const RecordSink* sink, std::size_t record) {
-  const std::u32string_view translated = std::u32string_view(output).substr(begin, end - begin);
+void AgreeArticle(const WordClasses& classes, Article article, RecordBatch& batch, std::size_t a) {
+  if (a + 1 >= batch.records.size()) return;
+  const std::u32string translated(batch.Value(batch.records[a]));
   const ArticleForms& forms = kArticles[static_cast<std::size_t>(article)];
   const bool definite = article == Article::Definite;
   // A dictionary of its own may say otherwise: then the article stays.
@@ -145,45 +172,26 @@ void AgreeArticle(const WordClasses& classes, Article article, std::u32string& o
                           : std::any_of(std::begin(forms.spanish), std::end(forms.spanish),
                                         [&](std::u32string_view form) { return SameFolded(translated, form); });
   if (!listed) return;
-  const std::size_t word_end = WordEnd(output, next);
-  const std::u32string_view first_word = std::u32string_view(output).substr(next, word_end - next);
-  auto noun = classes.SpanishNoun(first_word);
+  auto noun = classes.SpanishNoun(FirstWord(batch, a + 1));
   // What follows may be an adjective that stays before its noun: "la siguiente orden".
-  if (!noun && word_end < output.size() && output[word_end] == U' ')
-    noun = classes.SpanishNoun(
-        std::u32string_view(output).substr(word_end + 1, WordEnd(output, word_end + 1) - word_end - 1));
+  if (!noun) noun = classes.SpanishNoun(SecondWord(batch, a + 1));
   // Only "the" and "a" take the masculine singular without a noun that says so.
   if (!noun && !definite && article != Article::Indefinite) return;
   const bool feminine = noun && noun->feminine, plural = noun && noun->plural;
   const std::size_t form = (plural ? 2 : 0) + (feminine ? 1 : 0);
-  std::u32string agreed = InCaseOf(forms.spanish[form], translated);
-  std::size_t from = begin;
-  // "de el" is "del", "a el" is "al".
-  if (definite && form == 0) {
-    for (const std::u32string_view preposition : {std::u32string_view(U"de"), std::u32string_view(U"a")}) {
-      const std::size_t length = preposition.size() + 1;
-      if (begin < length || !StartsAWord(output, begin - length) || output[begin - 1] != U' ' ||
-          !SameFolded(std::u32string_view(output).substr(begin - length, preposition.size()), preposition))
-        continue;
-      from = begin - length;
-      // "DE EL" is "DEL"; "De el" is "Del".
-      agreed = output.substr(from, preposition.size()) + InCaseOf(U"l", translated.substr(1));
-      break;
-    }
+  // "de el" is "del", "a el" is "al": "DE EL" is "DEL"; "De el" is "Del".
+  if (definite && form == 0 && a > 0 && batch.records[a].before.empty()) {
+    RunRecord& before = batch.records[a - 1];
+    if (before.separator == Separator::Space && before.after.empty())
+      for (const std::u32string_view preposition : {std::u32string_view(U"de"), std::u32string_view(U"a")})
+        if (EndsWithPreposition(batch, a - 1, preposition)) {
+          before.separator = Separator::None;
+          batch.SetValue(batch.records[a], InCaseOf(U"l", std::u32string_view(translated).substr(1)));
+          return;
+        }
   }
-  if (from == begin && agreed == translated) return;
-  output.replace(from, end - from, agreed);
-  if (!sink) return;
-  const auto shift = static_cast<std::int64_t>(agreed.size()) - static_cast<std::int64_t>(end - from);
-  auto& records = *sink->records;
-  if (record < records.size()) {
-    WordRecord& own = records[record];
-    const std::uint64_t place = sink->base + (from == begin ? begin : from + agreed.size() - 1);
-    own.output_begin = place;
-    own.output_length = static_cast<std::uint32_t>(sink->base + from + agreed.size() - place);
-  }
-  for (std::size_t r = record + 1; r < records.size(); ++r)
-    records[r].output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(records[r].output_begin) + shift);
+  const std::u32string agreed = InCaseOf(forms.spanish[form], translated);
+  if (agreed != translated) batch.SetValue(batch.records[a], agreed);
 }
 
 }  // namespace parlavo

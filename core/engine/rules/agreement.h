@@ -4,10 +4,9 @@
 // before a noun as one does takes the gender and number of its noun ("las
 // casas", "del sistema"), and so does an adjective, after its noun or before
 // it. Reads the words ahead and their classes, and the Spanish nouns'
-// gender and number in the translation already written; rewrites the
-// article's or the adjective's translation in place, output[begin, end)
-// (with "de" or "a" before it for a contraction), and shifts the records
-// after it.
+// gender and number in the records' translations; rewrites the article's or
+// the adjective's record (and joins "de" or "a" before it for a
+// contraction).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
 #include "engine/run_word.h"
-#include "engine/word_record.h"
+#include "engine/run_record.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -26,20 +25,16 @@ namespace parlavo {
 // across a line end, a removed mark or a kept one.
 bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhead& second, WordClasses::Kind first_kind,
                      WordClasses::Kind second_kind);
-// Their translations emitted one after the other from `first` (the noun's
-// up to `second_end`, its marks and separator after it): the adjective takes
-// the noun's gender and number as below; its records from `first_record` on,
-// and the noun's after them, follow.
-void AgreeAdjectiveBefore(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
-                          const RecordSink* sink, std::size_t first_record);
+// The adjective's record takes the gender and number of the noun's after
+// it, as below.
+void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective,
+                          const RunRecord& noun);
 
 // After an English adjective and noun changed places, the Spanish adjective
-// output[first + length of the noun + 1, second_end) takes the noun's gender
-// and number ("la casa blanca", "los paquetes nuevos"): -o becomes -a, and a
-// plural adds -s after a vowel, -es after l, r, n, d. The noun is
-// output[first, ...) up to its space. Its record, the last, follows it.
-void AgreeAdjective(const WordClasses& classes, std::u32string& output, std::size_t first, std::size_t second_end,
-                    const RecordSink* sink);
+// takes the noun's gender and number ("la casa blanca", "los paquetes
+// nuevos"): -o becomes -a, and a plural adds -s after a vowel, -es after l,
+// r, n, d. A translation of more than one word stays.
+void AgreeAdjective(const WordClasses& classes, RecordBatch& batch, const RunRecord& noun, RunRecord& adjective);
 
 // The article rule, from English: "the" and "a" take the gender and number
 // of the Spanish noun their next word gives ("la casa", "las casas", "una
@@ -58,9 +53,9 @@ inline bool MayBeArticle(std::u32string_view typed) {
   return first == U't' || first == U'a' || first == U'o' || first == U'm' || first == U's' || first == U'y' ||
          first == U'i' || first == U'h';
 }
-// The article's translation is output[begin, end), its separator after it,
-// and the next word's from `next`; the article's records from `record` on.
-void AgreeArticle(const WordClasses& classes, Article article, std::u32string& output, std::size_t begin,
-                  std::size_t end, std::size_t next, const RecordSink* sink, std::size_t record);
+// The article is record `a` of the batch, what follows it (a word, a pair
+// or a phrase) the records after it; the record before it, if any, is the
+// word before it.
+void AgreeArticle(const WordClasses& classes, Article article, RecordBatch& batch, std::size_t a);
 
 }  // namespace parlavo

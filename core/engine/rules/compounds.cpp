@@ -51,46 +51,33 @@ bool MakesCompound(const WordAhead& first, const WordAhead& of, const WordAhead&
   return second_kind == Kind::Noun;
 }
 
-void WriteCompound(std::u32string& output, std::size_t first, std::size_t of, std::size_t second,
-                   std::size_t second_end, std::u32string_view first_typed, std::u32string_view second_typed,
-                   const RecordSink* sink, std::size_t first_record, std::size_t second_record) {
-  if (of - 1 == first || second_end == second) return;
+void WriteCompound(RecordBatch& batch, std::size_t first) {
+  RunRecord& head = batch.records[first];
+  RunRecord& of = batch.records[first + 1];
+  RunRecord& second = batch.records[first + 2];
+  if (head.word.value_length == 0 || second.word.value_length == 0) return;
   // A Spanish plural's translation, singular: the English compound's first
   // noun is ("lista de paquetes" is "package list").
+  const std::u32string_view second_typed = second.word.typed;
   if (second_typed.size() > 1 && (second_typed.back() == U's' || second_typed.back() == U'S')) {
-    const std::size_t last = output.rfind(U' ', second_end - 1);
-    const std::size_t word = last == std::u32string::npos || last < second ? second : last + 1;
+    const std::u32string_view value = batch.Value(second);
+    const std::size_t space = value.rfind(U' ');
+    const std::size_t word = space == std::u32string_view::npos ? 0 : space + 1;
     thread_local std::u32string ending;
-    const std::size_t length = SingularLength(std::u32string_view(output).substr(word, second_end - word), ending);
-    if (word + length < second_end) {
-      output.replace(word + length, second_end - word - length, ending);
-      const std::size_t end = word + length + ending.size();
-      if (sink)
-        for (std::size_t r = second_record; r < sink->records->size(); ++r) {
-          WordRecord& record = (*sink->records)[r];
-          const std::uint64_t absolute_end = sink->base + end;
-          if (record.output_begin + record.output_length > absolute_end)
-            record.output_length =
-                static_cast<std::uint32_t>(absolute_end > record.output_begin ? absolute_end - record.output_begin : 0);
-        }
-      second_end = end;
+    const std::size_t length = SingularLength(value.substr(word), ending);
+    if (word + length < value.size()) {
+      std::u32string singular(value.substr(0, word + length));
+      singular.append(ending);
+      batch.SetValue(second, singular);
     }
   }
-  // "de" goes; its records stay at the end of the first noun's, empty.
-  const std::size_t gone = second - of;
-  output.erase(of, gone);
-  if (sink)
-    for (std::size_t r = first_record; r < sink->records->size(); ++r) {
-      WordRecord& record = (*sink->records)[r];
-      const std::uint64_t of_begin = sink->base + of;
-      if (record.output_begin >= of_begin + gone) {
-        record.output_begin -= gone;
-      } else if (record.output_begin >= of_begin) {
-        record.output_begin = of_begin - 1;
-        record.output_length = 0;
-      }
-    }
-  SwapLastTwo(output, first, of, second_end - gone, first_typed, second_typed, sink, first_record, second_record);
+  // "de" goes with its separator; its word stays, empty, after the first noun's.
+  batch.SetValue(of, U"");
+  of.separator = Separator::None;
+  // The second noun's word takes the first place; the first noun's, the
+  // place "de" left, its separator gone with "de".
+  SwapWords(batch, head, second);
+  std::swap(of.word, second.word);
 }
 
 }  // namespace parlavo

@@ -57,32 +57,27 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
   return rule;
 }
 
-bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
-                     std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record) {
+bool ApplyLittleWord(const LittleWord& rule, RecordBatch& batch, RunRecord& record) {
   if (rule.stays) return false;
-  const bool goes = rule.text.empty();
-  std::size_t length = 0;
-  if (goes) {
-    output.erase(begin, next - begin);
-  } else {
-    output.replace(begin, end - begin, rule.text);
-    MatchCaseFrom(output, begin, typed);
-    length = rule.text.size();  // the separator follows it as it did
+  if (rule.text.empty()) {  // the word goes, and its separator with it
+    batch.SetValue(record, U"");
+    record.separator = Separator::None;
+    return true;
   }
-  if (sink)
-    for (std::size_t r = record; r < sink->records->size(); ++r) {
-      (*sink->records)[r].output_begin = sink->base + begin;
-      (*sink->records)[r].output_length = static_cast<std::uint32_t>(length);
-    }
-  return goes;
+  batch.SetValue(record, MatchCase(std::u32string(rule.text), record.word.typed));
+  return false;
 }
 
-bool CapitalizeFrom(std::u32string& output, std::size_t from) {
-  for (std::size_t i = from; i < output.size(); ++i)
-    if (IsSmallLetter(output[i]) || IsCapitalLetter(output[i])) {
-      output[i] = Cp1252Capital(output[i]);
-      return true;
-    }
+bool CapitalizeFrom(RecordBatch& batch, std::size_t first) {
+  for (std::size_t r = first; r < batch.records.size(); ++r) {
+    const RunRecord& record = batch.records[r];
+    std::u32string& values = batch.values();
+    for (std::size_t i = record.word.value_begin; i < record.word.value_begin + record.word.value_length; ++i)
+      if (IsSmallLetter(values[i]) || IsCapitalLetter(values[i])) {
+        values[i] = Cp1252Capital(values[i]);
+        return true;
+      }
+  }
   return false;
 }
 

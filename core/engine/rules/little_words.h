@@ -3,10 +3,9 @@
 // The little words: a word whose translation its next word decides goes,
 // or becomes another ("se", "para"; "do", "to", "it", "will", the modals).
 // Reads the word and the next word ahead, and the next word's class;
-// rewrites the little word's translation where it was written,
-// output[begin, next), and its records. What it leaves the run to carry to
-// the next word: the tense it takes (tenses.h) and, where the word went
-// with its capital, the capital (CapitalizeFrom).
+// rewrites or drops the little word's record. What it leaves the run to
+// carry to the next word: the tense it takes (tenses.h) and, where the word
+// went with its capital, the capital (CapitalizeFrom).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@
 #include "dictionary/word_classes.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_word.h"
-#include "engine/word_record.h"
+#include "engine/run_record.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -48,11 +47,10 @@ inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
   return first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y' || first == U'c' ||
          first == U'm' || first == U's';
 }
-// The word's translation is output[begin, end), its separator up to `next`;
-// its records from `record` on. Returns whether the word went.
-bool ApplyLittleWord(const LittleWord& rule, std::u32string& output, std::size_t begin, std::size_t end,
-                     std::size_t next, std::u32string_view typed, const RecordSink* sink, std::size_t record);
-// The first letter from `from` on made a capital; false when there is none.
-bool CapitalizeFrom(std::u32string& output, std::size_t from);
+// The rule applied to the word's record. Returns whether the word went.
+bool ApplyLittleWord(const LittleWord& rule, RecordBatch& batch, RunRecord& record);
+// The first letter of the translations of the records from `first` on made
+// a capital; false when there is none.
+bool CapitalizeFrom(RecordBatch& batch, std::size_t first);
 
 }  // namespace parlavo

@@ -9,8 +9,7 @@
 namespace parlavo {
 
 std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std::span<const WordAhead> ahead,
-                            const WordClasses* classes, std::u32string& output, LineBreaks breaks,
-                            const RecordSink* sink) {
+                            const WordClasses* classes, RecordBatch& batch) {
   std::array<RunWord, PhraseTable::kLongest> parts;
   std::array<std::u32string_view, PhraseTable::kLongest> cores;
   std::size_t count = 0;
@@ -34,19 +33,19 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
                         classes->Of(direction, following.word.core)))
       return 0;
   }
-  output.append(parts[0].before);
-  const std::size_t start = output.size();
-  output.append(match->value);
-  MatchCaseFrom(output, start, cores[0]);
-  if (sink) {
-    WordRecord record;
-    record.output_begin = sink->base + start;
-    record.output_length = static_cast<std::uint32_t>(output.size() - start);
-    record.found = WordRecord::Found::Phrase;
-    sink->records->push_back(record);
+  const WordAhead& last = ahead[match->words - 1];
+  RunRecord& record = batch.Begin(parts[0].before, last.word.after, last.line_end, cores[0]);
+  const std::size_t start = batch.values().size();
+  batch.values().append(match->value);
+  MatchCaseFrom(batch.values(), start, cores[0]);
+  if (const RecordSink* sink = batch.sink()) {
+    WordRecord phrase;
+    phrase.output_begin = start;
+    phrase.output_length = static_cast<std::uint32_t>(batch.values().size() - start);
+    phrase.found = WordRecord::Found::Phrase;
+    sink->records->push_back(phrase);
   }
-  output.append(parts[match->words - 1].after);
-  AppendSeparator(ahead[match->words - 1].line_end, breaks, output);
+  batch.End(record);
   return match->words;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the rules above single words ask of a word as typed and of the
-// translation written: words compared folded, short words as codes, a form
-// in the case of the word it replaces, where a written word ends. Reads
-// only; inside the rules only.
+// What the rules above single words ask of a word as typed and of a
+// record's translation: words compared folded, short words as codes, a form
+// in the case of the word it replaces, where a word ends. Reads only;
+// inside the rules only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -45,13 +45,13 @@ inline std::u32string InCaseOf(std::u32string_view form, std::u32string_view as)
   return written;
 }
 
-// Where the translated word from `begin` on ends: before its separator, and
-// before the marks kept after it ("casa," is the noun "casa").
-inline std::size_t WordEnd(const std::u32string& output, std::size_t begin) {
+// Where the word of a translation from `begin` on ends: before a space or
+// a mark ("casa," is the noun "casa").
+inline std::size_t WordEnd(std::u32string_view text, std::size_t begin) {
   std::size_t end = begin;
-  while (end < output.size() &&
-         (IsSmallLetter(output[end]) || IsCapitalLetter(output[end]) || (output[end] >= U'0' && output[end] <= U'9') ||
-          output[end] == U'-' || output[end] == U'\''))
+  while (end < text.size() &&
+         (IsSmallLetter(text[end]) || IsCapitalLetter(text[end]) || (text[end] >= U'0' && text[end] <= U'9') ||
+          text[end] == U'-' || text[end] == U'\''))
     ++end;
   return end;
 }

@@ -1,6 +1,6 @@
 #include "engine/rules/tenses.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/rules/rule_text.h"
 #include "text/letter_case.h"
@@ -11,43 +11,30 @@ using rules::InCaseOf;
 using rules::LooksInfinitive;
 using rules::WordEnd;
 
-namespace {
-
-// output[begin, end) becomes `text`; the records from `record` on follow.
-void ReplaceWord(std::u32string& output, std::size_t begin, std::size_t end, std::u32string_view text,
-                 const RecordSink* sink, std::size_t record) {
-  const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - begin);
-  output.replace(begin, end - begin, text);
-  if (sink)
-    for (std::size_t r = record; r < sink->records->size(); ++r) {
-      WordRecord& at = (*sink->records)[r];
-      if (at.output_begin > sink->base + begin)
-        at.output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(at.output_begin) + shift);
-      else if (at.output_begin + at.output_length >= sink->base + end)
-        at.output_length = static_cast<std::uint32_t>(static_cast<std::int64_t>(at.output_length) + shift);
-    }
-}
-
-}  // namespace
-
-bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string_view typed, std::u32string& output,
-                std::size_t from, const RecordSink* sink, std::size_t record) {
-  std::size_t begin = from;
-  while (begin < output.size() && !IsSmallLetter(output[begin]) && !IsCapitalLetter(output[begin])) ++begin;
-  if (begin == output.size()) return false;
-  std::size_t end = WordEnd(output, begin);
-  if (!typed.empty() && !LooksInfinitive(std::u32string_view(output).substr(begin, end - begin)))
+bool ApplyTense(const WordClasses& classes, Tense tense, std::u32string_view typed, RecordBatch& batch,
+                std::size_t first) {
+  const auto is_letter = [](char32_t c) { return IsSmallLetter(c) || IsCapitalLetter(c); };
+  std::size_t r = first, begin = 0;
+  for (; r < batch.records.size(); ++r) {
+    const std::u32string_view value = batch.Value(batch.records[r]);
+    begin = static_cast<std::size_t>(std::find_if(value.begin(), value.end(), is_letter) - value.begin());
+    if (begin < value.size()) break;
+  }
+  if (r == batch.records.size()) return false;
+  RunRecord& record = batch.records[r];
+  std::size_t end = WordEnd(batch.Value(record), begin);
+  if (!typed.empty() && !LooksInfinitive(batch.Value(record).substr(begin, end - begin)))
     if (const auto infinitive = classes.SpanishInfinitive(typed)) {
-      const std::u32string written = InCaseOf(*infinitive, std::u32string_view(output).substr(begin, end - begin));
-      ReplaceWord(output, begin, end, written, sink, record);
+      const std::u32string written = InCaseOf(*infinitive, batch.Value(record).substr(begin, end - begin));
+      batch.ReplaceInValue(record, begin, end, written);
       end = begin + written.size();
     }
   if (tense == Tense::Infinitive) return true;
-  const auto forms = classes.SpanishVerb(std::u32string_view(output).substr(begin, end - begin));
+  const auto forms = classes.SpanishVerb(batch.Value(record).substr(begin, end - begin));
   if (!forms) return true;
   std::u32string form(tense == Tense::Future ? forms->future : forms->conditional);
-  if (IsCapitalLetter(output[begin])) form[0] = Cp1252Capital(form[0]);
-  ReplaceWord(output, begin, end, form, sink, record);
+  if (IsCapitalLetter(batch.Value(record)[begin])) form[0] = Cp1252Capital(form[0]);
+  batch.ReplaceInValue(record, begin, end, form);
   return true;
 }
 

@@ -26,30 +26,23 @@ std::u32string_view ChangesPlaces(Direction direction, const WordAhead& first, c
   return first_kind == Kind::Adjective ? U" " : U" de ";
 }
 
-void SwapLastTwo(std::u32string& output, std::size_t first, std::size_t second, std::size_t second_end,
-                 std::u32string_view first_typed, std::u32string_view second_typed, const RecordSink* sink,
-                 std::size_t first_record, std::size_t second_record, std::u32string_view between) {
-  thread_local std::u32string swapped;
-  const std::size_t first_length = second - 1 - first, second_length = second_end - second;
-  if (first_length == 0 || second_length == 0) return;  // an empty translation has no place to change
-  swapped.assign(output, second, second_length);
-  swapped.append(between);
-  swapped.append(output, first, first_length);
+bool SwapWords(RecordBatch& batch, RunRecord& first, RunRecord& second, Separator between) {
+  if (first.word.value_length == 0 || second.word.value_length == 0) return false;
+  const std::u32string_view first_typed = first.word.typed, second_typed = second.word.typed;
+  std::swap(first.word, second.word);
+  first.separator = between;
   // "Casa blanca" is "White house": the capital goes with the place.
-  const std::size_t moved = second_length + between.size();
   if (IsCapitalLetter(first_typed.front()) && IsSmallLetter(second_typed.front())) {
-    swapped[0] = Cp1252Capital(swapped[0]);
-    const bool acronym = std::any_of(swapped.begin() + static_cast<std::ptrdiff_t>(moved) + 1, swapped.end(),
-                                     [](char32_t c) { return IsCapitalLetter(c); });
-    if (!acronym) swapped[moved] = Cp1252Small(swapped[moved]);
+    std::u32string& values = batch.values();
+    char32_t& opening = values[first.word.value_begin];
+    opening = Cp1252Capital(opening);
+    const std::u32string_view moved = batch.Value(second);
+    if (std::none_of(moved.begin() + 1, moved.end(), [](char32_t c) { return IsCapitalLetter(c); })) {
+      char32_t& letter = values[second.word.value_begin];
+      letter = Cp1252Small(letter);
+    }
   }
-  output.replace(first, second_end - first, swapped);
-  if (!sink) return;
-  auto& records = *sink->records;
-  for (std::size_t r = first_record; r < second_record; ++r) records[r].output_begin += moved;
-  for (std::size_t r = second_record; r < records.size(); ++r) records[r].output_begin -= first_length + 1;
-  std::rotate(records.begin() + static_cast<std::ptrdiff_t>(first_record),
-              records.begin() + static_cast<std::ptrdiff_t>(second_record), records.end());
+  return true;
 }
 
 }  // namespace parlavo

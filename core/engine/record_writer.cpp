@@ -1,0 +1,41 @@
+#include "engine/record_writer.h"
+
+namespace parlavo {
+namespace {
+
+std::u32string_view SeparatorText(Separator separator, LineBreaks breaks) {
+  switch (separator) {
+    case Separator::Space:
+      return U" ";
+    case Separator::LineBreak:
+      return breaks == LineBreaks::CrLf ? U"\r\n" : U"\n";
+    case Separator::None:
+      return U"";
+    case Separator::De:
+      return U" de ";
+  }
+  return U" ";
+}
+
+}  // namespace
+
+void WriteRecords(RecordBatch& batch, std::size_t from, std::size_t to, LineBreaks breaks, std::u32string& output,
+                  const RecordSink* sink) {
+  for (std::size_t r = from; r < to; ++r) {
+    const RunRecord& record = batch.records[r];
+    output.append(record.before);
+    const std::size_t value = output.size();
+    output.append(batch.Value(record));
+    output.append(record.after);
+    output.append(SeparatorText(record.separator, breaks));
+    if (!sink || !batch.keep_parts()) continue;
+    const WordRecord* part = batch.parts(record);
+    for (std::uint32_t p = 0; p < record.word.parts_count; ++p, ++part) {
+      WordRecord placed = *part;
+      placed.output_begin += sink->base + value;
+      sink->records->push_back(placed);
+    }
+  }
+}
+
+}  // namespace parlavo

@@ -1,0 +1,66 @@
+#include "engine/run_record.h"
+
+#include <algorithm>
+
+namespace parlavo {
+
+RunRecord& RecordBatch::Begin(std::u32string_view before, std::u32string_view after, bool line_end,
+                              std::u32string_view typed) {
+  RunRecord& record = records.emplace_back();
+  record.before = before;
+  record.after = after;
+  record.line_end = line_end;
+  record.separator = line_end ? Separator::LineBreak : Separator::Space;
+  record.word.typed = typed;
+  record.word.value_begin = static_cast<std::uint32_t>(values_.size());
+  record.word.parts_begin = static_cast<std::uint32_t>(parts_.size());
+  return record;
+}
+
+void RecordBatch::End(RunRecord& record) {
+  record.word.value_length = static_cast<std::uint32_t>(values_.size() - record.word.value_begin);
+  record.word.parts_count = static_cast<std::uint32_t>(parts_.size() - record.word.parts_begin);
+  // The parts' places become places within the value.
+  for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p) parts_[p].output_begin -= record.word.value_begin;
+}
+
+std::uint32_t RecordBatch::Store(std::u32string_view text) {
+  // The text may be a view into the values themselves.
+  thread_local std::u32string copy;
+  copy.assign(text);
+  const auto begin = static_cast<std::uint32_t>(values_.size());
+  values_.append(copy);
+  return begin;
+}
+
+void RecordBatch::SetValue(RunRecord& record, std::u32string_view text) {
+  record.word.value_begin = Store(text);
+  record.word.value_length = static_cast<std::uint32_t>(text.size());
+  if (!keep_parts_ || record.word.parts_count == 0) return;
+  WordRecord* const first = parts(record);
+  WordRecord* const last = first + record.word.parts_count - 1;
+  for (WordRecord* part = first; part <= last; ++part) {
+    part->output_begin = std::min<std::uint64_t>(part->output_begin, text.size());
+    const std::uint64_t end = part == last ? text.size() : std::min<std::uint64_t>(part->output_end(), text.size());
+    part->output_length = static_cast<std::uint32_t>(end - part->output_begin);
+  }
+}
+
+void RecordBatch::ReplaceInValue(RunRecord& record, std::size_t from, std::size_t to, std::u32string_view text) {
+  thread_local std::u32string replaced;
+  replaced.assign(Value(record));
+  replaced.replace(from, to - from, text);
+  record.word.value_begin = Store(replaced);
+  record.word.value_length = static_cast<std::uint32_t>(replaced.size());
+  if (!keep_parts_) return;
+  const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(to - from);
+  WordRecord* const first = parts(record);
+  for (WordRecord* part = first; part < first + record.word.parts_count; ++part) {
+    if (part->output_begin > from)
+      part->output_begin = static_cast<std::uint64_t>(static_cast<std::int64_t>(part->output_begin) + shift);
+    else if (part->output_end() >= to)
+      part->output_length = static_cast<std::uint32_t>(static_cast<std::int64_t>(part->output_length) + shift);
+  }
+}
+
+}  // namespace parlavo

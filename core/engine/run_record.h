@@ -1,0 +1,98 @@
+#pragma once
+
+// A word of a run between the words stage and the writer: the words stage
+// looks it up into a record, the rules (rules/) reorder, drop and rewrite
+// records, and the writer (record_writer.h) alone makes text of them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/lookup.h"
+#include "engine/word_record.h"
+
+namespace parlavo {
+
+// What the writer puts after a record's word.
+enum class Separator : std::uint8_t {
+  Space,
+  LineBreak,  // the text's own: CR LF, or a text box's LF
+  None,       // the word went with its separator, or joins the next ("de" + "l")
+  De,         // " de ": an English noun before a noun ("el gerente de paquete")
+};
+
+// What a record may later know of its word's form; room for the rules of
+// persons and tenses.
+struct WordFeatures {
+  std::uint8_t person = 0;  // 1, 2, 3; 0: not known
+  std::uint8_t number = 0;  // 1 singular, 2 plural; 0: not known
+  std::uint8_t gender = 0;  // 1 masculine, 2 feminine; 0: not known
+  std::uint8_t tense = 0;   // rules/tenses.h's Tense; 0: not known
+};
+
+struct RunRecord {
+  // Where it stands: the marks set aside at its edges and what follows it.
+  // These stay in place when words change places.
+  std::u32string_view before, after;
+  Separator separator = Separator::Space;
+  bool line_end = false;  // a line's last word: never joined across
+  // The word it stands for, which moves with its translation.
+  struct Word {
+    std::u32string_view typed;  // its core as typed and cleaned; of a phrase, its first word's
+    std::uint32_t value_begin = 0, value_length = 0;  // its translation, in the batch's values
+    std::uint32_t parts_begin = 0, parts_count = 0;   // its WordRecords in the batch, where they are kept
+    WordFeatures features;
+  } word;
+};
+
+// The records a run has not written yet, with what they hold.
+class RecordBatch {
+ public:
+
+  // With `keep_parts`, each record's WordRecords (its place in the text and
+  // how it was found) are kept for the writer to place.
+  void Clear(bool keep_parts) {
+    values_.clear();
+    records.clear();
+    parts_.clear();
+    keep_parts_ = keep_parts;
+  }
+
+  std::vector<RunRecord> records;
+
+  std::u32string_view Value(const RunRecord& record) const {
+    return std::u32string_view(values_).substr(record.word.value_begin, record.word.value_length);
+  }
+  // A record is started, its value appended by the caller (AppendValue or
+  // the lookup into values()), then ended: its value is what came since.
+  RunRecord& Begin(std::u32string_view before, std::u32string_view after, bool line_end, std::u32string_view typed);
+  void End(RunRecord& record);
+  std::u32string& values() { return values_; }
+  // Where the lookup puts a record's WordRecords: their places are in values().
+  const RecordSink* sink() {
+    sink_ = {&parts_, 0};
+    return keep_parts_ ? &sink_ : nullptr;
+  }
+
+  // The record's translation becomes `text`; its last WordRecord ends where
+  // the new text ends, the others keep their places within it.
+  void SetValue(RunRecord& record, std::u32string_view text);
+  // Its characters [from, to) become `text`: WordRecords that begin after
+  // `from` move with what follows, and one that reaches `to` grows.
+  void ReplaceInValue(RunRecord& record, std::size_t from, std::size_t to, std::u32string_view text);
+
+  bool keep_parts() const { return keep_parts_; }
+  WordRecord* parts(const RunRecord& record) { return parts_.data() + record.word.parts_begin; }
+  std::vector<WordRecord>& all_parts() { return parts_; }
+
+ private:
+  std::uint32_t Store(std::u32string_view text);
+
+  std::u32string values_;
+  std::vector<WordRecord> parts_;
+  RecordSink sink_;
+  bool keep_parts_ = false;
+};
+
+}  // namespace parlavo
