@@ -6,15 +6,12 @@ namespace parlavo {
 
 RunRecord& RecordBatch::Begin(std::u32string_view before, std::u32string_view after, bool line_end,
                               std::u32string_view typed) {
-  RunRecord& record = records.emplace_back();
-  record.before = before;
-  record.after = after;
-  record.line_end = line_end;
-  record.separator = line_end ? Separator::LineBreak : Separator::Space;
-  record.word.typed = typed;
-  record.word.value_begin = static_cast<std::uint32_t>(values_.size());
-  record.word.parts_begin = static_cast<std::uint32_t>(parts_.size());
-  return record;
+  RunRecord::Word word;
+  word.typed = typed;
+  word.value_begin = static_cast<std::uint32_t>(values_.size());
+  word.parts_begin = static_cast<std::uint32_t>(parts_.size());
+  return records.emplace_back(
+      RunRecord{before, after, line_end ? Separator::LineBreak : Separator::Space, line_end, word});
 }
 
 void RecordBatch::End(RunRecord& record) {
@@ -22,6 +19,24 @@ void RecordBatch::End(RunRecord& record) {
   record.word.parts_count = static_cast<std::uint32_t>(parts_.size() - record.word.parts_begin);
   // The parts' places become places within the value.
   for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p) parts_[p].output_begin -= record.word.value_begin;
+}
+
+void RecordBatch::DropFirst(std::size_t count) {
+  thread_local std::u32string kept_values;
+  thread_local std::vector<WordRecord> kept_parts;
+  kept_values.clear();
+  kept_parts.clear();
+  records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(count));
+  for (RunRecord& record : records) {
+    const std::u32string_view value = Value(record);
+    record.word.value_begin = static_cast<std::uint32_t>(kept_values.size());
+    kept_values.append(value);
+    const WordRecord* const parts = parts_.data() + record.word.parts_begin;
+    record.word.parts_begin = static_cast<std::uint32_t>(kept_parts.size());
+    kept_parts.insert(kept_parts.end(), parts, parts + record.word.parts_count);
+  }
+  values_.assign(kept_values);
+  parts_.assign(kept_parts.begin(), kept_parts.end());
 }
 
 std::uint32_t RecordBatch::Store(std::u32string_view text) {

@@ -82,6 +82,9 @@ class RecordBatch {
   // `from` move with what follows, and one that reaches `to` grows.
   void ReplaceInValue(RunRecord& record, std::size_t from, std::size_t to, std::u32string_view text);
 
+  // The first `count` records are written: they go, and what the rest hold stays.
+  void DropFirst(std::size_t count);
+
   bool keep_parts() const { return keep_parts_; }
   WordRecord* parts(const RunRecord& record) { return parts_.data() + record.word.parts_begin; }
   std::vector<WordRecord>& all_parts() { return parts_; }

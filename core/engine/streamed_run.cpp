@@ -122,8 +122,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
   text_base_ = base;
   batch_.Clear(records_ != nullptr);
-  const std::size_t done = TranslateWords(ready, finishing);
-  WriteRecords(batch_, 0, batch_.records.size(), breaks_, output, records_ ? &sink : nullptr);
+  const std::size_t done = TranslateWords(ready, finishing, output, records_ ? &sink : nullptr);
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
@@ -131,7 +130,8 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   position_ = base + text_.size();
 }
 
-std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing) {
+std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::u32string& output,
+                                        const RecordSink* sink) {
   const std::size_t count = words_.size();
   std::size_t prepared = 0, keys_asked = 0;
   std::size_t i = 0;
@@ -169,7 +169,14 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing) {
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+    // The rules reach back one record at most (the "de" that an article
+    // joins): what is before it is written while it is near in memory.
+    if (batch_.records.size() >= kWrittenAtOnce + 1) {
+      WriteRecords(batch_, 0, batch_.records.size() - 1, breaks_, output, sink);
+      batch_.DropFirst(batch_.records.size() - 1);
+    }
   }
+  WriteRecords(batch_, 0, batch_.records.size(), breaks_, output, sink);
   return i;
 }
 

@@ -90,7 +90,8 @@ class StreamedRun {
   // The words stage and the rules, into batch_: translates words from the
   // first up to `ready` (a phrase, a pair or an article and what follows it
   // may take a few beyond it); returns the first word not translated.
-  std::size_t TranslateWords(std::size_t ready, bool finishing);
+  // The writer writes the records as they are done, into `output`.
+  std::size_t TranslateWords(std::size_t ready, bool finishing, std::u32string& output, const RecordSink* sink);
   // The words from i on as one unit: a phrase, a little word, an article
   // and what follows it, a pair, or a word. Returns how many it took; 0:
   // it waits for the words that follow it.
@@ -116,6 +117,8 @@ class StreamedRun {
   // stay in the cache.
   static constexpr std::size_t kPrepareAhead = 8;
   static constexpr std::size_t kKeysAhead = 4;
+  // Records are written this many at once, the rules being done with them.
+  static constexpr std::size_t kWrittenAtOnce = 32;
 
   const Dictionary dictionary_;
   const DirectionIndex& index_;
