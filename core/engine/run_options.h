@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
 
 namespace parlavo {
+
+class RecordRule;
 
 // What a run may be asked besides its text and direction.
 struct RunOptions {
@@ -19,6 +22,8 @@ struct RunOptions {
   // ("casa blanca" gives "white house"), when these say which words are
   // which. None: each word stays in its place.
   std::shared_ptr<const WordClasses> classes = nullptr;
+  // Rules of the caller's own, after the run's, in this order (rules/record_rule.h).
+  std::vector<std::shared_ptr<const RecordRule>> rules = {};
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

@@ -39,6 +39,28 @@ void RecordBatch::DropFirst(std::size_t count) {
   parts_.assign(kept_parts.begin(), kept_parts.end());
 }
 
+void RecordBatch::OwnTheirText() {
+  // A record kept twice points into owned_ already: the copy goes elsewhere
+  // first, and the views are made once it is in place.
+  std::u32string owned;
+  for (const RunRecord& record : records) {
+    owned.append(record.before);
+    owned.append(record.after);
+    owned.append(record.word.typed);
+  }
+  owned_.swap(owned);
+  std::size_t at = 0;
+  const auto own = [this, &at](std::u32string_view& text) {
+    text = std::u32string_view(owned_).substr(at, text.size());
+    at += text.size();
+  };
+  for (RunRecord& record : records) {
+    own(record.before);
+    own(record.after);
+    own(record.word.typed);
+  }
+}
+
 std::uint32_t RecordBatch::Store(std::u32string_view text) {
   // The text may be a view into the values themselves.
   thread_local std::u32string copy;

@@ -54,6 +54,7 @@ class RecordBatch {
   // how it was found) are kept for the writer to place.
   void Clear(bool keep_parts) {
     values_.clear();
+    owned_.clear();
     records.clear();
     parts_.clear();
     keep_parts_ = keep_parts;
@@ -84,6 +85,9 @@ class RecordBatch {
 
   // The first `count` records are written: they go, and what the rest hold stays.
   void DropFirst(std::size_t count);
+  // The records left are kept beyond the text their marks and words were
+  // read from: each holds its own copy.
+  void OwnTheirText();
 
   bool keep_parts() const { return keep_parts_; }
   WordRecord* parts(const RunRecord& record) { return parts_.data() + record.word.parts_begin; }
@@ -93,6 +97,7 @@ class RecordBatch {
   std::uint32_t Store(std::u32string_view text);
 
   std::u32string values_;
+  std::u32string owned_;  // the text of records kept beyond their text (OwnTheirText)
   std::vector<WordRecord> parts_;
   RecordSink sink_;
   bool keep_parts_ = false;

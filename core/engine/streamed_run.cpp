@@ -8,6 +8,7 @@
 #include "engine/rules/compounds.h"
 #include "engine/rules/little_words.h"
 #include "engine/rules/phrases.h"
+#include "engine/rules/record_rule.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/run_padding.h"
@@ -35,6 +36,7 @@ void StreamedRun::Restart() {
   guessed_count_ = 0;
   capital_next_ = false;
   tense_next_ = Tense::None;
+  batch_.Clear(records_ != nullptr);
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -121,7 +123,6 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
   text_base_ = base;
-  batch_.Clear(records_ != nullptr);
   const std::size_t done = TranslateWords(ready, finishing, output, records_ ? &sink : nullptr);
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
@@ -147,11 +148,6 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
-    // "de el" is "del": a "the" that may wait for the next piece keeps the
-    // words of the unit before it (a word, or a phrase "además de") waiting
-    // too, for the article joins that unit's last word. The next piece
-    // never starts with a "the" whose unit before it was written here.
-    if (!finishing && i + PhraseTable::kLongest + 1 >= ready && !DefiniteArticleAt(i) && DefiniteArticleAfter(i)) break;
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
@@ -169,6 +165,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+    for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
     // The rules reach back one record at most (the "de" that an article
     // joins): what is before it is written while it is near in memory.
     if (batch_.records.size() >= kWrittenAtOnce + 1) {
@@ -176,7 +173,12 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       batch_.DropFirst(batch_.records.size() - 1);
     }
   }
-  WriteRecords(batch_, 0, batch_.records.size(), breaks_, output, sink);
+  // The last record waits for the next piece, which may still reach back
+  // to it, unless it ends a line: no rule reaches across a line end.
+  const std::size_t kept = finishing || batch_.records.empty() || batch_.records.back().line_end ? 0 : 1;
+  WriteRecords(batch_, 0, batch_.records.size() - kept, breaks_, output, sink);
+  batch_.DropFirst(batch_.records.size() - kept);
+  batch_.OwnTheirText();
   return i;
 }
 
@@ -266,17 +268,6 @@ WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
     known = static_cast<std::int8_t>(
         options_.classes->OfKey(direction_, Slot(i).folded, side_keys_[i % side_keys_.size()]));
   return static_cast<WordClasses::Kind>(known);
-}
-
-bool StreamedRun::DefiniteArticleAt(std::size_t a) const {
-  return options_.classes && direction_ == Direction::EnglishToSpanish && a + 1 < words_.size() &&
-         MayBeArticle(words_[a].word.core) && ArticleOf(Ahead(a), Ahead(a + 1)) == Article::Definite;
-}
-
-bool StreamedRun::DefiniteArticleAfter(std::size_t i) const {
-  for (std::size_t a = i + 1; a <= i + PhraseTable::kLongest; ++a)
-    if (DefiniteArticleAt(a)) return true;
-  return false;
 }
 
 WordAhead StreamedRun::Ahead(std::size_t i) const { return {words_[i].word, words_[i].line_end, words_[i].mark_after}; }

@@ -60,6 +60,7 @@ class StreamedRun {
     records_ = records;
     record_offset_ = offset;
     source_offset_ = source_offset;
+    batch_.Clear(records != nullptr);
   }
 
   // Appends to `output` the translation of every word the piece completes.
@@ -103,10 +104,6 @@ class StreamedRun {
   // Word i looked up into a record of its own.
   RunRecord& TranslateOne(std::size_t i);
   WordAhead Ahead(std::size_t i) const;
-  // Whether word a is a "the" before its noun; whether one is among the
-  // words that a unit from word i may reach.
-  bool DefiniteArticleAt(std::size_t a) const;
-  bool DefiniteArticleAfter(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   WordClasses::Kind KindOf(std::size_t i);
   // Gives the record's WordRecords the place of words_[from, to) in the text.

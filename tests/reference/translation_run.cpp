@@ -10,6 +10,7 @@
 #include "engine/rules/compounds.h"
 #include "engine/rules/little_words.h"
 #include "engine/rules/phrases.h"
+#include "engine/rules/record_rule.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/run_word.h"
@@ -43,6 +44,7 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+  for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
   if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
   return complete_;
 }

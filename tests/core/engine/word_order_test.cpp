@@ -92,6 +92,7 @@ const OrderRow kOrderRows[] = {
     {"an article before a noun and its kept mark", kEn, true, "the house, the houses.", "la casa, las casas."},
     {"no article across a line end", kEn, false, "the\nhouse", "el\r\ncasa"},
     {"a noun of no known gender", kEn, false, "the USB", "el USB"},
+    {"a noun before its apostrophe", kEn, false, "the houses' dog", "las casas' perro"},
     {"the article at the text's end", kEn, false, "house the", "casa el"},
     {"Spanish articles stay", kEs, false, "la casa", "the house"},
     // So do the words that go before a noun as an article does, where the noun's gender is known.
