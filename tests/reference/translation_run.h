@@ -71,7 +71,7 @@ class TranslationRun {
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
-  RecordBatch batch_;        // the records of the whole text, written when it is complete
+  RecordBatch batch_;               // the records of the whole text, written when it is complete
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;
