@@ -32,7 +32,10 @@ ID = re.compile(r"^(en|es)(\d{3})$")
 
 def held_out(sentence_id):
     """Every third sentence by number is held out, decided once for good."""
-    return int(ID.match(sentence_id).group(2)) % 3 == 0
+    match = ID.match(sentence_id)
+    if not match:
+        raise ValueError(f"not a sentence's id: {sentence_id!r}")
+    return int(match.group(2)) % 3 == 0
 
 
 def set_file(direction, part, folder=SET):
@@ -58,8 +61,13 @@ def read_rows(path):
 
 def sentences(direction, part="training", folder=SET):
     """The set's rows for a direction and a part (training, held-out or all), by id."""
-    parts = PARTS if part == "all" else (part,)
-    return sorted(row for p in parts for row in read_rows(set_file(direction, p, folder)))
+    rows = []
+    for p in PARTS if part == "all" else (part,):
+        for row in read_rows(set_file(direction, p, folder)):
+            if held_out(row[0]) != (p == "held-out") or not row[0].startswith(direction[:2]):
+                raise ValueError(f"{set_file(direction, p, folder)}: {row[0]} does not belong in this file")
+            rows.append(row)
+    return sorted(rows)
 
 
 def add_translation_options(parser):
