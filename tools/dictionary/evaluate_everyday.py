@@ -13,6 +13,7 @@ Usage: tools/dictionary/evaluate_everyday.py [--part training|held-out|all]
                                              [--direction es-en|en-es]
                                              [--index build/default-index] [--phrases FILE]
                                              [--translate build/parlavo-translate] [--show N]
+                                             [--word-by-word]
 """
 
 import argparse
@@ -99,6 +100,7 @@ def main():
     parser.add_argument("--part", choices=["training", "held-out", "all"], default="training",
                         help="the held-out part only to record figures (default: training)")
     parser.add_argument("--direction", choices=DIRECTIONS, help="one direction only")
+    parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--show", type=int, default=0, metavar="N",
                         help="print the first N sentences with both translations")
     args = checked_translation_options(parser.parse_args())
@@ -106,8 +108,9 @@ def main():
     for direction in [args.direction] if args.direction else DIRECTIONS:
         rows = sentences(direction, args.part)
         sources, references = [row[1] for row in rows], [row[2] for row in rows]
-        plain, _ = evaluate.translate(sources, direction, args)
-        kept, _ = evaluate.translate(sources, direction, args, ["--keep-punctuation"])
+        extra = ["--word-by-word"] if args.word_by_word else []
+        plain, _ = evaluate.translate(sources, direction, args, extra)
+        kept, _ = evaluate.translate(sources, direction, args, extra + ["--keep-punctuation"])
         pair = evaluate.apertium(sources, direction)
         print(f"{direction}: {len(rows)} everyday sentences ({args.part} part)")
         print(f"  F1 / BLEU / chrF: Parlavo {figures(evaluate.scores(plain, references))}"
