@@ -19,8 +19,8 @@
 #include "cache/dictionary_cache.h"
 #include "child_process.h"
 #include "dictionary/dictionary.h"
-#include "engine/lookup.h"
 #include "engine/streamed_run.h"
+#include "engine/words/lookup.h"
 #include "reference/linear_cascade.h"
 #include "text/cp1252.h"
 

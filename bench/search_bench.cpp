@@ -10,7 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/line_search.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "text/cp1252.h"
 
 namespace {

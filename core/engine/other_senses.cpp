@@ -4,7 +4,7 @@
 
 #include "dictionary/direction_index.h"
 #include "dictionary/line_search.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "text/cp1252.h"
 
 namespace parlavo {

@@ -18,7 +18,8 @@ void RecordBatch::End(RunRecord& record) {
   record.word.value_length = static_cast<std::uint32_t>(values_.size() - record.word.value_begin);
   record.word.parts_count = static_cast<std::uint32_t>(parts_.size() - record.word.parts_begin);
   // The parts' places become places within the value.
-  for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p) parts_[p].output_begin -= record.word.value_begin;
+  for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p)
+    parts_[p].output_begin -= record.word.value_begin;
 }
 
 void RecordBatch::DropFirst(std::size_t count) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/lookup.h"
 #include "engine/word_record.h"
+#include "engine/words/lookup.h"
 
 namespace parlavo {
 
@@ -39,7 +39,7 @@ struct RunRecord {
   bool line_end = false;  // a line's last word: never joined across
   // The word it stands for, which moves with its translation.
   struct Word {
-    std::u32string_view typed;  // its core as typed and cleaned; of a phrase, its first word's
+    std::u32string_view typed;                        // its core as typed and cleaned; of a phrase, its first word's
     std::uint32_t value_begin = 0, value_length = 0;  // its translation, in the batch's values
     std::uint32_t parts_begin = 0, parts_count = 0;   // its WordRecords in the batch, where they are kept
     WordFeatures features;
@@ -49,7 +49,6 @@ struct RunRecord {
 // The records a run has not written yet, with what they hold.
 class RecordBatch {
  public:
-
   // With `keep_parts`, each record's WordRecords (its place in the text and
   // how it was found) are kept for the writer to place.
   void Clear(bool keep_parts) {

@@ -1,8 +1,6 @@
 #include "engine/streamed_run.h"
 
 #include "dictionary/word_hash.h"
-#include "engine/clean_text.h"
-#include "engine/lookup.h"
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
 #include "engine/rules/compounds.h"
@@ -12,9 +10,11 @@
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/run_padding.h"
-#include "engine/run_word.h"
 #include "engine/statistics.h"
-#include "engine/word_shape.h"
+#include "engine/words/clean_text.h"
+#include "engine/words/lookup.h"
+#include "engine/words/run_word.h"
+#include "engine/words/word_shape.h"
 #include "text/letter_case.h"
 
 namespace parlavo {

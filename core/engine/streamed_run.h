@@ -11,12 +11,12 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
-#include "engine/clean_text.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 #include "engine/word_record.h"
-#include "engine/word_scratch.h"
-#include "engine/word_shape.h"
+#include "engine/words/clean_text.h"
+#include "engine/words/word_scratch.h"
+#include "engine/words/word_shape.h"
 
 namespace parlavo {
 

@@ -1,6 +1,6 @@
 #include "engine/word_marks.h"
 
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 
 namespace parlavo {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/clean_text.h"
 #include "engine/streamed_run.h"
+#include "engine/words/clean_text.h"
 
 namespace parlavo {
 

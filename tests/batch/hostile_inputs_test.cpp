@@ -10,7 +10,7 @@
 #include "another_user.h"
 #include "base/file_bytes.h"
 #include "batch/batch_command.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "reference/translation_run.h"
 #include "test_support.h"
 

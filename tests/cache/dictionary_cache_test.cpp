@@ -18,7 +18,7 @@
 
 #include "base/file_bytes.h"
 #include "batch/batch_command.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "test_rows.h"
 #include "test_support.h"
 

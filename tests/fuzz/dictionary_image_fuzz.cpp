@@ -11,7 +11,7 @@
 
 #include "base/checksum.h"
 #include "dictionary/dictionary.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dictionary/dictionary.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "text/cp1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

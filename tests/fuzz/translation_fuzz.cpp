@@ -19,10 +19,10 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
-#include "engine/lookup.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "engine/word_places.h"
+#include "engine/words/lookup.h"
 #include "reference/linear_cascade.h"
 #include "reference/translation_run.h"
 #include "text/decoding.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dictionary/word_key.h"
-#include "engine/match_case.h"
-#include "engine/word_shape.h"
+#include "engine/words/match_case.h"
+#include "engine/words/word_shape.h"
 #include "text/accent_fold.h"
 #include "text/cp1252.h"
 #include "text/letter_case.h"

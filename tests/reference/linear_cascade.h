@@ -4,7 +4,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 
 namespace parlavo {
 

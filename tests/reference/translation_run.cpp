@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "engine/clean_text.h"
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
 #include "engine/rules/compounds.h"
@@ -13,8 +12,9 @@
 #include "engine/rules/record_rule.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
-#include "engine/run_word.h"
-#include "engine/word_shape.h"
+#include "engine/words/clean_text.h"
+#include "engine/words/run_word.h"
+#include "engine/words/word_shape.h"
 #include "text/letter_case.h"
 
 namespace parlavo {

@@ -10,13 +10,13 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/clean_text.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
 #include "engine/run_record.h"
-#include "engine/run_word.h"
-#include "engine/word_scratch.h"
+#include "engine/words/clean_text.h"
+#include "engine/words/run_word.h"
+#include "engine/words/word_scratch.h"
 
 namespace parlavo {
 

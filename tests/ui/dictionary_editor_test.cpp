@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "main_window_fixture.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"

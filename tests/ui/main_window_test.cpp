@@ -25,8 +25,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/lookup.h"
 #include "engine/streamed_run.h"
+#include "engine/words/lookup.h"
 #include "main_window_fixture.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "working_directory.h"

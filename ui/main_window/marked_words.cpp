@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 
-#include "engine/lookup.h"
 #include "engine/word_places.h"
+#include "engine/words/lookup.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/dictionary_window/dictionary_window.h"
 #include "ui/main_window/main_window.h"

@@ -58,8 +58,7 @@ bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhea
   return false;
 }
 
-void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective,
-                          const RunRecord& noun) {
+void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective, const RunRecord& noun) {
   const std::u32string_view written = batch.Value(adjective);
   if (written.find(U' ') != std::u32string_view::npos || noun.word.value_length == 0) return;
   const auto form = classes.SpanishNoun(batch.Value(noun));

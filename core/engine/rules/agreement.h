@@ -13,8 +13,8 @@
 
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
-#include "engine/run_word.h"
 #include "engine/run_record.h"
+#include "engine/words/run_word.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -27,8 +27,7 @@ bool StaysBeforeNoun(Direction direction, const WordAhead& first, const WordAhea
                      WordClasses::Kind second_kind);
 // The adjective's record takes the gender and number of the noun's after
 // it, as below.
-void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective,
-                          const RunRecord& noun);
+void AgreeAdjectiveBefore(const WordClasses& classes, RecordBatch& batch, RunRecord& adjective, const RunRecord& noun);
 
 // After an English adjective and noun changed places, the Spanish adjective
 // takes the noun's gender and number ("la casa blanca", "los paquetes

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "dictionary/word_classes.h"
-#include "engine/run_word.h"
 #include "engine/run_record.h"
+#include "engine/words/run_word.h"
 
 namespace parlavo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/match_case.h"
 #include "engine/rules/rule_text.h"
+#include "engine/words/match_case.h"
 
 namespace parlavo {
 

@@ -13,8 +13,8 @@
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
 #include "engine/rules/tenses.h"
-#include "engine/run_word.h"
 #include "engine/run_record.h"
+#include "engine/words/run_word.h"
 #include "text/letter_case.h"
 
 namespace parlavo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/match_case.h"
 #include "engine/rules/agreement.h"
+#include "engine/words/match_case.h"
 
 namespace parlavo {
 

@@ -12,7 +12,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
 #include "engine/run_record.h"
-#include "engine/run_word.h"
+#include "engine/words/run_word.h"
 
 namespace parlavo {
 

@@ -49,9 +49,8 @@ inline std::u32string InCaseOf(std::u32string_view form, std::u32string_view as)
 // a mark ("casa," is the noun "casa").
 inline std::size_t WordEnd(std::u32string_view text, std::size_t begin) {
   std::size_t end = begin;
-  while (end < text.size() &&
-         (IsSmallLetter(text[end]) || IsCapitalLetter(text[end]) || (text[end] >= U'0' && text[end] <= U'9') ||
-          text[end] == U'-' || text[end] == U'\''))
+  while (end < text.size() && (IsSmallLetter(text[end]) || IsCapitalLetter(text[end]) ||
+                               (text[end] >= U'0' && text[end] <= U'9') || text[end] == U'-' || text[end] == U'\''))
     ++end;
   return end;
 }

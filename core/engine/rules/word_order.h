@@ -9,8 +9,8 @@
 
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
-#include "engine/run_word.h"
 #include "engine/run_record.h"
+#include "engine/words/run_word.h"
 
 namespace parlavo {
 

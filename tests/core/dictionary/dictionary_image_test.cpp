@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/index_update.h"
 #include "dictionary/line_search.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "test_rows.h"
 #include "test_support.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dictionary/phrase_table.h"
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 #include "reference/linear_cascade.h"
 #include "test_support.h"
 #include "text/accent_fold.h"

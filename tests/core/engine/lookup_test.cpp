@@ -1,8 +1,8 @@
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/match_case.h"
+#include "engine/words/match_case.h"
 #include "reference/linear_cascade.h"
 #include "test_rows.h"
 #include "test_support.h"

@@ -1,12 +1,13 @@
 // A rule of one's own over records, added without touching the run: it
 // holds in the reference run, the streamed run at every cut and the
 // threaded run alike.
+#include "engine/rules/record_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/parallel_run.h"
-#include "engine/rules/record_rule.h"
 #include "engine/streamed_run.h"
 #include "reference/translation_run.h"
 #include "test_rows.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <random>
 
-#include "engine/lookup.h"
 #include "engine/word_places.h"
+#include "engine/words/lookup.h"
 #include "reference/translation_run.h"
 #include "test_rows.h"
 #include "test_support.h"

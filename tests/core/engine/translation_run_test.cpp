@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/clean_text.h"
+#include "engine/words/clean_text.h"
 #include "test_rows.h"
 #include "test_support.h"
 

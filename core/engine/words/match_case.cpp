@@ -1,4 +1,4 @@
-#include "engine/match_case.h"
+#include "engine/words/match_case.h"
 
 #include <algorithm>
 

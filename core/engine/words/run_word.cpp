@@ -1,4 +1,4 @@
-#include "engine/run_word.h"
+#include "engine/words/run_word.h"
 
 namespace parlavo {
 

@@ -1,11 +1,11 @@
-#include "engine/lookup.h"
+#include "engine/words/lookup.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "engine/match_case.h"
-#include "engine/word_shape.h"
+#include "engine/words/match_case.h"
+#include "engine/words/word_shape.h"
 #include "text/cp1252.h"
 
 namespace parlavo {

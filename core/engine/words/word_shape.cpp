@@ -1,8 +1,8 @@
-#include "engine/word_shape.h"
+#include "engine/words/word_shape.h"
 
 #include <algorithm>
 
-#include "engine/clean_text.h"
+#include "engine/words/clean_text.h"
 #include "text/letter_case.h"
 
 namespace parlavo {

@@ -1,4 +1,4 @@
-#include "engine/clean_text.h"
+#include "engine/words/clean_text.h"
 
 #include "text/letter_case.h"
 
