@@ -4,24 +4,6 @@
 
 namespace parlavo {
 
-RunRecord& RecordBatch::Begin(std::u32string_view before, std::u32string_view after, bool line_end,
-                              std::u32string_view typed) {
-  RunRecord::Word word;
-  word.typed = typed;
-  word.value_begin = static_cast<std::uint32_t>(values_.size());
-  word.parts_begin = static_cast<std::uint32_t>(parts_.size());
-  return records.emplace_back(
-      RunRecord{before, after, line_end ? Separator::LineBreak : Separator::Space, line_end, word});
-}
-
-void RecordBatch::End(RunRecord& record) {
-  record.word.value_length = static_cast<std::uint32_t>(values_.size() - record.word.value_begin);
-  record.word.parts_count = static_cast<std::uint32_t>(parts_.size() - record.word.parts_begin);
-  // The parts' places become places within the value.
-  for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p)
-    parts_[p].output_begin -= record.word.value_begin;
-}
-
 void RecordBatch::DropFirst(std::size_t count) {
   thread_local std::u32string kept_values;
   thread_local std::vector<WordRecord> kept_parts;

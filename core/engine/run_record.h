@@ -66,8 +66,24 @@ class RecordBatch {
   }
   // A record is started, its value appended by the caller (AppendValue or
   // the lookup into values()), then ended: its value is what came since.
-  RunRecord& Begin(std::u32string_view before, std::u32string_view after, bool line_end, std::u32string_view typed);
-  void End(RunRecord& record);
+  RunRecord& Begin(std::u32string_view before, std::u32string_view after, bool line_end, std::u32string_view typed) {
+    RunRecord& record = records.emplace_back();
+    record.before = before;
+    record.after = after;
+    record.separator = line_end ? Separator::LineBreak : Separator::Space;
+    record.line_end = line_end;
+    record.word.typed = typed;
+    record.word.value_begin = static_cast<std::uint32_t>(values_.size());
+    record.word.parts_begin = static_cast<std::uint32_t>(parts_.size());
+    return record;
+  }
+  void End(RunRecord& record) {
+    record.word.value_length = static_cast<std::uint32_t>(values_.size() - record.word.value_begin);
+    record.word.parts_count = static_cast<std::uint32_t>(parts_.size() - record.word.parts_begin);
+    // The parts' places become places within the value.
+    for (std::size_t p = record.word.parts_begin; p < parts_.size(); ++p)
+      parts_[p].output_begin -= record.word.value_begin;
+  }
   std::u32string& values() { return values_; }
   // Where the lookup puts a record's WordRecords: their places are in values().
   const RecordSink* sink() {

@@ -115,7 +115,7 @@ class StreamedRun {
   static constexpr std::size_t kPrepareAhead = 8;
   static constexpr std::size_t kKeysAhead = 4;
   // Records are written this many at once, the rules being done with them.
-  static constexpr std::size_t kWrittenAtOnce = 32;
+  static constexpr std::size_t kWrittenAtOnce = 256;
 
   const Dictionary dictionary_;
   const DirectionIndex& index_;
