@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/word_marks.h"
+#include "session/translation_facts.h"
+#include "ui/main_window/run_records.h"
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
@@ -38,13 +39,13 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   bool changed = false;
   result.reload = session.ReloadChanged(changed);
   if (changed) result.reloaded = session;
-  TextRun run(session, choices, LineBreaks::Lf);
+  Translation run = Translation::OfCharacters(session, choices);
   std::vector<WordRecord> records;
   run.KeepRecords(&records);
   auto document = std::make_unique<QTextDocument>();
   document->setUndoRedoEnabled(false);
   QTextCursor end(document.get());
-  std::u32string piece, output;
+  std::u32string piece, output, made;
   std::size_t given = 0;
   std::vector<std::size_t> astral;  // characters the box counts twice
   const auto take_output = [&] {
@@ -52,6 +53,7 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
       if (output[i] > 0xFFFF) astral.push_back(given + i);
     given += output.size();
     end.insertText(ShownText(output));
+    made.append(output);
     output.clear();
   };
   int reported = 0;
@@ -71,13 +73,17 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   take_output();
   end.insertText(ShownPadding());
   document->setUndoRedoEnabled(true);
-  document->moveToThread(QCoreApplication::instance()->thread());
-  result.translation = std::make_shared<TranslationDocument>(std::move(document));
   result.words = run.figures().word_count;
   result.unknown = run.figures().unknown_words;
   result.guessed = run.figures().guessed_words;
   result.marks = MarksOf(records);
   if (!astral.empty()) InUtf16(astral, result.marks);
+  new RunRecords(
+      document.get(),
+      RecordedTranslation(source.toStdU32String(), choices.keep_punctuation, std::move(made), std::move(records)),
+      choices);
+  document->moveToThread(QCoreApplication::instance()->thread());
+  result.translation = std::make_shared<TranslationDocument>(std::move(document));
   promise.addResult(std::move(result));
 }
 
