@@ -66,7 +66,9 @@ void MainWindow::ShowOtherSenses() {
   if (translating()) return;
   const QString box_text = WithoutShownPadding(ui_.translationBox->toPlainText());
   const std::u32string shown = box_text.toStdU32String();
-  const auto [found, direction] = TraceTranslatedWord(box_text, ui_.translationBox->textCursor().position());
+  const TracedWord traced = TraceTranslatedWord(box_text, ui_.translationBox->textCursor().position());
+  const ShownPlace& found = traced.shown;
+  const Direction direction = traced.direction;
   if (!found.place) {
     platform_.messages->Show(this,
                              found.edited ? tr("This part of the translation was changed since it was made: translate "
