@@ -30,7 +30,8 @@ void InUtf16(const std::vector<std::size_t>& astral, std::vector<TextMark>& mark
 
 // The text goes to the engine in pieces and the translation comes back in
 // pieces into its document: no copy of a large text is made whole in
-// another encoding, and the window's thread only shows the document.
+// another encoding (the records keep the texts as the window holds them),
+// and the window's thread only shows the document.
 void TranslateText(QPromise<TranslationResult>& promise, Session session, const QString& source,
                    const RunChoices& choices) {
   constexpr qsizetype kPiece = 16384;
@@ -45,15 +46,17 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   auto document = std::make_unique<QTextDocument>();
   document->setUndoRedoEnabled(false);
   QTextCursor end(document.get());
-  std::u32string piece, output, made;
+  std::u32string piece, output;
+  QString made;
   std::size_t given = 0;
   std::vector<std::size_t> astral;  // characters the box counts twice
   const auto take_output = [&] {
     for (std::size_t i = 0; i < output.size(); ++i)
       if (output[i] > 0xFFFF) astral.push_back(given + i);
     given += output.size();
-    end.insertText(ShownText(output));
-    made.append(output);
+    const QString shown = ShownText(output);
+    end.insertText(shown);
+    made.append(shown);
     output.clear();
   };
   int reported = 0;
@@ -78,10 +81,7 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   result.guessed = run.figures().guessed_words;
   result.marks = MarksOf(records);
   if (!astral.empty()) InUtf16(astral, result.marks);
-  new RunRecords(
-      document.get(),
-      RecordedTranslation(source.toStdU32String(), choices.keep_punctuation, std::move(made), std::move(records)),
-      choices);
+  new RunRecords(document.get(), source, std::move(made), std::move(records), choices);
   document->moveToThread(QCoreApplication::instance()->thread());
   result.translation = std::make_shared<TranslationDocument>(std::move(document));
   promise.addResult(std::move(result));
