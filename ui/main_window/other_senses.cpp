@@ -45,8 +45,8 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
 
 // A word of the translation is traced back to its source word through the
 // records of the run that made it, and the words picked since among their
-// other translations. A translation no run made (or one swapped in) has
-// none: what is there is the user's.
+// other translations. A translation no run made has none: what is there is
+// the user's, as an edit is.
 MainWindow::TracedWord MainWindow::TraceTranslatedWord(const QString& shown, int position) const {
   const QTextDocument* document = ui_.translationBox->document();
   const RunRecords* run = RunRecords::In(document);
