@@ -16,11 +16,11 @@
 #include "batch/command_options.h"
 #include "batch/text_input.h"
 #include "cache/file_contents.h"
-#include "engine/statistics.h"
-#include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
 #include "session/session.h"
+#include "session/translation.h"
+#include "session/translation_facts.h"
 #include "text/text_scan.h"
 
 namespace parlavo {
@@ -303,16 +303,17 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   const auto started = std::chrono::steady_clock::now();
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
-  std::optional<ByteRun> started_run;
+  std::optional<Translation> started_run;
   try {
-    started_run.emplace(session,
-                        RunChoices{options->direction, options->keep_punctuation, true,
-                                   options->jobs.value_or(0 /* every core */), options->word_by_word},
-                        known);
+    started_run.emplace(
+        Translation::OfBytes(session,
+                             RunChoices{options->direction, options->keep_punctuation, true,
+                                        options->jobs.value_or(0 /* every core */), options->word_by_word},
+                             known));
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());
   }
-  ByteRun& run = *started_run;
+  Translation& run = *started_run;
   std::string translation;
   const auto write = [&] {
     errno = 0;
@@ -343,7 +344,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
   // A full disk, a closed pipe: a cut translation must not pass for a whole one.
   if (!out.flush()) return fail("cannot write the translation: " + LastReason());
-  if (const ByteRun::Unwritable& unwritable = run.unwritable(); unwritable.characters > 0)
+  if (const Unwritable unwritable = run.unwritable(); unwritable.characters > 0)
     err << "parlavo-translate: note: " << UnwritableNote(unwritable) << "\n";
 
   if (options->stats) {

@@ -6,12 +6,11 @@
 #include <optional>
 
 #include "base/xdg_folder.h"
-#include "engine/statistics.h"
-#include "engine/thread_pool.h"
 #include "session/available_cores.h"
-#include "session/byte_run.h"
 #include "session/direction_name.h"
 #include "session/session.h"
+#include "session/translation.h"
+#include "session/translation_facts.h"
 #include "text/text_scan.h"
 
 namespace parlavo::api {
@@ -21,6 +20,10 @@ parlavo::Direction EngineDirection(Direction direction) {
   return direction == Direction::SpanishToEnglish ? parlavo::Direction::SpanishToEnglish
                                                   : parlavo::Direction::EnglishToSpanish;
 }
+
+// A call takes threads at once up to the cores available, 0 all of them:
+// a caller that varies its jobs thus keeps a bounded number of threads.
+unsigned JobsFor(unsigned asked) { return asked == 0 ? 0 : std::min(asked, AvailableCores()); }
 
 // The text is decoded this much at a time: its characters are four bytes
 // each, and only a piece's are held at once.
@@ -138,17 +141,6 @@ std::size_t Statistics::FirstUnwritableLine() const { return values_->first_unwr
 struct Dictionary::Loaded {
   Session session;
   std::string index_path, phrases_path, classes_path;
-  // One pool serves every call, whatever its jobs and from whichever
-  // thread: it grows to the most jobs asked, at most the cores available,
-  // and keeps its threads for the next calls. A caller that varies its jobs
-  // thus keeps a bounded number of threads.
-  mutable ThreadPool pool{0};
-  // The jobs a call is given: 1 runs on the calling thread alone.
-  unsigned JobsFor(unsigned asked) const {
-    const unsigned jobs = std::min(JobsOrAllCores(asked), AvailableCores());
-    if (jobs > 1) pool.Grow(jobs);
-    return jobs;
-  }
 };
 
 Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
@@ -197,19 +189,19 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   const auto started = std::chrono::steady_clock::now();
   TextScan scan;
   scan.Feed(text);
-  std::optional<ByteRun> started_run;
+  std::optional<parlavo::Translation> started_run;
   try {
-    const unsigned jobs = loaded().JobsFor(options.Jobs());
-    started_run.emplace(loaded().session,
-                        RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, jobs,
-                                   options.WordByWord()},
-                        KnownFrom(scan), ByteRunSizes{}, &loaded().pool);
+    started_run.emplace(
+        parlavo::Translation::OfBytes(loaded().session,
+                                      RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(),
+                                                 true, JobsFor(options.Jobs()), options.WordByWord()},
+                                      KnownFrom(scan)));
   } catch (const Error&) {
     throw;
   } catch (const std::runtime_error& error) {  // its threads could not start
     throw Error(error.what());
   }
-  ByteRun& run = *started_run;
+  parlavo::Translation& run = *started_run;
   Translation result;
   for (std::size_t at = 0; at < text.size(); at += kPiece) {
     if (options.StopWhen() && options.StopWhen()()) throw Stopped("the translation was stopped");
@@ -223,8 +215,9 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   statistics.guessed_words = figures.guessed_words;
   statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
   statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  statistics.unwritable_characters = run.unwritable().characters;
-  statistics.first_unwritable_line = run.unwritable().first_line;
+  const Unwritable unwritable = run.unwritable();
+  statistics.unwritable_characters = unwritable.characters;
+  statistics.first_unwritable_line = unwritable.first_line;
   return result;
 }
 

@@ -20,11 +20,10 @@ std::size_t EndOfLastWord(std::u32string_view text) {
 
 }  // namespace
 
-ByteRun::ByteRun(const Session& session, const RunChoices& choices, std::optional<PieceDecoder::Known> known,
-                 ByteRunSizes sizes, ThreadPool* pool)
+ByteRun::ByteRun(Translation characters, std::optional<PieceDecoder::Known> known, std::size_t block_size)
     : decoder_(known ? PieceDecoder(*known) : PieceDecoder()),
-      run_(session, choices, LineBreaks::CrLf, sizes.part, pool),
-      block_size_(std::max(sizes.block, kLongestSequence)) {}
+      run_(std::move(characters)),
+      block_size_(std::max(block_size, kLongestSequence)) {}
 
 Status ByteRun::Feed(std::string_view piece, std::string& bytes) {
   if (decoder_.encoding()) return Decode(piece, bytes);
@@ -157,7 +156,7 @@ void ByteRun::Choose(TextEncoding encoding, bool byte_order_mark, std::string& b
   held_.shrink_to_fit();
 }
 
-std::string UnwritableNote(const ByteRun::Unwritable& unwritable) {
+std::string UnwritableNote(const Unwritable& unwritable) {
   const bool one = unwritable.characters == 1;
   return std::to_string(unwritable.characters) +
          (one ? " character of the translation has" : " characters of the translation have") +

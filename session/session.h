@@ -17,7 +17,7 @@ namespace parlavo {
 
 // A dictionary and its phrase table as every front end uses them: loaded
 // once (the dictionary through the cache of images), asked whether their
-// files changed on disk since, and handed to runs (text_run.h, byte_run.h).
+// files changed on disk since, and handed to translations (translation.h).
 // A copy shares what was loaded; nothing changes a loaded store.
 class Session {
  public:

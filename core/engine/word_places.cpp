@@ -7,35 +7,67 @@
 
 namespace parlavo {
 
-PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+RecordedTranslation::RecordedTranslation(std::u32string_view source, bool keep_punctuation, std::u32string translation,
+                                         std::vector<WordRecord> records)
+    : read_(RunSourceText(source, LineBreaks::Lf, keep_punctuation)),
+      translation_(std::move(translation)),
+      records_(std::move(records)),
+      keep_punctuation_(keep_punctuation) {}
+
+WordPlace RecordedTranslation::PlaceOf(std::size_t i) const {
+  const WordRecord& record = records_[i];
+  WordPlace place;
+  place.phrase = record.found == WordRecord::Found::Phrase;
+  place.begin = record.output_begin;
+  place.end = record.output_end();
+  place.word = read_.substr(record.source_begin, record.source_length);
+  if (keep_punctuation_) CleanText(place.word);  // as it was looked up
+  if (record.part) {
+    // The parts of a compound before this one share its place in the text.
+    std::size_t part = 0;
+    while (part < i && records_[i - part - 1].part && records_[i - part - 1].source_begin == record.source_begin)
+      ++part;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < part; ++k) start = place.word.find(U'-', start) + 1;
+    place.word = place.word.substr(start, place.word.find(U'-', start) - start);
+  }
+  return place;
+}
+
+std::optional<WordPlace> RecordedTranslation::PlaceAt(std::size_t position) const {
+  const auto after =
+      std::upper_bound(records_.begin(), records_.end(), position,
+                       [](std::size_t at, const WordRecord& record) { return at < record.output_begin; });
+  if (after == records_.begin() || position > (after - 1)->output_end()) return std::nullopt;
+  return PlaceOf(static_cast<std::size_t>(after - 1 - records_.begin()));
+}
+
+std::vector<WordPlace> RecordedTranslation::Places() const {
+  std::vector<WordPlace> places;
+  places.reserve(records_.size());
+  for (std::size_t i = 0; i < records_.size(); ++i) places.push_back(PlaceOf(i));
+  return places;
+}
+
+namespace {
+
+RecordedTranslation TranslateRecorded(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                                       const RunOptions& options) {
-  PlacedTranslation placed;
+  std::u32string translation;
   std::vector<WordRecord> records;
   StreamedRun run(dictionary, direction, LineBreaks::Lf, options);
   run.KeepRecords(&records);
-  run.Feed(source, placed.translation);
-  run.Finish(placed.translation);
+  run.Feed(source, translation);
+  run.Finish(translation);
+  return RecordedTranslation(source, options.keep_punctuation, std::move(translation), std::move(records));
+}
 
-  const std::u32string read = RunSourceText(source, LineBreaks::Lf, options.keep_punctuation);
-  std::size_t part = 0;  // of the compound the last record belongs to
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const WordRecord& record = records[i];
-    WordPlace place;
-    place.phrase = record.found == WordRecord::Found::Phrase;
-    place.begin = record.output_begin;
-    place.end = record.output_end();
-    place.word = read.substr(record.source_begin, record.source_length);
-    if (options.keep_punctuation) CleanText(place.word);  // as it was looked up
-    if (record.part) {
-      const bool same_word = i > 0 && records[i - 1].part && records[i - 1].source_begin == record.source_begin;
-      part = same_word ? part + 1 : 0;
-      std::size_t start = 0;
-      for (std::size_t k = 0; k < part; ++k) start = place.word.find(U'-', start) + 1;
-      place.word = place.word.substr(start, place.word.find(U'-', start) - start);
-    }
-    placed.places.push_back(std::move(place));
-  }
-  return placed;
+}  // namespace
+
+PlacedTranslation TranslateWithPlaces(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                                      const RunOptions& options) {
+  const RecordedTranslation recorded = TranslateRecorded(dictionary, source, direction, options);
+  return {recorded.translation(), recorded.Places()};
 }
 
 const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position) {
@@ -46,8 +78,12 @@ const WordPlace* PlaceAt(const PlacedTranslation& placed, std::size_t position) 
   return position <= place.end ? &place : nullptr;
 }
 
-ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position) {
-  const std::u32string_view made = placed.translation;
+namespace {
+
+// `made` is the run's translation, `place_at` finds a place in it.
+template <typename PlaceInMade>
+ShownPlace PlaceInEdited(std::u32string_view made, const PlaceInMade& place_at, std::u32string_view shown,
+                         std::size_t position) {
   const std::size_t shorter = std::min(made.size(), shown.size());
   std::size_t same_start = 0, same_end = 0;
   while (same_start < shorter && made[same_start] == shown[same_start]) ++same_start;
@@ -59,51 +95,33 @@ ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view sho
   // In the alike end, a position in `shown` is one in `made` moved by the
   // difference of their lengths.
   const bool in_end = position > same_start;
-  const WordPlace* place = PlaceAt(placed, in_end ? position + made.size() - shown.size() : position);
+  std::optional<WordPlace> place = place_at(in_end ? position + made.size() - shown.size() : position);
   if (!place) return {};
   // A word that reaches into the edit is not the one translated either.
   if (in_end ? place->begin < made.size() - same_end : place->end > same_start) return {std::nullopt, true};
-  WordPlace found = *place;
   if (in_end) {
-    found.begin = found.begin + shown.size() - made.size();
-    found.end = found.end + shown.size() - made.size();
+    place->begin = place->begin + shown.size() - made.size();
+    place->end = place->end + shown.size() - made.size();
   }
-  return {std::move(found), false};
+  return {std::move(place), false};
+}
+
+}  // namespace
+
+ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position) {
+  const auto place_at = [&](std::size_t at) -> std::optional<WordPlace> {
+    const WordPlace* place = PlaceAt(placed, at);
+    return place ? std::optional<WordPlace>(*place) : std::nullopt;
+  };
+  return PlaceInEdited(placed.translation, place_at, shown, position);
+}
+
+ShownPlace PlaceInShown(const RecordedTranslation& recorded, std::u32string_view shown, std::size_t position) {
+  return PlaceInEdited(
+      recorded.translation(), [&](std::size_t at) { return recorded.PlaceAt(at); }, shown, position);
 }
 
 namespace {
-
-ShownPlace TraceUnpicked(const Dictionary& dictionary, std::u32string_view source, Direction direction,
-                         const RunOptions& options, std::u32string_view shown, std::size_t position) {
-  const auto Lines = [](std::u32string_view text) { return std::count(text.begin(), text.end(), U'\n'); };
-  // A line feed first in the text belongs to its first word: that text is
-  // traced whole.
-  if (position > shown.size() || Lines(source) != Lines(shown) || source.starts_with(U'\n'))
-    return PlaceInShown(TranslateWithPlaces(dictionary, source, direction, options), shown, position);
-  const auto Line = [](std::u32string_view text, std::ptrdiff_t index) {
-    std::size_t start = 0;
-    for (; index > 0; --index) start = text.find(U'\n', start) + 1;
-    return text.substr(start, text.find(U'\n', start) - start);
-  };
-  const std::ptrdiff_t index = Lines(shown.substr(0, position));
-  const std::u32string_view shown_line = Line(shown, index);
-  const std::size_t line_start = static_cast<std::size_t>(shown_line.data() - shown.data());
-  // A line but the last ends at a line break, as within the text; what the
-  // run's padding then adds after it is no part of the line.
-  const bool last = index == Lines(shown);
-  std::u32string line(Line(source, index));
-  if (!last) line += U'\n';
-  const PlacedTranslation placed = TranslateWithPlaces(dictionary, line, direction, options);
-  std::u32string compared(shown_line);
-  if (const std::size_t end = placed.translation.find(U'\n'); !last && end != std::u32string::npos)
-    compared += std::u32string_view(placed.translation).substr(end);
-  ShownPlace found = PlaceInShown(placed, compared, position - line_start);
-  if (found.place) {
-    found.place->begin += line_start;
-    found.place->end += line_start;
-  }
-  return found;
-}
 
 // The shown translation with each pick put back as the run wrote it, and
 // how places in one become places in the other.
@@ -162,14 +180,12 @@ class Unpicked {
 
 }  // namespace
 
-ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
-                          const RunOptions& options, std::u32string_view shown, std::size_t position,
+ShownPlace TraceShownWord(const RecordedTranslation& recorded, std::u32string_view shown, std::size_t position,
                           const std::vector<PickedWord>& picked) {
   if (picked.empty() || position > shown.size() || !Unpicked::Fit(shown, picked))
-    return TraceUnpicked(dictionary, source, direction, options, shown, position);
+    return PlaceInShown(recorded, shown, position);
   const Unpicked unpicked(shown, picked);
-  ShownPlace found =
-      TraceUnpicked(dictionary, source, direction, options, unpicked.text(), unpicked.ToUnpicked(position));
+  ShownPlace found = PlaceInShown(recorded, unpicked.text(), unpicked.ToUnpicked(position));
   if (found.place) {
     const std::optional<std::size_t> begin = unpicked.ToShown(found.place->begin);
     const std::optional<std::size_t> end = unpicked.ToShown(found.place->end);
@@ -181,11 +197,17 @@ ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view sour
     // A place that takes in part of a word picked since (a compound's part) is not the one shown.
     found = {std::nullopt, true};
   }
-  // The dictionary may give what was picked by now (Always Use This puts
-  // its line first): the translation as shown is traced too.
-  ShownPlace as_shown = TraceUnpicked(dictionary, source, direction, options, shown, position);
+  // A pick may be what the run wrote (Always Use This put its line first
+  // and the user picked the old one): the translation as shown is traced too.
+  ShownPlace as_shown = PlaceInShown(recorded, shown, position);
   if (!as_shown.place) as_shown.edited = as_shown.edited || found.edited;
   return as_shown;
+}
+
+ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
+                          const RunOptions& options, std::u32string_view shown, std::size_t position,
+                          const std::vector<PickedWord>& picked) {
+  return TraceShownWord(TranslateRecorded(dictionary, source, direction, options), shown, position, picked);
 }
 
 }  // namespace parlavo

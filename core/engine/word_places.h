@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dictionary/dictionary.h"
 #include "engine/run_options.h"
+#include "engine/word_record.h"
 
 namespace parlavo {
 
@@ -22,6 +24,34 @@ struct WordPlace {
 struct PlacedTranslation {
   std::u32string translation;  // as a run gives it, with LF line breaks, ending as the text ends
   std::vector<WordPlace> places;
+};
+
+// What a run leaves of its words, kept by whoever shows its translation:
+// the text as the run read it, the translation it gave and its records, from
+// which the place of a word of the translation is found when asked, long
+// after, with no second translation.
+class RecordedTranslation {
+ public:
+  RecordedTranslation() = default;
+  // `source` with LF line breaks, as a text box holds it; `translation` and
+  // `records` as a run over it with `keep_punctuation` gave them.
+  RecordedTranslation(std::u32string_view source, bool keep_punctuation, std::u32string translation,
+                      std::vector<WordRecord> records);
+
+  const std::u32string& translation() const { return translation_; }
+  std::span<const WordRecord> records() const { return records_; }
+  // The place holding `position` of the translation, if a word's is there.
+  std::optional<WordPlace> PlaceAt(std::size_t position) const;
+  // Every word's, in the translation's order.
+  std::vector<WordPlace> Places() const;
+
+ private:
+  WordPlace PlaceOf(std::size_t record) const;
+
+  std::u32string read_;  // RunSourceText of the source, where the records place the words
+  std::u32string translation_;
+  std::vector<WordRecord> records_;
+  bool keep_punctuation_ = false;
 };
 
 // The translation of `source` (LF line breaks, as a text box holds it), the
@@ -41,6 +71,7 @@ struct ShownPlace {
   bool edited = false;  // a word is there, in a part the user changed
 };
 ShownPlace PlaceInShown(const PlacedTranslation& placed, std::u32string_view shown, std::size_t position);
+ShownPlace PlaceInShown(const RecordedTranslation& recorded, std::u32string_view shown, std::size_t position);
 
 // A word of the translation the user replaced by another of its
 // translations: where the pick stands in the shown translation, and what
@@ -53,14 +84,14 @@ struct PickedWord {
   std::size_t end() const { return begin + length; }
 };
 
-// The word at `position` of `shown` traced back through `source` (both with
-// LF line breaks). A line translates alone as it does within the text, so
-// only the line that holds the position is translated again, unless the
-// user changed how many lines the translation has. The words `picked`
-// since (sorted and apart) are traced as the run wrote them, so that one
-// can be picked again, and the words beside them as well; where that finds
-// nothing, the translation as shown is traced (the dictionary may give a
-// pick by now).
+// The word at `position` of `shown` traced back through the run's records
+// (PlaceInShown). The words `picked` since (sorted and apart) are traced as
+// the run wrote them, so that one can be picked again, and the words beside
+// them as well; where that finds nothing, the translation as shown is
+// traced (a pick may be what the run wrote).
+ShownPlace TraceShownWord(const RecordedTranslation& recorded, std::u32string_view shown, std::size_t position,
+                          const std::vector<PickedWord>& picked = {});
+// The same through a translation of `source` (LF line breaks) made now.
 ShownPlace TraceShownWord(const Dictionary& dictionary, std::u32string_view source, Direction direction,
                           const RunOptions& options, std::u32string_view shown, std::size_t position,
                           const std::vector<PickedWord>& picked = {});

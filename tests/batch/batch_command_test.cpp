@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "batch/text_input.h"
-#include "session/byte_run.h"
 #include "session/default_files.h"
+#include "session/translation.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -341,7 +341,7 @@ TEST_P(StreamEncodingTest, IsChosenOnTheFirstPieceBeyondAscii) {
   const StreamEncodingRow& c = GetParam();
   std::string text = c.before;
   // The encoding is chosen by blocks of a stream, larger than the pieces it is read in.
-  const std::size_t block = ByteRunSizes{}.block;
+  const std::size_t block = RunSizes{}.block;
   while (text.size() < c.megabytes * block) text += "hola mundo\n";
   const std::size_t contradiction = text.size() + 3;
   text += c.after;

@@ -1,11 +1,10 @@
-#include "session/byte_run.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <random>
 
+#include "session/translation.h"
 #include "test_support.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
@@ -69,7 +68,8 @@ class ByteRunTest : public ::testing::Test {
       scan.Feed(text);
       known = KnownFrom(scan);
     }
-    ByteRun run(Opened(phrases), {direction, false, true, route.jobs}, known, {block, route.part});
+    Translation run =
+        Translation::OfBytes(Opened(phrases), {direction, false, true, route.jobs}, known, {block, route.part});
     Result result;
     const std::size_t piece = route.piece ? route.piece : std::max<std::size_t>(text.size(), 1);
     for (std::size_t at = 0; at < text.size() && result.error.empty(); at += piece)
@@ -188,7 +188,8 @@ TEST_F(ByteRunTest, CountsWhatWindows1252CannotHold) {
         scan.Feed(row.text);
         known = KnownFrom(scan);
       }
-      ByteRun run(session, {Direction::EnglishToSpanish, false, true, route.jobs}, known, {16, route.part});
+      Translation run = Translation::OfBytes(session, {Direction::EnglishToSpanish, false, true, route.jobs}, known,
+                                             {16, route.part});
       std::string bytes;
       const std::size_t piece = route.piece ? route.piece : row.text.size();
       for (std::size_t at = 0; at < row.text.size(); at += piece)
@@ -209,7 +210,8 @@ TEST_F(ByteRunTest, AWholeTextIsWrittenAsItComes) {
   const std::string text = "song hello world\nhouse\n";
   TextScan scan;
   scan.Feed(text);
-  ByteRun run(Opened(false), {Direction::EnglishToSpanish, false, true, 1}, KnownFrom(scan), {16, 0});
+  Translation run =
+      Translation::OfBytes(Opened(false), {Direction::EnglishToSpanish, false, true, 1}, KnownFrom(scan), {16, 0});
   ASSERT_TRUE(run.Feed(text.substr(0, 17), seen.bytes).ok());
   EXPECT_EQ(seen.bytes, "canci\xC3\xB3n hola mundo\n") << "nothing is held for the encoding";
   EXPECT_FALSE(run.Feed("hou\xE9se\n", seen.bytes).ok());

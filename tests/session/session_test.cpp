@@ -9,7 +9,7 @@
 #include "session/byte_run.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
-#include "session/text_run.h"
+#include "session/translation.h"
 #include "test_support.h"
 
 namespace parlavo {
@@ -161,7 +161,7 @@ TEST_F(SessionTest, ReloadsWhatChangedAndKeepsADictionaryThatCannotBeRead) {
   EXPECT_EQ(session.dictionary().PairCount(), 1);
 }
 
-TEST_F(SessionTest, ATextRunEndsAsTheTextEndsAndCountsItsWords) {
+TEST_F(SessionTest, ATranslationOfCharactersEndsAsTheTextEndsAndCountsItsWords) {
   Session session;
   ASSERT_TRUE(session.Open(files_).ok());
   const struct {
@@ -177,7 +177,7 @@ TEST_F(SessionTest, ATextRunEndsAsTheTextEndsAndCountsItsWords) {
   };
   for (const auto& row : rows) {
     for (unsigned jobs : {1u, 3u}) {
-      TextRun run(session, {Direction::SpanishToEnglish, false, true, jobs}, LineBreaks::Lf);
+      Translation run = Translation::OfCharacters(session, {Direction::SpanishToEnglish, false, true, jobs});
       std::u32string output;
       run.Feed(row.text, output);
       run.Finish(output);

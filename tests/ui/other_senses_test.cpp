@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "session/translation.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"
 
@@ -108,6 +109,41 @@ class OtherSensesTest : public test::MainWindowTest {
       QCOMPARE(Box("entext")->toPlainText(), after[i]);
     }
     QVERIFY(fake_.messages.shown.empty());
+  }
+
+  // The menu reads what the run did, whatever changed since in the
+  // choices or the original: nothing is translated again to find the word.
+  void theMenuReadsTheRunNotTheChoicesNow_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("change");  // a control's name, or the original's new text
+    const QString casa = QStringLiteral("La Casa grande"), house = QStringLiteral("La House big   ");
+    QTest::newRow("the other direction") << casa << house << QStringLiteral("Option2");
+    QTest::newRow("keep punctuation") << QStringLiteral("La \"Casa\" grande") << house
+                                      << QStringLiteral("keepPunctuation");
+    QTest::newRow("the original edited") << casa << house << QStringLiteral("=Perro");
+  }
+  void theMenuReadsTheRunNotTheChoicesNow() {
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, change);
+    QVERIFY(TranslateByClick(source));
+    QCOMPARE(Box("entext")->toPlainText(), translation);
+    if (change.startsWith(QLatin1Char('=')))
+      Box("sptext")->setPlainText(change.mid(1));
+    else if (auto* option = form_->findChild<QRadioButton*>(change))
+      option->click();
+    else
+      Child<QAction>(qPrintable(change))->trigger();
+    const std::uint64_t translations = Translation::Started();
+    QMenu* menu = AskAt(QStringLiteral("House"));
+    QVERIFY(menu);
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("sense1"))->text(), QStringLiteral("Home\tline 3"));
+    menu->findChild<QAction*>(QStringLiteral("sense1"))->trigger();
+    Close(menu);
+    QCOMPARE(Box("entext")->toPlainText(), QStringLiteral("La Home big   "));
+    QVERIFY(fake_.messages.shown.empty());
+    QCOMPARE(Translation::Started(), translations);
   }
 
   // Either key works where the cursor is, as the menu item does.

@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 
 #include "main_window_fixture.h"
+#include "session/translation.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/main_window/main_window.h"
 #include "working_directory.h"
@@ -96,9 +98,18 @@ class WordMarksTest : public test::MainWindowTest {
   }
 
   // Hovering a marked word says how it was found; its menu offers Add to
-  // Dictionary, the dialog filled with the word and its translation.
+  // Dictionary, the dialog filled with the word and its translation. Both
+  // read what the run did: the direction chosen since changes neither.
+  void aMarkedWordSaysWhatItIsAndCanBeAdded_data() {
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("as translated") << false;
+    QTest::newRow("the direction turned since") << true;
+  }
   void aMarkedWordSaysWhatItIsAndCanBeAdded() {
+    QFETCH(bool, turned);
     QVERIFY(TranslateByClick(QStringLiteral("hola nacionalidad")));
+    if (turned) Child<QRadioButton>("Option2")->click();
+    const std::uint64_t translations = Translation::Started();
     QPlainTextEdit* box = Box("entext");
     QHelpEvent hover(QEvent::ToolTip, PointOf(QStringLiteral("nation")),
                      box->viewport()->mapToGlobal(PointOf(QStringLiteral("nation"))));
@@ -118,6 +129,7 @@ class WordMarksTest : public test::MainWindowTest {
     QVERIFY(editor);
     QCOMPARE(editor->englishBox->text(), QStringLiteral("nation"));
     QCOMPARE(editor->spanishBox->text(), QStringLiteral("nacionalidad"));
+    QCOMPARE(Translation::Started(), translations);
 
     // A word found is not offered.
     for (QMenu* menu : form_->findChildren<QMenu*>()) menu->close();

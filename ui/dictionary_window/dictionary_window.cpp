@@ -14,7 +14,7 @@
 
 #include "dictionary/index_update.h"
 #include "dictionary/new_pair.h"
-#include "engine/words/lookup.h"
+#include "session/translation_facts.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/shared/app_facts.h"

@@ -10,7 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/word_places.h"
+#include "session/translation_facts.h"
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/document_controller.h"
 #include "ui/main_window/main_window_actions.h"
@@ -140,15 +140,21 @@ class MainWindow : public QMainWindow {
     QString source, translation;
     TextMark::Kind kind;
     QString how;
+    Direction direction;  // the run's
   };
   std::optional<MarkedWord> MarkedWordAt(int position) const;
   // The source word of the word at `position` (UTF-16) of `shown`, the
-  // translation without its padding (other_senses.cpp).
-  ShownPlace TraceTranslatedWord(const QString& shown, int position) const;
+  // translation without its padding, as the run that made it read it, and
+  // the run's direction (other_senses.cpp).
+  struct TracedWord {
+    ShownPlace shown;
+    Direction direction = Direction::SpanishToEnglish;
+  };
+  TracedWord TraceTranslatedWord(const QString& shown, int position) const;
   void ShowMarkTip(const QHelpEvent* help);
   void AddToDictionary(const MarkedWord& word);
   void ReplaceTranslated(qsizetype begin, qsizetype end, const QString& text);
-  bool AlwaysUseLine(int line);
+  bool AlwaysUseLine(Direction direction, int line);
 
   // File > Exit and the close box: work not saved yet is saved, discarded or
   // kept (the program then stays) as the user answers; false to stay.

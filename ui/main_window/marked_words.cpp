@@ -5,8 +5,7 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 
-#include "engine/word_places.h"
-#include "engine/words/lookup.h"
+#include "session/translation_facts.h"
 #include "ui/dictionary_editor/dictionary_editor.h"
 #include "ui/dictionary_window/dictionary_window.h"
 #include "ui/main_window/main_window.h"
@@ -18,13 +17,13 @@ std::optional<MainWindow::MarkedWord> MainWindow::MarkedWordAt(int position) con
   const TextMark* mark = translation_->marks()->At(position);
   if (!mark) return std::nullopt;
   const QString shown = WithoutShownPadding(ui_.translationBox->toPlainText());
-  const ShownPlace traced = TraceTranslatedWord(shown, static_cast<int>(mark->begin));
+  const auto [traced, direction] = TraceTranslatedWord(shown, static_cast<int>(mark->begin));
   if (!traced.place) return std::nullopt;
   MarkedWord word{ShownText(traced.place->word), shown.mid(static_cast<qsizetype>(mark->begin), mark->length),
-                  mark->kind, QString()};
+                  mark->kind, QString(), direction};
+  // A guess is explained in the run's direction, whichever is chosen now.
   if (mark->kind == TextMark::Kind::Guessed)
-    if (const std::optional<IndexMatch> match =
-            WinningMatch(dictionary().Index(CurrentDirection()), traced.place->word))
+    if (const std::optional<IndexMatch> match = WinningMatch(dictionary().Index(direction), traced.place->word))
       word.how = DictionaryWindow::Why(*match);
   return word;
 }
@@ -45,7 +44,7 @@ void MainWindow::ShowMarkTip(const QHelpEvent* help) {
 void MainWindow::AddToDictionary(const MarkedWord& word) {
   dictionary_editor_->Show();
   DictionaryEditorWindow* editor = dictionary_editor_->window();
-  const bool from_spanish = CurrentDirection() == Direction::SpanishToEnglish;
+  const bool from_spanish = word.direction == Direction::SpanishToEnglish;
   editor->englishBox->setText(from_spanish ? word.translation : word.source);
   editor->spanishBox->setText(from_spanish ? word.source : word.translation);
   (from_spanish ? editor->englishBox : editor->spanishBox)->setFocus();

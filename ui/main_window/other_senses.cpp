@@ -1,18 +1,17 @@
 // Other translations of a translated word: the dictionary's other lines for
 // its source word, one picked into the translation, and "Always use this",
 // which puts that line first in `index`.
-#include "engine/other_senses.h"
-
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 
 #include "dictionary/index_update.h"
-#include "engine/word_places.h"
+#include "session/translation_facts.h"
 #include "ui/dictionary_window/dictionary_lines_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/picked_words.h"
+#include "ui/main_window/run_records.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 
@@ -44,28 +43,32 @@ void MainWindow::ShowTranslationMenu(const QPoint& at) {
   menu->popup(box->viewport()->mapToGlobal(at));
 }
 
-// A word of the translation is traced back to its source word by
-// translating its line of the original again, through the words picked
-// since among their other translations.
-ShownPlace MainWindow::TraceTranslatedWord(const QString& shown, int position) const {
-  std::vector<PickedWord> picked = PickedWords::In(ui_.translationBox->document());
+// A word of the translation is traced back to its source word through the
+// records of the run that made it, and the words picked since among their
+// other translations. A translation no run made has none: what is there is
+// the user's, as an edit is.
+MainWindow::TracedWord MainWindow::TraceTranslatedWord(const QString& shown, int position) const {
+  const QTextDocument* document = ui_.translationBox->document();
+  const RunRecords* run = RunRecords::In(document);
+  if (!run) return {{std::nullopt, !shown.isEmpty()}};
+  std::vector<PickedWord> picked = PickedWords::In(document);
   for (PickedWord& pick : picked) {
     const std::size_t end = CodePoints(shown, static_cast<qsizetype>(pick.end()));
     pick.begin = CodePoints(shown, static_cast<qsizetype>(pick.begin));
     pick.length = end - pick.begin;
   }
-  return TraceShownWord(dictionary(), ui_.sourceBox->toPlainText().toStdU32String(), CurrentDirection(),
-                        EngineOptions(dictionary_session_.session(), CurrentChoices()), shown.toStdU32String(),
-                        CodePoints(shown, position), picked);
+  return {TraceShownWord(run->recorded(), shown.toStdU32String(), CodePoints(shown, position), picked),
+          run->choices().direction};
 }
 
 // A part of the translation the user changed since cannot be traced, and says so.
 void MainWindow::ShowOtherSenses() {
   if (translating()) return;
-  const Direction direction = CurrentDirection();
   const QString box_text = WithoutShownPadding(ui_.translationBox->toPlainText());
   const std::u32string shown = box_text.toStdU32String();
-  const ShownPlace found = TraceTranslatedWord(box_text, ui_.translationBox->textCursor().position());
+  const TracedWord traced = TraceTranslatedWord(box_text, ui_.translationBox->textCursor().position());
+  const ShownPlace& found = traced.shown;
+  const Direction direction = traced.direction;
   if (!found.place) {
     platform_.messages->Show(this,
                              found.edited ? tr("This part of the translation was changed since it was made: translate "
@@ -111,9 +114,9 @@ void MainWindow::ShowOtherSenses() {
     connect(pick, &QAction::triggered, this, [this, begin, end, text] { ReplaceTranslated(begin, end, text); });
     QAction* keep = always->addAction(caption);
     keep->setObjectName(QStringLiteral("alwaysUse%1").arg(i));
-    connect(keep, &QAction::triggered, this, [this, begin, end, text, line] {
+    connect(keep, &QAction::triggered, this, [this, begin, end, text, direction, line] {
       ReplaceTranslated(begin, end, text);
-      AlwaysUseLine(line);
+      AlwaysUseLine(direction, line);
     });
   }
   menu->addSeparator();
@@ -136,8 +139,8 @@ void MainWindow::ReplaceTranslated(qsizetype begin, qsizetype end, const QString
 
 // One line serves both directions: what moving it first changes in the
 // other is said before the user agrees.
-bool MainWindow::AlwaysUseLine(int line) {
-  const OtherWay way = WhatPuttingFirstChanges(dictionary(), CurrentDirection(), line);
+bool MainWindow::AlwaysUseLine(Direction direction, int line) {
+  const OtherWay way = WhatPuttingFirstChanges(dictionary(), direction, line);
   const QString seen = StoreText(dictionary().Line(line));
   QString prompt =
       tr("Put line %1, \"%2\", first in the dictionary, so that it is always used?").arg(line + 1).arg(seen);

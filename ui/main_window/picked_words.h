@@ -9,7 +9,7 @@
 #include <QObject>
 #include <vector>
 
-#include "engine/word_places.h"
+#include "session/translation_facts.h"
 
 class QTextDocument;
 

@@ -8,8 +8,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "engine/run_padding.h"
-#include "engine/statistics.h"
+#include "session/translation_facts.h"
 #include "ui/shared/app_facts.h"
 #include "ui/shared/text_box.h"
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/word_marks.h"
+#include "session/translation_facts.h"
+#include "ui/main_window/run_records.h"
 #include "ui/shared/text_box.h"
 
 namespace parlavo {
@@ -29,7 +30,8 @@ void InUtf16(const std::vector<std::size_t>& astral, std::vector<TextMark>& mark
 
 // The text goes to the engine in pieces and the translation comes back in
 // pieces into its document: no copy of a large text is made whole in
-// another encoding, and the window's thread only shows the document.
+// another encoding (the records keep the texts as the window holds them),
+// and the window's thread only shows the document.
 void TranslateText(QPromise<TranslationResult>& promise, Session session, const QString& source,
                    const RunChoices& choices) {
   constexpr qsizetype kPiece = 16384;
@@ -38,20 +40,23 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   bool changed = false;
   result.reload = session.ReloadChanged(changed);
   if (changed) result.reloaded = session;
-  TextRun run(session, choices, LineBreaks::Lf);
+  Translation run = Translation::OfCharacters(session, choices);
   std::vector<WordRecord> records;
   run.KeepRecords(&records);
   auto document = std::make_unique<QTextDocument>();
   document->setUndoRedoEnabled(false);
   QTextCursor end(document.get());
   std::u32string piece, output;
+  QString made;
   std::size_t given = 0;
   std::vector<std::size_t> astral;  // characters the box counts twice
   const auto take_output = [&] {
     for (std::size_t i = 0; i < output.size(); ++i)
       if (output[i] > 0xFFFF) astral.push_back(given + i);
     given += output.size();
-    end.insertText(ShownText(output));
+    const QString shown = ShownText(output);
+    end.insertText(shown);
+    made.append(shown);
     output.clear();
   };
   int reported = 0;
@@ -71,13 +76,14 @@ void TranslateText(QPromise<TranslationResult>& promise, Session session, const 
   take_output();
   end.insertText(ShownPadding());
   document->setUndoRedoEnabled(true);
-  document->moveToThread(QCoreApplication::instance()->thread());
-  result.translation = std::make_shared<TranslationDocument>(std::move(document));
   result.words = run.figures().word_count;
   result.unknown = run.figures().unknown_words;
   result.guessed = run.figures().guessed_words;
   result.marks = MarksOf(records);
   if (!astral.empty()) InUtf16(astral, result.marks);
+  new RunRecords(document.get(), source, std::move(made), std::move(records), choices);
+  document->moveToThread(QCoreApplication::instance()->thread());
+  result.translation = std::make_shared<TranslationDocument>(std::move(document));
   promise.addResult(std::move(result));
 }
 

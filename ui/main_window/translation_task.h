@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "session/session.h"
-#include "session/text_run.h"
+#include "session/translation.h"
 #include "text/text_marks.h"
 
 namespace parlavo {
 
 // A translation's document, made off the window's thread as the run gives
 // its pieces (filling a box with a long text would take the window's thread
-// a while), living in the window's thread. Taken by the box that shows it;
+// a while), living in the window's thread, with the run's records as one
+// of its children (run_records.h). Taken by the box that shows it;
 // one never taken goes with the last copy of the result.
 class TranslationDocument {
  public:

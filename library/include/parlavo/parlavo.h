@@ -98,8 +98,8 @@ class Options {
   Options& SetWordByWord(bool word_by_word);
   bool WordByWord() const;
   // Threads at once, at most the cores available; 0: all of them (default:
-  // 1). A Dictionary starts them once and keeps them for its next calls,
-  // whatever their jobs. The translation is the same.
+  // 1). They are started once and kept for the next calls, of every
+  // Dictionary and whatever their jobs. The translation is the same.
   Options& SetJobs(unsigned jobs);
   unsigned Jobs() const;
   // Asked on the calling thread between pieces of the text (a megabyte
