@@ -7,9 +7,9 @@
 // a translation the user may have edited since (word_places.h, lookup.h),
 // its other senses (other_senses.h), and a text box's length as a run
 // counts it (run_padding.h).
-#include "engine/words/lookup.h"
 #include "engine/other_senses.h"
 #include "engine/run_padding.h"
 #include "engine/statistics.h"
 #include "engine/word_marks.h"
 #include "engine/word_places.h"
+#include "engine/words/lookup.h"
