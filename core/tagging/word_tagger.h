@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/status.h"
+#include "dictionary/direction.h"
+#include "dictionary/word_classes.h"
+#include "dictionary/word_hash.h"
+#include "tagging/tag_set.h"
+
+namespace parlavo {
+
+// The tagger's weights, one table for both languages, built by the tools
+// from tagged prose (tools/tagger/) and kept beside the word classes. A
+// tag's score is the sum of a few weights: the word's own (its key, or its
+// endings where the table has no weights for it), the word before's and the
+// word after's as neighbours, the classes the word classes give the three,
+// the word's shape (ShapeOf) and the tags chosen for the two words before.
+// The file is UTF-8 lines: "parlavo word tagger 1", "tags n np adj ...",
+// then "LANG bias W...", "LANG word WORD ROLE W...", "LANG ending TEXT W...",
+// "LANG class CLASS ROLE W...", "LANG shape N W..." and "LANG after TAG TAG
+// W..." (LANG "en" or "es"; ROLE "c" for the word tagged, "p" as the word
+// before it, "n" as the word after; CLASS "n", "adj", "v" or "other"; a TAG
+// or "start"), each with one weight per tag, |W| <= kWeightLimit; "#"
+// begins a comment line. Words match as in the dictionary: case and accents
+// folded.
+class WordTagger {
+ public:
+  static constexpr const char* kFileName = "word-tagger";
+  static constexpr std::size_t kFileSizeLimit = std::size_t{32} * 1024 * 1024;
+  static constexpr int kWeightLimit = 2000;                // so that a sum of a dozen fits 16 bits
+  static constexpr std::size_t kContexts = kTagCount + 1;  // a tag, or the line's start
+
+  // One score per tag (padded, so that a sum is a few vector additions).
+  struct alignas(32) Scores {
+    std::int16_t of[16] = {};
+    void Add(const Scores& other) {
+      for (std::size_t i = 0; i < 16; ++i) of[i] = static_cast<std::int16_t>(of[i] + other.of[i]);
+    }
+  };
+  // A word's weights as the word tagged, as the word before it and as the
+  // word after it.
+  struct WordScores {
+    Scores current, previous, next;
+  };
+
+  // A damaged table gives an error that names its line, and leaves `tagger`
+  // empty: the run then takes each word's class from the word classes.
+  static Status FromBytes(std::string_view bytes, WordTagger& tagger);
+  static Status Load(const std::filesystem::path& file, WordTagger& tagger);
+  bool empty() const { return !sides_[0].loaded || !sides_[1].loaded; }
+
+  // A word's scores, `key` folded as the dictionary folds (FoldToKeyBytes)
+  // and `side` its SideKeyOf; `kind` is its class in the word classes.
+  void ScoresOf(Direction from, std::string_view key, const SideKey& side, WordClasses::Kind kind,
+                WordScores& scores) const;
+  void Prefetch(Direction from, std::uint64_t hash) const;
+  // The weights of a shape (the bias in them), and of the tags chosen for the
+  // two words before (kTagCount: none, the line's start).
+  const Scores& ShapeScores(Direction from, std::size_t shape) const;
+  const Scores& AfterScores(Direction from, std::size_t before, std::size_t two_before) const;
+
+  // What the table holds, for its benchmark: words with weights of their own,
+  // and the bytes it takes in memory.
+  std::size_t words() const { return sides_[0].words.size() + sides_[1].words.size(); }
+  std::size_t memory_bytes() const;
+
+ private:
+  struct Slot {
+    std::uint32_t check = 0;  // 0: empty
+    std::uint32_t row = 0;
+    std::uint64_t key = 0;  // a key of up to eight bytes; a longer one's place in keys
+    std::uint16_t length = 0;
+  };
+  struct EndingSlot {
+    std::uint32_t ending = 0;  // its bytes and its length; 0: empty
+    std::uint32_t row = 0;
+  };
+  struct Side {
+    bool loaded = false;
+    std::vector<Slot> slots;
+    std::string keys;
+    std::vector<WordScores> words;
+    std::vector<EndingSlot> ending_slots;
+    std::vector<Scores> endings;
+    WordScores classes[4];
+    Scores shapes[kShapeCount];
+    Scores after[kContexts * kContexts];
+  };
+  class Reader;
+
+  static std::uint32_t EndingOf(std::string_view key, std::size_t length);
+  const Slot* Find(const Side& side, std::string_view key, const SideKey& side_key) const;
+  const Scores* FindEnding(const Side& side, std::uint32_t ending) const;
+  void AddRow(Side& side, std::string_view key, const WordScores& scores);
+  void AddEnding(Side& side, std::uint32_t ending, const Scores& scores);
+  static const Side& SideOf(const WordTagger& tagger, Direction from) {
+    return tagger.sides_[from == Direction::EnglishToSpanish ? 0 : 1];
+  }
+
+  Side sides_[2];  // English, Spanish
+};
+
+}  // namespace parlavo
