@@ -1,5 +1,6 @@
 #include "tagging/word_tagger.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <unordered_map>
@@ -15,6 +16,11 @@ namespace {
 std::uint32_t CheckOf(std::uint64_t hash) {
   const auto check = static_cast<std::uint32_t>(hash);
   return check != 0 ? check : 1;
+}
+
+// One lane at a time, which the compiler makes one vector step.
+void Widen(const std::int8_t (&from)[16], WordTagger::Scores& to) {
+  for (std::size_t i = 0; i < 16; ++i) to.of[i] = from[i];
 }
 
 std::size_t SideIndex(std::string_view language) { return language == "en" ? 0 : language == "es" ? 1 : 2; }
@@ -132,7 +138,7 @@ class WordTagger::Reader {
       for (std::size_t i = 0; i < kShapeCount; ++i) into.shapes[i].Add(shape_[side][i]);
       into.ending_slots.assign(std::bit_ceil(endings_[side].size() * 2 + 2), EndingSlot{});
       for (const auto& [ending, scores] : endings_[side]) tagger_.AddEnding(into, ending, scores);
-      into.slots.assign(std::bit_ceil(words_[side].size() * 2 + 2), Slot{});
+      into.entries.assign(std::bit_ceil(words_[side].size() * 2 + 2), WordEntry{});
       for (auto& [key, scores] : words_[side]) {
         // A word's endings weigh on it as on a word the table does not know.
         for (const std::size_t length : kEndings)
@@ -207,23 +213,33 @@ const WordTagger::Scores* WordTagger::FindEnding(const Side& side, std::uint32_t
 }
 
 void WordTagger::AddRow(Side& side, std::string_view key, const WordScores& scores) {
-  if (key.empty() || key.size() > UINT16_MAX) return;
+  if (key.empty()) return;
   const SideKey side_key = SideKeyOf(key);
-  const std::size_t mask = side.slots.size() - 1;
+  const std::size_t mask = side.entries.size() - 1;
   std::size_t at = static_cast<std::size_t>(side_key.hash >> 40) & mask;
-  while (side.slots[at].check != 0) at = (at + 1) & mask;
-  side.slots[at] = {CheckOf(side_key.hash), static_cast<std::uint32_t>(side.words.size()),
-                    key.size() <= 8 ? side_key.head : side.keys.size(), static_cast<std::uint16_t>(key.size())};
+  while (side.entries[at].check != 0) at = (at + 1) & mask;  // never full: half stays empty
+  WordEntry& entry = side.entries[at];
+  entry.check = CheckOf(side_key.hash);
+  entry.length = static_cast<std::uint32_t>(key.size());
+  entry.key = key.size() <= 8 ? side_key.head : side.keys.size();
+  const auto narrow = [](const Scores& from, std::int8_t* to) {
+    for (std::size_t i = 0; i < kTagCount; ++i)
+      to[i] = static_cast<std::int8_t>(std::clamp<int>(from.of[i], -kWeightLimit, kWeightLimit));
+  };
+  narrow(scores.current, entry.current);
+  narrow(scores.previous, entry.previous);
+  narrow(scores.next, entry.next);
   if (key.size() > 8) side.keys.append(key);
-  side.words.push_back(scores);
+  ++side.count;
 }
 
-const WordTagger::Slot* WordTagger::Find(const Side& side, std::string_view key, const SideKey& side_key) const {
-  if (side.slots.empty()) return nullptr;
+const WordTagger::WordEntry* WordTagger::Find(const Side& side, std::string_view key,
+                                              const SideKey& side_key) const {
+  if (side.entries.empty()) return nullptr;
   const std::uint32_t check = CheckOf(side_key.hash);
-  const std::size_t mask = side.slots.size() - 1;
+  const std::size_t mask = side.entries.size() - 1;
   for (std::size_t at = static_cast<std::size_t>(side_key.hash >> 40) & mask;; at = (at + 1) & mask) {
-    const Slot& slot = side.slots[at];
+    const WordEntry& slot = side.entries[at];
     if (slot.check == 0) return nullptr;
     if (slot.check == check && slot.length == key.size() &&
         (key.size() <= 8 ? slot.key == side_key.head
@@ -234,15 +250,17 @@ const WordTagger::Slot* WordTagger::Find(const Side& side, std::string_view key,
 
 void WordTagger::Prefetch(Direction from, std::uint64_t hash) const {
   const Side& side = SideOf(*this, from);
-  if (!side.slots.empty())
-    parlavo::Prefetch(&side.slots[static_cast<std::size_t>(hash >> 40) & (side.slots.size() - 1)]);
+  if (!side.entries.empty())
+    parlavo::Prefetch(&side.entries[static_cast<std::size_t>(hash >> 40) & (side.entries.size() - 1)]);
 }
 
 void WordTagger::ScoresOf(Direction from, std::string_view key, const SideKey& side_key, WordClasses::Kind kind,
                           WordScores& scores) const {
   const Side& side = SideOf(*this, from);
-  if (const Slot* slot = Find(side, key, side_key)) {
-    scores = side.words[slot->row];
+  if (const WordEntry* entry = Find(side, key, side_key)) {
+    Widen(entry->current, scores.current);
+    Widen(entry->previous, scores.previous);
+    Widen(entry->next, scores.next);
   } else {
     scores = WordScores();
     for (const std::size_t length : kEndings)
@@ -266,7 +284,7 @@ const WordTagger::Scores& WordTagger::AfterScores(Direction from, std::size_t be
 std::size_t WordTagger::memory_bytes() const {
   std::size_t bytes = sizeof *this;
   for (const Side& side : sides_)
-    bytes += side.slots.capacity() * sizeof(Slot) + side.keys.capacity() + side.words.capacity() * sizeof(WordScores) +
+    bytes += side.entries.capacity() * sizeof(WordEntry) + side.keys.capacity() +
              side.ending_slots.capacity() * sizeof(EndingSlot) + side.endings.capacity() * sizeof(Scores);
   return bytes;
 }

@@ -33,7 +33,9 @@ class WordTagger {
  public:
   static constexpr const char* kFileName = "word-tagger";
   static constexpr std::size_t kFileSizeLimit = std::size_t{32} * 1024 * 1024;
-  static constexpr int kWeightLimit = 2000;                // so that a sum of a dozen fits 16 bits
+  // A word's weights fit a byte, so that its key and all of them share one
+  // cache line: a run asks for every word's.
+  static constexpr int kWeightLimit = 127;
   static constexpr std::size_t kContexts = kTagCount + 1;  // a tag, or the line's start
 
   // One score per tag (padded, so that a sum is a few vector additions).
@@ -67,15 +69,17 @@ class WordTagger {
 
   // What the table holds, for its benchmark: words with weights of their own,
   // and the bytes it takes in memory.
-  std::size_t words() const { return sides_[0].words.size() + sides_[1].words.size(); }
+  std::size_t words() const { return sides_[0].count + sides_[1].count; }
   std::size_t memory_bytes() const;
 
  private:
-  struct Slot {
+  // A word's key and its weights (its endings' in those as the word tagged,
+  // held within the limit), a slot of an open hash table.
+  struct alignas(64) WordEntry {
     std::uint32_t check = 0;  // 0: empty
-    std::uint32_t row = 0;
+    std::uint32_t length = 0;
     std::uint64_t key = 0;  // a key of up to eight bytes; a longer one's place in keys
-    std::uint16_t length = 0;
+    std::int8_t current[16] = {}, previous[16] = {}, next[16] = {};
   };
   struct EndingSlot {
     std::uint32_t ending = 0;  // its bytes and its length; 0: empty
@@ -83,9 +87,9 @@ class WordTagger {
   };
   struct Side {
     bool loaded = false;
-    std::vector<Slot> slots;
+    std::vector<WordEntry> entries;
     std::string keys;
-    std::vector<WordScores> words;
+    std::size_t count = 0;
     std::vector<EndingSlot> ending_slots;
     std::vector<Scores> endings;
     WordScores classes[4];
@@ -95,7 +99,7 @@ class WordTagger {
   class Reader;
 
   static std::uint32_t EndingOf(std::string_view key, std::size_t length);
-  const Slot* Find(const Side& side, std::string_view key, const SideKey& side_key) const;
+  const WordEntry* Find(const Side& side, std::string_view key, const SideKey& side_key) const;
   const Scores* FindEnding(const Side& side, std::uint32_t ending) const;
   void AddRow(Side& side, std::string_view key, const WordScores& scores);
   void AddEnding(Side& side, std::uint32_t ending, const Scores& scores);
