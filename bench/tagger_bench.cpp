@@ -109,9 +109,10 @@ int main(int argc, char** argv) {
   const WordClasses classes = WordClasses::FromBytes(bytes);
   WordTagger tagger;
   const double load = Median(rounds, [&] { WordTagger::Load(table, tagger); });
-  std::printf("table: %.1f MB on disk, %.1f MB in memory, %zu words with weights of their own; loaded in %.0f ms "
-              "(median of %d)\n",
-              std::filesystem::file_size(table) / 1e6, tagger.memory_bytes() / 1e6, tagger.words(), load * 1e3, rounds);
+  std::printf(
+      "table: %.1f MB on disk, %.1f MB in memory, %zu words with weights of their own; loaded in %.0f ms "
+      "(median of %d)\n",
+      std::filesystem::file_size(table) / 1e6, tagger.memory_bytes() / 1e6, tagger.words(), load * 1e3, rounds);
   Dictionary dictionary;
   const bool have_index = std::filesystem::exists(index) && dictionary.LoadIndex(index).ok();
   for (const Direction from : {Direction::EnglishToSpanish, Direction::SpanishToEnglish}) {
@@ -144,9 +145,10 @@ int main(int argc, char** argv) {
       }
       tags.Finish(out);
     });
-    std::printf("%s, %zu words: the tagger %.1f ns a word given the run's keys and classes, %.1f ns a word from "
-                "plain text (split, folded, classed)",
-                language, words, stream / words * 1e9, whole / words * 1e9);
+    std::printf(
+        "%s, %zu words: the tagger %.1f ns a word given the run's keys and classes, %.1f ns a word from "
+        "plain text (split, folded, classed)",
+        language, words, stream / words * 1e9, whole / words * 1e9);
     if (have_index) {
       const double run = Median(rounds, [&] {
         StreamedRun translation(dictionary, from);

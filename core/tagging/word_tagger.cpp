@@ -233,8 +233,7 @@ void WordTagger::AddRow(Side& side, std::string_view key, const WordScores& scor
   ++side.count;
 }
 
-const WordTagger::WordEntry* WordTagger::Find(const Side& side, std::string_view key,
-                                              const SideKey& side_key) const {
+const WordTagger::WordEntry* WordTagger::Find(const Side& side, std::string_view key, const SideKey& side_key) const {
   if (side.entries.empty()) return nullptr;
   const std::uint32_t check = CheckOf(side_key.hash);
   const std::size_t mask = side.entries.size() - 1;
