@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     const double stream = Median(rounds, [&] {
       TagStream tags(tagger, from);
       for (std::size_t i = 0; i < words; ++i) {
-        if (i + 4 < words) tagger.Prefetch(from, prepared.words[i + 4].side.hash);
+        if (i + 12 < words) tagger.Prefetch(from, prepared.words[i + 12].side.hash);
         if (const std::optional<Tag> tag = tags.Push(prepared.words[i])) sum += static_cast<std::size_t>(*tag);
         if (prepared.line_ends[i])
           if (const std::optional<Tag> tag = tags.EndLine()) sum += static_cast<std::size_t>(*tag);

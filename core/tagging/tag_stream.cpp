@@ -1,8 +1,5 @@
 #include "tagging/tag_stream.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace parlavo {
 
 Tag TagStream::Choose(const WordTagger::Scores& next, Break after) {
@@ -23,13 +20,7 @@ Tag TagStream::Choose(const WordTagger::Scores& next, Break after) {
   sum.Add(next);
   sum.Add(tagger_.ShapeScores(from_, ShapeOf(shape_capital_, shape_digit_, before_, after)));
   sum.Add(tagger_.AfterScores(from_, tag_before_, tag_two_before_));
-  // The highest score, the first tag of equals: each score with its tag's
-  // place from the end below it, so that one maximum over all of them, which
-  // the vector units take without a branch, says both.
-  std::int32_t highest = INT32_MIN;
-  for (std::size_t i = 0; i < 16; ++i)
-    highest = std::max(highest, i < kTagCount ? sum.of[i] * 16 + static_cast<std::int32_t>(15 - i) : INT32_MIN);
-  const std::size_t best = 15 - static_cast<std::size_t>(highest & 15);
+  const auto best = static_cast<std::size_t>(WordTagger::Best(sum));
   tag_two_before_ = tag_before_;
   tag_before_ = best;
   previous_ = word_.previous;

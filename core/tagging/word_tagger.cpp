@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 
 #include "base/file_bytes.h"
@@ -20,7 +21,15 @@ std::uint32_t CheckOf(std::uint64_t hash) {
 
 // One lane at a time, which the compiler makes one vector step.
 void Widen(const std::int8_t (&from)[16], WordTagger::Scores& to) {
-  for (std::size_t i = 0; i < 16; ++i) to.of[i] = from[i];
+  std::int8_t lanes[16];  // apart from `to`, so that no check for overlap stands in the way
+  std::memcpy(lanes, from, sizeof lanes);
+  for (std::size_t i = 0; i < 16; ++i) to.of[i] = lanes[i];
+}
+
+// Each weight within `limit`, and the lanes beyond the tags at `padding`.
+void Clamp(WordTagger::Scores& scores, int limit, std::int16_t padding = 0) {
+  for (std::size_t i = 0; i < 16; ++i)
+    scores.of[i] = i < kTagCount ? static_cast<std::int16_t>(std::clamp<int>(scores.of[i], -limit, limit)) : padding;
 }
 
 std::size_t SideIndex(std::string_view language) { return language == "en" ? 0 : language == "es" ? 1 : 2; }
@@ -135,7 +144,18 @@ class WordTagger::Reader {
       if (!into.loaded)
         return Status::Error(std::string("the tagger's table has no weights for ") +
                              (side == 0 ? "English" : "Spanish"));
-      for (std::size_t i = 0; i < kShapeCount; ++i) into.shapes[i].Add(shape_[side][i]);
+      // Held within the limits that keep a sum's every lane, times 16, in 16
+      // bits (Best); a table may repeat a line.
+      for (std::size_t i = 0; i < kShapeCount; ++i) {
+        Clamp(shape_[side][i], kWeightLimit);
+        Clamp(into.shapes[i], kWeightLimit);
+        into.shapes[i].Add(shape_[side][i]);
+        Clamp(into.shapes[i], 2 * kWeightLimit, kPadding);
+      }
+      for (Scores& after : into.after) Clamp(after, kWeightLimit);
+      for (WordScores& of_class : into.classes)
+        for (Scores* role : {&of_class.current, &of_class.previous, &of_class.next}) Clamp(*role, kWeightLimit);
+      for (auto& [ending, scores] : endings_[side]) Clamp(scores, kWeightLimit);
       into.ending_slots.assign(std::bit_ceil(endings_[side].size() * 2 + 2), EndingSlot{});
       for (const auto& [ending, scores] : endings_[side]) tagger_.AddEnding(into, ending, scores);
       into.entries.assign(std::bit_ceil(words_[side].size() * 2 + 2), WordEntry{});

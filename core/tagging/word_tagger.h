@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +67,19 @@ class WordTagger {
   // two words before (kTagCount: none, the line's start).
   const Scores& ShapeScores(Direction from, std::size_t shape) const;
   const Scores& AfterScores(Direction from, std::size_t before, std::size_t two_before) const;
+  // The tag of the highest of a sum of the scores above (one shape's among
+  // them), the first of equals. Each score with its tag's place from the end
+  // below it: one maximum, which the vector units take without a branch,
+  // says both. A sum's lanes stay within 16 bits times 16 (at most two
+  // endings or a word, six other weights, and the bias with the shape), and
+  // the padding lanes below every tag's.
+  static Tag Best(const Scores& sum) {
+    constexpr std::int16_t kFromEnd[16] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    std::int16_t highest = INT16_MIN;
+    for (std::size_t i = 0; i < 16; ++i)
+      highest = std::max(highest, static_cast<std::int16_t>(sum.of[i] * 16 + kFromEnd[i]));
+    return static_cast<Tag>(15 - (highest & 15));
+  }
 
   // What the table holds, for its benchmark: words with weights of their own,
   // and the bytes it takes in memory.
@@ -81,6 +95,8 @@ class WordTagger {
     std::uint64_t key = 0;  // a key of up to eight bytes; a longer one's place in keys
     std::int8_t current[16] = {}, previous[16] = {}, next[16] = {};
   };
+  // Below any sum of weights, times 16, in the lanes beyond the tags.
+  static constexpr std::int16_t kPadding = -2048;
   struct EndingSlot {
     std::uint32_t ending = 0;  // its bytes and its length; 0: empty
     std::uint32_t row = 0;
