@@ -27,9 +27,16 @@ void Widen(const std::int8_t (&from)[16], WordTagger::Scores& to) {
 }
 
 // Each weight within `limit`, and the lanes beyond the tags at `padding`.
+// The weights of every line are held so, the lines that repeat one summed,
+// which keeps a sum's every lane, times 16, within 16 bits (Best).
 void Clamp(WordTagger::Scores& scores, int limit, std::int16_t padding = 0) {
   for (std::size_t i = 0; i < 16; ++i)
     scores.of[i] = i < kTagCount ? static_cast<std::int16_t>(std::clamp<int>(scores.of[i], -limit, limit)) : padding;
+}
+
+void Accumulate(WordTagger::Scores& into, const WordTagger::Scores& more) {
+  into.Add(more);  // each |weight| <= kWeightLimit: no lane overflows
+  Clamp(into, WordTagger::kWeightLimit);
 }
 
 std::size_t SideIndex(std::string_view language) { return language == "en" ? 0 : language == "es" ? 1 : 2; }
@@ -97,7 +104,7 @@ class WordTagger::Reader {
     const std::string_view second = names > 1 ? fields[3] : std::string_view();
     if (what == "bias") {
       into.loaded = true;
-      for (Scores& shape : into.shapes) shape.Add(scores);
+      Accumulate(bias_[side], scores);
     } else if (what == "word" || what == "ending") {
       key_.clear();
       bool invalid = false;
@@ -107,13 +114,13 @@ class WordTagger::Reader {
       FoldToKeyBytes(word_, key_);
       if (what == "ending") {
         if (key_.size() != kEndings[0] && key_.size() != kEndings[1]) return fault("has no ending of its length");
-        endings_[side][EndingOf(key_, key_.size())].Add(scores);
+        Accumulate(endings_[side][EndingOf(key_, key_.size())], scores);
         return Status::Ok();
       }
       WordScores& row = words_[side][key_];
       Scores* role = second == "c" ? &row.current : second == "p" ? &row.previous : second == "n" ? &row.next : nullptr;
       if (!role) return fault("names no role");
-      role->Add(scores);
+      Accumulate(*role, scores);
     } else if (what == "class") {
       const std::optional<std::size_t> kind = ClassNamed(first);
       Scores* role = !kind           ? nullptr
@@ -122,16 +129,16 @@ class WordTagger::Reader {
                      : second == "n" ? &into.classes[*kind].next
                                      : nullptr;
       if (!role) return fault("names no class and role");
-      role->Add(scores);
+      Accumulate(*role, scores);
     } else if (what == "shape") {
       std::size_t shape = kShapeCount;
       std::from_chars(first.data(), first.data() + first.size(), shape);
       if (shape >= kShapeCount) return fault("names no shape");
-      shape_[side][shape].Add(scores);
+      Accumulate(shape_[side][shape], scores);
     } else if (what == "after") {
       const std::optional<std::size_t> before = ContextNamed(first), two_before = ContextNamed(second);
       if (!before || !two_before) return fault("names no tags");
-      into.after[*before * kContexts + *two_before].Add(scores);
+      Accumulate(into.after[*before * kContexts + *two_before], scores);
     } else {
       return fault("is of no kind the tagger knows");
     }
@@ -144,18 +151,11 @@ class WordTagger::Reader {
       if (!into.loaded)
         return Status::Error(std::string("the tagger's table has no weights for ") +
                              (side == 0 ? "English" : "Spanish"));
-      // Held within the limits that keep a sum's every lane, times 16, in 16
-      // bits (Best); a table may repeat a line.
       for (std::size_t i = 0; i < kShapeCount; ++i) {
-        Clamp(shape_[side][i], kWeightLimit);
-        Clamp(into.shapes[i], kWeightLimit);
+        into.shapes[i] = bias_[side];
         into.shapes[i].Add(shape_[side][i]);
         Clamp(into.shapes[i], 2 * kWeightLimit, kPadding);
       }
-      for (Scores& after : into.after) Clamp(after, kWeightLimit);
-      for (WordScores& of_class : into.classes)
-        for (Scores* role : {&of_class.current, &of_class.previous, &of_class.next}) Clamp(*role, kWeightLimit);
-      for (auto& [ending, scores] : endings_[side]) Clamp(scores, kWeightLimit);
       into.ending_slots.assign(std::bit_ceil(endings_[side].size() * 2 + 2), EndingSlot{});
       for (const auto& [ending, scores] : endings_[side]) tagger_.AddEnding(into, ending, scores);
       into.entries.assign(std::bit_ceil(words_[side].size() * 2 + 2), WordEntry{});
@@ -176,7 +176,7 @@ class WordTagger::Reader {
   std::u32string word_;
   std::unordered_map<std::string, WordScores> words_[2];
   std::unordered_map<std::uint32_t, Scores> endings_[2];
-  Scores shape_[2][kShapeCount];
+  Scores bias_[2], shape_[2][kShapeCount];
 };
 
 Status WordTagger::FromBytes(std::string_view bytes, WordTagger& tagger) {

@@ -119,6 +119,16 @@ TEST(WordTaggerTest, ATextInPiecesIsTaggedAsTheWhole) {
   }
 }
 
+// A table that says a weight four hundred times holds it at the limit: no
+// sum runs past what the tagger adds up.
+TEST(WordTaggerTest, ALineRepeatedIsHeldAtTheLimit) {
+  std::string bytes = std::string(kHeading) + kWeights;
+  for (int i = 0; i < 400; ++i) bytes += "en bias 0 0 0 0 0 0 0 0 0 0 0 100 0\n";
+  WordTagger tagger;
+  ASSERT_TRUE(WordTagger::FromBytes(bytes, tagger).ok());
+  EXPECT_EQ(TagsText(Tagged(tagger, nullptr, kFromEnglish, U32("to house"))), "to/other house/other");
+}
+
 struct DamagedRow {
   const char* name;
   std::string bytes;
