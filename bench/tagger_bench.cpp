@@ -13,9 +13,9 @@
 
 #include "base/file_bytes.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/word_key.h"
 #include "engine/streamed_run.h"
 #include "tagging/text_tagger.h"
+#include "text/cp1252.h"
 #include "text/letter_case.h"
 #include "text/utf8.h"
 
@@ -75,7 +75,7 @@ Prepared Prepare(const std::u32string& text, const WordClasses& classes, Directi
     std::size_t end = at;
     while (end < text.size() && text[end] != U' ' && text[end] != U'\n') ++end;
     if (end > at) {
-      FoldToKeyBytes(std::u32string_view(text).substr(at, end - at), key);
+      TaggerKeyOf(std::u32string_view(text).substr(at, end - at), key);
       places.emplace_back(prepared.keys.size(), key.size());
       prepared.keys += key;
       prepared.line_ends.push_back(end < text.size() && text[end] == U'\n');
@@ -89,7 +89,7 @@ Prepared Prepare(const std::u32string& text, const WordClasses& classes, Directi
     TaggerWord& word = prepared.words[i];
     word.key = std::string_view(prepared.keys).substr(places[i].first, places[i].second);
     word.side = SideKeyOf(word.key);
-    word.kind = classes.OfKey(from, word.key, word.side);
+    word.kind = classes.Of(from, cp1252::Decode(word.key));
   }
   return prepared;
 }

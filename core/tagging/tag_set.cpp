@@ -1,5 +1,7 @@
 #include "tagging/tag_set.h"
 
+#include "dictionary/word_key.h"
+
 namespace parlavo {
 namespace {
 
@@ -14,6 +16,11 @@ std::optional<Tag> TagNamed(std::string_view name) {
   for (std::size_t i = 0; i < kTagCount; ++i)
     if (kNames[i] == name) return static_cast<Tag>(i);
   return std::nullopt;
+}
+
+void TaggerKeyOf(std::u32string_view word, std::string& key) {
+  key.resize(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) key[i] = static_cast<char>(KeyByte(word[i]));
 }
 
 WordClasses::Kind KindOf(Tag tag) {

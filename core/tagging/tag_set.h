@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dictionary/word_classes.h"
@@ -50,6 +51,11 @@ inline std::size_t ShapeOf(bool capital, bool digit, Break before, Break after) 
   return ((std::size_t{capital} * 2 + std::size_t{digit}) * 4 + static_cast<std::size_t>(before)) * 4 +
          static_cast<std::size_t>(after);
 }
+
+// A word as the tagger's table keys it: each character in lower case, its
+// accents kept (KeyByte), where the dictionary folds them too: "está" is a
+// verb and "esta" a determiner.
+void TaggerKeyOf(std::u32string_view word, std::string& key);
 
 // A key's endings that the table keeps weights for: its last three and last
 // two bytes, for a word too rare to have weights of its own. None for a key

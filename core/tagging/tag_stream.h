@@ -13,7 +13,7 @@ namespace parlavo {
 
 // A word as the tagger reads it.
 struct TaggerWord {
-  std::string_view key;                               // folded as the dictionary folds (FoldToKeyBytes)
+  std::string_view key;                               // in lower case, accents kept (TaggerKeyOf)
   SideKey side;                                       // SideKeyOf(key)
   WordClasses::Kind kind = WordClasses::Kind::Other;  // its class in the word classes
   bool capital = false;                               // its first letter

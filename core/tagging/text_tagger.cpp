@@ -26,11 +26,14 @@ void TextTagger::Token(std::u32string_view token, std::vector<TaggedWord>& out) 
   while (end > begin && !IsWordCharacter(token[end - 1])) --end;
   if (begin < end) {
     const std::u32string_view word = token.substr(begin, end - begin);
-    FoldToKeyBytes(word, key_);
+    TaggerKeyOf(word, key_);
     TaggerWord input;
     input.key = key_;
     input.side = SideKeyOf(key_);
-    input.kind = classes_ ? classes_->OfKey(from_, key_, input.side) : WordClasses::Kind::Other;
+    if (classes_) {
+      FoldToKeyBytes(word, folded_);
+      input.kind = classes_->OfKey(from_, folded_);
+    }
     input.capital = IsCapitalLetter(word.front());
     for (const char32_t c : word) input.digit = input.digit || IsDigit(c);
     input.before = marks_;

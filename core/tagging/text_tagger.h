@@ -43,7 +43,7 @@ class TextTagger {
   std::u32string partial_;     // a token the piece's end may have cut
   std::u32string waiting_;     // the word whose tag the next word gives
   Break marks_ = Break::None;  // since the last word
-  std::string key_;
+  std::string key_, folded_;   // the tagger's key and the word classes'
 };
 
 }  // namespace parlavo

@@ -8,7 +8,6 @@
 
 #include "base/file_bytes.h"
 #include "base/prefetch.h"
-#include "dictionary/word_key.h"
 #include "text/utf8.h"
 
 namespace parlavo {
@@ -111,7 +110,7 @@ class WordTagger::Reader {
       if (first.empty() || utf8::CompletePrefix(first, invalid) != first.size()) return fault("has no word");
       word_.clear();
       utf8::DecodeAppend(first, word_);
-      FoldToKeyBytes(word_, key_);
+      TaggerKeyOf(word_, key_);
       if (what == "ending") {
         if (key_.size() != kEndings[0] && key_.size() != kEndings[1]) return fault("has no ending of its length");
         Accumulate(endings_[side][EndingOf(key_, key_.size())], scores);

@@ -58,7 +58,7 @@ class WordTagger {
   static Status Load(const std::filesystem::path& file, WordTagger& tagger);
   bool empty() const { return !sides_[0].loaded || !sides_[1].loaded; }
 
-  // A word's scores, `key` folded as the dictionary folds (FoldToKeyBytes)
+  // A word's scores, `key` its TaggerKeyOf
   // and `side` its SideKeyOf; `kind` is its class in the word classes.
   void ScoresOf(Direction from, std::string_view key, const SideKey& side, WordClasses::Kind kind,
                 WordScores& scores) const;

@@ -1,7 +1,6 @@
 #include "tagged_prose.h"
 
 #include "base/file_bytes.h"
-#include "dictionary/word_key.h"
 #include "text/letter_case.h"
 #include "text/utf8.h"
 
@@ -36,8 +35,8 @@ Status ReadTaggedProse(const std::string& file, const WordClasses& classes, Dire
       if (!tag || tab == 0) return Status::Error(file + ": no word and tag in \"" + std::string(text) + "\"");
       ProseWord prose;
       word = utf8::Decode(text.substr(0, tab));
-      FoldToKeyBytes(word, prose.key);
-      prose.kind = classes.OfKey(from, prose.key);
+      TaggerKeyOf(word, prose.key);
+      prose.kind = classes.Of(from, word);
       prose.capital = IsCapitalLetter(word.front());
       for (const char32_t c : word) prose.digit = prose.digit || (c >= U'0' && c <= U'9');
       prose.before = marks;

@@ -12,7 +12,7 @@ namespace parlavo::tagger_tool {
 
 // A word of tagged prose, as the tagger would read it, and its tag.
 struct ProseWord {
-  std::string key;  // folded as the dictionary folds
+  std::string key;  // its TaggerKeyOf
   WordClasses::Kind kind = WordClasses::Kind::Other;
   bool capital = false, digit = false;
   Break before = Break::None, after = Break::None;

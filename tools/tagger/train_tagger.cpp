@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "base/file_bytes.h"
-#include "dictionary/word_key.h"
 #include "tagged_prose.h"
 #include "tagging/tag_stream.h"
 #include "tagging/word_tagger.h"
@@ -173,13 +172,13 @@ class Model {
   }
 
   // A key as the table writes it: its bytes as the Windows-1252 characters
-  // they fold from, where they fold back to the same key.
+  // they are, where those give the same key again.
   static std::optional<std::string> TextOfKey(const std::string& key) {
     if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
       return std::nullopt;
     const std::u32string text = cp1252::Decode(key);
     std::string again;
-    FoldToKeyBytes(text, again);
+    TaggerKeyOf(text, again);
     if (again != key) return std::nullopt;
     return utf8::Encode(text);
   }

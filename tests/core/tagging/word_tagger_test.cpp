@@ -39,7 +39,8 @@ constexpr const char* kWeights =
     "en after v pr 0 0 0 0 0 6 0 0 0 0 0 0 0\n"  // an adverb after "to" and a verb
     "es bias 0 0 0 0 0 0 0 0 0 0 0 1 0\n"
     "es word la c 0 0 0 0 0 0 9 0 0 0 0 0 0\n"
-    "es word la p 5 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    "es word la p 5 0 0 0 0 0 0 0 0 0 0 0 0\n"
+    "es word est\xC3\xA1 c 0 0 0 9 0 0 0 0 0 0 0 0 0\n";
 constexpr const char* kClasses = "en install v\nen house n\nes casa n f sg\n";
 
 // The tags of a text fed in pieces cut at `cuts` (places in its characters).
@@ -91,6 +92,7 @@ const WindowRow kWindowRows[] = {
     {"the word before outweighs it", kFromEnglish, "the running", "the/det running/n"},
     {"the word classes' class", kFromEnglish, "install house", "install/v house/other"},
     {"Spanish", kFromSpanish, "la casa", "la/det casa/n"},
+    {"accents kept", kFromSpanish, "EST\xC3\x81 esta", "EST\xC3\x81/v esta/other"},
     {"the other language's words", kFromSpanish, "the run", "the/other run/other"},
 };
 
