@@ -3,7 +3,7 @@
 namespace parlavo {
 
 Tag TagStream::Choose(const WordTagger::Scores& next, Break after) {
-  if (tagger_.empty()) {
+  if (fallback_) {
     switch (kind_) {
       case WordClasses::Kind::Noun:
         return Tag::Noun;
@@ -15,25 +15,27 @@ Tag TagStream::Choose(const WordTagger::Scores& next, Break after) {
         return Tag::Other;
     }
   }
-  WordTagger::Scores sum = word_.current;
+  const WordTagger::WordScores& word = words_[waiting_word_];
+  WordTagger::Scores sum = word.current;
   sum.Add(previous_);
   sum.Add(next);
-  sum.Add(tagger_.ShapeScores(from_, ShapeOf(shape_capital_, shape_digit_, before_, after)));
-  sum.Add(tagger_.AfterScores(from_, tag_before_, tag_two_before_));
+  sum.Add(shapes_[ShapeOf(shape_capital_, shape_digit_, before_, after)]);
+  sum.Add(after_[tag_before_ * WordTagger::kContexts + tag_two_before_]);
   const auto best = static_cast<std::size_t>(WordTagger::Best(sum));
   tag_two_before_ = tag_before_;
   tag_before_ = best;
-  previous_ = word_.previous;
+  previous_ = word.previous;
   return static_cast<Tag>(best);
 }
 
 std::optional<Tag> TagStream::Push(const TaggerWord& word) {
-  WordTagger::WordScores scores;
-  tagger_.ScoresOf(from_, word.key, word.side, word.kind, scores);
+  // Into the other place than the waiting word's: what was there is read.
+  const std::size_t place = 1 - waiting_word_;
+  tagger_.ScoresOf(from_, word.key, word.side, word.kind, words_[place]);
   std::optional<Tag> tag;
-  if (waiting_) tag = Choose(scores.next, word.before);
+  if (waiting_) tag = Choose(words_[place].next, word.before);
   before_ = waiting_ ? word.before : Break::Line;
-  word_ = scores;
+  waiting_word_ = place;
   kind_ = word.kind;
   shape_capital_ = word.capital;
   shape_digit_ = word.digit;

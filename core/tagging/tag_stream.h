@@ -27,11 +27,17 @@ struct TaggerWord {
 // words before it; nothing reaches across a line's end. A word's tag is
 // known once the word after it is given, so a text given in pieces, cut
 // anywhere, is tagged as the whole text is. One stream per run and
-// direction; it holds no memory beyond one word. With an empty table (none
-// could be read) each word takes its class in the word classes.
+// direction, over a table that stays as it was while the stream lives; it
+// holds no memory beyond one word. With an empty table (none could be read)
+// each word takes its class in the word classes.
 class TagStream {
  public:
-  TagStream(const WordTagger& tagger, Direction from) : tagger_(tagger), from_(from) {}
+  TagStream(const WordTagger& tagger, Direction from)
+      : tagger_(tagger),
+        from_(from),
+        fallback_(tagger.empty()),
+        shapes_(tagger.ShapeTable(from)),
+        after_(tagger.AfterTable(from)) {}
 
   // The next word of the line; returns the tag of the word before it (none
   // for a line's first word).
@@ -45,8 +51,12 @@ class TagStream {
 
   const WordTagger& tagger_;
   Direction from_;
-  bool waiting_ = false;  // a word waits for the one after it
-  WordTagger::WordScores word_;
+  bool fallback_;  // no table: the word classes' class
+  const WordTagger::Scores* shapes_;
+  const WordTagger::Scores* after_;
+  bool waiting_ = false;             // a word waits for the one after it
+  WordTagger::WordScores words_[2];  // the waiting word's, and the next one's
+  std::size_t waiting_word_ = 0;
   WordClasses::Kind kind_ = WordClasses::Kind::Other;
   std::size_t shape_capital_ = 0, shape_digit_ = 0;
   Break before_ = Break::Line;

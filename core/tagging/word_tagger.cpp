@@ -291,14 +291,6 @@ void WordTagger::ScoresOf(Direction from, std::string_view key, const SideKey& s
   scores.next.Add(of_class.next);
 }
 
-const WordTagger::Scores& WordTagger::ShapeScores(Direction from, std::size_t shape) const {
-  return SideOf(*this, from).shapes[shape];
-}
-
-const WordTagger::Scores& WordTagger::AfterScores(Direction from, std::size_t before, std::size_t two_before) const {
-  return SideOf(*this, from).after[before * kContexts + two_before];
-}
-
 std::size_t WordTagger::memory_bytes() const {
   std::size_t bytes = sizeof *this;
   for (const Side& side : sides_)

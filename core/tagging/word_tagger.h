@@ -63,10 +63,11 @@ class WordTagger {
   void ScoresOf(Direction from, std::string_view key, const SideKey& side, WordClasses::Kind kind,
                 WordScores& scores) const;
   void Prefetch(Direction from, std::uint64_t hash) const;
-  // The weights of a shape (the bias in them), and of the tags chosen for the
-  // two words before (kTagCount: none, the line's start).
-  const Scores& ShapeScores(Direction from, std::size_t shape) const;
-  const Scores& AfterScores(Direction from, std::size_t before, std::size_t two_before) const;
+  // The weights of each shape (the bias in them), by ShapeOf; and of the
+  // tags chosen for the two words before, at before * kContexts +
+  // two_before (kTagCount: none, the line's start).
+  const Scores* ShapeTable(Direction from) const { return SideOf(*this, from).shapes; }
+  const Scores* AfterTable(Direction from) const { return SideOf(*this, from).after; }
   // The tag of the highest of a sum of the scores above (one shape's among
   // them), the first of equals. Each score with its tag's place from the end
   // below it: one maximum, which the vector units take without a branch,
