@@ -8,7 +8,7 @@ namespace {
 
 // Each tag of the notation and the field it sets, as a number of that
 // field's enum.
-enum class Field : std::uint8_t { Category, Tense, Person, Number, Gender, Pronoun, Degree };
+enum class Field : std::uint8_t { Category, VerbTense, Person, Number, Gender, Pronoun, Degree };
 struct Tag {
   std::string_view name;
   Field field;
@@ -25,20 +25,20 @@ constexpr std::array kTags = {
     T("n", Field::Category, WordCategory::Noun),
     T("adj", Field::Category, WordCategory::Adjective),
     T("prn", Field::Category, WordCategory::Pronoun),
-    T("inf", Field::Tense, Tense::Infinitive),
-    T("ger", Field::Tense, Tense::Gerund),
-    T("pp", Field::Tense, Tense::Participle),
-    T("pri", Field::Tense, Tense::Present),
-    T("pres", Field::Tense, Tense::Present),  // English, any but the third person singular
-    T("past", Field::Tense, Tense::Past),
-    T("pii", Field::Tense, Tense::Imperfect),
-    T("ifi", Field::Tense, Tense::Preterite),
-    T("fti", Field::Tense, Tense::Future),
-    T("cni", Field::Tense, Tense::Conditional),
-    T("prs", Field::Tense, Tense::PresentSubjunctive),
-    T("pis", Field::Tense, Tense::ImperfectSubjunctive),
-    T("fts", Field::Tense, Tense::FutureSubjunctive),
-    T("imp", Field::Tense, Tense::Imperative),
+    T("inf", Field::VerbTense, VerbTense::Infinitive),
+    T("ger", Field::VerbTense, VerbTense::Gerund),
+    T("pp", Field::VerbTense, VerbTense::Participle),
+    T("pri", Field::VerbTense, VerbTense::Present),
+    T("pres", Field::VerbTense, VerbTense::Present),  // English, any but the third person singular
+    T("past", Field::VerbTense, VerbTense::Past),
+    T("pii", Field::VerbTense, VerbTense::Imperfect),
+    T("ifi", Field::VerbTense, VerbTense::Preterite),
+    T("fti", Field::VerbTense, VerbTense::Future),
+    T("cni", Field::VerbTense, VerbTense::Conditional),
+    T("prs", Field::VerbTense, VerbTense::PresentSubjunctive),
+    T("pis", Field::VerbTense, VerbTense::ImperfectSubjunctive),
+    T("fts", Field::VerbTense, VerbTense::FutureSubjunctive),
+    T("imp", Field::VerbTense, VerbTense::Imperative),
     T("p1", Field::Person, Person::First),
     T("p2", Field::Person, Person::Second),
     T("p3", Field::Person, Person::Third),
@@ -63,7 +63,7 @@ std::uint8_t FieldOf(const WordFeatures& f, Field field) {
   switch (field) {
     case Field::Category:
       return static_cast<std::uint8_t>(f.category);
-    case Field::Tense:
+    case Field::VerbTense:
       return static_cast<std::uint8_t>(f.tense);
     case Field::Person:
       return static_cast<std::uint8_t>(f.person);
@@ -84,8 +84,8 @@ void SetField(WordFeatures& f, Field field, std::uint8_t value) {
     case Field::Category:
       f.category = static_cast<WordCategory>(value);
       return;
-    case Field::Tense:
-      f.tense = static_cast<Tense>(value);
+    case Field::VerbTense:
+      f.tense = static_cast<VerbTense>(value);
       return;
     case Field::Person:
       f.person = static_cast<Person>(value);
@@ -106,7 +106,7 @@ void SetField(WordFeatures& f, Field field, std::uint8_t value) {
 }
 
 // In the order the notation writes them.
-constexpr std::array kFields = {Field::Category, Field::Pronoun, Field::Tense, Field::Person,
+constexpr std::array kFields = {Field::Category, Field::Pronoun, Field::VerbTense, Field::Person,
                                 Field::Gender,   Field::Number,  Field::Degree};
 
 bool FieldAnswers(Field field, std::uint8_t form, std::uint8_t asked) {

@@ -14,7 +14,7 @@ enum class Language : std::uint8_t { English, Spanish };
 // every person), and a question that leaves it None takes any. Either is a
 // form's "both": "mejor" is masculine and feminine, "you" singular and plural.
 enum class WordCategory : std::uint8_t { None, Verb, Noun, Adjective, Pronoun };
-enum class Tense : std::uint8_t {
+enum class VerbTense : std::uint8_t {
   None,
   Infinitive,
   Gerund,
@@ -40,7 +40,7 @@ enum class Degree : std::uint8_t { None, Comparative, Superlative };
 
 struct WordFeatures {
   WordCategory category = WordCategory::None;
-  Tense tense = Tense::None;
+  VerbTense tense = VerbTense::None;
   Person person = Person::None;
   Number number = Number::None;
   Gender gender = Gender::None;

@@ -159,6 +159,7 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     if (Status added = forms.AddLemma(fields[0] == "en" ? 0 : 1, *lemma, numbers, paradigms); !added.ok())
       return fault(i, added.message());
   }
+  forms.text_.shrink_to_fit();
   return Status::Ok();
 }
 
@@ -246,12 +247,15 @@ std::optional<std::u32string_view> WordForms::Form(Language language, std::u32st
   const Slot* slot = FindLemma(language == Language::English ? 0 : 1, folded);
   const Entry* best = nullptr;
   int closest = -1;
+  // The first form that names every feature asked is the answer.
+  const int most = FeaturesCloseness(features, features);
   for (std::uint32_t line = slot ? slot->at : kNone; line != kNone; line = lemmas_[line].next) {
     const Lemma& l = lemmas_[line];
     for (std::uint32_t at = l.first; at < l.first + l.count; ++at) {
       const Entry& entry = entries_[at];
       if (!FeaturesAnswer(entry.features, features)) continue;
       if (const int closeness = FeaturesCloseness(entry.features, features); closeness > closest) {
+        if (closeness == most) return FormOf(entry);
         closest = closeness;
         best = &entry;
       }

@@ -4,6 +4,7 @@
 
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
+#include "dictionary/word_forms.h"
 
 namespace parlavo {
 
@@ -19,6 +20,9 @@ struct RunOptions {
   // ("casa blanca" gives "white house"), when these say which words are
   // which. None: each word stays in its place.
   std::shared_ptr<const WordClasses> classes = nullptr;
+  // Each word's lemma and features and the forms of a lemma, for the rules
+  // that make a verb agree and take its tense. None: no such rule.
+  std::shared_ptr<const WordForms> forms = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

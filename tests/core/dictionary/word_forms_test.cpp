@@ -19,7 +19,7 @@ using test::U8;
 
 constexpr Language kEn = Language::English, kEs = Language::Spanish;
 
-constexpr WordFeatures Verb(Tense tense, Person person = Person::None, Number number = Number::None) {
+constexpr WordFeatures Verb(VerbTense tense, Person person = Person::None, Number number = Number::None) {
   return {.category = WordCategory::Verb, .tense = tense, .person = person, .number = number};
 }
 constexpr WordFeatures Noun(Number number, Gender gender = Gender::None) {
@@ -102,15 +102,15 @@ struct MakeRow {
 };
 
 const MakeRow kMakeRows[] = {
-    {"a preterite", kEs, "comprar", Verb(Tense::Preterite, Person::First, Number::Singular), "compr\xC3\xA9"},
-    {"the first of two forms", kEs, "comprar", Verb(Tense::ImperfectSubjunctive, Person::First, Number::Singular),
+    {"a preterite", kEs, "comprar", Verb(VerbTense::Preterite, Person::First, Number::Singular), "compr\xC3\xA9"},
+    {"the first of two forms", kEs, "comprar", Verb(VerbTense::ImperfectSubjunctive, Person::First, Number::Singular),
      "comprara"},
-    {"features not asked: the first that answers", kEs, "comprar", Verb(Tense::Participle), "comprado"},
-    {"the third person singular", kEn, "live", Verb(Tense::Present, Person::Third, Number::Singular), "lives"},
-    {"a form for any person", kEn, "live", Verb(Tense::Present, Person::First, Number::Singular), "live"},
+    {"features not asked: the first that answers", kEs, "comprar", Verb(VerbTense::Participle), "comprado"},
+    {"the third person singular", kEn, "live", Verb(VerbTense::Present, Person::Third, Number::Singular), "lives"},
+    {"a form for any person", kEn, "live", Verb(VerbTense::Present, Person::First, Number::Singular), "live"},
     {"the form that names the person before the one for all", kEn, "be",
-     Verb(Tense::Past, Person::First, Number::Singular), "was"},
-    {"else the one for all", kEn, "be", Verb(Tense::Past, Person::Second, Number::Singular), "were"},
+     Verb(VerbTense::Past, Person::First, Number::Singular), "was"},
+    {"else the one for all", kEn, "be", Verb(VerbTense::Past, Person::Second, Number::Singular), "were"},
     {"a noun's plural", kEn, "life", Noun(Number::Plural), "lives"},
     {"a feminine plural", kEs, "ni\xC3\xB1o", Noun(Number::Plural, Gender::Feminine),
      "ni\xC3\xB1"
@@ -121,11 +121,11 @@ const MakeRow kMakeRows[] = {
      {.category = WordCategory::Adjective, .number = Number::Plural, .gender = Gender::Feminine},
      "mejores"},
     {"a lemma's second line", kEn, "live", kAdjective, "live"},
-    {"case folded", kEs, "COMPRAR", Verb(Tense::Preterite, Person::Third, Number::Singular), "compr\xC3\xB3"},
+    {"case folded", kEs, "COMPRAR", Verb(VerbTense::Preterite, Person::Third, Number::Singular), "compr\xC3\xB3"},
     {"no such class", kEn, "live", Noun(Number::Plural), ""},
-    {"no such form", kEs, "comprar", Verb(Tense::Future, Person::First, Number::Plural), ""},
-    {"no such lemma", kEs, "vivir", Verb(Tense::Infinitive), ""},
-    {"the languages apart", kEs, "live", Verb(Tense::Infinitive), ""},
+    {"no such form", kEs, "comprar", Verb(VerbTense::Future, Person::First, Number::Plural), ""},
+    {"no such lemma", kEs, "vivir", Verb(VerbTense::Infinitive), ""},
+    {"the languages apart", kEs, "live", Verb(VerbTense::Infinitive), ""},
 };
 
 class WordFormsMake : public testing::TestWithParam<MakeRow> {};
@@ -233,15 +233,15 @@ struct BothWaysRow {
 };
 
 const BothWaysRow kBothWaysRows[] = {
-    {"a preterite", kEs, "compr\xC3\xA9", "comprar", Verb(Tense::Preterite, Person::First, Number::Singular)},
-    {"a future", kEs, "mostraremos", "mostrar", Verb(Tense::Future, Person::First, Number::Plural)},
-    {"an imperfect", kEs, "estaban", "estar", Verb(Tense::Imperfect, Person::Third, Number::Plural)},
+    {"a preterite", kEs, "compr\xC3\xA9", "comprar", Verb(VerbTense::Preterite, Person::First, Number::Singular)},
+    {"a future", kEs, "mostraremos", "mostrar", Verb(VerbTense::Future, Person::First, Number::Plural)},
+    {"an imperfect", kEs, "estaban", "estar", Verb(VerbTense::Imperfect, Person::Third, Number::Plural)},
     {"a feminine plural noun", kEs,
      "ni\xC3\xB1"
      "as",
      "ni\xC3\xB1o", Noun(Number::Plural, Gender::Feminine)},
-    {"an English past", kEn, "bought", "buy", Verb(Tense::Past)},
-    {"a third person singular", kEn, "lives", "live", Verb(Tense::Present, Person::Third, Number::Singular)},
+    {"an English past", kEn, "bought", "buy", Verb(VerbTense::Past)},
+    {"a third person singular", kEn, "lives", "live", Verb(VerbTense::Present, Person::Third, Number::Singular)},
     {"an English plural noun", kEn, "lives", "life", Noun(Number::Plural)},
     {"an irregular plural", kEn, "children", "child", Noun(Number::Plural)},
     {"an English subject pronoun",
