@@ -1,5 +1,6 @@
 #include "dictionary/word_forms.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 
@@ -85,6 +86,7 @@ std::optional<ParadigmForm> ParseForm(std::string_view text) {
 
 struct WordForms::Paradigms {
   std::vector<std::vector<ParadigmForm>> list;
+  std::vector<std::size_t> letters;  // of each paradigm's suffixes
 };
 
 const WordForms::Slot* WordForms::FindForm(std::size_t side, std::u32string_view folded) const {
@@ -121,15 +123,17 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
   };
   Paradigms paradigms;
   // Each side's forms and lines of lemmas, counted first, size its tables.
-  std::size_t entries[2] = {0, 0}, lemma_lines[2] = {0, 0};
+  std::size_t entries[2] = {0, 0}, lemma_lines[2] = {0, 0}, letters = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = Fields(lines[i]);
     if (fields.empty()) continue;
     if (fields[0] == "p") {
       std::vector<ParadigmForm>& list = paradigms.list.emplace_back();
+      std::size_t& letters = paradigms.letters.emplace_back();
       for (std::size_t f = 1; f < fields.size(); ++f) {
         std::optional<ParadigmForm> form = ParseForm(fields[f]);
         if (!form) return fault(i, "the form \"" + std::string(fields[f]) + "\" cannot be read");
+        letters += form->suffix.size();
         list.push_back(std::move(*form));
       }
       continue;
@@ -143,6 +147,11 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
       if (!ParseNumber(fields[f], number) || number >= paradigms.list.size())
         return fault(i, "the paradigm \"" + std::string(fields[f]) + "\" is not one of those before it");
       entries[side] += paradigms.list[number].size();
+      // A small file must not make a huge table: a paradigm named again
+      // and again by long lemmas.
+      letters += paradigms.list[number].size() * fields[1].size() + paradigms.letters[number];
+      if (entries[side] > kMostForms || letters > kMostLetters)
+        return fault(i, "the file makes more forms than a table may hold");
     }
   }
   for (const std::size_t side : {0, 1}) {
@@ -178,13 +187,8 @@ Status WordForms::AddLemma(std::size_t side, std::u32string_view lemma, std::str
   const std::u32string_view key = LemmaOf(added);
   Slot& at_lemma =
       lemma_slots[Probe(lemma_slots, HashOf(key), [&](std::uint32_t at) { return LemmaOf(lemmas_[at]) == key; })];
-  if (at_lemma.check == 0) {
-    at_lemma = {CheckOf(HashOf(key)), index};
-  } else {
-    std::uint32_t last = at_lemma.at;
-    while (lemmas_[last].next != kNone) last = lemmas_[last].next;
-    lemmas_[last].next = index;
-  }
+  if (at_lemma.check != 0) lemmas_[index].next = at_lemma.at;
+  at_lemma = {CheckOf(HashOf(key)), index};
   std::vector<Slot>& form_slots = form_slots_[side];
   for (const std::string_view number : Fields(numbers)) {
     std::size_t n = 0;
@@ -206,14 +210,12 @@ Status WordForms::AddLemma(std::size_t side, std::u32string_view lemma, std::str
       if (slot.check == 0) {
         made_entry.form = static_cast<std::uint32_t>(text_.size());
         text_.append(form);
-        slot = {CheckOf(HashOf(form)), entry};
       } else {
         // Each form's text once: "compraba" is two persons' form.
-        std::uint32_t last = slot.at;
-        while (entries_[last].next != kNone) last = entries_[last].next;
-        entries_[last].next = entry;
         made_entry.form = entries_[slot.at].form;
+        made_entry.next = slot.at;
       }
+      slot = {CheckOf(HashOf(form)), entry};
     }
   }
   lemmas_[index].count = static_cast<std::uint32_t>(entries_.size()) - lemmas_[index].first;
@@ -238,6 +240,7 @@ void WordForms::Analyses(Language language, std::u32string_view form, std::vecto
   const Slot* slot = FindForm(language == Language::English ? 0 : 1, folded);
   for (std::uint32_t at = slot ? slot->at : kNone; at != kNone; at = entries_[at].next)
     analyses.push_back({LemmaOf(lemmas_[entries_[at].lemma]), entries_[at].features});
+  std::reverse(analyses.begin(), analyses.end());  // the file's order
 }
 
 std::optional<std::u32string_view> WordForms::Form(Language language, std::u32string_view lemma,
@@ -245,12 +248,15 @@ std::optional<std::u32string_view> WordForms::Form(Language language, std::u32st
   thread_local std::u32string folded;
   Fold(lemma, folded);
   const Slot* slot = FindLemma(language == Language::English ? 0 : 1, folded);
+  thread_local std::vector<std::uint32_t> lines;
+  lines.clear();
+  for (std::uint32_t line = slot ? slot->at : kNone; line != kNone; line = lemmas_[line].next) lines.push_back(line);
   const Entry* best = nullptr;
   int closest = -1;
   // The first form that names every feature asked is the answer.
   const int most = FeaturesCloseness(features, features);
-  for (std::uint32_t line = slot ? slot->at : kNone; line != kNone; line = lemmas_[line].next) {
-    const Lemma& l = lemmas_[line];
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    const Lemma& l = lemmas_[*line];
     for (std::uint32_t at = l.first; at < l.first + l.count; ++at) {
       const Entry& entry = entries_[at];
       if (!FeaturesAnswer(entry.features, features)) continue;

@@ -29,6 +29,9 @@ class WordForms {
   static constexpr const char* kFileName = "word-forms";
   static constexpr const char* kHeader = "parlavo word forms 1";
   static constexpr std::size_t kFileSizeLimit = std::size_t{64} * 1024 * 1024;
+  // At most this many forms and letters in all (the default table has
+  // 211,641 forms of 1.7 million letters).
+  static constexpr std::size_t kMostForms = std::size_t{4} * 1024 * 1024, kMostLetters = std::size_t{32} * 1024 * 1024;
 
   // A file that is not one or is damaged gives an error that names the
   // first line at fault; `forms` is then left empty.
@@ -58,19 +61,20 @@ class WordForms {
   struct Entry {
     std::uint32_t form = 0;  // its place in text_
     std::uint32_t lemma = 0;
-    std::uint32_t next = kNone;  // the next entry of the same form
+    std::uint32_t next = kNone;  // the entry of the same form before it
     std::uint8_t form_length = 0;
     WordFeatures features;
   };
   struct Lemma {
     std::uint32_t text = 0;
     std::uint32_t first = 0, count = 0;  // its entries
-    std::uint32_t next = kNone;          // the next line of the same lemma
+    std::uint32_t next = kNone;          // the line of the same lemma before it
     std::uint8_t length = 0;
   };
   // Open addressing over the folded text's hash: the slot holds its low
-  // bits to compare first and the place of an entry (a form's first) or a
-  // lemma (its first line).
+  // bits to compare first and the place of an entry (a form's last) or a
+  // lemma (its last line), each chained to those before it, so that a form
+  // or a lemma added is never a walk along the others.
   struct Slot {
     std::uint32_t check = 0;  // 0: empty
     std::uint32_t at = 0;

@@ -173,6 +173,19 @@ TEST_P(WordFormsDamaged, SaysWhereAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WordFormsDamaged, testing::ValuesIn(kDamageRows), test::ByName());
 
+// A paradigm of a thousand forms named four thousand times: a file of
+// 20 KB that would make four million forms.
+TEST(WordFormsLimits, AFileThatWouldMakeAHugeTableIsRefused) {
+  std::string bytes = "parlavo word forms 1\np";
+  for (int i = 0; i < 1024; ++i) bytes += " n.sg:0:a";
+  bytes += "\nen w";
+  for (int i = 0; i < 4097; ++i) bytes += " 0";
+  WordForms forms;
+  const Status status = WordForms::FromBytes(bytes + "\n", forms);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.message(), "line 3: the file makes more forms than a table may hold");
+}
+
 class WordFormsFile : public testing::Test {
  protected:
   void Write(const std::filesystem::path& file, std::string_view bytes) {
