@@ -132,7 +132,8 @@ class WordFormsMake : public testing::TestWithParam<MakeRow> {};
 
 TEST_P(WordFormsMake, GivesTheForm) {
   const MakeRow& row = GetParam();
-  const std::optional<std::u32string_view> form = Table().Form(row.language, U32(row.lemma), row.features);
+  const WordForms forms = Table();  // the form given back lies in it
+  const std::optional<std::u32string_view> form = forms.Form(row.language, U32(row.lemma), row.features);
   EXPECT_EQ(form ? U8(*form) : "", row.expected);
 }
 
