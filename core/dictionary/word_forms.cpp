@@ -129,11 +129,11 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     if (fields.empty()) continue;
     if (fields[0] == "p") {
       std::vector<ParadigmForm>& list = paradigms.list.emplace_back();
-      std::size_t& letters = paradigms.letters.emplace_back();
+      std::size_t& suffix_letters = paradigms.letters.emplace_back();
       for (std::size_t f = 1; f < fields.size(); ++f) {
         std::optional<ParadigmForm> form = ParseForm(fields[f]);
         if (!form) return fault(i, "the form \"" + std::string(fields[f]) + "\" cannot be read");
-        letters += form->suffix.size();
+        suffix_letters += form->suffix.size();
         list.push_back(std::move(*form));
       }
       continue;

@@ -67,16 +67,17 @@ def requests(language, tag):
 
 
 def features_of(reading):
-    """The lemma and the file's features of one of the analyser's readings
-    ("comprar<vblex><ifi><p1><sg>" gives ("comprar", "v.ifi.p1.sg")); none
-    for another class, a reading of several words or one the table skips."""
+    """The lemma, the file's features and the pair's class of one of the
+    analyser's readings ("comprar<vblex><ifi><p1><sg>" gives ("comprar",
+    "v.ifi.p1.sg", "vblex")); none for another class, a reading of several
+    words or one the table skips."""
     match = re.fullmatch(r"([^<+#]+)((?:<[^>]+>)+)", reading)
     if not match or not WORD.fullmatch(match.group(1)):
         return None
     tags = re.findall(r"<([^>]+)>", match.group(2))
     if tags[0] not in CATEGORY or SKIPPED & set(tags):
         return None
-    return match.group(1).lower(), ".".join([CATEGORY[tags[0]]] + [t for t in tags[1:] if t in FEATURES])
+    return match.group(1).lower(), ".".join([CATEGORY[tags[0]]] + [t for t in tags[1:] if t in FEATURES]), tags[0]
 
 
 def analyse(language, words):
@@ -91,22 +92,14 @@ def analyse(language, words):
         surface, *found = unit.split("/")
         kept = []
         for reading in found:
-            if (read := features_of(reading)) and read not in kept:
+            if (read := features_of(reading)) and all(read[:2] != k[:2] for k in kept):
                 kept.append(read)
         if kept:
             # A pronominal verb's forms are its verb's: "mostrarse" beside "mostrar" is no other lemma.
-            plain = {read for read in kept if not read[0].endswith("se")}
+            plain = {read[:2] for read in kept if not read[0].endswith("se")}
             kept = [r for r in kept if not (r[0].endswith("se") and (r[0][:-2], r[1]) in plain)]
-            readings[surface.lower()] = [(lemma, features, reading_class(found, lemma)) for lemma, features in kept]
+            readings[surface.lower()] = kept
     return readings
-
-
-def reading_class(found, lemma):
-    """The pair's class of `lemma` among a word's readings (for generation)."""
-    for reading in found:
-        if reading.lower().startswith(lemma + "<"):
-            return re.search(r"<([^>]+)>", reading).group(1)
-    return ""
 
 
 def generate(language, asked):
