@@ -279,6 +279,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       ChooseData(options->data, FoldersOf(options->index ? std::vector{files.index} : default_indexes));
   files.phrases = data.phrases;
   files.classes = data.classes;
+  files.forms = data.forms;
   files.cache_folder = cache_folder;
   files.index_options = IndexOptions::Only(options->direction);
   Session session;
@@ -290,10 +291,11 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (input.WholeFile() && !ScanWholeFile(input, known, whole_size, error)) return fail(error);
   if (Status open = opening.get(); !open.ok()) {
     // What failed after the dictionary can be left out.
-    const char* without = session.dictionary().PairCount() == 0 ? ""
-                          : session.phrases_file() && !session.phrases()
-                              ? " (--no-phrases translates without them)"
-                              : " (--no-word-classes translates without them)";
+    const char* without = session.dictionary().PairCount() == 0          ? ""
+                          : session.phrases_file() && !session.phrases() ? " (--no-phrases translates without them)"
+                          : session.classes_file() && !session.classes()
+                              ? " (--no-word-classes translates without them)"
+                              : "";
     return fail(open.message() + without);
   }
   if (!session.cache_note().empty()) err << "parlavo-translate: " << session.cache_note() << "\n";

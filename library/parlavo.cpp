@@ -160,6 +160,7 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
   const DataChoices data = ChooseData(asked, FoldersOf({files.index}));
   files.phrases = data.phrases;
   files.classes = data.classes;
+  files.forms = data.forms;
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());
   loaded->session.SaveImage();
   if (const auto& phrases = loaded->session.phrases_file()) loaded->phrases_path = phrases->string();

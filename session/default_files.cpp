@@ -61,10 +61,13 @@ DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem
   DataChoices choices;
   if (!asked.no_phrases)
     choices.phrases = asked.phrases ? FileChoice::Named(*asked.phrases) : FileChoice::FirstIn(folders);
-  if (!asked.no_classes)
-    choices.classes = asked.classes                        ? FileChoice::Named(*asked.classes)
-                      : asked.phrases && !asked.no_phrases ? FileChoice::FirstIn({asked.phrases->parent_path()})
-                                                           : FileChoice::FirstIn(folders);
+  const auto beside_phrases = [&](const std::optional<std::filesystem::path>& named) {
+    return named                                ? FileChoice::Named(*named)
+           : asked.phrases && !asked.no_phrases ? FileChoice::FirstIn({asked.phrases->parent_path()})
+                                                : FileChoice::FirstIn(folders);
+  };
+  if (!asked.no_classes) choices.classes = beside_phrases(asked.classes);
+  if (!asked.no_forms) choices.forms = beside_phrases(asked.forms);
   return choices;
 }
 

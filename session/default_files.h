@@ -24,7 +24,7 @@ std::vector<std::filesystem::path> DefaultIndexCandidates(const IndexSearch& sea
 std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path>& candidates);
 
 // Which file of a kind a session takes (the phrase table, the word
-// classes): none, a file named, or by default the file of the kind's name in
+// classes, the word forms): none, a file named, or by default the file of the kind's name in
 // the first of some folders that holds one. Asked again, it tells whether
 // such a file appeared or went since.
 class FileChoice {
@@ -53,16 +53,18 @@ struct DataAsked {
   bool no_phrases = false;
   std::optional<std::filesystem::path> classes = std::nullopt;
   bool no_classes = false;
+  std::optional<std::filesystem::path> forms = std::nullopt;
+  bool no_forms = false;
 };
 
 struct DataChoices {
-  FileChoice phrases, classes;
+  FileChoice phrases, classes, forms;
 };
 
-// The phrase table and the word classes every front end takes: none where
-// turned off, else the file named, else the one in the first of `folders`
-// that holds one. Word classes not named lie beside phrases named, which
-// come with their own.
+// The phrase table, the word classes and the word forms every front end
+// takes: none where turned off, else the file named, else the one in the
+// first of `folders` that holds one. Word classes and word forms not named
+// lie beside phrases named, which come with their own.
 DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem::path>& folders);
 
 // Left beside a user's `index` by parlavo-launcher when a newer default

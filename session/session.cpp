@@ -12,13 +12,13 @@ Status Session::Open(const Files& files) {
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
   std::future<std::pair<Status, Phrases>> phrases =
-      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes);
+      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes, files.forms);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
   if (dictionary_.PairCount() == 0)
     return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
-  return Take(files.phrases, files.classes, phrases.get());
+  return Take(files.phrases, files.classes, files.forms, phrases.get());
 }
 
 Status Session::LoadDictionary(const Files& files) {
@@ -28,17 +28,20 @@ Status Session::LoadDictionary(const Files& files) {
   return cache_.Load(dictionary_, files.index, files.index_options);
 }
 
-Status Session::LoadPhrases(const FileChoice& phrases, const FileChoice& classes) {
-  return Take(phrases, classes, ReadPhrases(phrases, classes));
+Status Session::LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms) {
+  return Take(phrases, classes, forms, ReadPhrases(phrases, classes, forms));
 }
 
-std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phrases, const FileChoice& classes) {
+std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phrases, const FileChoice& classes,
+                                                         const FileChoice& forms) {
   Phrases read;
   read.file = phrases.File(PhraseTable::kFileName);
   read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
   read.classes_file = classes.File(WordClasses::kFileName);
   read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
-  // Both files fail alike: named, with the reason; the phrases are told first.
+  read.forms_file = forms.File(WordForms::kFileName);
+  read.forms_stamp = read.forms_file ? FileStamp::Of(*read.forms_file) : std::nullopt;
+  // The files fail alike: named, with the reason; the phrases are told first.
   Status status = Status::Ok();
   std::string bytes;
   if (read.file) {
@@ -56,12 +59,24 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phras
     else if (status.ok())
       status = Status::Error("Cannot load the word classes: " + classes.message());
   }
+  if (read.forms_file) {
+    Status forms_read = ReadRegularFile(*read.forms_file, bytes, WordForms::kFileSizeLimit);
+    auto table = std::make_shared<WordForms>();
+    if (forms_read.ok() && !(forms_read = WordForms::FromBytes(bytes, *table)).ok())
+      forms_read = Status::Error("\"" + read.forms_file->string() + "\" cannot be used: " + forms_read.message() + ".");
+    if (forms_read.ok())
+      read.forms = std::move(table);
+    else if (status.ok())
+      status = Status::Error("Cannot load the word forms: " + forms_read.message());
+  }
   return {status, std::move(read)};
 }
 
-Status Session::Take(const FileChoice& phrases, const FileChoice& classes, std::pair<Status, Phrases> read) {
+Status Session::Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms,
+                     std::pair<Status, Phrases> read) {
   files_.phrases = phrases;
   files_.classes = classes;
+  files_.forms = forms;
   phrases_ = std::move(read.second);
   return read.first;
 }
@@ -69,7 +84,7 @@ Status Session::Take(const FileChoice& phrases, const FileChoice& classes, std::
 Status Session::ReloadChanged(bool& changed) {
   changed = false;
   if (PhrasesChanged()) {
-    LoadPhrases(files_.phrases, files_.classes);  // none of what cannot be read
+    LoadPhrases(files_.phrases, files_.classes, files_.forms);  // none of what cannot be read
     changed = true;
   }
   if (!IndexChanged()) return Status::Ok();
@@ -85,8 +100,10 @@ Status Session::ReloadChanged(bool& changed) {
 bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> now = files_.phrases.File(PhraseTable::kFileName);
   const std::optional<std::filesystem::path> classes = files_.classes.File(WordClasses::kFileName);
+  const std::optional<std::filesystem::path> forms = files_.forms.File(WordForms::kFileName);
   return now != phrases_.file || (now && FileStamp::Of(*now) != phrases_.stamp) || classes != phrases_.classes_file ||
-         (classes && FileStamp::Of(*classes) != phrases_.classes_stamp);
+         (classes && FileStamp::Of(*classes) != phrases_.classes_stamp) || forms != phrases_.forms_file ||
+         (forms && FileStamp::Of(*forms) != phrases_.forms_stamp);
 }
 
 std::string LostLettersNote(const std::string& index, const LostLetters& lost) {

@@ -11,6 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
+#include "dictionary/word_forms.h"
 #include "session/default_files.h"
 
 namespace parlavo {
@@ -25,22 +26,24 @@ class Session {
     std::filesystem::path index = Dictionary::kFileName;
     FileChoice phrases = FileChoice::None();
     FileChoice classes = FileChoice::None();
+    FileChoice forms = FileChoice::None();
     std::filesystem::path cache_folder;  // empty: no image
     IndexOptions index_options;
   };
 
-  // The dictionary, the phrase table and the word classes, each failure
-  // worded for the user: a dictionary that cannot be read or holds no pair,
-  // then phrases, then word classes that cannot be read.
+  // The dictionary, the phrase table, the word classes and the word forms,
+  // each failure worded for the user: a dictionary that cannot be read or
+  // holds no pair, then phrases, word classes, word forms that cannot be read.
   Status Open(const Files& files);
   // The steps of Open, for a window that goes on without what it could not
   // read: the dictionary's reason alone, the phrases' and word classes' as
   // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
-  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes);
+  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes,
+                     const FileChoice& forms = FileChoice::None());
 
-  // Whether the dictionary's file (as named) or the phrase table or the
-  // word classes the choices take now are no longer what was loaded.
+  // Whether the dictionary's file (as named) or the phrase table, the word
+  // classes or the word forms the choices take now are no longer what was loaded.
   bool IndexChanged() const { return FileStamp::Of(files_.index) != index_stamp_; }
   bool PhrasesChanged() const;
 
@@ -69,18 +72,22 @@ class Session {
   // The word classes, for the rules of word order, agreement and tense;
   // none (the rules off) where there is no such file or it cannot be read.
   const std::shared_ptr<const WordClasses>& classes() const { return phrases_.classes; }
+  // The word forms, for the rules that read a word's features and make its
+  // forms; none where there is no such file or it cannot be read.
+  const std::shared_ptr<const WordForms>& forms() const { return phrases_.forms; }
   const Files& files() const { return files_; }
   // The phrase file and the word classes' file taken; none where there is
   // none or it was turned off.
   const std::optional<std::filesystem::path>& phrases_file() const { return phrases_.file; }
   const std::optional<std::filesystem::path>& classes_file() const { return phrases_.classes_file; }
+  const std::optional<std::filesystem::path>& forms_file() const { return phrases_.forms_file; }
 
  private:
   Files files_;
   Dictionary dictionary_;
   DictionaryCache cache_{{}};
   std::optional<FileStamp> index_stamp_;  // of the file as it was before it was read
-  // The phrase table and the word classes, read together, with
+  // The phrase table, the word classes and the word forms, read together, with
   // the files and their stamps as they were before they were read.
   struct Phrases {
     std::shared_ptr<const PhraseTable> table;
@@ -89,11 +96,16 @@ class Session {
     std::shared_ptr<const WordClasses> classes;
     std::optional<std::filesystem::path> classes_file;
     std::optional<FileStamp> classes_stamp;
+    std::shared_ptr<const WordForms> forms;
+    std::optional<std::filesystem::path> forms_file;
+    std::optional<FileStamp> forms_stamp;
   };
   // Each is none where it cannot be read, and the first failure is
   // returned; the word classes are UTF-8 text.
-  static std::pair<Status, Phrases> ReadPhrases(const FileChoice& phrases, const FileChoice& classes);
-  Status Take(const FileChoice& phrases, const FileChoice& classes, std::pair<Status, Phrases> read);
+  static std::pair<Status, Phrases> ReadPhrases(const FileChoice& phrases, const FileChoice& classes,
+                                                const FileChoice& forms);
+  Status Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms,
+              std::pair<Status, Phrases> read);
 
   Phrases phrases_;
 };

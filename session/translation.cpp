@@ -17,7 +17,10 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
   RunOptions options;
   options.keep_punctuation = choices.keep_punctuation;
   if (choices.use_phrases) options.phrases = session.phrases();
-  if (!choices.word_by_word) options.classes = session.classes();
+  if (!choices.word_by_word) {
+    options.classes = session.classes();
+    options.forms = session.forms();
+  }
   return options;
 }
 

@@ -5,6 +5,7 @@
 
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
+#include "dictionary/word_forms.h"
 
 namespace parlavo {
 
@@ -24,6 +25,9 @@ struct RunOptions {
   std::shared_ptr<const WordClasses> classes = nullptr;
   // Rules of the caller's own, after the run's, in this order (rules/record_rule.h).
   std::vector<std::shared_ptr<const RecordRule>> rules = {};
+  // Each word's lemma and features and the forms of a lemma, for the rules
+  // that make a verb agree and take its tense. None: no such rule.
+  std::shared_ptr<const WordForms> forms = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

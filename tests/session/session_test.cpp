@@ -79,6 +79,33 @@ TEST_F(SessionTest, ChoosesThePhrasesAndTheWordClassesApart) {
   }
 }
 
+// The word forms load as the word classes do: beside the dictionary or the
+// phrases named, or named, or none; a run takes them unless it is word by
+// word; a damaged file is named with the line at fault, a changed one seen.
+TEST_F(SessionTest, LoadsTheWordFormsBesideTheWordClasses) {
+  WriteFile(folder_ / "word-forms", "parlavo word forms 1\np v.inf:0: v.past:0:d\nen live 0\n");
+  files_.phrases = FileChoice::BesideFirstOf({index_});
+  files_.forms = ChooseData({}, {folder_.path()}).forms;
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  ASSERT_NE(session.forms(), nullptr);
+  EXPECT_EQ(session.forms_file(), folder_ / "word-forms");
+  EXPECT_EQ(
+      session.forms()->Form(Language::English, U"live", {.category = WordCategory::Verb, .tense = VerbTense::Past}),
+      U"lived");
+  EXPECT_EQ(EngineOptions(session, {}).forms, session.forms());
+  EXPECT_EQ(EngineOptions(session, {.word_by_word = true}).forms, nullptr);
+  EXPECT_FALSE(ChooseData({.no_forms = true}, {folder_.path()}).forms.File(WordForms::kFileName));
+
+  WriteFile(folder_ / "word-forms", "parlavo word forms 1\nen live 0\n");
+  EXPECT_TRUE(session.PhrasesChanged());
+  Session damaged;
+  const Status open = damaged.Open(files_);
+  EXPECT_EQ(open.message(), "Cannot load the word forms: \"" + (folder_ / "word-forms").string() +
+                                "\" cannot be used: line 2: the paradigm \"0\" is not one of those before it.");
+  EXPECT_EQ(damaged.forms(), nullptr);
+}
+
 // 0 jobs, for every front end, are the cores this process may run on, here
 // two of them.
 TEST(Jobs, ZeroIsEveryCoreThisProcessMayUse) {
