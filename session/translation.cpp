@@ -13,17 +13,6 @@ namespace {
 
 std::atomic<std::uint64_t> started{0};
 
-RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
-  RunOptions options;
-  options.keep_punctuation = choices.keep_punctuation;
-  if (choices.use_phrases) options.phrases = session.phrases();
-  if (!choices.word_by_word) {
-    options.classes = session.classes();
-    options.forms = session.forms();
-  }
-  return options;
-}
-
 // The threads of every translation: as many as the most jobs asked so
 // far, kept for the next translations.
 ThreadPool& Threads() {
@@ -43,6 +32,17 @@ std::unique_ptr<ParallelRun> NewRun(const Session& session, const RunChoices& ch
 }
 
 }  // namespace
+
+RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
+  RunOptions options;
+  options.keep_punctuation = choices.keep_punctuation;
+  if (choices.use_phrases) options.phrases = session.phrases();
+  if (!choices.word_by_word) {
+    options.classes = session.classes();
+    options.forms = session.forms();
+  }
+  return options;
+}
 
 Translation::Translation(const Session& session, const RunChoices& choices, LineBreaks breaks, std::size_t part_size)
     : run_(NewRun(session, choices, breaks, part_size)) {}

@@ -32,6 +32,9 @@ struct RunChoices {
   bool word_by_word = false;
 };
 
+// The engine's options for those choices, as every translation takes them.
+RunOptions EngineOptions(const Session& session, const RunChoices& choices);
+
 // The figures of a translation.
 struct RunFigures {
   std::size_t word_count = 0;

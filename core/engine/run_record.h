@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/word_features.h"
 #include "engine/word_record.h"
 #include "engine/words/lookup.h"
 
@@ -22,15 +23,6 @@ enum class Separator : std::uint8_t {
   De,         // " de ": an English noun before a noun ("el gerente de paquete")
 };
 
-// What a record may later know of its word's form; room for the rules of
-// persons and tenses.
-struct WordFeatures {
-  std::uint8_t person = 0;  // 1, 2, 3; 0: not known
-  std::uint8_t number = 0;  // 1 singular, 2 plural; 0: not known
-  std::uint8_t gender = 0;  // 1 masculine, 2 feminine; 0: not known
-  std::uint8_t tense = 0;   // rules/tenses.h's Tense; 0: not known
-};
-
 struct RunRecord {
   // Where it stands: the marks set aside at its edges and what follows it.
   // These stay in place when words change places.
@@ -42,7 +34,7 @@ struct RunRecord {
     std::u32string_view typed;                        // its core as typed and cleaned; of a phrase, its first word's
     std::uint32_t value_begin = 0, value_length = 0;  // its translation, in the batch's values
     std::uint32_t parts_begin = 0, parts_count = 0;   // its WordRecords in the batch, where they are kept
-    WordFeatures features;
+    WordFeatures features;                            // what the word forms say of it, where a rule asked
   } word;
 };
 
