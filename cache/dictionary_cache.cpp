@@ -41,6 +41,20 @@ Status LoadFromFile(Dictionary& dictionary, const std::filesystem::path& index, 
   return dictionary.LoadBytes(std::move(bytes), index.string(), options);
 }
 
+std::optional<FileState> IdentityOf(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<FileState> identity = FileState::Of(fd);
+  ::close(fd);
+  return identity;
+}
+
+Dictionary::ImageSource SourceOf(const FileContents& file) {
+  const FileState& identity = file.identity;
+  return {file.bytes.size(), identity.modified, Checksum(file.bytes), true,
+          file.settled,      identity.device,   identity.inode,       identity.changed};
+}
+
 }  // namespace
 
 std::filesystem::path DictionaryCache::DefaultFolder(const std::optional<std::string>& xdg_cache_home,
@@ -74,19 +88,30 @@ Status DictionaryCache::Load(Dictionary& dictionary, const std::filesystem::path
   }
   if (folder_.empty()) return LoadFromFile(dictionary, index, options);
   RemoveLeftParts();
-  auto file = FileContents::Read(index, kSmallestCachedFile, Dictionary::kFileSizeLimit);
+  const std::optional<FileState> identity = IdentityOf(index);
   // What is too small, too large or no regular file, LoadFromFile reads or explains.
-  if (!file) return LoadFromFile(dictionary, index, options);
-  source_ = {file->bytes.size(), file->modified, Checksum(file->bytes)};
+  if (!identity || identity->size < kSmallestCachedFile || identity->size > Dictionary::kFileSizeLimit)
+    return LoadFromFile(dictionary, index, options);
+  index_file_ = index;
   image_file_ = folder_ / ImageName(index);
-  if (const auto image = MappedFile::Open(image_file_); image) {
+  const auto image = MappedFile::Open(image_file_);
+  if (image) {
     // Put there while the folder was open to others, or by root: whoever
     // owns it may also cut it short while it is read.
     if (image->owner() != ::geteuid()) {
       note_ = "the image \"" + image_file_.string() +
               "\" belongs to another user: no image of the dictionary is read or kept there";
-      return dictionary.LoadBytes(std::move(file->bytes), index.string(), options);
+      return LoadFromFile(dictionary, index, options);
     }
+    // The file as it was when its image was made: its bytes need no reading.
+    Dictionary::ImageSource unread{identity->size,  identity->modified, 0, false, true, identity->device,
+                                   identity->inode, identity->changed};
+    if (dictionary.ReadImage(image->bytes(), image, unread)) return Status::Ok();
+  }
+  auto file = FileContents::Read(index, kSmallestCachedFile, Dictionary::kFileSizeLimit);
+  if (!file) return LoadFromFile(dictionary, index, options);
+  source_ = SourceOf(*file);
+  if (image) {
     if (dictionary.ReadImage(image->bytes(), image, source_)) return Status::Ok();
     // Stale or damaged: it would only be summed and refused again.
     std::error_code ignored;
@@ -113,6 +138,16 @@ void DictionaryCache::SaveImage(const Dictionary& dictionary) {
                              limit.rlim_cur < kImageBytesPerFileByte * source_.size)
     return;
   if (!FolderRefusal(folder_).empty()) return;
+  // A file changed in the clock tick it was read in may have changed again
+  // since, keeping its identity: read once more, it settles it now the
+  // tick has passed (or the image serves its bytes alone).
+  if (!source_.identified)
+    if (const auto again = FileContents::Read(index_file_, kSmallestCachedFile, Dictionary::kFileSizeLimit);
+        again && again->settled) {
+      const Dictionary::ImageSource settled = SourceOf(*again);
+      if (settled.size == source_.size && settled.modified == source_.modified && settled.checksum == source_.checksum)
+        source_ = settled;
+    }
   // Written aside and renamed over: a reader sees the old image or the new
   // one, never a part of one. The part is locked while it is written, so
   // that the next start knows a part whose lock is free was left behind.

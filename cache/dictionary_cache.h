@@ -11,8 +11,10 @@ namespace parlavo {
 
 // Loads a dictionary through a cache of images: what loading and indexing
 // a large `index` make is kept in the cache folder, one image per file, and
-// read in place while the file's size, time and checksum are unchanged and
-// the image sums to its own checksum. `index` itself is read, never mapped.
+// read in place while the image sums to its own checksum and the file is
+// unchanged: the same device, inode, size and modification and change times
+// (then the file is not read at all), else the same size, time and checksum.
+// `index` itself is read, never mapped.
 class DictionaryCache {
  public:
   // Files smaller than this build faster than they are worth keeping.
@@ -50,6 +52,7 @@ class DictionaryCache {
   void RemoveOldImages() const;
 
   std::filesystem::path folder_;
+  std::filesystem::path index_file_;
   std::filesystem::path image_file_;
   Dictionary::ImageSource source_;
   bool image_wanted_ = false;

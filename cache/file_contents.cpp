@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "base/file_bytes.h"
 
@@ -23,7 +24,26 @@ std::string KindOf(mode_t mode) {
   return "something else";
 }
 
+FileState IdentityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+}
+
+// The clock that file times are taken from: a change made after this
+// reading has a change time no earlier than it.
+std::int64_t FileClockNow() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return Nanoseconds(now);
+}
+
 }  // namespace
+
+std::optional<FileState> FileState::Of(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return IdentityOf(status);
+}
 
 Status ReadRegularFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
   const auto fail = [&](const std::string& why) {
@@ -83,6 +103,7 @@ std::optional<FileContents> FileContents::Read(const std::filesystem::path& file
   for (int attempt = 0; attempt < 3 && ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode); ++attempt) {
     const auto size = static_cast<std::size_t>(before.st_size);
     if (size < smallest || size > largest) break;
+    const std::int64_t read_from = FileClockNow();
     FileContents read;
     read.bytes.resize(size);
     std::size_t got = 0;
@@ -93,12 +114,12 @@ std::optional<FileContents> FileContents::Read(const std::filesystem::path& file
       got += static_cast<std::size_t>(n);
     }
     read.bytes.resize(got);
-    read.modified = Nanoseconds(before.st_mtim);
-    contents = std::move(read);
+    read.identity = IdentityOf(before);
     struct stat after {};
-    if (::fstat(fd, &after) == 0 && after.st_size == before.st_size &&
-        Nanoseconds(after.st_mtim) == Nanoseconds(before.st_mtim) && got == size)
-      break;
+    const bool unchanged = ::fstat(fd, &after) == 0 && IdentityOf(after) == read.identity && got == size;
+    read.settled = unchanged && read.identity.changed < read_from;
+    contents = std::move(read);
+    if (unchanged) break;
   }
   ::close(fd);
   return contents;

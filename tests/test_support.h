@@ -52,13 +52,16 @@ struct AlignedBytes {
   std::size_t size;
 };
 
-// Where an image's checksum lies (after the header's nine numbers), and
-// what it sums: the rest. A test that crafts an image seals it again, so
+// Where an image's checksum lies (after the header's thirteen numbers), and
+// what it sums: all the rest. A test that crafts an image seals it again, so
 // that the checks past the checksum are what it reaches.
-constexpr std::size_t kImageChecksumAt = 9 * 8;
+constexpr std::size_t kImageChecksumAt = 13 * 8;
 inline void ResealImage(std::string& image) {
-  const std::uint64_t sum = Checksum(std::string_view(image).substr(kImageChecksumAt + 8));
-  std::memcpy(image.data() + kImageChecksumAt, &sum, sizeof sum);
+  ChecksumStream sum;
+  sum.Add(std::string_view(image).substr(0, kImageChecksumAt));
+  sum.Add(std::string_view(image).substr(kImageChecksumAt + 8));
+  const std::uint64_t sealed = sum.Sum();
+  std::memcpy(image.data() + kImageChecksumAt, &sealed, sizeof sealed);
 }
 
 // The dictionary as the next start reads it: written to an image and read
@@ -75,17 +78,27 @@ inline Dictionary ThroughImage(const Dictionary& built, const Dictionary::ImageS
 // An image of the pairs in `bytes` made for `index` as it is now (its size,
 // time and checksum), as another user who could write into a cache folder
 // would plant it there: read for the file, it gives the planted words.
-inline std::string ImagePlantedFor(const std::filesystem::path& index, const std::string& bytes) {
+// Made for the file's identity instead, it records the planted bytes'
+// checksum: only the identity can make it serve the file.
+inline std::string ImagePlantedFor(const std::filesystem::path& index, const std::string& bytes,
+                                   bool for_identity = false) {
   struct stat status {};
   std::string contents;
   if (::stat(index.c_str(), &status) != 0 || !ReadFileBytes(index, contents).ok())
     throw std::runtime_error("cannot read " + index.string());
   Dictionary planted;
   if (!planted.LoadBytes(bytes, "planted").ok()) throw std::runtime_error("no pairs to plant");
+  const auto nanoseconds = [](const struct timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  Dictionary::ImageSource source{contents.size(), nanoseconds(status.st_mtim), Checksum(contents)};
+  if (for_identity) {
+    source.checksum = Checksum(bytes);
+    source.identified = true;
+    source.device = status.st_dev;
+    source.inode = status.st_ino;
+    source.changed = nanoseconds(status.st_ctim);
+  }
   std::ostringstream image;
-  planted.WriteImage(image,
-                     {contents.size(), std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-                      Checksum(contents)});
+  planted.WriteImage(image, source);
   return image.str();
 }
 

@@ -27,10 +27,12 @@ class ImageWriter {
   }
   void AddNumber(std::uint64_t value) { Write(reinterpret_cast<const char*>(&value), sizeof value); }
 
-  // The place of the checksum of everything added after it, which Seal
-  // writes there once it is all written: the stream must be seekable.
+  // The place of the checksum of everything else, before it and after it,
+  // which Seal writes there once it is all written: the stream must be
+  // seekable.
   void AddChecksumPlace() {
     checksum_at_ = out_.tellp();
+    summing_ = false;
     AddNumber(0);
     summing_ = true;
   }
@@ -51,7 +53,7 @@ class ImageWriter {
   std::ostream& out_;
   std::size_t written_ = 0;
   std::ostream::pos_type checksum_at_ = 0;
-  bool summing_ = false;
+  bool summing_ = true;
   ChecksumStream checksum_;
 };
 
@@ -87,11 +89,17 @@ class ImageReader {
     text = {chars.data(), chars.size()};
     return true;
   }
-  // Whether what follows is what its checksum says: read before anything
-  // else is trusted, since no check of sizes catches a changed value.
-  bool ReadChecksumOfRest() {
+  // Whether the bytes, read and unread, are what the checksum that follows
+  // says: checked before anything is trusted, since no check of sizes
+  // catches a changed value.
+  bool ReadChecksumOfTheRest() {
+    const std::size_t at = position_;
     std::uint64_t sum = 0;
-    return ReadNumber(sum) && Checksum(bytes_.substr(position_)) == sum;
+    if (!ReadNumber(sum)) return false;
+    ChecksumStream all;
+    all.Add(bytes_.substr(0, at));
+    all.Add(bytes_.substr(position_));
+    return all.Sum() == sum;
   }
   bool AtEnd() const { return position_ == bytes_.size(); }
 

@@ -72,11 +72,19 @@ class Dictionary {
   const DirectionIndex& Index(Direction direction) const;
 
   // What an image was made from: the `index` file's size, modification
-  // time and a checksum of its bytes. An image is only read for the same.
+  // time and a checksum of its bytes, and where the file's identity is
+  // settled (no change of its bytes could have kept it), its device, inode
+  // and change time. An image serves a file of the same size, time and
+  // checksum, or one of the same settled identity without its bytes read.
   struct ImageSource {
     std::uint64_t size = 0;
-    std::int64_t modified = 0;
+    std::int64_t modified = 0;  // nanoseconds
     std::uint64_t checksum = 0;
+    bool checksummed = true;  // false: the file is known by its identity alone
+    bool identified = false;  // its identity is settled
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t changed = 0;  // nanoseconds
   };
   // Writes the store and both directions' indexes (built now for the image
   // if they are not yet) as one block of bytes that ReadImage reads in place;

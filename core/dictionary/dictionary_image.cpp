@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x31474d494f564c50;  // "PLVOIMG1"
 // Raised whenever what an image holds, or how the indexes are built, changes.
-constexpr std::uint64_t kLayoutVersion = 8;
+constexpr std::uint64_t kLayoutVersion = 9;
 // Read back as written only on a machine of the same byte order.
 constexpr std::uint64_t kByteOrder = 0x0102030405060708;
 
@@ -43,22 +43,30 @@ std::uint64_t KeyRulesFingerprint() {
   return fingerprint;
 }
 
-void AddHeader(ImageWriter& image, const Dictionary::ImageSource& source) {
+// What every image of this build starts with, compared as it is.
+void AddFixedHeader(ImageWriter& image) {
   image.AddNumber(kMagic);
   image.AddNumber(kLayoutVersion);
   image.AddNumber(kByteOrder);
   image.AddNumber(kRecordSizes);
   image.AddNumber(KeyRulesFingerprint());
   image.AddNumber(Dictionary::kSpanishWordLimit);
+}
+
+void AddSource(ImageWriter& image, const Dictionary::ImageSource& source) {
   image.AddNumber(source.size);
   image.AddNumber(static_cast<std::uint64_t>(source.modified));
   image.AddNumber(source.checksum);
+  image.AddNumber(source.identified ? 1 : 0);
+  image.AddNumber(source.identified ? source.device : 0);
+  image.AddNumber(source.identified ? source.inode : 0);
+  image.AddNumber(source.identified ? static_cast<std::uint64_t>(source.changed) : 0);
 }
 
-bool HeaderMatches(ImageReader& image, const Dictionary::ImageSource& source) {
+bool FixedHeaderMatches(ImageReader& image) {
   std::ostringstream expected;
   ImageWriter header_writer(expected);
-  AddHeader(header_writer, source);
+  AddFixedHeader(header_writer);
   const std::string header = expected.str();
   for (std::size_t at = 0; at < header.size(); at += sizeof(std::uint64_t)) {
     std::uint64_t want = 0, found = 0;
@@ -68,12 +76,27 @@ bool HeaderMatches(ImageReader& image, const Dictionary::ImageSource& source) {
   return true;
 }
 
+// Whether the image was made from `file`: the same bytes, or the same
+// settled identity when the file's bytes were not read.
+bool SourceMatches(ImageReader& image, const Dictionary::ImageSource& file) {
+  std::uint64_t size = 0, modified = 0, checksum = 0, identified = 0, device = 0, inode = 0, changed = 0;
+  if (!image.ReadNumber(size) || !image.ReadNumber(modified) || !image.ReadNumber(checksum) ||
+      !image.ReadNumber(identified) || !image.ReadNumber(device) || !image.ReadNumber(inode) ||
+      !image.ReadNumber(changed))
+    return false;
+  if (size != file.size || modified != static_cast<std::uint64_t>(file.modified)) return false;
+  if (file.checksummed) return checksum == file.checksum;
+  return identified == 1 && file.identified && device == file.device && inode == file.inode &&
+         changed == static_cast<std::uint64_t>(file.changed);
+}
+
 }  // namespace
 
 void Dictionary::WriteImage(std::ostream& out, const ImageSource& source) const {
   const Dictionary complete = WithBothIndexes();
   ImageWriter image(out);
-  AddHeader(image, source);
+  AddFixedHeader(image);
+  AddSource(image, source);
   image.AddChecksumPlace();
   image.AddNumber(static_cast<std::uint64_t>(encoding_));
   image.AddNumber(lost_letters_.lines);
@@ -93,7 +116,7 @@ bool Dictionary::ReadImage(std::string_view bytes, std::shared_ptr<const void> o
   ImageReader image(bytes);
   // A damaged bit in a hash key or an offset reads as well as a sound one,
   // and gives wrong words: the whole image is summed before it is used.
-  if (!HeaderMatches(image, source) || !image.ReadChecksumOfRest()) return false;
+  if (!FixedHeaderMatches(image) || !SourceMatches(image, source) || !image.ReadChecksumOfTheRest()) return false;
   Dictionary read;
   std::uint64_t encoding = 0, lost_lines = 0, first_lost_line = 0, pairs = 0;
   std::string_view bytes_read;

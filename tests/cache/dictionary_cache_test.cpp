@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "base/file_bytes.h"
 #include "batch/batch_command.h"
@@ -194,6 +196,101 @@ TEST_F(DictionaryCacheTest, AChangedFileIsReadAgainEvenWithItsSizeAndTime) {
   EXPECT_EQ(English(second, U"casa"), "homes");
   EXPECT_FALSE(Start(third));
   EXPECT_EQ(English(third, U"casa"), "homes");
+}
+
+// File times come from a clock that ticks every few milliseconds: a change
+// in the tick the file was last changed in may keep its change time.
+void WaitForTheTickAfterItsLastChange(const fs::path& file) {
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  const auto nanoseconds = [](const struct timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  for (struct timespec now{};
+       ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && nanoseconds(now) <= nanoseconds(status.st_ctim);)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// An image made for the file's identity serves it without its bytes read,
+// even where they would not sum to the image's record; any change of the
+// file (its bytes, its time, its mode, or another file in its place) has it
+// read again, and its words are the file's.
+struct IdentityChangeRow {
+  const char* name;
+  void (*change)(const fs::path& index);
+  bool trusted;
+};
+
+const IdentityChangeRow kIdentityChanges[] = {
+    {"unchanged", [](const fs::path&) {}, true},
+    {"its mode changed", [](const fs::path& index) { fs::permissions(index, fs::perms::owner_read); }, false},
+    {"its time changed",
+     [](const fs::path& index) { fs::last_write_time(index, fs::last_write_time(index) + std::chrono::seconds(1)); },
+     false},
+    {"rewritten with its size and time",
+     [](const fs::path& index) {
+       const auto time = fs::last_write_time(index);
+       std::string bytes;
+       ASSERT_TRUE(ReadFileBytes(index, bytes).ok());
+       std::ofstream(index, std::ios::binary | std::ios::trunc) << bytes;
+       fs::last_write_time(index, time);
+     },
+     false},
+    {"another file in its place with its time",
+     [](const fs::path& index) {
+       const fs::path copy = index.string() + ".new";
+       fs::copy_file(index, copy);
+       fs::last_write_time(copy, fs::last_write_time(index));
+       fs::rename(copy, index);
+     },
+     false},
+};
+
+class IdentityChange : public DictionaryCacheTest, public ::testing::WithParamInterface<IdentityChangeRow> {};
+
+TEST_P(IdentityChange, HasTheFileReadAgain) {
+  WriteIndex(LargeIndex("world:mundo\r\n"));
+  Dictionary first;
+  ASSERT_TRUE(Start(first));
+  const std::vector<fs::path> images = Images(cache_);
+  ASSERT_EQ(images.size(), 1u);
+  std::ofstream(images[0], std::ios::binary | std::ios::trunc)
+      << test::ImagePlantedFor(index_, LargeIndex("known:mundo\r\n"), true);
+  WaitForTheTickAfterItsLastChange(index_);
+  GetParam().change(index_);
+
+  DictionaryCache cache(cache_);
+  Dictionary d;
+  ASSERT_TRUE(cache.Load(d, index_).ok());
+  EXPECT_EQ(English(d, U"mundo"), GetParam().trusted ? "known" : "world");
+  EXPECT_EQ(cache.ImageWanted(), !GetParam().trusted);
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryCache, IdentityChange, ::testing::ValuesIn(kIdentityChanges), test::ByName());
+
+// The image a start writes serves the next without the file read, once the
+// file's identity is settled.
+TEST_F(DictionaryCacheTest, TheImageRecordsTheFilesIdentity) {
+  WriteIndex(LargeIndex("house:casa\r\n"));
+  WaitForTheTickAfterItsLastChange(index_);
+  Dictionary first;
+  ASSERT_TRUE(Start(first));
+  ASSERT_EQ(Images(cache_).size(), 1u);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Images(cache_).front(), bytes).ok());
+  struct stat status {};
+  ASSERT_EQ(::stat(index_.c_str(), &status), 0);
+  const auto nanoseconds = [](const struct timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  Dictionary::ImageSource unread{static_cast<std::uint64_t>(status.st_size),
+                                 nanoseconds(status.st_mtim),
+                                 0,
+                                 false,
+                                 true,
+                                 status.st_dev,
+                                 status.st_ino,
+                                 nanoseconds(status.st_ctim)};
+  const test::AlignedBytes image(bytes);
+  Dictionary d;
+  ASSERT_TRUE(d.ReadImage(image.view(), image.words, unread));
+  EXPECT_EQ(English(d, U"casa"), "house");
 }
 
 struct DamageRow {

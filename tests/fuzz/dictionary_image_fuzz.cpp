@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t kChecksumAt = 9 * 8;
+constexpr std::size_t kChecksumAt = 13 * 8;
 constexpr std::size_t kHeaderBytes = kChecksumAt + 8;
 
 const std::string& SoundHeader() {
@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* bytes = reinterpret_cast<char*>(words->data());
   std::memcpy(bytes, header.data(), header.size());
   if (size > 0) std::memcpy(bytes + header.size(), data, size);
-  const std::uint64_t sum = parlavo::Checksum(std::string_view(bytes + header.size(), size));
+  parlavo::ChecksumStream summed;  // all but the checksum's own place
+  summed.Add(std::string_view(bytes, kChecksumAt));
+  summed.Add(std::string_view(bytes + header.size(), size));
+  const std::uint64_t sum = summed.Sum();
   std::memcpy(bytes + kChecksumAt, &sum, sizeof sum);
   parlavo::Dictionary dictionary;
   if (!dictionary.ReadImage(std::string_view(bytes, header.size() + size), words, {})) return 0;

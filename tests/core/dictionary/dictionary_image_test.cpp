@@ -111,6 +111,58 @@ TEST_P(ImageRefusal, KeepsWhatTheStoreHeld) {
 
 INSTANTIATE_TEST_SUITE_P(DictionaryImage, ImageRefusal, ::testing::ValuesIn(kRefusals), test::ByName());
 
+// A file whose bytes were not read is served by the image made for its
+// settled identity only: every field of it the same.
+struct IdentityRow {
+  const char* name;
+  void (*change)(Dictionary::ImageSource& made, Dictionary::ImageSource& asked);
+  bool served;
+};
+
+constexpr Dictionary::ImageSource kIdentified{
+    4096, 1'700'000'000'123'456'789, 0x1234'5678'9ABC'DEF0, true, true, 2049, 1'311'021, 1'700'000'000'223'456'789};
+
+const IdentityRow kIdentities[] = {
+    {"the same", [](Dictionary::ImageSource&, Dictionary::ImageSource&) {}, true},
+    {"another device", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { ++a.device; }, false},
+    {"another inode", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { ++a.inode; }, false},
+    {"another size", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { --a.size; }, false},
+    {"another modification time", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { ++a.modified; }, false},
+    {"another change time", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { ++a.changed; }, false},
+    {"made unsettled", [](Dictionary::ImageSource& m, Dictionary::ImageSource&) { m.identified = false; }, false},
+    {"asked unsettled", [](Dictionary::ImageSource&, Dictionary::ImageSource& a) { a.identified = false; }, false},
+    {"read, with another inode and change time",
+     [](Dictionary::ImageSource&, Dictionary::ImageSource& a) {
+       a.checksummed = true;
+       a.checksum = kIdentified.checksum;
+       a.inode = 7;
+       a.changed = 0;
+     },
+     true},
+    {"read, with another checksum",
+     [](Dictionary::ImageSource&, Dictionary::ImageSource& a) {
+       a.checksummed = true;
+       a.checksum = kIdentified.checksum ^ 1;
+     },
+     false},
+};
+
+class ImageIdentity : public ::testing::TestWithParam<IdentityRow> {};
+
+TEST_P(ImageIdentity, ServesAnUnreadFileOfTheSameIdentity) {
+  Dictionary::ImageSource made = kIdentified, asked = kIdentified;
+  asked.checksummed = false;
+  asked.checksum = 0;  // not read, so not known
+  GetParam().change(made, asked);
+  const ImageBytes image(ImageOf(test::DictionaryOf(kIndex), made));
+  Dictionary d = test::DictionaryOf("cat:gato\r\n");
+  EXPECT_EQ(d.ReadImage(image.view(), image.words, asked), GetParam().served);
+  const std::u32string word = GetParam().served ? U"casa" : U"gato";  // the image's, or what the store held
+  EXPECT_EQ(test::U8(LookupWord(d, word, Direction::SpanishToEnglish).text), GetParam().served ? "house" : "cat");
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryImage, ImageIdentity, ::testing::ValuesIn(kIdentities), test::ByName());
+
 // A flipped bit in a hash key, an offset or a word reads as well as a sound
 // one and would give wrong words on every start: every one is refused.
 TEST(DictionaryImage, RefusesEveryFlippedBit) {
