@@ -37,6 +37,11 @@ void StreamedRun::Restart() {
   capital_next_ = false;
   tense_next_ = Tense::None;
   batch_.Clear(records_ != nullptr);
+  tags_.reset();
+  if (options_.tagger && options_.classes && !options_.tagger->empty())
+    tags_.emplace(*options_.tagger, *options_.classes, direction_);
+  word_tags_.clear();
+  first_tagged_ = tagged_ = 0;
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -119,6 +124,12 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
                               : options_.classes ? 2
                                                  : 0;
   if (!finishing) ready = ready > waiting ? ready - waiting : 0;
+  // A unit asks the classes of three words after its first at most: they
+  // come before the word whose tag waits for the next piece.
+  if (tags_) {
+    const std::size_t known = TagWords(finishing);
+    if (!finishing) ready = std::min(ready, known > 3 ? known - 3 : 0);
+  }
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
@@ -127,6 +138,11 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
+  if (tags_) {
+    word_tags_.erase(word_tags_.begin(), word_tags_.begin() + static_cast<std::ptrdiff_t>(done));
+    first_tagged_ += done;
+    tagged_ = words_.size() - done;
+  }
   if (phrases) marks_.erase(marks_.begin(), marks_.begin() + static_cast<std::ptrdiff_t>(kept_from));
   position_ = base + text_.size();
 }
@@ -261,8 +277,22 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i) {
   return 2;
 }
 
+std::size_t StreamedRun::TagWords(bool finishing) {
+  word_tags_.resize(words_.size(), -1);
+  RunTags::Known known[2];
+  const auto keep = [&](std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+      word_tags_[known[k].word - first_tagged_] = static_cast<std::int8_t>(known[k].tag);
+  };
+  for (; tagged_ < words_.size(); ++tagged_) keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), known));
+  if (finishing) keep(tags_->End(known));
+  const std::optional<std::size_t> waiting = tags_->waiting();
+  return waiting ? *waiting - first_tagged_ : words_.size();
+}
+
 // Each word's class asked once, though it is asked as the first of a pair and as the second.
 WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
+  if (tags_ && word_tags_[i] >= 0) return parlavo::KindOf(static_cast<Tag>(word_tags_[i]));
   std::int8_t& known = kinds_[i % kinds_.size()];
   if (known < 0)
     known = static_cast<std::int8_t>(

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "dictionary/direction.h"
+#include "dictionary/word_classes.h"
+#include "engine/words/run_word.h"
+#include "tagging/tag_stream.h"
+#include "tagging/word_tagger.h"
+
+namespace parlavo {
+
+// The tagger over a run's words, as both runs feed it: each word once, in
+// order, numbered by the caller. The marks at a word's edges (kept or
+// removed) are the breaks between words; a word without a letter or digit
+// (a dash, a space's empty word) is only marks. A word's tag is known once
+// the next word with letters is given, at a line's end, or at the text's end.
+class RunTags {
+ public:
+  struct Known {
+    std::size_t word = 0;
+    Tag tag = Tag::Other;
+  };
+  RunTags(const WordTagger& tagger, const WordClasses& classes, Direction from)
+      : classes_(classes), from_(from), stream_(tagger, from) {}
+
+  // Word `number`; returns how many tags it made known, into `known`.
+  std::size_t Push(std::size_t number, const WordAhead& word, Known (&known)[2]);
+  // The text ends: the last word's tag, if one waits.
+  std::size_t End(Known (&known)[2]);
+  // The word whose tag waits for the next word, if one does.
+  std::optional<std::size_t> waiting() const { return waiting_; }
+
+ private:
+  void Marks(std::u32string_view marks);
+
+  const WordClasses& classes_;
+  Direction from_;
+  TagStream stream_;
+  std::optional<std::size_t> waiting_;  // the word whose tag the next one gives
+  Break marks_ = Break::None;           // since the last word with letters
+  std::string key_, folded_;
+};
+
+}  // namespace parlavo
