@@ -100,7 +100,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     text_.append(cleaned_);
   }
   if (phrases) {
-    const bool mark_at_join = marks_.back() || piece_marks_.front();
+    const std::uint8_t mark_at_join = std::max(marks_.back(), piece_marks_.front());
     marks_.pop_back();
     marks_.insert(marks_.end(), piece_marks_.begin(), piece_marks_.end());
     marks_[pending_.size()] = mark_at_join;
@@ -113,7 +113,8 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     if (!EndsAWord(c, base + i)) continue;
     const std::u32string_view word(text_.data() + start, i - start);
     words_.push_back({SplitRunWord(word, c == U'\n', options_, scratch_), c == U'\n',
-                      phrases && (marks_[i] || marks_[i + 1]), start});
+                      phrases && (marks_[i] || marks_[i + 1]), start,
+                      phrases && std::max(marks_[i], marks_[i + 1]) == kSentenceEnd});
     start = i + 1;
   }
   // A phrase may start at any of the last words, and a word may change
@@ -282,9 +283,10 @@ std::size_t StreamedRun::TagWords(bool finishing) {
   RunTags::Known known[2];
   const auto keep = [&](std::size_t count) {
     for (std::size_t k = 0; k < count; ++k)
-      word_tags_[known[k].word - first_tagged_] = static_cast<std::int8_t>(known[k].tag);
+      word_tags_[known[k].word - first_tagged_] = static_cast<std::int8_t>(known[k].kind);
   };
-  for (; tagged_ < words_.size(); ++tagged_) keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), known));
+  for (; tagged_ < words_.size(); ++tagged_)
+    keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), words_[tagged_].sentence_after, known));
   if (finishing) keep(tags_->End(known));
   const std::optional<std::size_t> waiting = tags_->waiting();
   return waiting ? *waiting - first_tagged_ : words_.size();
@@ -292,7 +294,7 @@ std::size_t StreamedRun::TagWords(bool finishing) {
 
 // Each word's class asked once, though it is asked as the first of a pair and as the second.
 WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
-  if (tags_ && word_tags_[i] >= 0) return parlavo::KindOf(static_cast<Tag>(word_tags_[i]));
+  if (tags_ && word_tags_[i] >= 0) return static_cast<WordClasses::Kind>(word_tags_[i]);
   std::int8_t& known = kinds_[i % kinds_.size()];
   if (known < 0)
     known = static_cast<std::int8_t>(

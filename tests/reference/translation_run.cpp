@@ -37,7 +37,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
   RunTags tags(*options.tagger, *options.classes, direction);
   RunTags::Known known[2];
   const auto keep = [&](std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) tags_[known[k].word] = static_cast<std::int8_t>(known[k].tag);
+    for (std::size_t k = 0; k < count; ++k) tags_[known[k].word] = static_cast<std::int8_t>(known[k].kind);
   };
   WordScratch scratch;
   for (std::size_t start = 0, end = 0; start < text_.size(); start = end + 1) {
@@ -47,7 +47,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
     const bool line_end = text_[end] == U'\n';
     const WordAhead word{SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch),
                          line_end, !marks_.empty() && (marks_[end] || marks_[end + 1])};
-    keep(tags.Push(start, word, known));
+    keep(tags.Push(start, word, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
   }
   keep(tags.End(known));
 }
@@ -90,7 +90,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
   const auto kind = [&](const WordAhead& w) {
     const std::int8_t tag = tags_.empty() ? -1 : tags_[static_cast<std::size_t>(w.word.before.data() - text_.data())];
-    return tag >= 0 ? KindOf(static_cast<Tag>(tag)) : options_.classes->Of(direction_, w.word.core);
+    return tag >= 0 ? static_cast<WordClasses::Kind>(tag) : options_.classes->Of(direction_, w.word.core);
   };
   if (const LittleWord little = next && rules ? LittleWordOf(direction_, *word, *next, kind(*next)) : LittleWord{};
       little.applies) {

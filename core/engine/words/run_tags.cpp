@@ -12,6 +12,8 @@ bool IsWordCharacter(char32_t c) { return IsDigit(c) || IsCapitalLetter(c) || Is
 
 }  // namespace
 
+RunTags::Known RunTags::Chosen(Tag tag) const { return {*waiting_, KindOf(tag)}; }
+
 // As the tagged prose was read: ". ! ? : …" end a sentence, any other mark pauses.
 void RunTags::Marks(std::u32string_view marks) {
   for (const char32_t c : marks) {
@@ -22,7 +24,7 @@ void RunTags::Marks(std::u32string_view marks) {
   }
 }
 
-std::size_t RunTags::Push(std::size_t number, const WordAhead& word, Known (&known)[2]) {
+std::size_t RunTags::Push(std::size_t number, const WordAhead& word, bool sentence_after, Known (&known)[2]) {
   std::size_t count = 0;
   const std::u32string_view core = word.word.core;
   std::size_t begin = 0, end = core.size();
@@ -41,18 +43,20 @@ std::size_t RunTags::Push(std::size_t number, const WordAhead& word, Known (&kno
     input.capital = IsCapitalLetter(letters.front());
     for (const char32_t c : letters) input.digit = input.digit || IsDigit(c);
     input.before = marks_;
-    if (const std::optional<Tag> tag = stream_.Push(input); tag && waiting_) known[count++] = {*waiting_, *tag};
+    if (const std::optional<Tag> tag = stream_.Push(input); tag && waiting_) known[count++] = Chosen(*tag);
     waiting_ = number;
     marks_ = Break::None;
   }
   Marks(core.substr(end));
   Marks(word.word.after);
-  // A mark the cleaning removed: which one is not kept, so it pauses.
-  if (word.mark_after && marks_ == Break::None) marks_ = Break::Pause;
+  if (sentence_after)
+    marks_ = Break::Sentence;
+  else if (word.mark_after && marks_ == Break::None)
+    marks_ = Break::Pause;
   if (word.line_end) {
     if (const std::optional<Tag> tag = stream_.EndLine(marks_ == Break::None ? Break::Line : marks_);
         tag && waiting_)
-      known[count++] = {*waiting_, *tag};
+      known[count++] = Chosen(*tag);
     waiting_.reset();
     marks_ = Break::None;
   }
@@ -62,7 +66,7 @@ std::size_t RunTags::Push(std::size_t number, const WordAhead& word, Known (&kno
 std::size_t RunTags::End(Known (&known)[2]) {
   std::size_t count = 0;
   if (const std::optional<Tag> tag = stream_.EndLine(marks_ == Break::None ? Break::Line : marks_); tag && waiting_)
-    known[count++] = {*waiting_, *tag};
+    known[count++] = Chosen(*tag);
   waiting_.reset();
   marks_ = Break::None;
   return count;

@@ -21,13 +21,14 @@ class RunTags {
  public:
   struct Known {
     std::size_t word = 0;
-    Tag tag = Tag::Other;
+    WordClasses::Kind kind = WordClasses::Kind::Other;  // the class the rules take
   };
   RunTags(const WordTagger& tagger, const WordClasses& classes, Direction from)
       : classes_(classes), from_(from), stream_(tagger, from) {}
 
-  // Word `number`; returns how many tags it made known, into `known`.
-  std::size_t Push(std::size_t number, const WordAhead& word, Known (&known)[2]);
+  // Word `number`; `sentence_after`: the mark removed after it (mark_after)
+  // ended a sentence. Returns how many tags it made known, into `known`.
+  std::size_t Push(std::size_t number, const WordAhead& word, bool sentence_after, Known (&known)[2]);
   // The text ends: the last word's tag, if one waits.
   std::size_t End(Known (&known)[2]);
   // The word whose tag waits for the next word, if one does.
@@ -35,6 +36,7 @@ class RunTags {
 
  private:
   void Marks(std::u32string_view marks);
+  Known Chosen(Tag tag) const;  // the waiting word's
 
   const WordClasses& classes_;
   Direction from_;
