@@ -160,7 +160,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       if (options_.classes || options_.phrases) {
         const SideKey side = SideKeyOf(Slot(prepared).folded);
         side_keys_[prepared % side_keys_.size()] = side;
-        if (options_.classes) options_.classes->Prefetch(direction_, side.hash);
+        if (options_.classes && !tags_) options_.classes->Prefetch(direction_, side.hash);  // the tagger asked
       }
       index_.PrefetchEntries(Slot(prepared));
     }
@@ -285,8 +285,16 @@ std::size_t StreamedRun::TagWords(bool finishing) {
     for (std::size_t k = 0; k < count; ++k)
       word_tags_[known[k].word - first_tagged_] = static_cast<std::int8_t>(known[k].kind);
   };
-  for (; tagged_ < words_.size(); ++tagged_)
-    keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), words_[tagged_].sentence_after, known));
+  // Each word's keys a few words ahead of its turn.
+  const std::size_t count = words_.size();
+  for (std::size_t j = tagged_; j < std::min(count, tagged_ + kTagKeysAhead); ++j)
+    tags_->Prepare(Ahead(j), tag_keys_[j % tag_keys_.size()]);
+  for (; tagged_ < count; ++tagged_) {
+    if (tagged_ + kTagKeysAhead < count)
+      tags_->Prepare(Ahead(tagged_ + kTagKeysAhead), tag_keys_[(tagged_ + kTagKeysAhead) % tag_keys_.size()]);
+    keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), tag_keys_[tagged_ % tag_keys_.size()],
+                     words_[tagged_].sentence_after, known));
+  }
   if (finishing) keep(tags_->End(known));
   const std::optional<std::size_t> waiting = tags_->waiting();
   return waiting ? *waiting - first_tagged_ : words_.size();

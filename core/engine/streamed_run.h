@@ -150,6 +150,8 @@ class StreamedRun {
   // without letters), words_[0] being the text's word number first_tagged_;
   // the first tagged_ of words_ were given to the tagger in an earlier piece.
   std::optional<RunTags> tags_;
+  static constexpr std::size_t kTagKeysAhead = 6;
+  std::array<RunTags::Keys, 8> tag_keys_;
   std::vector<std::int8_t> word_tags_;
   std::size_t first_tagged_ = 0, tagged_ = 0;
   std::vector<WordRecord>* records_ = nullptr;

@@ -40,6 +40,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
     for (std::size_t k = 0; k < count; ++k) tags_[known[k].word] = static_cast<std::int8_t>(known[k].kind);
   };
   WordScratch scratch;
+  RunTags::Keys keys;
   for (std::size_t start = 0, end = 0; start < text_.size(); start = end + 1) {
     end = start;
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
@@ -47,7 +48,8 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
     const bool line_end = text_[end] == U'\n';
     const WordAhead word{SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch),
                          line_end, !marks_.empty() && (marks_[end] || marks_[end + 1])};
-    keep(tags.Push(start, word, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
+    tags.Prepare(word, keys);
+    keep(tags.Push(start, word, keys, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
   }
   keep(tags.End(known));
 }

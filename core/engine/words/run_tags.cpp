@@ -24,22 +24,35 @@ void RunTags::Marks(std::u32string_view marks) {
   }
 }
 
-std::size_t RunTags::Push(std::size_t number, const WordAhead& word, bool sentence_after, Known (&known)[2]) {
+void RunTags::Prepare(const WordAhead& word, Keys& keys) const {
+  const std::u32string_view core = word.word.core;
+  keys.begin = 0;
+  keys.end = core.size();
+  while (keys.begin < keys.end && !IsWordCharacter(core[keys.begin])) ++keys.begin;
+  while (keys.end > keys.begin && !IsWordCharacter(core[keys.end - 1])) --keys.end;
+  if (keys.begin == keys.end) return;
+  const std::u32string_view letters = core.substr(keys.begin, keys.end - keys.begin);
+  TaggerKeyOf(letters, keys.key);
+  FoldToKeyBytes(letters, keys.folded);
+  keys.side = SideKeyOf(keys.key);
+  keys.folded_side = SideKeyOf(keys.folded);
+  tagger_.Prefetch(from_, keys.side.hash);
+  classes_.Prefetch(from_, keys.folded_side.hash);
+}
+
+std::size_t RunTags::Push(std::size_t number, const WordAhead& word, const Keys& keys, bool sentence_after,
+                          Known (&known)[2]) {
   std::size_t count = 0;
   const std::u32string_view core = word.word.core;
-  std::size_t begin = 0, end = core.size();
-  while (begin < end && !IsWordCharacter(core[begin])) ++begin;
-  while (end > begin && !IsWordCharacter(core[end - 1])) --end;
+  const std::size_t begin = keys.begin, end = keys.end;
   Marks(word.word.before);
   Marks(core.substr(0, begin));
   if (begin < end) {
     const std::u32string_view letters = core.substr(begin, end - begin);
-    TaggerKeyOf(letters, key_);
-    FoldToKeyBytes(letters, folded_);
     TaggerWord input;
-    input.key = key_;
-    input.side = SideKeyOf(key_);
-    input.kind = classes_.OfKey(from_, folded_);
+    input.key = keys.key;
+    input.side = keys.side;
+    input.kind = classes_.OfKey(from_, keys.folded, keys.folded_side);
     input.capital = IsCapitalLetter(letters.front());
     for (const char32_t c : letters) input.digit = input.digit || IsDigit(c);
     input.before = marks_;
