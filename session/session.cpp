@@ -11,9 +11,8 @@ Status Session::Open(const Files& files) {
   // The phrases and word classes are read while the dictionary loads: a
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
-  std::future<std::pair<Status, Phrases>> phrases =
-      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes, files.forms,
-                 files.tagger);
+  std::future<std::pair<Status, Phrases>> phrases = std::async(std::launch::async | std::launch::deferred, ReadPhrases,
+                                                               files.phrases, files.classes, files.forms, files.tagger);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.

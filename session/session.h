@@ -11,9 +11,9 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
-#include "tagging/word_tagger.h"
 #include "dictionary/word_forms.h"
 #include "session/default_files.h"
+#include "tagging/word_tagger.h"
 
 namespace parlavo {
 
@@ -41,8 +41,8 @@ class Session {
   // read: the dictionary's reason alone, the phrases' and word classes' as
   // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
-  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes,
-                     const FileChoice& forms = FileChoice::None(), const FileChoice& tagger = FileChoice::None());
+  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms = FileChoice::None(),
+                     const FileChoice& tagger = FileChoice::None());
 
   // Whether the dictionary's file (as named) or the phrase table, the word
   // classes or the word forms the choices take now are no longer what was loaded.

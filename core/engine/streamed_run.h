@@ -88,8 +88,8 @@ class StreamedRun {
   struct PieceWord {
     RunWord word;  // split
     bool line_end = false;
-    bool mark_after = false;  // with phrases or word order: a mark was removed before the next word
-    std::size_t start = 0;    // in text_
+    bool mark_after = false;      // with phrases or word order: a mark was removed before the next word
+    std::size_t start = 0;        // in text_
     bool sentence_after = false;  // the mark removed ended a sentence
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);

@@ -46,10 +46,12 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
     if (end >= text_.size()) break;
     const bool line_end = text_[end] == U'\n';
-    const WordAhead word{SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch),
-                         line_end, !marks_.empty() && (marks_[end] || marks_[end + 1])};
+    const WordAhead word{
+        SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch), line_end,
+        !marks_.empty() && (marks_[end] || marks_[end + 1])};
     tags.Prepare(word, keys);
-    keep(tags.Push(start, word, keys, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
+    keep(
+        tags.Push(start, word, keys, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
   }
   keep(tags.End(known));
 }

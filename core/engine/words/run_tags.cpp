@@ -67,8 +67,7 @@ std::size_t RunTags::Push(std::size_t number, const WordAhead& word, const Keys&
   else if (word.mark_after && marks_ == Break::None)
     marks_ = Break::Pause;
   if (word.line_end) {
-    if (const std::optional<Tag> tag = stream_.EndLine(marks_ == Break::None ? Break::Line : marks_);
-        tag && waiting_)
+    if (const std::optional<Tag> tag = stream_.EndLine(marks_ == Break::None ? Break::Line : marks_); tag && waiting_)
       known[count++] = Chosen(*tag);
     waiting_.reset();
     marks_ = Break::None;

@@ -37,8 +37,7 @@ class RunTags {
   // Word `number`, with its Keys; `sentence_after`: the mark removed after
   // it (mark_after) ended a sentence. Returns how many tags it made known,
   // into `known`.
-  std::size_t Push(std::size_t number, const WordAhead& word, const Keys& keys, bool sentence_after,
-                   Known (&known)[2]);
+  std::size_t Push(std::size_t number, const WordAhead& word, const Keys& keys, bool sentence_after, Known (&known)[2]);
   // The text ends: the last word's tag, if one waits.
   std::size_t End(Known (&known)[2]);
   // The word whose tag waits for the next word, if one does.

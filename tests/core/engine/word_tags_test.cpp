@@ -71,10 +71,9 @@ const TagRow kTagRows[] = {
      "el niño bebidas\r\nel niño bebidas", "el bebidas de niño\r\nel bebidas de niño"},
     {"spaces between words count for nothing", kEn, false, "the  child   drinks milk", "el  niño   bebidas leche",
      "el  niño   leche de bebidas"},
-    {"a word without letters is a mark between words", kEn, false, "the child & drinks milk",
-     "el niño & bebidas leche", "el niño & leche de bebidas"},
-    {"a noun after la makes a compound", kEs, false, "la muestra de agua", "the water sample",
-     "the sample of water"},
+    {"a word without letters is a mark between words", kEn, false, "the child & drinks milk", "el niño & bebidas leche",
+     "el niño & leche de bebidas"},
+    {"a noun after la makes a compound", kEs, false, "la muestra de agua", "the water sample", "the sample of water"},
     {"after a removed mark", kEs, false, "casa. la muestra de agua", "house the water sample",
      "house the sample of water"},
     {"the rules that read no class stay", kEs, false, "la casa blanca", "the white house", "the white house"},
@@ -138,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(WordTags, WordTagsTest, ::testing::ValuesIn(kTagRows), 
 // the streamed run at random cuts and the threaded run in small parts give
 // the reference's translation, the tags carried across every piece.
 TEST_F(WordTagsTest, RandomTextsAgreeAtRandomCuts) {
-  const char* const kTokens[] = {"the", "The", "child", "drinks", "milk", "la", "muestra", "de", "agua", "casa",
-                                 "blanca", "-", ".", ",", "?", " ", "\n"};
+  const char* const kTokens[] = {"the",  "The",    "child", "drinks", "milk", "la", "muestra", "de", "agua",
+                                 "casa", "blanca", "-",     ".",      ",",    "?",  " ",       "\n"};
   std::mt19937 random(51);
   for (int round = 0; round < 200; ++round) {
     std::string utf8;
