@@ -280,6 +280,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   files.phrases = data.phrases;
   files.classes = data.classes;
   files.forms = data.forms;
+  files.tagger = data.tagger;
   files.cache_folder = cache_folder;
   files.index_options = IndexOptions::Only(options->direction);
   Session session;

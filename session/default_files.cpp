@@ -68,6 +68,7 @@ DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem
   };
   if (!asked.no_classes) choices.classes = beside_phrases(asked.classes);
   if (!asked.no_forms) choices.forms = beside_phrases(asked.forms);
+  if (!asked.no_tagger) choices.tagger = beside_phrases(asked.tagger);
   return choices;
 }
 

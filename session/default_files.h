@@ -24,7 +24,7 @@ std::vector<std::filesystem::path> DefaultIndexCandidates(const IndexSearch& sea
 std::filesystem::path ChooseDefaultIndex(const std::vector<std::filesystem::path>& candidates);
 
 // Which file of a kind a session takes (the phrase table, the word
-// classes, the word forms): none, a file named, or by default the file of the kind's name in
+// classes, the word forms, the tagger): none, a file named, or by default the file of the kind's name in
 // the first of some folders that holds one. Asked again, it tells whether
 // such a file appeared or went since.
 class FileChoice {
@@ -55,10 +55,12 @@ struct DataAsked {
   bool no_classes = false;
   std::optional<std::filesystem::path> forms = std::nullopt;
   bool no_forms = false;
+  std::optional<std::filesystem::path> tagger = std::nullopt;
+  bool no_tagger = false;
 };
 
 struct DataChoices {
-  FileChoice phrases, classes, forms;
+  FileChoice phrases, classes, forms, tagger;
 };
 
 // The phrase table, the word classes and the word forms every front end

@@ -11,14 +11,14 @@ Status Session::Open(const Files& files) {
   // The phrases and word classes are read while the dictionary loads: a
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
-  std::future<std::pair<Status, Phrases>> phrases =
-      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes, files.forms);
+  std::future<std::pair<Status, Phrases>> phrases = std::async(std::launch::async | std::launch::deferred, ReadPhrases,
+                                                               files.phrases, files.classes, files.forms, files.tagger);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
   if (dictionary_.PairCount() == 0)
     return Status::Error("Cannot use the dictionary \"" + files.index.string() + "\": no word pairs found.");
-  return Take(files.phrases, files.classes, files.forms, phrases.get());
+  return Take(files.phrases, files.classes, files.forms, files.tagger, phrases.get());
 }
 
 Status Session::LoadDictionary(const Files& files) {
@@ -28,12 +28,13 @@ Status Session::LoadDictionary(const Files& files) {
   return cache_.Load(dictionary_, files.index, files.index_options);
 }
 
-Status Session::LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms) {
-  return Take(phrases, classes, forms, ReadPhrases(phrases, classes, forms));
+Status Session::LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms,
+                            const FileChoice& tagger) {
+  return Take(phrases, classes, forms, tagger, ReadPhrases(phrases, classes, forms, tagger));
 }
 
 std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phrases, const FileChoice& classes,
-                                                         const FileChoice& forms) {
+                                                         const FileChoice& forms, const FileChoice& tagger) {
   Phrases read;
   read.file = phrases.File(PhraseTable::kFileName);
   read.stamp = read.file ? FileStamp::Of(*read.file) : std::nullopt;
@@ -41,6 +42,8 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phras
   read.classes_stamp = read.classes_file ? FileStamp::Of(*read.classes_file) : std::nullopt;
   read.forms_file = forms.File(WordForms::kFileName);
   read.forms_stamp = read.forms_file ? FileStamp::Of(*read.forms_file) : std::nullopt;
+  read.tagger_file = tagger.File(WordTagger::kFileName);
+  read.tagger_stamp = read.tagger_file ? FileStamp::Of(*read.tagger_file) : std::nullopt;
   // The files fail alike: named, with the reason; the phrases are told first.
   Status status = Status::Ok();
   std::string bytes;
@@ -69,14 +72,26 @@ std::pair<Status, Session::Phrases> Session::ReadPhrases(const FileChoice& phras
     else if (status.ok())
       status = Status::Error("Cannot load the word forms: " + forms_read.message());
   }
+  if (read.tagger_file) {
+    Status tagger_read = ReadRegularFile(*read.tagger_file, bytes, WordTagger::kFileSizeLimit);
+    auto table = std::make_shared<WordTagger>();
+    if (tagger_read.ok() && !(tagger_read = WordTagger::FromBytes(bytes, *table)).ok())
+      tagger_read =
+          Status::Error("\"" + read.tagger_file->string() + "\" cannot be used: " + tagger_read.message() + ".");
+    if (tagger_read.ok())
+      read.tagger = std::move(table);
+    else if (status.ok())
+      status = Status::Error("Cannot load the word tagger: " + tagger_read.message());
+  }
   return {status, std::move(read)};
 }
 
 Status Session::Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms,
-                     std::pair<Status, Phrases> read) {
+                     const FileChoice& tagger, std::pair<Status, Phrases> read) {
   files_.phrases = phrases;
   files_.classes = classes;
   files_.forms = forms;
+  files_.tagger = tagger;
   phrases_ = std::move(read.second);
   return read.first;
 }
@@ -84,7 +99,7 @@ Status Session::Take(const FileChoice& phrases, const FileChoice& classes, const
 Status Session::ReloadChanged(bool& changed) {
   changed = false;
   if (PhrasesChanged()) {
-    LoadPhrases(files_.phrases, files_.classes, files_.forms);  // none of what cannot be read
+    LoadPhrases(files_.phrases, files_.classes, files_.forms, files_.tagger);  // none of what cannot be read
     changed = true;
   }
   if (!IndexChanged()) return Status::Ok();
@@ -101,9 +116,11 @@ bool Session::PhrasesChanged() const {
   const std::optional<std::filesystem::path> now = files_.phrases.File(PhraseTable::kFileName);
   const std::optional<std::filesystem::path> classes = files_.classes.File(WordClasses::kFileName);
   const std::optional<std::filesystem::path> forms = files_.forms.File(WordForms::kFileName);
+  const std::optional<std::filesystem::path> tagger = files_.tagger.File(WordTagger::kFileName);
   return now != phrases_.file || (now && FileStamp::Of(*now) != phrases_.stamp) || classes != phrases_.classes_file ||
          (classes && FileStamp::Of(*classes) != phrases_.classes_stamp) || forms != phrases_.forms_file ||
-         (forms && FileStamp::Of(*forms) != phrases_.forms_stamp);
+         (forms && FileStamp::Of(*forms) != phrases_.forms_stamp) || tagger != phrases_.tagger_file ||
+         (tagger && FileStamp::Of(*tagger) != phrases_.tagger_stamp);
 }
 
 std::string LostLettersNote(const std::string& index, const LostLetters& lost) {

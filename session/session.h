@@ -13,6 +13,7 @@
 #include "dictionary/word_classes.h"
 #include "dictionary/word_forms.h"
 #include "session/default_files.h"
+#include "tagging/word_tagger.h"
 
 namespace parlavo {
 
@@ -27,6 +28,7 @@ class Session {
     FileChoice phrases = FileChoice::None();
     FileChoice classes = FileChoice::None();
     FileChoice forms = FileChoice::None();
+    FileChoice tagger = FileChoice::None();
     std::filesystem::path cache_folder;  // empty: no image
     IndexOptions index_options;
   };
@@ -39,8 +41,8 @@ class Session {
   // read: the dictionary's reason alone, the phrases' and word classes' as
   // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
-  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes,
-                     const FileChoice& forms = FileChoice::None());
+  Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms = FileChoice::None(),
+                     const FileChoice& tagger = FileChoice::None());
 
   // Whether the dictionary's file (as named) or the phrase table, the word
   // classes or the word forms the choices take now are no longer what was loaded.
@@ -75,12 +77,16 @@ class Session {
   // The word forms, for the rules that read a word's features and make its
   // forms; none where there is no such file or it cannot be read.
   const std::shared_ptr<const WordForms>& forms() const { return phrases_.forms; }
+  // The tagger's table, for each word's class in context; none where there
+  // is no such file or it cannot be read.
+  const std::shared_ptr<const WordTagger>& tagger() const { return phrases_.tagger; }
   const Files& files() const { return files_; }
   // The phrase file and the word classes' file taken; none where there is
   // none or it was turned off.
   const std::optional<std::filesystem::path>& phrases_file() const { return phrases_.file; }
   const std::optional<std::filesystem::path>& classes_file() const { return phrases_.classes_file; }
   const std::optional<std::filesystem::path>& forms_file() const { return phrases_.forms_file; }
+  const std::optional<std::filesystem::path>& tagger_file() const { return phrases_.tagger_file; }
 
  private:
   Files files_;
@@ -99,12 +105,15 @@ class Session {
     std::shared_ptr<const WordForms> forms;
     std::optional<std::filesystem::path> forms_file;
     std::optional<FileStamp> forms_stamp;
+    std::shared_ptr<const WordTagger> tagger;
+    std::optional<std::filesystem::path> tagger_file;
+    std::optional<FileStamp> tagger_stamp;
   };
   // Each is none where it cannot be read, and the first failure is
   // returned; the word classes are UTF-8 text.
   static std::pair<Status, Phrases> ReadPhrases(const FileChoice& phrases, const FileChoice& classes,
-                                                const FileChoice& forms);
-  Status Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms,
+                                                const FileChoice& forms, const FileChoice& tagger);
+  Status Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms, const FileChoice& tagger,
               std::pair<Status, Phrases> read);
 
   Phrases phrases_;

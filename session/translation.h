@@ -30,6 +30,12 @@ struct RunChoices {
   // Each word in its place: no word order rule, the translation as it was
   // before it (the statistics are the same either way).
   bool word_by_word = false;
+  // Each word's class chosen from the words around it by the session's
+  // tagger, where it has one, rather than its most frequent class. Not yet
+  // the default: on the everyday sentences it lowers BLEU and chrF without
+  // kept marks a little both ways, though it raises every figure on the
+  // Debian Reference (docs/default-data.md, "The tagger").
+  bool tags_in_context = false;
 };
 
 // The engine's options for those choices, as every translation takes them.

@@ -6,6 +6,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
 #include "dictionary/word_forms.h"
+#include "tagging/word_tagger.h"
 
 namespace parlavo {
 
@@ -28,6 +29,10 @@ struct RunOptions {
   // Each word's lemma and features and the forms of a lemma, for the rules
   // that make a verb agree and take its tense. None: no such rule.
   std::shared_ptr<const WordForms> forms = nullptr;
+  // With the word classes: each word's class chosen from the words around
+  // it rather than its most frequent. None (or an empty table): the word
+  // classes' class.
+  std::shared_ptr<const WordTagger> tagger = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

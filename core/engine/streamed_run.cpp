@@ -37,6 +37,11 @@ void StreamedRun::Restart() {
   capital_next_ = false;
   tense_next_ = Tense::None;
   batch_.Clear(records_ != nullptr);
+  tags_.reset();
+  if (options_.tagger && options_.classes && !options_.tagger->empty())
+    tags_.emplace(*options_.tagger, *options_.classes, direction_);
+  word_tags_.clear();
+  first_tagged_ = tagged_ = 0;
 }
 
 std::u32string RunSourceText(std::u32string_view text, LineBreaks breaks, bool keep_punctuation) {
@@ -95,7 +100,7 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     text_.append(cleaned_);
   }
   if (phrases) {
-    const bool mark_at_join = marks_.back() || piece_marks_.front();
+    const std::uint8_t mark_at_join = std::max(marks_.back(), piece_marks_.front());
     marks_.pop_back();
     marks_.insert(marks_.end(), piece_marks_.begin(), piece_marks_.end());
     marks_[pending_.size()] = mark_at_join;
@@ -108,7 +113,8 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     if (!EndsAWord(c, base + i)) continue;
     const std::u32string_view word(text_.data() + start, i - start);
     words_.push_back({SplitRunWord(word, c == U'\n', options_, scratch_), c == U'\n',
-                      phrases && (marks_[i] || marks_[i + 1]), start});
+                      phrases && (marks_[i] || marks_[i + 1]), start,
+                      phrases && std::max(marks_[i], marks_[i + 1]) == kSentenceEnd});
     start = i + 1;
   }
   // A phrase may start at any of the last words, and a word may change
@@ -119,6 +125,12 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
                               : options_.classes ? 2
                                                  : 0;
   if (!finishing) ready = ready > waiting ? ready - waiting : 0;
+  // A unit asks the classes of three words after its first at most: they
+  // come before the word whose tag waits for the next piece.
+  if (tags_) {
+    const std::size_t known = TagWords(finishing);
+    if (!finishing) ready = std::min(ready, known > 3 ? known - 3 : 0);
+  }
   // Position i of `output` (from its size now on) is this run's emitted_ + i - given.
   const std::size_t given = output.size();
   const RecordSink sink{records_, record_offset_ + emitted_ - given};
@@ -127,6 +139,11 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
   emitted_ += output.size() - given;
   const std::size_t kept_from = done < words_.size() ? words_[done].start : start;
   pending_.assign(text_, kept_from);
+  if (tags_) {
+    word_tags_.erase(word_tags_.begin(), word_tags_.begin() + static_cast<std::ptrdiff_t>(done));
+    first_tagged_ += done;
+    tagged_ = words_.size() - done;
+  }
   if (phrases) marks_.erase(marks_.begin(), marks_.begin() + static_cast<std::ptrdiff_t>(kept_from));
   position_ = base + text_.size();
 }
@@ -143,7 +160,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       if (options_.classes || options_.phrases) {
         const SideKey side = SideKeyOf(Slot(prepared).folded);
         side_keys_[prepared % side_keys_.size()] = side;
-        if (options_.classes) options_.classes->Prefetch(direction_, side.hash);
+        if (options_.classes && !tags_) options_.classes->Prefetch(direction_, side.hash);  // the tagger asked
       }
       index_.PrefetchEntries(Slot(prepared));
     }
@@ -261,8 +278,31 @@ std::size_t StreamedRun::TranslatePairOrOne(std::size_t i) {
   return 2;
 }
 
+std::size_t StreamedRun::TagWords(bool finishing) {
+  word_tags_.resize(words_.size(), -1);
+  RunTags::Known known[2];
+  const auto keep = [&](std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+      word_tags_[known[k].word - first_tagged_] = static_cast<std::int8_t>(known[k].kind);
+  };
+  // Each word's keys a few words ahead of its turn.
+  const std::size_t count = words_.size();
+  for (std::size_t j = tagged_; j < std::min(count, tagged_ + kTagKeysAhead); ++j)
+    tags_->Prepare(Ahead(j), tag_keys_[j % tag_keys_.size()]);
+  for (; tagged_ < count; ++tagged_) {
+    if (tagged_ + kTagKeysAhead < count)
+      tags_->Prepare(Ahead(tagged_ + kTagKeysAhead), tag_keys_[(tagged_ + kTagKeysAhead) % tag_keys_.size()]);
+    keep(tags_->Push(first_tagged_ + tagged_, Ahead(tagged_), tag_keys_[tagged_ % tag_keys_.size()],
+                     words_[tagged_].sentence_after, known));
+  }
+  if (finishing) keep(tags_->End(known));
+  const std::optional<std::size_t> waiting = tags_->waiting();
+  return waiting ? *waiting - first_tagged_ : words_.size();
+}
+
 // Each word's class asked once, though it is asked as the first of a pair and as the second.
 WordClasses::Kind StreamedRun::KindOf(std::size_t i) {
+  if (tags_ && word_tags_[i] >= 0) return static_cast<WordClasses::Kind>(word_tags_[i]);
   std::int8_t& known = kinds_[i % kinds_.size()];
   if (known < 0)
     known = static_cast<std::int8_t>(

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "engine/run_record.h"
 #include "engine/word_record.h"
 #include "engine/words/clean_text.h"
+#include "engine/words/run_tags.h"
 #include "engine/words/word_scratch.h"
 #include "engine/words/word_shape.h"
 
@@ -38,7 +40,9 @@ class StreamedRun {
         index_(dictionary_.Index(direction)),
         direction_(direction),
         breaks_(breaks),
-        options_(options) {}
+        options_(options) {
+    Restart();
+  }
   StreamedRun(const StreamedRun&) = delete;
   StreamedRun& operator=(const StreamedRun&) = delete;
 
@@ -84,8 +88,9 @@ class StreamedRun {
   struct PieceWord {
     RunWord word;  // split
     bool line_end = false;
-    bool mark_after = false;  // with phrases or word order: a mark was removed before the next word
-    std::size_t start = 0;    // in text_
+    bool mark_after = false;      // with phrases or word order: a mark was removed before the next word
+    std::size_t start = 0;        // in text_
+    bool sentence_after = false;  // the mark removed ended a sentence
   };
   void Take(std::u32string_view piece, bool finishing, std::u32string& output);
   // The words stage and the rules, into batch_: translates words from the
@@ -106,6 +111,9 @@ class StreamedRun {
   WordAhead Ahead(std::size_t i) const;
   PreparedWord& Slot(std::size_t i) { return prepared_[i % prepared_.size()]; }
   WordClasses::Kind KindOf(std::size_t i);
+  // Gives the tagger the words of words_ it has not had; returns the first
+  // word whose tag is not yet known (words_.size(): none).
+  std::size_t TagWords(bool finishing);
   // Gives the record's WordRecords the place of words_[from, to) in the text.
   void PlaceInText(const RunRecord& record, std::size_t from, std::size_t to);
 
@@ -138,6 +146,14 @@ class StreamedRun {
   std::array<std::int8_t, 16> kinds_{};  // each slot's word class once asked (WordClasses::Kind); -1: not yet
   // and its key's hash for the side tables: its class and the phrases' filter
   std::array<SideKey, 16> side_keys_{};
+  // With a tagger: each word's tag once known (Tag; -1: not yet, or a word
+  // without letters), words_[0] being the text's word number first_tagged_;
+  // the first tagged_ of words_ were given to the tagger in an earlier piece.
+  std::optional<RunTags> tags_;
+  static constexpr std::size_t kTagKeysAhead = 6;
+  std::array<RunTags::Keys, 8> tag_keys_;
+  std::vector<std::int8_t> word_tags_;
+  std::size_t first_tagged_ = 0, tagged_ = 0;
   std::vector<WordRecord>* records_ = nullptr;
   std::uint64_t record_offset_ = 0;
   std::uint64_t source_offset_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/words/clean_text.h"
+#include "engine/words/run_tags.h"
 #include "engine/words/run_word.h"
 #include "engine/words/word_shape.h"
 #include "text/letter_case.h"
@@ -30,6 +31,29 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
   text_.append(kPadding);
   CleanText(text_, options.keep_punctuation, U'\0', options.phrases || options.classes ? &marks_ : nullptr);
   output_.reserve(text_.size() + text_.size() / 4);
+  if (!options.tagger || !options.classes || options.tagger->empty()) return;
+  // The whole text tagged first, each word numbered by where it starts.
+  tags_.assign(text_.size(), -1);
+  RunTags tags(*options.tagger, *options.classes, direction);
+  RunTags::Known known[2];
+  const auto keep = [&](std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) tags_[known[k].word] = static_cast<std::int8_t>(known[k].kind);
+  };
+  WordScratch scratch;
+  RunTags::Keys keys;
+  for (std::size_t start = 0, end = 0; start < text_.size(); start = end + 1) {
+    end = start;
+    while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
+    if (end >= text_.size()) break;
+    const bool line_end = text_[end] == U'\n';
+    const WordAhead word{
+        SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch), line_end,
+        !marks_.empty() && (marks_[end] || marks_[end + 1])};
+    tags.Prepare(word, keys);
+    keep(
+        tags.Push(start, word, keys, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
+  }
+  keep(tags.End(known));
 }
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
@@ -68,7 +92,10 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     return;
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
-  const auto kind = [&](const WordAhead& w) { return options_.classes->Of(direction_, w.word.core); };
+  const auto kind = [&](const WordAhead& w) {
+    const std::int8_t tag = tags_.empty() ? -1 : tags_[static_cast<std::size_t>(w.word.before.data() - text_.data())];
+    return tag >= 0 ? static_cast<WordClasses::Kind>(tag) : options_.classes->Of(direction_, w.word.core);
+  };
   if (const LittleWord little = next && rules ? LittleWordOf(direction_, *word, *next, kind(*next)) : LittleWord{};
       little.applies) {
     Translate(dictionary, *word);
@@ -117,7 +144,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     return;
   }
   const std::u32string_view between =
-      next ? ChangesPlaces(*options_.classes, direction_, *word, *next) : std::u32string_view();
+      next ? ChangesPlaces(direction_, *word, *next, kind(*word), kind(*next)) : std::u32string_view();
   const std::size_t first = batch_.records.size();
   Translate(dictionary, *word);
   if (!between.empty()) {

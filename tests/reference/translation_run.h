@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -67,6 +68,7 @@ class TranslationRun {
   RunOptions options_;
   std::u32string text_;
   RemovedMarks marks_;              // with phrases or word order: where a mark was removed
+  std::vector<std::int8_t> tags_;   // with a tagger: the tag of the word that starts here (-1: none)
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned

@@ -106,6 +106,34 @@ TEST_F(SessionTest, LoadsTheWordFormsBesideTheWordClasses) {
   EXPECT_EQ(damaged.forms(), nullptr);
 }
 
+// The tagger's table loads as the word forms do; a run takes it where it is
+// asked for, unless it is word by word; a damaged file is named.
+TEST_F(SessionTest, LoadsTheTaggerBesideTheWordClasses) {
+  const std::string bias = "bias 0 0 0 0 0 0 0 0 0 0 0 1 0\n";
+  WriteFile(folder_ / "word-tagger",
+            "parlavo word tagger 1\ntags n np adj v aux adv det pr prn cnj num other unk\nen " + bias + "es " + bias);
+  files_.phrases = FileChoice::BesideFirstOf({index_});
+  files_.tagger = ChooseData({}, {folder_.path()}).tagger;
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  ASSERT_NE(session.tagger(), nullptr);
+  EXPECT_FALSE(session.tagger()->empty());
+  EXPECT_EQ(session.tagger_file(), folder_ / "word-tagger");
+  EXPECT_EQ(EngineOptions(session, {.tags_in_context = true}).tagger, session.tagger());
+  EXPECT_EQ(EngineOptions(session, {}).tagger, nullptr);
+  EXPECT_EQ(EngineOptions(session, {.word_by_word = true, .tags_in_context = true}).tagger, nullptr);
+  EXPECT_FALSE(ChooseData({.no_tagger = true}, {folder_.path()}).tagger.File(WordTagger::kFileName));
+
+  WriteFile(folder_ / "word-tagger", "parlavo word tagger 1\nen bias 1\n");
+  EXPECT_TRUE(session.PhrasesChanged());
+  Session damaged;
+  const Status open = damaged.Open(files_);
+  EXPECT_EQ(open.message().rfind("Cannot load the word tagger: \"" + (folder_ / "word-tagger").string() + "\"", 0), 0u)
+      << open.message();
+  EXPECT_NE(open.message().find("line 2"), std::string::npos) << open.message();
+  EXPECT_EQ(damaged.tagger(), nullptr);
+}
+
 // 0 jobs, for every front end, are the cores this process may run on, here
 // two of them.
 TEST(Jobs, ZeroIsEveryCoreThisProcessMayUse) {

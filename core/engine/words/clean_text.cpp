@@ -1,5 +1,7 @@
 #include "engine/words/clean_text.h"
 
+#include <algorithm>
+
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -41,7 +43,7 @@ void CleanText(std::u32string& text, bool keep_punctuation, char32_t before, Rem
     if (!removed)
       text[kept++] = c;
     else if (marks)
-      (*marks)[kept] = 1;
+      (*marks)[kept] = std::max((*marks)[kept], c == U'.' || c == U'!' || c == U'?' ? kSentenceEnd : kRemoved);
   }
   text.resize(kept);
   if (marks) marks->resize(kept + 1);

@@ -23,8 +23,11 @@ namespace parlavo {
 // With `marks`, it is resized to the cleaned text's size plus one, and tells
 // for each character whether a mark was removed just before it (the last
 // entry: at the end): a phrase never crosses one. A byte each (not bits):
-// a streamed run appends a piece's to the text's at every piece.
+// a streamed run appends a piece's to the text's at every piece. A . ! ?
+// that went is told apart (kSentenceEnd, else kRemoved): the tagger reads
+// where a sentence ends.
 using RemovedMarks = std::vector<std::uint8_t>;
+inline constexpr std::uint8_t kRemoved = 1, kSentenceEnd = 2;
 void CleanText(std::u32string& text, bool keep_punctuation = false, char32_t before = U'\0',
                RemovedMarks* marks = nullptr);
 
