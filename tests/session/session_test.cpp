@@ -108,12 +108,14 @@ TEST_F(SessionTest, LoadsTheWordFormsBesideTheWordClasses) {
 
 // The tagger's table loads as the word forms do; a run takes it where it is
 // asked for, unless it is word by word; a damaged file is named.
-TEST_F(SessionTest, LoadsTheTaggerBesideTheWordClasses) {
+TEST_F(SessionTest, LoadsTheTaggerWhereItIsNamed) {
   const std::string bias = "bias 0 0 0 0 0 0 0 0 0 0 0 1 0\n";
   WriteFile(folder_ / "word-tagger",
             "parlavo word tagger 1\ntags n np adj v aux adv det pr prn cnj num other unk\nen " + bias + "es " + bias);
   files_.phrases = FileChoice::BesideFirstOf({index_});
-  files_.tagger = ChooseData({}, {folder_.path()}).tagger;
+  // Not yet a run's by default: a table beside the others is not read.
+  EXPECT_FALSE(ChooseData({}, {folder_.path()}).tagger.File(WordTagger::kFileName));
+  files_.tagger = ChooseData({.tagger = folder_ / "word-tagger"}, {folder_.path()}).tagger;
   Session session;
   ASSERT_TRUE(session.Open(files_).ok());
   ASSERT_NE(session.tagger(), nullptr);
