@@ -14,15 +14,16 @@ export XDG_CONFIG_HOME=$dir  # the program remembers its window here, not in the
 app=$!
 # The message is titled Parlavo (the splash has no title); Return presses its OK,
 # again if the first press came before the message had the keyboard.
-for _ in $(seq 1 40); do xdotool search --onlyvisible --name '^Parlavo$' > /dev/null 2>&1 && break; sleep 0.25; done
+# A loaded machine (every test at once) may take its time to show it.
+for _ in $(seq 1 120); do xdotool search --onlyvisible --name '^Parlavo$' > /dev/null 2>&1 && break; sleep 0.25; done
 for _ in $(seq 1 10); do
   sleep 0.5
   kill -0 "$app" 2> /dev/null || break
   xdotool key Return
 done
-for _ in $(seq 1 20); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
+for _ in $(seq 1 40); do kill -0 "$app" 2> /dev/null || break; sleep 0.25; done
 if kill -0 "$app" 2> /dev/null; then
-  echo "FAIL: the program is still running 10 s after its message"
+  echo "FAIL: the program is still running 15 s after its message"
   exit 1
 fi
 wait "$app"
