@@ -10,6 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/rules/subjects.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
@@ -68,6 +69,8 @@ class TranslationRun {
   std::u32string text_;
   RemovedMarks marks_;              // with phrases or word order: where a mark was removed
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
+  Opening opening_next_ = Opening::AfterMark, last_opening_ = Opening::AfterMark;  // rules/subjects.h
+  std::vector<WordForms::Analysis> analyses_;
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside

@@ -121,6 +121,9 @@ def run_parlavo(lines, direction, args, phrases=None, options=()):
             classes = getattr(args, "word_classes", "")
             if classes and os.path.exists(classes):
                 shutil.copy(classes, os.path.join(folder, "word-classes"))
+            forms = getattr(args, "word_forms", "")
+            if forms and os.path.exists(forms):
+                shutil.copy(forms, os.path.join(folder, "word-forms"))
             option = ["--phrases", os.path.join(folder, "phrases")]
         result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] +
                                 option + list(options),
@@ -255,6 +258,8 @@ def main():
                         help="the phrase table, empty for none (default: build/default-phrases)")
     parser.add_argument("--word-classes", default="build/default-word-classes",
                         help="the word classes read beside the phrases, empty for none")
+    parser.add_argument("--word-forms", default="build/default-word-forms",
+                        help="the word forms read beside the phrases, empty for none")
     parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)

@@ -1,0 +1,179 @@
+#include "engine/rules/subjects.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/rules/rule_text.h"
+#include "text/letter_case.h"
+
+namespace parlavo {
+
+using rules::Code;
+using rules::EndsWith;
+using rules::FoldedCode;
+using rules::SameFolded;
+using rules::WordEnd;
+
+Opening OpeningAfter(const WordAhead& word) {
+  if (word.line_end || word.mark_after || !word.word.after.empty()) return Opening::AfterMark;
+  switch (FoldedCode(word.word.core)) {
+    case Code(U"y"):
+    case Code(U"e"):
+    case Code(U"pero"):
+    case Code(U"que"):
+    case Code(U"porque"):
+    case Code(U"cuando"):
+    case Code(U"si"):
+    case Code(U"aunque"):
+    case Code(U"mientras"):
+      return Opening::AfterWord;
+    default:
+      return Opening::None;
+  }
+}
+
+bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind) {
+  // A verb the tagged prose never saw is asked too; a noun or an adjective is none.
+  return kind == WordClasses::Kind::Verb || (kind == WordClasses::Kind::Other && typed.size() > 2);
+}
+
+namespace {
+
+// The English form a Spanish reading asks for: its tense, person and number.
+struct Asked {
+  VerbTense tense = VerbTense::None;  // Present, Past, Future (will), Conditional (would), Participle, Gerund
+  Person person = Person::None;
+  Number number = Number::None;
+  bool operator==(const Asked&) const = default;
+};
+
+std::optional<Asked> AskedOf(const WordFeatures& spanish) {
+  if (spanish.category != WordCategory::Verb) return std::nullopt;
+  Asked asked{VerbTense::None, spanish.person, spanish.number};
+  switch (spanish.tense) {
+    case VerbTense::Present:
+    case VerbTense::Future:
+    case VerbTense::Conditional:
+      asked.tense = spanish.tense;
+      break;
+    case VerbTense::Imperfect:
+    case VerbTense::Preterite:
+      asked.tense = VerbTense::Past;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return asked;
+}
+
+bool IsFormOf(const WordForms& forms, std::u32string_view typed, std::u32string_view lemma,
+              std::vector<WordForms::Analysis>& analyses) {
+  forms.Analyses(Language::Spanish, typed, analyses);
+  return std::any_of(analyses.begin(), analyses.end(), [&](const WordForms::Analysis& analysis) {
+    return analysis.features.category == WordCategory::Verb && SameFolded(analysis.lemma, lemma);
+  });
+}
+
+// What the Spanish word asks of its English verb: one reading, or readings
+// that all ask the same; a participle or gerund only after its auxiliary.
+std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typed, const RecordBatch& batch,
+                                 std::vector<WordForms::Analysis>& analyses) {
+  forms.Analyses(Language::Spanish, typed, analyses);
+  std::optional<Asked> asked;
+  bool participle = false, gerund = false, finite = false;
+  for (const WordForms::Analysis& analysis : analyses) {
+    if (analysis.features.category != WordCategory::Verb) {
+      if (analysis.features.category == WordCategory::Noun) return std::nullopt;
+      continue;
+    }
+    participle |= analysis.features.tense == VerbTense::Participle;
+    gerund |= analysis.features.tense == VerbTense::Gerund;
+    const std::optional<Asked> reading = AskedOf(analysis.features);
+    if (!reading) continue;
+    // Readings that differ in person alone ("estaba") ask one English form, and no subject.
+    if (finite && asked && !(*asked == *reading)) {
+      if (asked->tense != reading->tense)
+        asked.reset();
+      else if (asked->number == reading->number)
+        asked->person = Person::None;
+      else
+        asked.reset();
+    }
+    if (!finite) asked = reading;
+    finite = true;
+  }
+  if (finite) return asked;
+  if (!participle && !gerund) return std::nullopt;
+  // The auxiliary is the record before, with nothing between them.
+  if (batch.records.size() < 2) return std::nullopt;
+  const RunRecord& before = batch.records[batch.records.size() - 2];
+  const RunRecord& verb = batch.records.back();
+  if (before.line_end || !before.after.empty() || before.separator != Separator::Space || !verb.before.empty())
+    return std::nullopt;
+  if (participle && IsFormOf(forms, before.word.typed, U"haber", analyses)) return Asked{VerbTense::Participle};
+  if (gerund && IsFormOf(forms, before.word.typed, U"estar", analyses)) return Asked{VerbTense::Gerund};
+  return std::nullopt;
+}
+
+std::u32string_view SubjectOf(const Asked& asked) {
+  const bool plural = asked.number == Number::Plural;
+  switch (asked.person) {
+    case Person::First:
+      return plural ? U"we" : U"I";
+    case Person::Second:
+      return U"you";
+    default:  // the third person takes none: its subject is most often a noun near it
+      return U"";
+  }
+}
+
+}  // namespace
+
+void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view typed, RecordBatch& batch,
+                 std::vector<WordForms::Analysis>& analyses) {
+  if (typed.empty() || batch.records.empty()) return;
+  const std::optional<Asked> asked = AskedOfWord(forms, typed, batch, analyses);
+  if (!asked) return;
+  RunRecord& record = batch.records.back();
+  const std::u32string_view value = batch.Value(record);
+  const std::size_t end = WordEnd(value, 0);
+  if (end == 0 || (end >= 2 && IsCapitalLetter(value[1]))) return;  // no word first, or one in capitals
+  const std::u32string_view english = value.substr(0, end);
+  // The English verb's lemma: the dictionary gives a form of it.
+  forms.Analyses(Language::English, english, analyses);
+  const auto verb = std::find_if(analyses.begin(), analyses.end(), [](const WordForms::Analysis& analysis) {
+    return analysis.features.category == WordCategory::Verb;
+  });
+  const bool modal = asked->tense == VerbTense::Future || asked->tense == VerbTense::Conditional;
+  // The dictionary may give the future's "will" already: it takes the subject only.
+  const bool has_modal = modal && (SameFolded(english, U"will") || SameFolded(english, U"would"));
+  if (verb == analyses.end() && !has_modal) return;
+  const std::u32string_view lemma = has_modal ? english : verb->lemma;
+  WordFeatures wanted{WordCategory::Verb, modal ? VerbTense::Infinitive : asked->tense};
+  if (!modal && asked->tense != VerbTense::Participle && asked->tense != VerbTense::Gerund) {
+    wanted.person = asked->person;
+    wanted.number = asked->number;
+  }
+  const std::optional<std::u32string_view> form =
+      has_modal ? std::optional<std::u32string_view>() : forms.Form(Language::English, lemma, wanted);
+  if (!form && !has_modal) return;
+  std::u32string written;
+  const bool subject = asked->tense != VerbTense::Participle && asked->tense != VerbTense::Gerund &&
+                       asked->person != Person::None && asked->number != Number::None &&
+                       asked->person != Person::Third && opening != Opening::None;
+  if (subject) {
+    written.append(SubjectOf(*asked));
+    written.push_back(U' ');
+  }
+  if (has_modal) {
+    for (const char32_t c : english) written.push_back(FoldCase(c));
+  } else {
+    if (modal) written.append(asked->tense == VerbTense::Future ? U"will " : U"would ");
+    written.append(*form);
+  }
+  if (IsCapitalLetter(value[0])) written[0] = Cp1252Capital(written[0]);
+  if (written != english) batch.ReplaceInValue(record, 0, end, written);
+}
+
+}  // namespace parlavo
