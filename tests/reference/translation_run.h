@@ -69,8 +69,6 @@ class TranslationRun {
   std::u32string text_;
   RemovedMarks marks_;              // with phrases or word order: where a mark was removed
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
-  Opening opening_next_ = Opening::AfterMark, last_opening_ = Opening::AfterMark;  // rules/subjects.h
-  std::vector<WordForms::Analysis> analyses_;
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
@@ -82,6 +80,10 @@ class TranslationRun {
   std::size_t guessed_count_ = 0;
   std::size_t position_ = 0;  // where the next word starts
   bool complete_ = false;
+
+  Opening opening_next_ = Opening::AfterMark;  // what the word that went opens (rules/subjects.h)
+  Opening last_opening_ = Opening::AfterMark;  // what the last word looked up opens
+  std::vector<WordForms::Analysis> analyses_;
 };
 
 }  // namespace parlavo

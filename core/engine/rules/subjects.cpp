@@ -91,11 +91,12 @@ std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typ
     gerund |= analysis.features.tense == VerbTense::Gerund;
     const std::optional<Asked> reading = AskedOf(analysis.features);
     if (!reading) continue;
-    // Readings that differ in person alone ("estaba") ask one English form, and no subject.
+    // Readings that differ in person alone ("estaba") ask one English form
+    // and no subject; readings that differ in tense alone ("vivimos") the subject only.
     if (finite && asked && !(*asked == *reading)) {
-      if (asked->tense != reading->tense)
-        asked.reset();
-      else if (asked->number == reading->number)
+      if (asked->tense != reading->tense && asked->person == reading->person && asked->number == reading->number)
+        asked->tense = VerbTense::None;
+      else if (asked->tense == reading->tense && asked->number == reading->number)
         asked->person = Person::None;
       else
         asked.reset();
@@ -155,9 +156,10 @@ void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view ty
     wanted.person = asked->person;
     wanted.number = asked->number;
   }
+  const bool kept = has_modal || asked->tense == VerbTense::None;
   const std::optional<std::u32string_view> form =
-      has_modal ? std::optional<std::u32string_view>() : forms.Form(Language::English, lemma, wanted);
-  if (!form && !has_modal) return;
+      kept ? std::optional<std::u32string_view>() : forms.Form(Language::English, lemma, wanted);
+  if (!form && !kept) return;
   std::u32string written;
   const bool subject = asked->tense != VerbTense::Participle && asked->tense != VerbTense::Gerund &&
                        asked->person != Person::None && asked->number != Number::None &&
@@ -166,7 +168,7 @@ void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view ty
     written.append(SubjectOf(*asked));
     written.push_back(U' ');
   }
-  if (has_modal) {
+  if (kept) {
     for (const char32_t c : english) written.push_back(FoldCase(c));
   } else {
     if (modal) written.append(asked->tense == VerbTense::Future ? U"will " : U"would ");
