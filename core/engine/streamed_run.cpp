@@ -167,7 +167,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
     if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
-      if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1)))
+      if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1), opening_next_))
         ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
       opening_next_ = OpeningAfter(Ahead(i - 1));
     }

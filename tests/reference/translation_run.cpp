@@ -46,7 +46,7 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
   if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
     if (!typed.empty() && batch_.records.size() == unit + 1 &&
-        MayTakePerson(typed, options_.classes->Of(direction_, typed)))
+        MayTakePerson(typed, options_.classes->Of(direction_, typed), opening_next_))
       ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
     opening_next_ = last_opening_;
   }

@@ -15,9 +15,8 @@ using rules::FoldedCode;
 using rules::SameFolded;
 using rules::WordEnd;
 
-Opening OpeningAfter(const WordAhead& word) {
-  if (word.line_end || word.mark_after || !word.word.after.empty()) return Opening::AfterMark;
-  switch (FoldedCode(word.word.core)) {
+Opening OpeningAfterWord(std::u32string_view core) {
+  switch (FoldedCode(core)) {
     case Code(U"y"):
     case Code(U"e"):
     case Code(U"pero"):
@@ -33,9 +32,17 @@ Opening OpeningAfter(const WordAhead& word) {
   }
 }
 
-bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind) {
-  // A verb the tagged prose never saw is asked too; a noun or an adjective is none.
-  return kind == WordClasses::Kind::Verb || (kind == WordClasses::Kind::Other && typed.size() > 2);
+bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind, Opening opening) {
+  if (typed.empty() || (kind != WordClasses::Kind::Verb && kind != WordClasses::Kind::Other)) return false;
+  const char32_t last = typed.back() < 128 ? typed.back() | 0x20 : typed.back();
+  // Where a verb opens its clause (a word the classes do not know, where
+  // its ending may be a first or second person's); elsewhere the
+  // dictionary's form is most often the right one already, but for a
+  // participle's or a gerund's.
+  if (opening != Opening::None)
+    return kind == WordClasses::Kind::Verb ||
+           (typed.size() > 2 && (last == U'o' || last == U's' || last == U'\u00E9' || last == U'\u00ED'));
+  return last == U'o' && (EndsWith(typed, U"do") || EndsWith(typed, U"to") || EndsWith(typed, U"cho"));
 }
 
 namespace {

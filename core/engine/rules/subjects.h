@@ -32,11 +32,23 @@ namespace parlavo {
 // What a word leaves the word after it to open: a clause after a mark or a
 // line's end, or after a conjunction ("y", "pero", "que"), or none.
 enum class Opening : std::uint8_t { None, AfterMark, AfterWord };
-Opening OpeningAfter(const WordAhead& word);
+Opening OpeningAfterWord(std::u32string_view core);  // of a conjunction
+inline Opening OpeningAfter(const WordAhead& word) {
+  if (word.line_end || word.mark_after || !word.word.after.empty()) return Opening::AfterMark;
+  // Most words are longer than a conjunction or start with another letter.
+  const std::u32string_view core = word.word.core;
+  if (core.empty() || core.size() > 8) return Opening::None;
+  const char32_t first = core.front() | 0x20;
+  if (first != U'y' && first != U'e' && first != U'p' && first != U'q' && first != U'c' && first != U's' &&
+      first != U'a' && first != U'm')
+    return Opening::None;
+  return OpeningAfterWord(core);
+}
 
 // Whether a Spanish word is worth asking the forms: a verb by its class,
-// or a word the classes do not know (a noun or an adjective is none).
-bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind);
+// or a word the classes do not know that opens its clause or may be a
+// participle or gerund (a noun or an adjective is none).
+bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind, Opening opening);
 
 // The verb `typed` is the batch's last record, `opening` what the word
 // before it left. `analyses` is the forms' scratch, kept between words.
