@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/rules/rule_text.h"
 #include "text/letter_case.h"
@@ -94,6 +95,8 @@ std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typ
       if (analysis.features.category == WordCategory::Noun) return std::nullopt;
       continue;
     }
+    // A command ("ejecuta") has no subject and keeps its form.
+    if (analysis.features.tense == VerbTense::Imperative) return std::nullopt;
     participle |= analysis.features.tense == VerbTense::Participle;
     gerund |= analysis.features.tense == VerbTense::Gerund;
     const std::optional<Asked> reading = AskedOf(analysis.features);
@@ -122,6 +125,35 @@ std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typ
   if (participle && IsFormOf(forms, before.word.typed, U"haber", analyses)) return Asked{VerbTense::Participle};
   if (gerund && IsFormOf(forms, before.word.typed, U"estar", analyses)) return Asked{VerbTense::Gerund};
   return std::nullopt;
+}
+
+// The verb readings of an English form of `lemma`, in a stable order.
+std::vector<WordFeatures> VerbReadings(const std::vector<WordForms::Analysis>& analyses, std::u32string_view lemma) {
+  std::vector<WordFeatures> readings;
+  for (const WordForms::Analysis& analysis : analyses)
+    if (analysis.features.category == WordCategory::Verb && SameFolded(analysis.lemma, lemma))
+      readings.push_back(analysis.features);
+  std::sort(readings.begin(), readings.end(), [](const WordFeatures& a, const WordFeatures& b) {
+    return std::tie(a.tense, a.person, a.number) < std::tie(b.tense, b.person, b.number);
+  });
+  return readings;
+}
+
+bool IsModal(std::u32string_view english) {
+  switch (FoldedCode(english)) {
+    case Code(U"can"):
+    case Code(U"could"):
+    case Code(U"should"):
+    case Code(U"must"):
+    case Code(U"may"):
+    case Code(U"might"):
+    case Code(U"shall"):
+    case Code(U"will"):
+    case Code(U"would"):
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::u32string_view SubjectOf(const Asked& asked) {
@@ -163,10 +195,17 @@ void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view ty
     wanted.person = asked->person;
     wanted.number = asked->number;
   }
-  const bool kept = has_modal || asked->tense == VerbTense::None;
-  const std::optional<std::u32string_view> form =
+  // A modal ("should") says its tense itself.
+  const bool kept = has_modal || asked->tense == VerbTense::None || IsModal(english);
+  std::optional<std::u32string_view> form =
       kept ? std::optional<std::u32string_view>() : forms.Form(Language::English, lemma, wanted);
   if (!form && !kept) return;
+  // A form of the same readings as the dictionary's is another spelling ("fulfils", "fulfills"): it stays.
+  if (form && !modal && !SameFolded(*form, english)) {
+    const std::vector<WordFeatures> given = VerbReadings(analyses, lemma);
+    forms.Analyses(Language::English, *form, analyses);
+    if (VerbReadings(analyses, lemma) == given) form = english;
+  }
   std::u32string written;
   const bool subject = asked->tense != VerbTense::Participle && asked->tense != VerbTense::Gerund &&
                        asked->person != Person::None && asked->number != Number::None &&
@@ -179,7 +218,7 @@ void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view ty
     for (const char32_t c : english) written.push_back(FoldCase(c));
   } else {
     if (modal) written.append(asked->tense == VerbTense::Future ? U"will " : U"would ");
-    written.append(*form);
+    for (const char32_t c : *form) written.push_back(FoldCase(c));
   }
   if (IsCapitalLetter(value[0])) written[0] = Cp1252Capital(written[0]);
   if (written != english) batch.ReplaceInValue(record, 0, end, written);
