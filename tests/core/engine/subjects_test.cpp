@@ -26,11 +26,11 @@ constexpr const char* kDictionary =
     "live:vivo\r\nlive:vive\r\nlive:vivimos\r\nlived:viv\xC3\xAD\r\nlive:vivir\xC3\xA1n\r\nlived:viv\xC3\xAD"
     "a\r\nlive:vivido\r\nlive:viviendo\r\nhave:he\r\nhas:ha\r\nis:est\xC3\xA1\r\nwas:estaba\r\nhere:aqu\xC3\xAD"
     "\r\nand:y\r\nthat:que\r\nwork:trabajo\r\nin:en\r\nhouse:casa\r\nyesterday:ayer\r\nwill live:viviremos\r\n"
-    "lives:vives\r\n";
+    "lives:vives\r\nlook:mira\r\nshould:debemos\r\nfulfills:cumple\r\n";
 constexpr const char* kClasses =
     "es vivo v\nes vive v\nes vivimos v\nes vivir\xC3\xA1n v\nes viv\xC3\xAD"
     "a v\nes he v\nes ha v\nes est\xC3\xA1 v\nes estaba v\nes trabajo n m sg\nes casa n f sg\nes viviremos v\n"
-    "es vives v\n";
+    "es vives v\nes mira v\nes debemos v\nes cumple v\n";
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     // vivir: the present's first person plural is the preterite's too.
@@ -46,7 +46,13 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.pri.p3.sg:2:s v.past:2:d v.pp:2:d\n"  // 5 have
     "p n.sg:0:\n"                                                 // 6
     "p v.inf:0: v.pri.p1.sg:2:o\n"                                // 7
-    "es vivir 0\nes haber 1\nes estar 2\nen live 3\nen be 4\nen have 5\nes trabajo 6\nes trabajar 7\n";
+    "p v.inf:0: v.pri.p3.sg:2:a v.imp.p2.sg:2:a\n"                // 8 mirar: a command too
+    "p v.inf:0: v.pri.p1.pl:2:emos\n"                             // 9 deber
+    "p v.inf:0: v.pri.p3.sg:2:e\n"                                // 10 cumplir
+    "p v.inf:0: v.past:4:hould\n"                                 // 11 shall
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.pri.p3.sg:0:ls\n"     // 12 fulfil, spelt two ways
+    "es vivir 0\nes haber 1\nes estar 2\nen live 3\nen be 4\nen have 5\nes trabajo 6\nes trabajar 7\n"
+    "es mirar 8\nes deber 9\nes cumplir 10\nen shall 11\nen look 3\nen fulfil 12\n";
 
 struct PersonRow {
   const char* name;
@@ -78,6 +84,9 @@ const PersonRow kPersonRows[] = {
     {"estar and a gerund", false, "estaba viviendo aqu\xC3\xAD", "was living here"},
     {"a participle alone stays", false, "casa vivido", "house live"},
     {"no participle across a mark", true, "he, vivido", "I have, live"},
+    {"a command keeps its form", false, "mira aqu\xC3\xAD", "look here"},
+    {"a modal keeps its form and takes the subject", false, "debemos", "we should"},
+    {"the dictionary's spelling stays", false, "Cumple", "Fulfills"},
     {"capitals stay", false, "VIVO AQU\xC3\x8D", "LIVE HERE"},
 };
 
