@@ -169,7 +169,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
       if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1), opening_next_))
         ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
-      opening_next_ = OpeningAfter(Ahead(i - 1));
+      opening_next_ = OpeningAfter(Ahead(i - 1), opening_next_);
     }
     for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
     // The rules reach back one record at most (the "de" that an article

@@ -141,7 +141,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
   last_word_ = word.word.core;
-  last_opening_ = OpeningAfter(word);
+  last_opening_ = OpeningAfter(word, opening_next_);
   const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
@@ -165,7 +165,7 @@ bool TranslationRun::TranslateNextPhrase() {
   const std::size_t taken =
       TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), batch_);
   if (taken == 0) return false;
-  last_opening_ = OpeningAfter(ahead[taken - 1]);
+  last_opening_ = OpeningAfter(ahead[taken - 1], opening_next_);
   chars_done_ += ends[taken - 1] + 1 - position_;
   pieces_ += taken;
   position_ = ends[taken - 1] + 1;

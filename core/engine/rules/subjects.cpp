@@ -16,8 +16,17 @@ using rules::FoldedCode;
 using rules::SameFolded;
 using rules::WordEnd;
 
-Opening OpeningAfterWord(std::u32string_view core) {
+Opening OpeningAfterWord(std::u32string_view core, Opening before) {
   switch (FoldedCode(core)) {
+    case Code(U"ayer"):
+    case Code(U"hoy"):
+    case Code(U"ahora"):
+    case Code(U"luego"):
+    case Code(U"siempre"):
+    case Code(U"nunca"):
+    case Code(U"entonces"):
+    case Code(U"ya"):
+      return before;
     case Code(U"y"):
     case Code(U"e"):
     case Code(U"pero"):

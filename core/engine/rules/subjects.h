@@ -30,19 +30,21 @@
 namespace parlavo {
 
 // What a word leaves the word after it to open: a clause after a mark or a
-// line's end, or after a conjunction ("y", "pero", "que"), or none.
+// line's end, or after a conjunction ("y", "pero", "que"), or none. An
+// adverb of time that opens a clause leaves it open ("Ayer compramos"):
+// `before` is what the word before it left.
 enum class Opening : std::uint8_t { None, AfterMark, AfterWord };
-Opening OpeningAfterWord(std::u32string_view core);  // of a conjunction
-inline Opening OpeningAfter(const WordAhead& word) {
+Opening OpeningAfterWord(std::u32string_view core, Opening before);  // of a short word
+inline Opening OpeningAfter(const WordAhead& word, Opening before) {
   if (word.line_end || word.mark_after || !word.word.after.empty()) return Opening::AfterMark;
-  // Most words are longer than a conjunction or start with another letter.
+  // Most words are longer than a conjunction or an adverb of these, or start with another letter.
   const std::u32string_view core = word.word.core;
   if (core.empty() || core.size() > 8) return Opening::None;
   const char32_t first = core.front() | 0x20;
   if (first != U'y' && first != U'e' && first != U'p' && first != U'q' && first != U'c' && first != U's' &&
-      first != U'a' && first != U'm')
+      first != U'a' && first != U'm' && first != U'h' && first != U'l' && first != U'n')
     return Opening::None;
-  return OpeningAfterWord(core);
+  return OpeningAfterWord(core, before);
 }
 
 // Whether a Spanish word is worth asking the forms: a verb by its class,
