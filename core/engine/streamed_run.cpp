@@ -36,6 +36,7 @@ void StreamedRun::Restart() {
   guessed_count_ = 0;
   capital_next_ = false;
   tense_next_ = Tense::None;
+  opening_next_ = Opening::AfterMark;
   batch_.Clear(records_ != nullptr);
   tags_.reset();
   if (options_.tagger && options_.classes && !options_.tagger->empty())
@@ -182,6 +183,11 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+    if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
+      if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1), opening_next_))
+        ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
+      opening_next_ = OpeningAfter(Ahead(i - 1), opening_next_);
+    }
     for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
     // The rules reach back one record at most (the "de" that an article
     // joins): what is before it is written while it is near in memory.

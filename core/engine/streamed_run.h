@@ -12,6 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
+#include "engine/rules/subjects.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 #include "engine/word_record.h"
@@ -166,6 +167,9 @@ class StreamedRun {
   std::size_t guessed_count_ = 0;
   bool capital_next_ = false;  // a word that went had a capital: what follows takes it
   Tense tense_next_{};         // a "will" that went: what follows takes its tense (rules/tenses.h)
+
+  Opening opening_next_ = Opening::AfterMark;  // what the word that went opens (rules/subjects.h)
+  std::vector<WordForms::Analysis> analyses_;  // the word forms' scratch
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -68,6 +68,12 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
+  if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
+    if (!typed.empty() && batch_.records.size() == unit + 1 &&
+        MayTakePerson(typed, options_.classes->Of(direction_, typed), opening_next_))
+      ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
+    opening_next_ = last_opening_;
+  }
   for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
   if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
   return complete_;
@@ -162,6 +168,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
   last_word_ = word.word.core;
+  last_opening_ = OpeningAfter(word, opening_next_);
   const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
@@ -185,6 +192,7 @@ bool TranslationRun::TranslateNextPhrase() {
   const std::size_t taken =
       TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), batch_);
   if (taken == 0) return false;
+  last_opening_ = OpeningAfter(ahead[taken - 1], opening_next_);
   chars_done_ += ends[taken - 1] + 1 - position_;
   pieces_ += taken;
   position_ = ends[taken - 1] + 1;

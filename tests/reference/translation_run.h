@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/rules/subjects.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
@@ -81,6 +82,10 @@ class TranslationRun {
   std::size_t guessed_count_ = 0;
   std::size_t position_ = 0;  // where the next word starts
   bool complete_ = false;
+
+  Opening opening_next_ = Opening::AfterMark;  // what the word that went opens (rules/subjects.h)
+  Opening last_opening_ = Opening::AfterMark;  // what the last word looked up opens
+  std::vector<WordForms::Analysis> analyses_;
 };
 
 }  // namespace parlavo

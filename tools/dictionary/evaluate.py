@@ -124,6 +124,9 @@ def run_parlavo(lines, direction, args, phrases=None, options=()):
             tagger = getattr(args, "word_tagger", "")
             if tagger and os.path.exists(tagger):
                 shutil.copy(tagger, os.path.join(folder, "word-tagger"))
+            forms = getattr(args, "word_forms", "")
+            if forms and os.path.exists(forms):
+                shutil.copy(forms, os.path.join(folder, "word-forms"))
             option = ["--phrases", os.path.join(folder, "phrases")]
         result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] +
                                 option + list(options),
@@ -260,6 +263,8 @@ def main():
                         help="the word classes read beside the phrases, empty for none")
     parser.add_argument("--word-tagger", default="build/default-word-tagger",
                         help="the tagger's table read beside the phrases, empty for none")
+    parser.add_argument("--word-forms", default="build/default-word-forms",
+                        help="the word forms read beside the phrases, empty for none")
     parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)

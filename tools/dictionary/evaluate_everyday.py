@@ -81,6 +81,8 @@ def add_translation_options(parser):
                         help="the word classes read beside the phrases, empty for none")
     parser.add_argument("--word-tagger", default="build/default-word-tagger",
                         help="the tagger's table read beside the phrases, empty for none")
+    parser.add_argument("--word-forms", default="build/default-word-forms",
+                        help="the word forms read beside the phrases, empty for none")
 
 
 def checked_translation_options(args):
