@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "documents/block_translator.h"
+#include "documents/text_block.h"
+
+namespace parlavo {
+
+// A document as a reader found it: the bytes it keeps as they are, and
+// between them the blocks it translates (kept[0], blocks[0], kept[1], ...,
+// kept.back()), with how the document writes characters (its encoding and
+// escapes).
+struct Document {
+  std::vector<std::string> kept{std::string()};
+  std::vector<TextBlock> blocks;
+  TextWriter write_text;
+
+  // Appends a block and the bytes after it.
+  void Add(TextBlock block) {
+    blocks.push_back(std::move(block));
+    kept.emplace_back();
+  }
+};
+
+// The document written back: each block through `translator`, or, without
+// one, as it was read.
+std::string WriteDocument(const Document& document, BlockTranslator* translator);
+
+}  // namespace parlavo
