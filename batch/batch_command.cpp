@@ -376,8 +376,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   // stream's translation is written as it comes.
   std::optional<Translation> started_run;
   try {
-    started_run.emplace(
-        Translation::OfBytes(session, choices, known));
+    started_run.emplace(Translation::OfBytes(session, choices, known));
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());
   }

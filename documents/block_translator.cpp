@@ -43,8 +43,8 @@ TextBlock BlockTranslator::Translate(const TextBlock& block) {
   for (const WordRecord& record : records) {
     if (record.source_length == 0) continue;
     // The last letter's place, plus one: a dropped mark inside a word does not stretch it.
-    words.push_back({place(record.source_begin), place(record.source_end() - 1) + 1, record.output_begin,
-                     record.output_end()});
+    words.push_back(
+        {place(record.source_begin), place(record.source_end() - 1) + 1, record.output_begin, record.output_end()});
   }
   translated.marks = PlaceMarks(block, translated.text, words);
   return translated;

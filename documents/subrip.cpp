@@ -182,12 +182,14 @@ Status ReadSubRip(std::string_view bytes, Document& document) {
       continue;
     }
     if (!AllDigits(Trimmed(lines[i].content)))
-      return Status::Error(LineNumber(i) + ": a subtitle begins with its number, and this line holds none: "
-                                           "is it a SubRip file (.srt)?");
+      return Status::Error(LineNumber(i) +
+                           ": a subtitle begins with its number, and this line holds none: "
+                           "is it a SubRip file (.srt)?");
     keep(lines[i++]);
     if (i == lines.size() || !TimesLine(lines[i].content))
-      return Status::Error(LineNumber(i) + ": a subtitle's number is followed by its times (00:00:01,000 --> "
-                                           "00:00:02,000), and this line holds none");
+      return Status::Error(LineNumber(i) +
+                           ": a subtitle's number is followed by its times (00:00:01,000 --> "
+                           "00:00:02,000), and this line holds none");
     keep(lines[i++]);
     if (i == lines.size() || Blank(lines[i].content)) continue;  // a subtitle without text
     CueReader cue(utf8);

@@ -33,8 +33,9 @@ std::size_t PlacePoint(std::u32string_view source, std::u32string_view output, s
   for (const PlacedWord& word : words) {
     if (word.source_begin < position && position < word.source_end)
       return SameLength(word) ? word.output_begin + (position - word.source_begin) : word.output_end;
-    if (word.source_end <= position && (!before || word.source_end > before->source_end ||
-                                        (word.source_end == before->source_end && word.output_end > before->output_end)))
+    if (word.source_end <= position &&
+        (!before || word.source_end > before->source_end ||
+         (word.source_end == before->source_end && word.output_end > before->output_end)))
       before = &word;
   }
   if (!before) return ExtendForward(source, 0, position, output, 0);
@@ -91,8 +92,10 @@ std::vector<InlineMark> PlaceMarks(const TextBlock& block, std::u32string_view t
         // translation of one word has none, and its lines join.
         std::size_t space = translation.find(U' ', span.begin);
         if (space == std::u32string_view::npos) space = translation.rfind(U' ', span.begin);
-        if (space == std::u32string_view::npos) mark.open.clear();
-        else span.begin = span.end = space;
+        if (space == std::u32string_view::npos)
+          mark.open.clear();
+        else
+          span.begin = span.end = space;
       }
     } else {
       span = PlaceTag(block.text, translation, words, mark);
