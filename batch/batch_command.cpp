@@ -159,7 +159,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         if (const std::optional<DocumentFormat> format = FormatNamed(optarg)) {
           options.format = *format;
         } else {
-          err << "parlavo-translate: unknown format '" << optarg << "' (auto, text or srt); try --help\n";
+          err << "parlavo-translate: unknown format '" << optarg << "' (auto, text, srt or html); try --help\n";
           return std::nullopt;
         }
         break;

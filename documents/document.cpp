@@ -1,5 +1,8 @@
 #include "documents/document.h"
 
+#include "text/cp1252.h"
+#include "text/utf8.h"
+
 namespace parlavo {
 
 std::string WriteDocument(const Document& document, BlockTranslator* translator) {
@@ -14,7 +17,7 @@ std::string WriteDocument(const Document& document, BlockTranslator* translator)
     }
     bytes += document.kept[i + 1];
   }
-  return bytes;
+  return document.back_to_windows_1252 ? cp1252::Encode(utf8::Decode(bytes)).bytes : bytes;
 }
 
 }  // namespace parlavo

@@ -16,6 +16,10 @@ struct Document {
   std::vector<std::string> kept{std::string()};
   std::vector<TextBlock> blocks;
   TextWriter write_text;
+  // A reader that parses UTF-8 alone keeps a Windows-1252 document's bytes
+  // in UTF-8; its writer writes only characters the code page has, and the
+  // document goes back to it as it is written.
+  bool back_to_windows_1252 = false;
 
   // Appends a block and the bytes after it.
   void Add(TextBlock block) {
