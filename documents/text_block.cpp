@@ -100,20 +100,31 @@ std::vector<InlineMark> PlaceMarks(const TextBlock& block, std::u32string_view t
     } else {
       span = PlaceTag(block.text, translation, words, mark);
     }
-    // Within its parent; clear of the siblings placed before it.
-    Span within{0, translation.size()};
-    if (mark.parent >= 0) within = {placed[mark.parent].begin, placed[mark.parent].end};
-    span.begin = std::clamp(span.begin, within.begin, within.end);
-    span.end = std::clamp(span.end, span.begin, within.end);
-    for (std::size_t j = 0; j < i && !mark.point; ++j) {
-      const InlineMark& other = placed[j];
-      if (other.parent != mark.parent || other.point || other.begin == other.end) continue;
-      if (span.begin >= other.end || span.end <= other.begin) continue;
-      if (span.begin >= other.begin)
-        span.begin = other.end;
-      else
-        span.end = other.begin;
-      span.end = std::max(span.end, span.begin);
+    // Within its parent, and clear of the siblings placed before it: what
+    // the translation moved among a sibling's words goes inside that
+    // sibling, a tag that would cross one stops at its edge.
+    for (bool moved = true; moved;) {
+      moved = false;
+      Span within{0, translation.size()};
+      if (mark.parent >= 0) within = {placed[mark.parent].begin, placed[mark.parent].end};
+      span.begin = std::clamp(span.begin, within.begin, within.end);
+      span.end = std::clamp(span.end, span.begin, within.end);
+      for (std::size_t j = 0; j < i && !moved; ++j) {
+        const InlineMark& other = placed[j];
+        if (other.parent != mark.parent || other.point || other.begin == other.end) continue;
+        const bool empty = span.begin == span.end;
+        if (empty ? other.begin < span.begin && span.begin < other.end
+                  : other.begin <= span.begin && span.end <= other.end) {
+          mark.parent = static_cast<std::ptrdiff_t>(j);
+          moved = true;
+        } else if (!empty && span.begin < other.end && span.end > other.begin) {
+          if (span.begin >= other.begin)
+            span.begin = other.end;
+          else
+            span.end = other.begin;
+          span.end = std::max(span.end, span.begin);
+        }
+      }
     }
     mark.begin = span.begin;
     mark.end = span.end;
