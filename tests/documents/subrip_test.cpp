@@ -135,6 +135,15 @@ TEST_F(SubRipTest, StatsCountTheTextAlone) {
   EXPECT_NE(err_.str().find("Unknown words: 1\n"), std::string::npos) << err_.str();
 }
 
+// A document is held whole: one past the size it may have is refused, and nothing written.
+TEST_F(SubRipTest, ADocumentTooLargeIsRefused) {
+  std::string document;
+  while (document.size() <= (std::size_t{32} << 20)) document += "hola ";
+  EXPECT_EQ(Run("large.srt", document, {}), 1);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_NE(err_.str().find("the document is larger than"), std::string::npos) << err_.str();
+}
+
 // With every word its own translation, each in its place and every mark
 // kept, the file comes back byte for byte.
 TEST_F(SubRipTest, ASelfTranslationIsByteIdentical) {
