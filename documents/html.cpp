@@ -133,7 +133,8 @@ class HtmlReader {
     for (const std::size_t open : tags_) block_.marks[open].end = block_.text.size();
     tags_.clear();
     if (block_.text.empty()) {  // marks alone: kept as they are
-      for (const InlineMark& mark : block_.marks) document_.kept.back() += mark.open;
+      WriteBlock(
+          block_.text, block_.marks, [](std::u32string_view, std::string&) {}, document_.kept.back());
     } else {
       document_.Add(std::move(block_));
     }

@@ -67,6 +67,8 @@ const HtmlRow kHtmlRows[] = {
      "<p>the white<br/>house\n   y hello</p>"},
     {"text a table holds outside its cells stays where it was", "<table>la casa<tr><td>hola</td></tr></table>",
      "<table>the house<tr><td>hello</td></tr></table>"},
+    {"inline tags around no text stay whole", "<p><span class=\"a\"><b></b></span></p>\n<p>hola</p>",
+     "<p><span class=\"a\"><b></b></span></p>\n<p>hello</p>"},
     {"a tag inside a word", "<p>ca<b>sa</b></p>", "<p><b>house</b></p>"},
     {"a windows-1252 page stays windows-1252", "<p>la canci\xF3n caf\xE9</p>", "<p>the song caf\xE9</p>"},
     {"xhtml",
