@@ -281,6 +281,8 @@ class HtmlReader {
     if (inline_tag) {
       const std::size_t mark = tags_.empty() ? block_.marks.size() : tags_.back();
       if (!open_block_ || mark >= block_.marks.size()) return;  // a block inside it ended the sentence
+      // Whitespace before the end tag is the tag's.
+      CommitSpace();
       if (element.original_end_tag.length > 0) {
         Keep(element.end_pos.offset);
         if (!fault_.empty()) return;

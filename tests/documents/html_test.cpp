@@ -69,6 +69,7 @@ const HtmlRow kHtmlRows[] = {
      "<table>the house<tr><td>hello</td></tr></table>"},
     {"inline tags around no text stay whole", "<p><span class=\"a\"><b></b></span></p>\n<p>hola</p>",
      "<p><span class=\"a\"><b></b></span></p>\n<p>hello</p>"},
+    {"whitespace before an end tag stays inside it", "<p>la <b>casa\t</b>hola</p>", "<p>the <b>house\t</b>hello</p>"},
     {"a tag inside a word", "<p>ca<b>sa</b></p>", "<p><b>house</b></p>"},
     {"a windows-1252 page stays windows-1252", "<p>la canci\xF3n caf\xE9</p>", "<p>the song caf\xE9</p>"},
     {"xhtml",
