@@ -16,6 +16,7 @@
 #include "batch/command_options.h"
 #include "batch/text_input.h"
 #include "cache/file_contents.h"
+#include "documents/document_format.h"
 #include "session/default_files.h"
 #include "session/direction_name.h"
 #include "session/session.h"
@@ -71,6 +72,7 @@ struct Options {
   DataAsked data;
   bool word_by_word = false;
   std::optional<unsigned> jobs;
+  DocumentFormat format = DocumentFormat::Auto;
   bool help = false;
   bool version = false;
   std::string input = "-";
@@ -153,6 +155,14 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         options.jobs = jobs;
         break;
       }
+      case OptionId::Format:
+        if (const std::optional<DocumentFormat> format = FormatNamed(optarg)) {
+          options.format = *format;
+        } else {
+          err << "parlavo-translate: unknown format '" << optarg << "' (auto, text, srt or html); try --help\n";
+          return std::nullopt;
+        }
+        break;
       case OptionId::Stats:
         options.stats = true;
         break;
@@ -242,6 +252,36 @@ bool ScanWholeFile(TextInput& input, std::optional<PieceDecoder::Known>& known, 
   return false;
 }
 
+// The figures on standard error, and the note parlavo-launcher left, said
+// once; false when standard error cannot take them.
+bool WriteStats(std::ostream& err, const std::filesystem::path& index, const Session& session,
+                const RunFigures& figures, std::chrono::steady_clock::time_point started) {
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto& phrases = session.phrases_file();
+  err << "Dictionary: " << index.string() << "\n"
+      << "Phrases: " << (phrases ? phrases->lexically_normal().string() : std::string("none")) << "\n"
+      << "Word count: " << figures.word_count << "\n"
+      << "Accuracy: " << AccuracyText(figures.word_count, figures.unknown_words) << "\n"
+      << "Unknown words: " << figures.unknown_words << "\n"
+      << "Guessed words: " << figures.guessed_words << "\n"
+      << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
+  // What parlavo-launcher left to say about this dictionary, said once:
+  // it goes once it was shown.
+  const std::filesystem::path note = index.parent_path() / kLauncherNoteFileName;
+  std::string text;
+  const bool noted = ReadRegularFile(note, text, 1000).ok();
+  if (noted) {
+    text = Printable(text);
+    err << "Note: " << text;
+    if (!text.ends_with('\n')) err << "\n";
+  }
+  err.flush();
+  if (!err) return false;  // nowhere left to say why
+  std::error_code ignored;
+  if (noted) std::filesystem::remove(note, ignored);
+  return true;
+}
+
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
@@ -304,15 +344,40 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     err << "parlavo-translate: note: " << LostLettersNote(files.index.string(), lost) << "\n";
 
   const auto started = std::chrono::steady_clock::now();
+  const RunChoices choices{options->direction, options->keep_punctuation, true,
+                           options->jobs.value_or(0 /* every core */), options->word_by_word};
+  const DocumentFormat format =
+      options->format == DocumentFormat::Auto ? FormatOfName(options->input) : options->format;
+  if (format != DocumentFormat::Text) {
+    // A document is read whole and translated whole: nothing is written
+    // unless all of it is.
+    std::string bytes;
+    for (std::string piece;;) {
+      if (!input.Read(piece, error)) return fail(error);
+      if (piece.empty()) break;
+      if (bytes.size() + piece.size() > kLargestDocument)
+        return fail("the document is larger than " + MegabytesText(kLargestDocument) + ": it is not translated");
+      bytes += piece;
+    }
+    if (input.WholeFile() && (bytes.size() != whole_size || !input.Unchanged())) return fail(kChanged);
+    RunChoices block_choices = choices;
+    block_choices.jobs = 1;  // a block is a sentence: threads would only wait for each other
+    BlockTranslator translator(session, block_choices);
+    std::string translation;
+    if (Status translated = TranslateDocument(format, bytes, translator, translation); !translated.ok())
+      return fail(options->input + ": " + translated.message());
+    errno = 0;
+    out.write(translation.data(), static_cast<std::streamsize>(translation.size()));
+    if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+    if (options->stats && !WriteStats(err, files.index, session, translator.figures(), started)) return 1;
+    session.SaveImage();
+    return 0;
+  }
   // In pieces: the memory a run takes does not grow with its text, and a
   // stream's translation is written as it comes.
   std::optional<Translation> started_run;
   try {
-    started_run.emplace(
-        Translation::OfBytes(session,
-                             RunChoices{options->direction, options->keep_punctuation, true,
-                                        options->jobs.value_or(0 /* every core */), options->word_by_word},
-                             known));
+    started_run.emplace(Translation::OfBytes(session, choices, known));
   } catch (const std::runtime_error& error) {  // its threads could not start
     return fail(error.what());
   }
@@ -350,32 +415,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (const Unwritable unwritable = run.unwritable(); unwritable.characters > 0)
     err << "parlavo-translate: note: " << UnwritableNote(unwritable) << "\n";
 
-  if (options->stats) {
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const RunFigures figures = run.figures();
-    const auto& phrases = session.phrases_file();
-    err << "Dictionary: " << files.index.string() << "\n"
-        << "Phrases: " << (phrases ? phrases->lexically_normal().string() : std::string("none")) << "\n"
-        << "Word count: " << figures.word_count << "\n"
-        << "Accuracy: " << AccuracyText(figures.word_count, figures.unknown_words) << "\n"
-        << "Unknown words: " << figures.unknown_words << "\n"
-        << "Guessed words: " << figures.guessed_words << "\n"
-        << "Translation time: " << ElapsedText(Elapsed(elapsed), " ") << "\n";
-    // What parlavo-launcher left to say about this dictionary, said once:
-    // it goes once it was shown.
-    const std::filesystem::path note = files.index.parent_path() / kLauncherNoteFileName;
-    std::string text;
-    const bool noted = ReadRegularFile(note, text, 1000).ok();
-    if (noted) {
-      text = Printable(text);
-      err << "Note: " << text;
-      if (!text.ends_with('\n')) err << "\n";
-    }
-    err.flush();
-    if (!err) return 1;  // nowhere left to say why
-    std::error_code ignored;
-    if (noted) std::filesystem::remove(note, ignored);
-  }
+  if (options->stats && !WriteStats(err, files.index, session, run.figures(), started)) return 1;
   session.SaveImage();  // after the translation is out: only the next start waits for it
   return 0;
 }

@@ -16,6 +16,7 @@ enum class OptionId {
   NoWordClasses,
   WordByWord,
   Jobs,
+  Format,
   Stats,
   Help,
   Version,
@@ -62,6 +63,12 @@ inline constexpr CommandOption kCommandOptions[] = {
      "translate on N threads at once (default: the cores\n"
      "this process may use); the translation is the same\n"
      "whatever N"},
+    {OptionId::Format, "format", 0, "FORMAT",
+     "what FILE holds: text, srt (SubRip subtitles) or\n"
+     "html (a web page, HTML or XHTML): of a document,\n"
+     "only the text is translated, the rest stays byte\n"
+     "for byte; auto, the default, chooses by the name\n"
+     "(.srt; .html, .htm, .xhtml, .xht; else text)"},
     {OptionId::Stats, "stats", 's', nullptr,
      "write the dictionary used, the word count, the share\n"
      "of words found, the unknown words and the time to\n"

@@ -1,0 +1,40 @@
+#include "documents/document_format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "documents/html.h"
+#include "documents/subrip.h"
+
+namespace parlavo {
+
+std::optional<DocumentFormat> FormatNamed(std::string_view name) {
+  if (name == "auto") return DocumentFormat::Auto;
+  if (name == "text") return DocumentFormat::Text;
+  if (name == "srt") return DocumentFormat::SubRip;
+  if (name == "html") return DocumentFormat::Html;
+  return std::nullopt;
+}
+
+DocumentFormat FormatOfName(std::string_view file_name) {
+  std::string name(file_name);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (name.ends_with(".srt")) return DocumentFormat::SubRip;
+  for (const char* extension : {".html", ".htm", ".xhtml", ".xht"})
+    if (name.ends_with(extension)) return DocumentFormat::Html;
+  return DocumentFormat::Text;
+}
+
+Status TranslateDocument(DocumentFormat format, std::string_view bytes, BlockTranslator& translator,
+                         std::string& translation) {
+  Document document;
+  Status read = format == DocumentFormat::SubRip ? ReadSubRip(bytes, document)
+                : format == DocumentFormat::Html ? ReadHtml(bytes, document)
+                                                 : Status::Error("no reader for a document of text");
+  if (!read.ok()) return read;
+  translation = WriteDocument(document, &translator);
+  return Status::Ok();
+}
+
+}  // namespace parlavo
