@@ -4,40 +4,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "batch/batch_command.h"
+#include "document_command.h"
 #include "test_rows.h"
 #include "test_support.h"
 
 namespace parlavo {
 namespace {
 
-class SubRipTest : public ::testing::Test {
+class SubRipTest : public test::DocumentCommand {
  protected:
   void SetUp() override {
-    dir_ = folder_.path();
-    Write(dir_ / "index",
-          test::Cp1252("house:casa\r\nwhite:blanca\r\nthe:la\r\nhello:hola\r\nworld:mundo\r\nsong:canción\r\n"
-                       "good morning:buenos días\r\n"));
-    Write(dir_ / "word-classes", "es casa n f sg\nes blanca adj\nen house n\nen white adj\n");
+    Use("house:casa\r\nwhite:blanca\r\nthe:la\r\nhello:hola\r\nworld:mundo\r\nsong:canción\r\n"
+        "good morning:buenos días\r\n",
+        "es casa n f sg\nes blanca adj\nen house n\nen white adj\n");
   }
-
-  static void Write(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-
-  int Run(const std::string& name, const std::string& document, std::vector<std::string> arguments) {
-    Write(dir_ / name, document);
-    arguments.insert(arguments.begin(), {"--index", (dir_ / "index").string(), "--no-phrases"});
-    arguments.push_back((dir_ / name).string());
-    std::istringstream in;
-    out_.str("");
-    err_.str("");
-    return RunBatchCommand(arguments, in, out_, err_, {});
-  }
-
-  test::TemporaryFolder folder_;
-  std::filesystem::path dir_;
-  std::ostringstream out_, err_;
 };
 
 struct SubRipRow {
