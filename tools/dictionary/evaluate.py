@@ -253,8 +253,8 @@ def helps(totals, deltas):
     return bool(gains) and min(gains) >= 0 and max(gains) > 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def add_translation_options(parser):
+    """The options naming the program and the data, as every evaluation takes them."""
     parser.add_argument("--index", default="build/default-index")
     parser.add_argument("--translate", default="build/parlavo-translate")
     parser.add_argument("--phrases", default="build/default-phrases",
@@ -265,6 +265,11 @@ def main():
                         help="the tagger's table read beside the phrases, empty for none")
     parser.add_argument("--word-forms", default="build/default-word-forms",
                         help="the word forms read beside the phrases, empty for none")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    add_translation_options(parser)
     parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)

@@ -71,20 +71,6 @@ def sentences(direction, part="training", folder=SET):
     return sorted(rows)
 
 
-def add_translation_options(parser):
-    """The options naming the program and the data, as evaluate.py takes them."""
-    parser.add_argument("--index", default="build/default-index")
-    parser.add_argument("--translate", default="build/parlavo-translate")
-    parser.add_argument("--phrases", default="build/default-phrases",
-                        help="the phrase table, empty for none (default: build/default-phrases)")
-    parser.add_argument("--word-classes", default="build/default-word-classes",
-                        help="the word classes read beside the phrases, empty for none")
-    parser.add_argument("--word-tagger", default="build/default-word-tagger",
-                        help="the tagger's table read beside the phrases, empty for none")
-    parser.add_argument("--word-forms", default="build/default-word-forms",
-                        help="the word forms read beside the phrases, empty for none")
-
-
 def checked_translation_options(args):
     if args.phrases and not os.path.exists(args.phrases):
         args.phrases = "assets/dictionary/starter-phrases"
@@ -100,7 +86,7 @@ def figures(values):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    add_translation_options(parser)
+    evaluate.add_translation_options(parser)
     parser.add_argument("--part", choices=["training", "held-out", "all"], default="training",
                         help="the held-out part only to record figures (default: training)")
     parser.add_argument("--direction", choices=DIRECTIONS, help="one direction only")

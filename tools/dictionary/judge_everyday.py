@@ -159,7 +159,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     commands = parser.add_subparsers(dest="command", required=True)
     packet = commands.add_parser("packet", help="write a judging packet and its key")
-    evaluate_everyday.add_translation_options(packet)
+    evaluate.add_translation_options(packet)
     packet.add_argument("--packet", required=True, help="the file the judge reads")
     packet.add_argument("--key", required=True, help="which of A and B is which program, kept from the judge")
     packet.add_argument("--count", type=int, default=50, help="sentences each way (default: 50)")

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/engine/every_run.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "reference/translation_run.h"
@@ -59,29 +60,8 @@ TEST_P(RecordRuleTest, HoldsInEveryRun) {
   RunOptions options;
   options.keep_punctuation = true;
   options.rules.push_back(std::make_shared<const SaidOnce>());
-  const std::u32string text = U32(row.text);
 
-  TranslationRun reference;
-  reference.Start(text, Direction::EnglishToSpanish, options);
-  reference.TranslateAll(dictionary);
-  EXPECT_EQ(U8(reference.Translation()), row.expected) << "reference";
-  for (std::size_t cut = 1; cut <= text.size(); ++cut) {
-    StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
-    std::u32string output, piece;
-    for (std::size_t at = 0; at < text.size(); at += cut) {
-      streamed.Feed(text.substr(at, cut), piece);
-      output += piece;  // each piece's translation taken away, as callers do
-      piece.clear();
-    }
-    streamed.Finish(piece);
-    output += piece;
-    EXPECT_EQ(U8(output), row.expected) << "pieces of " << cut;
-  }
-  ParallelRun parallel(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options, 2, 4);
-  std::u32string threaded;
-  parallel.Feed(text, threaded);
-  parallel.Finish(threaded);
-  EXPECT_EQ(U8(threaded), row.expected) << "threaded";
+  test::ExpectEveryRunGives(dictionary, Direction::EnglishToSpanish, options, U32(row.text), row.expected, row.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordRule, RecordRuleTest, ::testing::ValuesIn(kRows), test::ByName());

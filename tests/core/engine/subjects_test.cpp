@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/engine/every_run.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "reference/translation_run.h"
@@ -92,19 +93,6 @@ const PersonRow kPersonRows[] = {
     {"capitals stay", false, "VIVO AQU\xC3\x8D", "LIVE HERE"},
 };
 
-template <typename NextSize>
-std::u32string Streamed(StreamedRun& run, std::u32string_view text, NextSize size) {
-  std::u32string output, piece;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = size();
-    run.Feed(text.substr(at, length), piece);
-    output += std::exchange(piece, {});
-    at += length;
-  }
-  run.Finish(piece);
-  return output + piece;
-}
-
 RunOptions Options(bool keep_punctuation, bool phrases) {
   RunOptions options;
   options.keep_punctuation = keep_punctuation;
@@ -122,30 +110,9 @@ class PersonTest : public ::testing::TestWithParam<PersonRow> {};
 TEST_P(PersonTest, EveryRunGivesTheVerbItsPersonAndTense) {
   const PersonRow& row = GetParam();
   const Dictionary dictionary = test::DictionaryOf(kDictionary);
-  const std::u32string text = U32(row.text);
-  for (const bool phrases : {false, true}) {
-    const RunOptions options = Options(row.keep_punctuation, phrases);
-    TranslationRun reference;
-    reference.Start(text, Direction::SpanishToEnglish, options);
-    reference.TranslateAll(dictionary);
-    EXPECT_EQ(U8(reference.Translation()), row.expected) << "reference, phrases " << phrases;
-    for (std::size_t cut = 1; cut <= text.size(); ++cut) {
-      StreamedRun streamed(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options);
-      std::vector<WordRecord> records;
-      streamed.KeepRecords(&records);
-      ASSERT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), row.expected)
-          << "pieces of " << cut << ", phrases " << phrases;
-      EXPECT_EQ(streamed.pieces(), reference.pieces());
-      for (std::size_t r = 1; r < records.size(); ++r)
-        EXPECT_LE(records[r - 1].output_begin + records[r - 1].output_length, records[r].output_begin)
-            << "records in output order, at " << r;
-    }
-    ParallelRun parallel(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options, 2, 4);
-    std::u32string threaded;
-    parallel.Feed(text, threaded);
-    parallel.Finish(threaded);
-    EXPECT_EQ(U8(threaded), row.expected) << "threaded, phrases " << phrases;
-  }
+  for (const bool phrases : {false, true})
+    test::ExpectEveryRunGives(dictionary, Direction::SpanishToEnglish, Options(row.keep_punctuation, phrases),
+                              U32(row.text), row.expected, phrases ? "with phrases" : "without phrases");
 }
 
 INSTANTIATE_TEST_SUITE_P(Person, PersonTest, ::testing::ValuesIn(kPersonRows), test::ByName());
@@ -156,11 +123,11 @@ TEST(Person, WithoutTheFormsTheVerbStays) {
   RunOptions options = Options(false, false);
   options.forms = nullptr;
   StreamedRun streamed(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options);
-  EXPECT_EQ(U8(Streamed(streamed, U32("Vivo aqu\xC3\xAD"), [] { return 64; })), "Live here");
+  EXPECT_EQ(U8(test::Streamed(streamed, U32("Vivo aqu\xC3\xAD"), [] { return 64; })), "Live here");
   options = Options(false, false);
   options.classes = nullptr;
   StreamedRun plain(dictionary, Direction::SpanishToEnglish, LineBreaks::CrLf, options);
-  EXPECT_EQ(U8(Streamed(plain, U32("Vivo aqu\xC3\xAD"), [] { return 64; })), "Live here");
+  EXPECT_EQ(U8(test::Streamed(plain, U32("Vivo aqu\xC3\xAD"), [] { return 64; })), "Live here");
 }
 
 }  // namespace

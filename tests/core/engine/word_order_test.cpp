@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 
+#include "core/engine/every_run.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "reference/translation_run.h"
@@ -152,21 +153,6 @@ const OrderRow kOrderRows[] = {
     {"no compound into a bracket", kEs, false, "sistema de (casas)", "system of (houses)"},
 };
 
-// The streamed run's translation of `text` in pieces of the sizes `size`
-// gives, each piece's translation taken away as a caller writes it out.
-template <typename NextSize>
-std::u32string Streamed(StreamedRun& run, std::u32string_view text, NextSize size) {
-  std::u32string output, piece;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = size();
-    run.Feed(text.substr(at, length), piece);
-    output += std::exchange(piece, {});
-    at += length;
-  }
-  run.Finish(piece);
-  return output + piece;
-}
-
 class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
  protected:
   static RunOptions Options(bool keep_punctuation, bool phrases) {
@@ -181,32 +167,9 @@ class WordOrderTest : public ::testing::TestWithParam<OrderRow> {
 
 TEST_P(WordOrderTest, EveryRunPutsThePairInTheTargetOrder) {
   const OrderRow& row = GetParam();
-  const std::u32string text = U32(row.text);
-  for (const bool phrases : {false, true}) {
-    const RunOptions options = Options(row.keep_punctuation, phrases);
-    TranslationRun reference;
-    reference.Start(text, row.direction, options);
-    reference.TranslateAll(dictionary_);
-    EXPECT_EQ(U8(reference.Translation()), row.expected) << "reference, phrases " << phrases;
-
-    for (std::size_t cut = 1; cut <= text.size(); ++cut) {
-      StreamedRun streamed(dictionary_, row.direction, LineBreaks::CrLf, options);
-      std::vector<WordRecord> records;
-      streamed.KeepRecords(&records);
-      ASSERT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), row.expected)
-          << "pieces of " << cut << ", phrases " << phrases;
-      EXPECT_EQ(streamed.pieces(), reference.pieces());
-      // In output order, none over the next (a word that went has an empty place).
-      for (std::size_t r = 1; r < records.size(); ++r)
-        EXPECT_LE(records[r - 1].output_begin + records[r - 1].output_length, records[r].output_begin)
-            << "records in output order, at " << r;
-    }
-    ParallelRun parallel(dictionary_, row.direction, LineBreaks::CrLf, options, 2, 4);
-    std::u32string threaded;
-    parallel.Feed(text, threaded);
-    parallel.Finish(threaded);
-    EXPECT_EQ(U8(threaded), row.expected) << "threaded, phrases " << phrases;
-  }
+  for (const bool phrases : {false, true})
+    test::ExpectEveryRunGives(dictionary_, row.direction, Options(row.keep_punctuation, phrases), U32(row.text),
+                              row.expected, phrases ? "with phrases" : "without phrases");
 }
 
 INSTANTIATE_TEST_SUITE_P(WordOrder, WordOrderTest, ::testing::ValuesIn(kOrderRows), test::ByName());
@@ -228,7 +191,7 @@ TEST(WordOrder, APhraseAndTheArticleAfterItContractAtEveryCut) {
   ASSERT_EQ(U8(reference.Translation()), expected);
   for (std::size_t cut = 1; cut <= text.size(); ++cut) {
     StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
-    EXPECT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), expected) << "pieces of " << cut;
+    EXPECT_EQ(U8(test::Streamed(streamed, text, [cut] { return cut; })), expected) << "pieces of " << cut;
   }
   // Pieces of every size one after another, as a reader cuts a text at its
   // last space and gives the word it cut on its own.
@@ -236,7 +199,7 @@ TEST(WordOrder, APhraseAndTheArticleAfterItContractAtEveryCut) {
   for (int trial = 0; trial < 300; ++trial) {
     StreamedRun streamed(dictionary, Direction::EnglishToSpanish, LineBreaks::CrLf, options);
     const auto size = [&random] { return std::uniform_int_distribution<std::size_t>(1, 12)(random); };
-    EXPECT_EQ(U8(Streamed(streamed, text, size)), expected) << "trial " << trial;
+    EXPECT_EQ(U8(test::Streamed(streamed, text, size)), expected) << "trial " << trial;
   }
 }
 
