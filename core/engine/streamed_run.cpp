@@ -1,5 +1,7 @@
 #include "engine/streamed_run.h"
 
+#include <utility>
+
 #include "dictionary/word_hash.h"
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
@@ -36,6 +38,7 @@ void StreamedRun::Restart() {
   guessed_count_ = 0;
   capital_next_ = false;
   tense_next_ = Tense::None;
+  subject_next_ = {};
   batch_.Clear(records_ != nullptr);
 }
 
@@ -151,6 +154,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
+    const Subject subject = std::exchange(subject_next_, {});
     capital_next_ = false;
     tense_next_ = Tense::None;
     const std::size_t unit = batch_.records.size();
@@ -158,12 +162,17 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     if (taken == 0) {  // it waits for the words that follow it
       capital_next_ = capital;
       tense_next_ = tense;
+      subject_next_ = subject;
       break;
     }
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
     i += taken;
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+    if (subject.applies() && options_.forms)  // "I" gave its person to the verb after it
+      if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, subject, tense, typed, batch_, unit);
+          waits.applies())
+        subject_next_ = waits;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
     for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
     // The rules reach back one record at most (the "de" that an article
@@ -188,8 +197,9 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
   if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
     if (const LittleWord little = LittleWordOf(direction_, Ahead(i), Ahead(i + 1), KindOf(i + 1)); little.applies) {
       if (ApplyLittleWord(little, batch_, TranslateOne(i)))
-        capital_next_ = IsCapitalLetter(words_[i].word.core.front());
+        capital_next_ = PronounGivesCapital(words_[i].word.core, batch_);
       tense_next_ = little.tense;
+      subject_next_ = little.subject;
       return 1;
     }
   }

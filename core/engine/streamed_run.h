@@ -11,6 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
+#include "engine/rules/subjects.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 #include "engine/word_record.h"
@@ -150,6 +151,7 @@ class StreamedRun {
   std::size_t guessed_count_ = 0;
   bool capital_next_ = false;  // a word that went had a capital: what follows takes it
   Tense tense_next_{};         // a "will" that went: what follows takes its tense (rules/tenses.h)
+  Subject subject_next_;       // a subject that went: the verb that follows takes its person
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
@@ -37,12 +38,17 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   // A word that went gives its capital to what follows it.
   const bool capital = capital_next_;
   const Tense tense = tense_next_;
+  const Subject subject = std::exchange(subject_next_, {});
   capital_next_ = false;
   tense_next_ = Tense::None;
   const std::size_t unit = batch_.records.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+  if (subject.applies() && options_.forms)
+    if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, subject, tense, typed, batch_, unit);
+        waits.applies())
+      subject_next_ = waits;
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
   for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
   if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
@@ -73,8 +79,9 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
       little.applies) {
     Translate(dictionary, *word);
     if (ApplyLittleWord(little, batch_, batch_.records.back()))
-      capital_next_ = IsCapitalLetter(word->word.core.front());
+      capital_next_ = PronounGivesCapital(word->word.core, batch_);
     tense_next_ = little.tense;
+    subject_next_ = little.subject;
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
     complete_ = chars_done_ >= text_.size();

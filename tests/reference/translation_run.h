@@ -10,6 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/rules/subjects.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
@@ -69,6 +70,7 @@ class TranslationRun {
   RemovedMarks marks_;              // with phrases or word order: where a mark was removed
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
+  Subject subject_next_;            // a subject that went: the verb that follows takes its person
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
   RecordBatch batch_;               // the records of the whole text, written when it is complete

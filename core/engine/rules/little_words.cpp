@@ -47,10 +47,14 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
     rule = {true, U"", Tense::Future};
   else if (code == Code(U"would"))
     rule = {true, U"", Tense::Conditional};
-  else if (code == Code(U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
-    rule = {true, U""};
-  else if (code == Code(U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
-    rule = {true, U""};
+  else if (const Subject subject = SubjectOf(typed); subject.applies()) {  // "it shows" is "muestra"
+    rule = {true, U"", Tense::None, false, subject};
+    const std::uint64_t next_code = FoldedCode(following);
+    if (next_code == Code(U"do") || next_code == Code(U"does") || next_code == Code(U"did")) return rule;
+    // After a pronoun that is only ever a subject, a word the classes call a
+    // noun is a verb: "she works", "they play".
+    if (next_kind == WordClasses::Kind::Noun && code != Code(U"it") && code != Code(U"you")) return rule;
+  }
   else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};

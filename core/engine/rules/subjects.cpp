@@ -1,0 +1,128 @@
+#include "engine/rules/subjects.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/rules/rule_text.h"
+#include "text/letter_case.h"
+
+namespace parlavo {
+
+using rules::Code;
+using rules::FoldedCode;
+using rules::InCaseOf;
+using rules::WordEnd;
+
+Subject SubjectOf(std::u32string_view typed) {
+  switch (FoldedCode(typed)) {
+    case Code(U"i"): return {Person::First, Number::Singular};
+    case Code(U"you"): return {Person::Second, Number::Singular};
+    case Code(U"he"):
+    case Code(U"she"):
+    case Code(U"it"): return {Person::Third, Number::Singular};
+    case Code(U"we"): return {Person::First, Number::Plural};
+    case Code(U"they"): return {Person::Third, Number::Plural};
+    default: return {};
+  }
+}
+
+bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
+  if (typed.empty() || !IsCapitalLetter(typed.front())) return false;
+  if (FoldedCode(typed) != Code(U"i")) return true;
+  // The pronoun's record is the last; the one before it tells whether a sentence starts.
+  if (batch.records.size() < 2) return true;
+  const RunRecord& before = batch.records[batch.records.size() - 2];
+  if (before.line_end) return true;
+  return std::any_of(before.after.begin(), before.after.end(),
+                     [](char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == U':'; });
+}
+
+namespace {
+
+VerbTense SpanishTense(Tense tense) {
+  switch (tense) {
+    case Tense::Future: return VerbTense::Future;
+    case Tense::Conditional: return VerbTense::Conditional;
+    default: return VerbTense::None;
+  }
+}
+
+// The English verb's tense as Spanish says it: the simple past is the
+// preterite; none where `typed` is no verb's finite form.
+// `lemma` becomes the verb's.
+VerbTense EnglishTense(const WordForms& forms, std::u32string_view typed, std::vector<WordForms::Analysis>& readings,
+                       std::u32string_view& lemma) {
+  forms.Analyses(Language::English, typed, readings);
+  VerbTense found = VerbTense::None;
+  for (const WordForms::Analysis& reading : readings) {
+    if (reading.features.category != WordCategory::Verb) continue;
+    lemma = reading.lemma;
+    if (reading.features.tense == VerbTense::Past) return VerbTense::Preterite;
+    if (reading.features.tense == VerbTense::Present || reading.features.tense == VerbTense::Infinitive)
+      found = VerbTense::Present;
+  }
+  return found;
+}
+
+bool IsFinite(VerbTense tense) {
+  return tense == VerbTense::Present || tense == VerbTense::Preterite || tense == VerbTense::Imperfect ||
+         tense == VerbTense::Future || tense == VerbTense::Conditional;
+}
+
+}  // namespace
+
+Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
+                     std::u32string_view typed, RecordBatch& batch, std::size_t first) {
+  // The little words between a subject and its verb.
+  switch (FoldedCode(typed)) {
+    case Code(U"will"):
+    case Code(U"would"):
+    case Code(U"not"): return subject;
+    case Code(U"do"):
+    case Code(U"does"): return {subject.person, subject.number, VerbTense::Present};
+    case Code(U"did"): return {subject.person, subject.number, VerbTense::Preterite};
+    default: break;
+  }
+  const auto is_letter = [](char32_t c) { return IsSmallLetter(c) || IsCapitalLetter(c); };
+  std::size_t r = first, begin = 0;
+  for (; r < batch.records.size(); ++r) {
+    const std::u32string_view value = batch.Value(batch.records[r]);
+    begin = static_cast<std::size_t>(std::find_if(value.begin(), value.end(), is_letter) - value.begin());
+    if (begin < value.size()) break;
+  }
+  if (r == batch.records.size()) return subject;
+  RunRecord& record = batch.records[r];
+  const std::size_t end = WordEnd(batch.Value(record), begin);
+  const std::u32string_view spanish = batch.Value(record).substr(begin, end - begin);
+
+  thread_local std::vector<WordForms::Analysis> readings;
+  std::u32string_view english;  // the English verb's lemma
+  VerbTense wanted = typed.empty() ? VerbTense::None : EnglishTense(forms, typed, readings, english);
+  if (subject.tense != VerbTense::None) wanted = subject.tense;
+  if (tense != Tense::None) wanted = SpanishTense(tense);
+  // The Spanish verb: the translation's lemma, or the infinitive the English
+  // verb has; where English says no tense (a modal), the translation's.
+  std::u32string lemma;
+  forms.Analyses(Language::Spanish, spanish, readings);
+  for (const WordForms::Analysis& reading : readings)
+    if (reading.features.category == WordCategory::Verb) {
+      lemma = reading.lemma;
+      if (wanted == VerbTense::None && IsFinite(reading.features.tense))
+        wanted = reading.features.tense;
+      break;
+    }
+  for (const std::u32string_view verb : {typed, english})
+    if (lemma.empty() && !verb.empty())
+      if (const auto infinitive = classes.SpanishInfinitive(verb)) lemma = *infinitive;
+  if (lemma.empty() || wanted == VerbTense::None) return {};
+  const WordFeatures features{
+      .category = WordCategory::Verb, .tense = wanted, .person = subject.person, .number = subject.number};
+  const auto form = forms.Form(Language::Spanish, lemma, features);
+  if (!form) return {};
+  batch.ReplaceInValue(record, begin, end, InCaseOf(*form, spanish));
+  record.word.features = features;
+  return {};
+}
+
+}  // namespace parlavo

@@ -1,0 +1,46 @@
+#pragma once
+
+// The subject before a verb, into Spanish: a subject pronoun before a verb
+// goes, as Spanish leaves the subject to the verb's form, and the verb
+// takes its person and number and the English tense. "you" is the second
+// person singular (tú): "you work" is "trabajas". Reads the pronoun as
+// typed, the English verb's forms and the Spanish verb's; rewrites the first
+// word of the verb's records.
+#include <cstddef>
+#include <string_view>
+
+#include "dictionary/word_classes.h"
+#include "dictionary/word_features.h"
+#include "dictionary/word_forms.h"
+#include "engine/rules/tenses.h"
+#include "engine/run_record.h"
+
+namespace parlavo {
+
+// What a subject before it leaves a verb to take: its person and number,
+// and the tense a "do", "does" or "did" between them gave.
+struct Subject {
+  Person person = Person::None;
+  Number number = Number::None;
+  VerbTense tense = VerbTense::None;
+  bool applies() const { return person != Person::None; }
+};
+// The person and number of a subject pronoun (I, you, he, she, it, we,
+// they); none for another word.
+Subject SubjectOf(std::u32string_view typed);
+// Whether a subject pronoun that went gives its capital to what follows:
+// "It works" is "Funciona", but "I" has one wherever it stands, and gives
+// it only where a sentence starts (the text's start, a line's, after . ! ?).
+bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch);
+// The subject applied to the verb of the records from `first` on, the
+// translation of the English `typed` (empty: of more than one word), after
+// the tense a "will" or "would" gave it. The present stays the present, the
+// simple past becomes the preterite ("I bought" is "compré"), the future and
+// the conditional take the person ("we will show" is "mostraremos"). Returns
+// the subject that still waits for its verb: over "will", "would", "do",
+// "does", "did" and "not" ("I did not understand" is "no entendí"), and
+// before the first word.
+Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
+                     std::u32string_view typed, RecordBatch& batch, std::size_t first);
+
+}  // namespace parlavo

@@ -1,0 +1,131 @@
+// From English, a subject pronoun before a verb goes and the Spanish verb
+// takes its person, number and the English tense, in every run alike: the
+// reference run, the streamed run at every cut and the threaded run.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "engine/parallel_run.h"
+#include "engine/streamed_run.h"
+#include "reference/translation_run.h"
+#include "test_rows.h"
+#include "test_support.h"
+
+namespace parlavo {
+namespace {
+
+using test::U32;
+using test::U8;
+
+constexpr const char* kDictionary =
+    "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
+    "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
+    "house:casa\r\nbig:grande\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
+constexpr const char* kClasses =
+    "en work v trabajar\nen works n\nen big adj\nen live v\nen bought v comprar\nen buy v\nen show v\nen understand v\n"
+    "en do v\nen does v\nen did v\nen can v\nen install v\nen will v\nen would v\nen house n\n"
+    "es mostrar v mostrará mostraría\nes comprar v comprará compraría\nes casa n f sg\n";
+// Two Spanish conjugations cut short, "entender" and "poder" with their
+// stems' changes, and the English verbs' present and past.
+constexpr const char* kForms =
+    "parlavo word forms 1\n"
+    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p2.sg:2:as v.pri.p3.sg:2:a v.pri.p1.pl:2:amos v.pri.p3.pl:2:an "
+    "v.ifi.p1.sg:2:\xC3\xA9 v.ifi.p3.sg:2:\xC3\xB3 v.fti.p1.pl:0:emos v.fti.p3.sg:0:\xC3\xA1 "
+    "v.cni.p3.pl:0:\xC3\xAD"
+    "an v.cni.p3.sg:0:\xC3\xAD"
+    "a v.pp.m.sg:1:do\n"  // 0
+    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e\n"                                  // 1
+    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"                     // 2
+    "p v.inf:0: v.pri.p2.sg:4:uedes v.pri.p3.sg:4:uede\n"                                             // 3
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed\n"                                              // 4
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                                           // 5
+    "\n"
+    "es trabajar 0\nes comprar 0\nes mostrar 0\nes vivir 1\nes entender 2\nes poder 3\n"
+    "en work 4\nen live 4\nen show 4\nen understand 4\nen buy 5\n";
+
+struct SubjectRow {
+  const char* name;
+  bool keep_punctuation;
+  const char* text;
+  const char* expected;
+};
+
+const SubjectRow kSubjectRows[] = {
+    {"I and the present", false, "I work", "Trabajo"},
+    {"I within a sentence gives no capital", false, "then I work", "entonces trabajo"},
+    {"I after a kept full stop gives its capital", true, "Then I work. I work!", "Entonces trabajo. Trabajo!"},
+    {"you is the second person singular", false, "you work", "trabajas"},
+    {"we and a verb of another conjugation", false, "we live", "vivimos"},
+    {"a verb the classes call a noun, by the English verb's lemma", false, "she works", "trabaja"},
+    {"they", false, "They work", "Trabajan"},
+    {"the simple past is the preterite", false, "I bought", "Compr\xC3\xA9"},
+    {"the preterite of the third person", false, "he bought", "compr\xC3\xB3"},
+    {"will takes the person", false, "we will show", "mostraremos"},
+    {"would takes the person", false, "they would buy", "comprar\xC3\xAD"
+                                                      "an"},
+    {"do not, and the present in the person", false, "I do not understand", "No entiendo"},
+    {"does not", false, "she does not understand", "no entiende"},
+    {"did not, and the preterite", false, "I did not understand", "No entend\xC3\xAD"},
+    {"a modal takes the person", false, "you can install", "puedes instalar"},
+    {"it stays the third person", false, "It can install", "Puede instalar"},
+    {"a verb of no known forms stays", false, "we install", "instalar"},
+    {"the verb in capitals", false, "WE WORK", "TRABAJAMOS"},
+    {"a pronoun before an adjective stays", false, "they big", "ellos grande"},
+    {"never across a line end", false, "we\nlive", "nosotros\r\nvivir"},
+    {"never across a kept mark", true, "we, live", "nosotros, vivir"},
+    {"the subject reaches only its own verb", false, "we live then work", "vivimos entonces trabajar"},
+};
+
+template <typename NextSize>
+std::u32string Streamed(StreamedRun& run, std::u32string_view text, NextSize size) {
+  std::u32string output, piece;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = size();
+    run.Feed(text.substr(at, length), piece);
+    output += std::exchange(piece, {});
+    at += length;
+  }
+  run.Finish(piece);
+  return output + piece;
+}
+
+class SubjectTest : public ::testing::TestWithParam<SubjectRow> {
+ protected:
+  static RunOptions Options(bool keep_punctuation) {
+    RunOptions options;
+    options.keep_punctuation = keep_punctuation;
+    options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
+    auto forms = std::make_shared<WordForms>();
+    const Status status = WordForms::FromBytes(kForms, *forms);
+    EXPECT_TRUE(status.ok()) << status.message();
+    options.forms = std::move(forms);
+    return options;
+  }
+  const Dictionary dictionary_ = test::DictionaryOf(kDictionary);
+};
+
+TEST_P(SubjectTest, EveryRunGivesTheVerbItsSubject) {
+  const SubjectRow& row = GetParam();
+  const std::u32string text = U32(row.text);
+  const RunOptions options = Options(row.keep_punctuation);
+  constexpr Direction kEn = Direction::EnglishToSpanish;
+  TranslationRun reference;
+  reference.Start(text, kEn, options);
+  reference.TranslateAll(dictionary_);
+  EXPECT_EQ(U8(reference.Translation()), row.expected) << "reference";
+  for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+    StreamedRun streamed(dictionary_, kEn, LineBreaks::CrLf, options);
+    ASSERT_EQ(U8(Streamed(streamed, text, [cut] { return cut; })), row.expected) << "pieces of " << cut;
+  }
+  ParallelRun parallel(dictionary_, kEn, LineBreaks::CrLf, options, 2, 4);
+  std::u32string threaded;
+  parallel.Feed(text, threaded);
+  parallel.Finish(threaded);
+  EXPECT_EQ(U8(threaded), row.expected) << "threaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Subjects, SubjectTest, ::testing::ValuesIn(kSubjectRows), test::ByName());
+
+}  // namespace
+}  // namespace parlavo
