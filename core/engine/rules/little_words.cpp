@@ -50,7 +50,7 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
   else if (const Subject subject = SubjectOf(typed); subject.applies()) {  // "it shows" is "muestra"
     rule = {true, U"", Tense::None, false, subject};
     const std::uint64_t next_code = FoldedCode(following);
-    if (next_code == Code(U"do") || next_code == Code(U"does") || next_code == Code(U"did")) return rule;
+    if ((next_code != Code(U"not") && BetweenSubjectAndVerb(next_code)) || next_code == Code(U"can't")) return rule;
     // After a pronoun that is only ever a subject, a word the classes call a
     // noun is a verb: "she works", "they play".
     if (next_kind == WordClasses::Kind::Noun && code != Code(U"it") && code != Code(U"you")) return rule;

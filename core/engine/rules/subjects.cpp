@@ -27,6 +27,23 @@ Subject SubjectOf(std::u32string_view typed) {
   }
 }
 
+std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code) {
+  switch (code) {
+    case Code(U"will"):
+    case Code(U"would"):
+    case Code(U"not"): return VerbTense::None;
+    case Code(U"do"):
+    case Code(U"does"):
+    case Code(U"don't"):
+    case Code(U"doesn't"): return VerbTense::Present;
+    case Code(U"did"):
+    case Code(U"didn't"): return VerbTense::Preterite;
+    case Code(U"won't"): return VerbTense::Future;
+    case Code(U"wouldn't"): return VerbTense::Conditional;
+    default: return std::nullopt;
+  }
+}
+
 bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
   if (typed.empty() || !IsCapitalLetter(typed.front())) return false;
   if (FoldedCode(typed) != Code(U"i")) return true;
@@ -74,26 +91,22 @@ bool IsFinite(VerbTense tense) {
 
 Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
                      std::u32string_view typed, RecordBatch& batch, std::size_t first) {
-  // The little words between a subject and its verb.
-  switch (FoldedCode(typed)) {
-    case Code(U"will"):
-    case Code(U"would"):
-    case Code(U"not"): return subject;
-    case Code(U"do"):
-    case Code(U"does"): return {subject.person, subject.number, VerbTense::Present};
-    case Code(U"did"): return {subject.person, subject.number, VerbTense::Preterite};
-    default: break;
-  }
+  if (const auto between = BetweenSubjectAndVerb(FoldedCode(typed)))
+    return {subject.person, subject.number, *between == VerbTense::None ? subject.tense : *between};
+  // The first word of the translation, past a "no".
   const auto is_letter = [](char32_t c) { return IsSmallLetter(c) || IsCapitalLetter(c); };
-  std::size_t r = first, begin = 0;
+  std::size_t r = first, begin = 0, end = 0;
   for (; r < batch.records.size(); ++r) {
     const std::u32string_view value = batch.Value(batch.records[r]);
-    begin = static_cast<std::size_t>(std::find_if(value.begin(), value.end(), is_letter) - value.begin());
+    for (begin = 0;; begin = end) {
+      begin = static_cast<std::size_t>(std::find_if(value.begin() + begin, value.end(), is_letter) - value.begin());
+      end = WordEnd(value, begin);
+      if (begin == value.size() || FoldedCode(value.substr(begin, end - begin)) != Code(U"no")) break;
+    }
     if (begin < value.size()) break;
   }
   if (r == batch.records.size()) return subject;
   RunRecord& record = batch.records[r];
-  const std::size_t end = WordEnd(batch.Value(record), begin);
   const std::u32string_view spanish = batch.Value(record).substr(begin, end - begin);
 
   thread_local std::vector<WordForms::Analysis> readings;
@@ -105,13 +118,14 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
   // verb has; where English says no tense (a modal), the translation's.
   std::u32string lemma;
   forms.Analyses(Language::Spanish, spanish, readings);
+  VerbTense spanish_tense = VerbTense::None;
   for (const WordForms::Analysis& reading : readings)
     if (reading.features.category == WordCategory::Verb) {
-      lemma = reading.lemma;
-      if (wanted == VerbTense::None && IsFinite(reading.features.tense))
-        wanted = reading.features.tense;
-      break;
+      if (lemma.empty()) lemma = reading.lemma;
+      if (spanish_tense == VerbTense::None && IsFinite(reading.features.tense) && reading.lemma == lemma)
+        spanish_tense = reading.features.tense;
     }
+  if (wanted == VerbTense::None) wanted = spanish_tense;
   for (const std::u32string_view verb : {typed, english})
     if (lemma.empty() && !verb.empty())
       if (const auto infinitive = classes.SpanishInfinitive(verb)) lemma = *infinitive;

@@ -7,6 +7,8 @@
 // typed, the English verb's forms and the Spanish verb's; rewrites the first
 // word of the verb's records.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "dictionary/word_classes.h"
@@ -28,6 +30,11 @@ struct Subject {
 // The person and number of a subject pronoun (I, you, he, she, it, we,
 // they); none for another word.
 Subject SubjectOf(std::u32string_view typed);
+// The tense a word between a subject and its verb gives the verb (Future
+// for "won't", Present for "do" and "don't", Preterite for "did"); None
+// for a word that gives none ("will", "not"), and nullopt for a word that
+// is none of them. `code` is the word's FoldedCode.
+std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code);
 // Whether a subject pronoun that went gives its capital to what follows:
 // "It works" is "Funciona", but "I" has one wherever it stands, and gives
 // it only where a sentence starts (the text's start, a line's, after . ! ?).
@@ -37,9 +44,9 @@ bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch);
 // the tense a "will" or "would" gave it. The present stays the present, the
 // simple past becomes the preterite ("I bought" is "compré"), the future and
 // the conditional take the person ("we will show" is "mostraremos"). Returns
-// the subject that still waits for its verb: over "will", "would", "do",
-// "does", "did" and "not" ("I did not understand" is "no entendí"), and
-// before the first word.
+// the subject that still waits for its verb: over the words between them
+// ("I did not understand" is "no entendí"), and before the first word. A
+// "no" before the verb in its translation ("can't": "no puede") is passed.
 Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
                      std::u32string_view typed, RecordBatch& batch, std::size_t first);
 

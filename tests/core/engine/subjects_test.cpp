@@ -21,7 +21,7 @@ using test::U8;
 constexpr const char* kDictionary =
     "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
     "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
-    "house:casa\r\nbig:grande\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
+    "house:casa\r\nbig:grande\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
     "en work v trabajar\nen works n\nen big adj\nen live v\nen bought v comprar\nen buy v\nen show v\nen understand v\n"
     "en do v\nen does v\nen did v\nen can v\nen install v\nen will v\nen would v\nen house n\n"
@@ -37,7 +37,7 @@ constexpr const char* kForms =
     "a v.pp.m.sg:1:do\n"  // 0
     "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e\n"                                  // 1
     "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"                     // 2
-    "p v.inf:0: v.pri.p2.sg:4:uedes v.pri.p3.sg:4:uede\n"                                             // 3
+    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p2.sg:4:uedes v.pri.p3.sg:4:uede\n"                                             // 3
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed\n"                                              // 4
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                                           // 5
     "\n"
@@ -67,6 +67,9 @@ const SubjectRow kSubjectRows[] = {
     {"do not, and the present in the person", false, "I do not understand", "No entiendo"},
     {"does not", false, "she does not understand", "no entiende"},
     {"did not, and the preterite", false, "I did not understand", "No entend\xC3\xAD"},
+    {"don't", false, "we don't live", "no vivimos"},
+    {"didn't gives the preterite", false, "I didn't buy", "No compr\xC3\xA9"},
+    {"can't, past its no", false, "I can't install", "No puedo instalar"},
     {"a modal takes the person", false, "you can install", "puedes instalar"},
     {"it stays the third person", false, "It can install", "Puede instalar"},
     {"a verb of no known forms stays", false, "we install", "instalar"},
