@@ -111,16 +111,17 @@ def training_sides():
 
 def run_parlavo(lines, direction, args, phrases=None, options=()):
     """parlavo-translate's output for each line (`args` names the program and
-    the dictionary, and the word classes if any; no phrases without a phrase
+    the dictionary, and the word classes and forms if any; no phrases without a phrase
     table), and its statistics."""
     with tempfile.TemporaryDirectory() as folder:
         option = ["--no-phrases"]
         if phrases:
             # The word classes are read beside the phrase table.
             shutil.copy(phrases, os.path.join(folder, "phrases"))
-            classes = getattr(args, "word_classes", "")
-            if classes and os.path.exists(classes):
-                shutil.copy(classes, os.path.join(folder, "word-classes"))
+            for name in ("word_classes", "word_forms"):
+                table = getattr(args, name, "")
+                if table and os.path.exists(table):
+                    shutil.copy(table, os.path.join(folder, name.replace("_", "-")))
             option = ["--phrases", os.path.join(folder, "phrases")]
         result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] +
                                 option + list(options),
@@ -255,6 +256,8 @@ def main():
                         help="the phrase table, empty for none (default: build/default-phrases)")
     parser.add_argument("--word-classes", default="build/default-word-classes",
                         help="the word classes read beside the phrases, empty for none")
+    parser.add_argument("--word-forms", default="build/default-word-forms",
+                        help="the word forms read beside the phrases, empty for none")
     parser.add_argument("--word-by-word", action="store_true", help="each word in its place")
     parser.add_argument("--part", choices=["held-out", "training", "all"], default="held-out")
     parser.add_argument("--top", type=int, default=50)

@@ -79,6 +79,8 @@ def add_translation_options(parser):
                         help="the phrase table, empty for none (default: build/default-phrases)")
     parser.add_argument("--word-classes", default="build/default-word-classes",
                         help="the word classes read beside the phrases, empty for none")
+    parser.add_argument("--word-forms", default="build/default-word-forms",
+                        help="the word forms read beside the phrases, empty for none")
 
 
 def checked_translation_options(args):
