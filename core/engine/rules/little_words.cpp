@@ -54,8 +54,7 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
     // After a pronoun that is only ever a subject, a word the classes call a
     // noun is a verb: "she works", "they play".
     if (next_kind == WordClasses::Kind::Noun && code != Code(U"it") && code != Code(U"you")) return rule;
-  }
-  else if (IsModal(code))
+  } else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};
   return rule;

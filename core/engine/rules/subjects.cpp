@@ -16,14 +16,20 @@ using rules::WordEnd;
 
 Subject SubjectOf(std::u32string_view typed) {
   switch (FoldedCode(typed)) {
-    case Code(U"i"): return {Person::First, Number::Singular};
-    case Code(U"you"): return {Person::Second, Number::Singular};
+    case Code(U"i"):
+      return {Person::First, Number::Singular};
+    case Code(U"you"):
+      return {Person::Third, Number::Singular};
     case Code(U"he"):
     case Code(U"she"):
-    case Code(U"it"): return {Person::Third, Number::Singular};
-    case Code(U"we"): return {Person::First, Number::Plural};
-    case Code(U"they"): return {Person::Third, Number::Plural};
-    default: return {};
+    case Code(U"it"):
+      return {Person::Third, Number::Singular};
+    case Code(U"we"):
+      return {Person::First, Number::Plural};
+    case Code(U"they"):
+      return {Person::Third, Number::Plural};
+    default:
+      return {};
   }
 }
 
@@ -31,16 +37,22 @@ std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code) {
   switch (code) {
     case Code(U"will"):
     case Code(U"would"):
-    case Code(U"not"): return VerbTense::None;
+    case Code(U"not"):
+      return VerbTense::None;
     case Code(U"do"):
     case Code(U"does"):
     case Code(U"don't"):
-    case Code(U"doesn't"): return VerbTense::Present;
+    case Code(U"doesn't"):
+      return VerbTense::Present;
     case Code(U"did"):
-    case Code(U"didn't"): return VerbTense::Preterite;
-    case Code(U"won't"): return VerbTense::Future;
-    case Code(U"wouldn't"): return VerbTense::Conditional;
-    default: return std::nullopt;
+    case Code(U"didn't"):
+      return VerbTense::Preterite;
+    case Code(U"won't"):
+      return VerbTense::Future;
+    case Code(U"wouldn't"):
+      return VerbTense::Conditional;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -59,9 +71,12 @@ namespace {
 
 VerbTense SpanishTense(Tense tense) {
   switch (tense) {
-    case Tense::Future: return VerbTense::Future;
-    case Tense::Conditional: return VerbTense::Conditional;
-    default: return VerbTense::None;
+    case Tense::Future:
+      return VerbTense::Future;
+    case Tense::Conditional:
+      return VerbTense::Conditional;
+    default:
+      return VerbTense::None;
   }
 }
 
@@ -75,11 +90,28 @@ VerbTense EnglishTense(const WordForms& forms, std::u32string_view typed, std::v
   for (const WordForms::Analysis& reading : readings) {
     if (reading.features.category != WordCategory::Verb) continue;
     lemma = reading.lemma;
-    if (reading.features.tense == VerbTense::Past) return VerbTense::Preterite;
+    // "was" and "were" say what was going on ("estaba", "era") more often than what happened.
+    if (reading.features.tense == VerbTense::Past) return lemma == U"be" ? VerbTense::Imperfect : VerbTense::Preterite;
     if (reading.features.tense == VerbTense::Present || reading.features.tense == VerbTense::Infinitive)
       found = VerbTense::Present;
   }
   return found;
+}
+
+bool IsModal(std::uint64_t code) {
+  switch (code) {
+    case Code(U"can"):
+    case Code(U"could"):
+    case Code(U"must"):
+    case Code(U"should"):
+    case Code(U"may"):
+    case Code(U"might"):
+    case Code(U"cannot"):
+    case Code(U"can't"):
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsFinite(VerbTense tense) {
@@ -111,7 +143,9 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
 
   thread_local std::vector<WordForms::Analysis> readings;
   std::u32string_view english;  // the English verb's lemma
-  VerbTense wanted = typed.empty() ? VerbTense::None : EnglishTense(forms, typed, readings, english);
+  // A modal says its tense in its translation ("should": "debería").
+  VerbTense wanted =
+      typed.empty() || IsModal(FoldedCode(typed)) ? VerbTense::None : EnglishTense(forms, typed, readings, english);
   if (subject.tense != VerbTense::None) wanted = subject.tense;
   if (tense != Tense::None) wanted = SpanishTense(tense);
   // The Spanish verb: the translation's lemma, or the infinitive the English

@@ -2,8 +2,10 @@
 
 // The subject before a verb, into Spanish: a subject pronoun before a verb
 // goes, as Spanish leaves the subject to the verb's form, and the verb
-// takes its person and number and the English tense. "you" is the second
-// person singular (tú): "you work" is "trabajas". Reads the pronoun as
+// takes its person and number and the English tense. "you" is usted, the
+// third person singular ("you work" is "trabaja"), as manuals and the
+// programs' texts address their reader: tú read worse there, and no better
+// in everyday talk. Reads the pronoun as
 // typed, the English verb's forms and the Spanish verb's; rewrites the first
 // word of the verb's records.
 #include <cstddef>

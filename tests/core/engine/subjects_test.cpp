@@ -21,26 +21,33 @@ using test::U8;
 constexpr const char* kDictionary =
     "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
     "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
-    "house:casa\r\nbig:grande\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
+    "house:casa\r\nbig:grande\r\nwere:fueron\r\nshould:deber\xC3\xAD"
+    "a\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
     "en work v trabajar\nen works n\nen big adj\nen live v\nen bought v comprar\nen buy v\nen show v\nen understand v\n"
-    "en do v\nen does v\nen did v\nen can v\nen install v\nen will v\nen would v\nen house n\n"
+    "en were v\nen should v\nen do v\nen does v\nen did v\nen can v\nen install v\nen will v\nen would v\nen house n\n"
     "es mostrar v mostrará mostraría\nes comprar v comprará compraría\nes casa n f sg\n";
-// Two Spanish conjugations cut short, "entender" and "poder" with their
-// stems' changes, and the English verbs' present and past.
+// Spanish conjugations cut short, "entender" and "poder" with their stems'
+// changes, "ser" and "deber", and the English verbs' present and past.
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     "p v.inf:0: v.pri.p1.sg:2:o v.pri.p2.sg:2:as v.pri.p3.sg:2:a v.pri.p1.pl:2:amos v.pri.p3.pl:2:an "
     "v.ifi.p1.sg:2:\xC3\xA9 v.ifi.p3.sg:2:\xC3\xB3 v.fti.p1.pl:0:emos v.fti.p3.sg:0:\xC3\xA1 "
     "v.cni.p3.pl:0:\xC3\xAD"
     "an v.cni.p3.sg:0:\xC3\xAD"
-    "a v.pp.m.sg:1:do\n"  // 0
-    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e\n"                                  // 1
-    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"                     // 2
-    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p2.sg:4:uedes v.pri.p3.sg:4:uede\n"                                             // 3
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed\n"                                              // 4
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                                           // 5
+    "a v.pp.m.sg:1:do\n"                                                           // 0
+    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e\n"              // 1
+    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"  // 2
+    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p3.sg:4:uede v.pri.p1.pl:2:emos\n"        // 3
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed\n"                           // 4
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                        // 5
+    "p v.inf:0: v.pii.p3.pl:3:eran v.ifi.p3.pl:3:fueron\n"                         // 6
+    "p v.inf:0: v.pres:2:are v.past:2:were\n"                                      // 7
+    "p v.inf:0: v.pri.p1.pl:2:emos v.cni.p3.sg:0:\xC3\xAD"
+    "a v.cni.p1.pl:0:\xC3\xAD"
+    "amos\n"  // 8
     "\n"
+    "es ser 6\nen be 7\nes deber 8\n"
     "es trabajar 0\nes comprar 0\nes mostrar 0\nes vivir 1\nes entender 2\nes poder 3\n"
     "en work 4\nen live 4\nen show 4\nen understand 4\nen buy 5\n";
 
@@ -55,22 +62,27 @@ const SubjectRow kSubjectRows[] = {
     {"I and the present", false, "I work", "Trabajo"},
     {"I within a sentence gives no capital", false, "then I work", "entonces trabajo"},
     {"I after a kept full stop gives its capital", true, "Then I work. I work!", "Entonces trabajo. Trabajo!"},
-    {"you is the second person singular", false, "you work", "trabajas"},
+    {"you is usted, the third person singular", false, "you work", "trabaja"},
     {"we and a verb of another conjugation", false, "we live", "vivimos"},
     {"a verb the classes call a noun, by the English verb's lemma", false, "she works", "trabaja"},
     {"they", false, "They work", "Trabajan"},
     {"the simple past is the preterite", false, "I bought", "Compr\xC3\xA9"},
     {"the preterite of the third person", false, "he bought", "compr\xC3\xB3"},
     {"will takes the person", false, "we will show", "mostraremos"},
-    {"would takes the person", false, "they would buy", "comprar\xC3\xAD"
-                                                      "an"},
+    {"would takes the person", false, "they would buy",
+     "comprar\xC3\xAD"
+     "an"},
     {"do not, and the present in the person", false, "I do not understand", "No entiendo"},
     {"does not", false, "she does not understand", "no entiende"},
     {"did not, and the preterite", false, "I did not understand", "No entend\xC3\xAD"},
     {"don't", false, "we don't live", "no vivimos"},
     {"didn't gives the preterite", false, "I didn't buy", "No compr\xC3\xA9"},
     {"can't, past its no", false, "I can't install", "No puedo instalar"},
-    {"a modal takes the person", false, "you can install", "puedes instalar"},
+    {"was and were are the imperfect", false, "they were", "eran"},
+    {"a modal keeps the tense of its translation", false, "we should install",
+     "deber\xC3\xAD"
+     "amos instalar"},
+    {"a modal takes the person", false, "we can install", "podemos instalar"},
     {"it stays the third person", false, "It can install", "Puede instalar"},
     {"a verb of no known forms stays", false, "we install", "instalar"},
     {"the verb in capitals", false, "WE WORK", "TRABAJAMOS"},
