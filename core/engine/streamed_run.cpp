@@ -166,11 +166,15 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       break;
     }
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
+    const bool verb = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish &&
+                      !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
     i += taken;
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-    if (subject.applies() && options_.forms)  // "I" gave its person to the verb after it
-      if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, subject, tense, typed, batch_, unit);
+    // "I" gave its person to the verb after it; else a noun before a verb gives its own.
+    if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
+        by.applies() && options_.forms)
+      if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
           waits.applies())
         subject_next_ = waits;
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;

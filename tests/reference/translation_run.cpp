@@ -45,8 +45,11 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   TranslateNextUnit(dictionary, true);
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-  if (subject.applies() && options_.forms)
-    if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, subject, tense, typed, batch_, unit);
+  const bool verb = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish &&
+                    !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
+  if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
+      by.applies() && options_.forms)
+    if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
         waits.applies())
       subject_next_ = waits;
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;

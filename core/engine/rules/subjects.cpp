@@ -67,6 +67,16 @@ bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
                      [](char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == U':'; });
 }
 
+Subject NounSubjectBefore(const WordClasses& classes, const RecordBatch& batch, std::size_t first) {
+  if (first == 0 || first > batch.records.size()) return {};
+  const RunRecord& before = batch.records[first - 1];
+  if (before.line_end || !before.after.empty()) return {};
+  const std::u32string_view value = batch.Value(before);
+  const auto noun = classes.SpanishNoun(value);
+  if (!noun) return {};
+  return {Person::Third, noun->plural ? Number::Plural : Number::Singular, VerbTense::None, true};
+}
+
 namespace {
 
 VerbTense SpanishTense(Tense tense) {
@@ -80,22 +90,38 @@ VerbTense SpanishTense(Tense tense) {
   }
 }
 
-// The English verb's tense as Spanish says it: the simple past is the
-// preterite; none where `typed` is no verb's finite form.
-// `lemma` becomes the verb's.
-VerbTense EnglishTense(const WordForms& forms, std::u32string_view typed, std::vector<WordForms::Analysis>& readings,
-                       std::u32string_view& lemma) {
+// What the English verb's form says: its tense as Spanish says it (the
+// simple past is the preterite; none where it is no verb's finite form), its
+// lemma, the number it agrees with (the present's "-s" and "was": singular;
+// the present's other form: plural) and whether it may be a participle too.
+struct EnglishVerb {
+  VerbTense tense = VerbTense::None;
+  std::u32string_view lemma;
+  Number number = Number::None;
+  bool participle = false;
+};
+EnglishVerb ReadEnglishVerb(const WordForms& forms, std::u32string_view typed,
+                            std::vector<WordForms::Analysis>& readings) {
   forms.Analyses(Language::English, typed, readings);
-  VerbTense found = VerbTense::None;
+  EnglishVerb verb;
+  bool plural_present = false;
   for (const WordForms::Analysis& reading : readings) {
-    if (reading.features.category != WordCategory::Verb) continue;
-    lemma = reading.lemma;
-    // "was" and "were" say what was going on ("estaba", "era") more often than what happened.
-    if (reading.features.tense == VerbTense::Past) return lemma == U"be" ? VerbTense::Imperfect : VerbTense::Preterite;
-    if (reading.features.tense == VerbTense::Present || reading.features.tense == VerbTense::Infinitive)
-      found = VerbTense::Present;
+    const WordFeatures& features = reading.features;
+    if (features.category != WordCategory::Verb) continue;
+    verb.lemma = reading.lemma;
+    verb.participle |= features.tense == VerbTense::Participle;
+    if (features.number == Number::Singular) verb.number = Number::Singular;
+    if (features.tense == VerbTense::Past && verb.tense != VerbTense::Preterite && verb.tense != VerbTense::Imperfect)
+      // "was" and "were" say what was going on ("estaba", "era") more often than what happened.
+      verb.tense = reading.lemma == U"be" ? VerbTense::Imperfect : VerbTense::Preterite;
+    if ((features.tense == VerbTense::Present || features.tense == VerbTense::Infinitive) &&
+        verb.tense == VerbTense::None)
+      verb.tense = VerbTense::Present;
+    plural_present |=
+        features.tense == VerbTense::Present && features.person == Person::None && features.number == Number::None;
   }
-  return found;
+  if (verb.number == Number::None && plural_present) verb.number = Number::Plural;
+  return verb;
 }
 
 bool IsModal(std::uint64_t code) {
@@ -124,7 +150,7 @@ bool IsFinite(VerbTense tense) {
 Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
                      std::u32string_view typed, RecordBatch& batch, std::size_t first) {
   if (const auto between = BetweenSubjectAndVerb(FoldedCode(typed)))
-    return {subject.person, subject.number, *between == VerbTense::None ? subject.tense : *between};
+    return {subject.person, subject.number, *between == VerbTense::None ? subject.tense : *between, subject.noun};
   // The first word of the translation, past a "no".
   const auto is_letter = [](char32_t c) { return IsSmallLetter(c) || IsCapitalLetter(c); };
   std::size_t r = first, begin = 0, end = 0;
@@ -142,10 +168,18 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
   const std::u32string_view spanish = batch.Value(record).substr(begin, end - begin);
 
   thread_local std::vector<WordForms::Analysis> readings;
-  std::u32string_view english;  // the English verb's lemma
   // A modal says its tense in its translation ("should": "debería").
-  VerbTense wanted =
-      typed.empty() || IsModal(FoldedCode(typed)) ? VerbTense::None : EnglishTense(forms, typed, readings, english);
+  const EnglishVerb verb =
+      typed.empty() || IsModal(FoldedCode(typed)) ? EnglishVerb() : ReadEnglishVerb(forms, typed, readings);
+  const std::u32string_view english = verb.lemma;
+  VerbTense wanted = verb.tense;
+  Number number = subject.number;
+  if (subject.noun) {
+    // After a noun, "listed" is more often what was listed than what listed;
+    // and the verb says the number ("the package files are": "son").
+    if (verb.participle || !record.before.empty()) return {};
+    if (verb.number != Number::None) number = verb.number;
+  }
   if (subject.tense != VerbTense::None) wanted = subject.tense;
   if (tense != Tense::None) wanted = SpanishTense(tense);
   // The Spanish verb: the translation's lemma, or the infinitive the English
@@ -160,12 +194,14 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
         spanish_tense = reading.features.tense;
     }
   if (wanted == VerbTense::None) wanted = spanish_tense;
-  for (const std::u32string_view verb : {typed, english})
-    if (lemma.empty() && !verb.empty())
-      if (const auto infinitive = classes.SpanishInfinitive(verb)) lemma = *infinitive;
+  // After a noun, only a word the dictionary gives as a verb is taken for one ("please": "por favor").
+  if (subject.noun && lemma.empty()) return {};
+  for (const std::u32string_view word : {typed, english})
+    if (lemma.empty() && !word.empty())
+      if (const auto infinitive = classes.SpanishInfinitive(word)) lemma = *infinitive;
   if (lemma.empty() || wanted == VerbTense::None) return {};
   const WordFeatures features{
-      .category = WordCategory::Verb, .tense = wanted, .person = subject.person, .number = subject.number};
+      .category = WordCategory::Verb, .tense = wanted, .person = subject.person, .number = number};
   const auto form = forms.Form(Language::Spanish, lemma, features);
   if (!form) return {};
   batch.ReplaceInValue(record, begin, end, InCaseOf(*form, spanish));

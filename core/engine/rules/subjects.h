@@ -27,6 +27,7 @@ struct Subject {
   Person person = Person::None;
   Number number = Number::None;
   VerbTense tense = VerbTense::None;
+  bool noun = false;  // a noun's, not a pronoun's
   bool applies() const { return person != Person::None; }
 };
 // The person and number of a subject pronoun (I, you, he, she, it, we,
@@ -51,5 +52,11 @@ bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch);
 // "no" before the verb in its translation ("can't": "no puede") is passed.
 Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const Subject& subject, Tense tense,
                      std::u32string_view typed, RecordBatch& batch, std::size_t first);
+
+// A noun before a verb is its subject, of the third person and the noun's
+// number ("the children play" is "los niños juegan"): the subject of the
+// record before `first` where its translation is a noun the classes know;
+// none where there is none.
+Subject NounSubjectBefore(const WordClasses& classes, const RecordBatch& batch, std::size_t first);
 
 }  // namespace parlavo

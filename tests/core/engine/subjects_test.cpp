@@ -21,28 +21,30 @@ using test::U8;
 constexpr const char* kDictionary =
     "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
     "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
-    "house:casa\r\nbig:grande\r\nwere:fueron\r\nshould:deber\xC3\xAD"
+    "lives:vivir\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nworked:trabajado\r\nplease:por "
+    "favor\r\nbig:grande\r\nwere:fueron\r\nshould:deber\xC3\xAD"
     "a\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
     "en work v trabajar\nen works n\nen big adj\nen live v\nen bought v comprar\nen buy v\nen show v\nen understand v\n"
-    "en were v\nen should v\nen do v\nen does v\nen did v\nen can v\nen install v\nen will v\nen would v\nen house n\n"
+    "en lives v\nen were v\nen houses n\nen worked v\nen please v\nen should v\nen do v\nen does v\nen did v\nen can "
+    "v\nen install v\nen will v\nen would v\nen house n\n"
     "es mostrar v mostrará mostraría\nes comprar v comprará compraría\nes casa n f sg\n";
 // Spanish conjugations cut short, "entender" and "poder" with their stems'
 // changes, "ser" and "deber", and the English verbs' present and past.
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     "p v.inf:0: v.pri.p1.sg:2:o v.pri.p2.sg:2:as v.pri.p3.sg:2:a v.pri.p1.pl:2:amos v.pri.p3.pl:2:an "
-    "v.ifi.p1.sg:2:\xC3\xA9 v.ifi.p3.sg:2:\xC3\xB3 v.fti.p1.pl:0:emos v.fti.p3.sg:0:\xC3\xA1 "
+    "v.ifi.p1.sg:2:\xC3\xA9 v.ifi.p3.sg:2:\xC3\xB3 v.fti.p1.pl:0:emos v.fti.p3.sg:0:\xC3\xA1 v.fti.p3.pl:0:\xC3\xA1n "
     "v.cni.p3.pl:0:\xC3\xAD"
     "an v.cni.p3.sg:0:\xC3\xAD"
-    "a v.pp.m.sg:1:do\n"                                                           // 0
-    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e\n"              // 1
-    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"  // 2
-    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p3.sg:4:uede v.pri.p1.pl:2:emos\n"        // 3
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed\n"                           // 4
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                        // 5
-    "p v.inf:0: v.pii.p3.pl:3:eran v.ifi.p3.pl:3:fueron\n"                         // 6
-    "p v.inf:0: v.pres:2:are v.past:2:were\n"                                      // 7
+    "a v.pp.m.sg:1:do\n"                                                                // 0
+    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e v.pri.p3.pl:2:en\n"  // 1
+    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"       // 2
+    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p3.sg:4:uede v.pri.p1.pl:2:emos\n"             // 3
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed v.pp:0:ed\n"                      // 4
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                             // 5
+    "p v.inf:0: v.pii.p3.pl:3:eran v.ifi.p3.pl:3:fueron\n"                              // 6
+    "p v.inf:0: v.pres:2:are v.past:2:were\n"                                           // 7
     "p v.inf:0: v.pri.p1.pl:2:emos v.cni.p3.sg:0:\xC3\xAD"
     "a v.cni.p1.pl:0:\xC3\xAD"
     "amos\n"  // 8
@@ -90,6 +92,13 @@ const SubjectRow kSubjectRows[] = {
     {"never across a line end", false, "we\nlive", "nosotros\r\nvivir"},
     {"never across a kept mark", true, "we, live", "nosotros, vivir"},
     {"the subject reaches only its own verb", false, "we live then work", "vivimos entonces trabajar"},
+    // A noun before a verb is its subject.
+    {"a plural noun", false, "the houses live", "las casas viven"},
+    {"a singular noun and the verb's -s", false, "the house lives", "la casa vive"},
+    {"a noun, will and the verb", false, "The houses will show", "Las casas mostrar\xC3\xA1n"},
+    {"after a noun, a participle stays", false, "the houses worked", "las casas trabajado"},
+    {"after a noun, only a verb the dictionary gives", false, "the house please", "la casa por favor"},
+    {"no noun's subject across a kept mark", true, "the houses, live", "las casas, vivir"},
 };
 
 template <typename NextSize>
