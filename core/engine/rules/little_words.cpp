@@ -53,7 +53,10 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
     if ((next_code != Code(U"not") && BetweenSubjectAndVerb(next_code)) || next_code == Code(U"can't")) return rule;
     // After a pronoun that is only ever a subject, a word the classes call a
     // noun is a verb: "she works", "they play".
-    if (next_kind == WordClasses::Kind::Noun && code != Code(U"it") && code != Code(U"you")) return rule;
+    // So is what follows one of a few adverbs: "we always eat".
+    if ((next_kind == WordClasses::Kind::Noun || IsAdverbBeforeVerb(next_code)) && code != Code(U"it") &&
+        code != Code(U"you"))
+      return rule;
   } else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};

@@ -56,6 +56,28 @@ std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code) {
   }
 }
 
+bool IsAdverbBeforeVerb(std::uint64_t code) {
+  switch (code) {
+    case Code(U"always"):
+    case Code(U"never"):
+    case Code(U"usually"):
+    case Code(U"often"):
+    case Code(U"also"):
+    case Code(U"just"):
+    case Code(U"still"):
+    case Code(U"really"):
+    case Code(U"already"):
+    case Code(U"only"):
+    case Code(U"rarely"):
+    case Code(U"seldom"):
+    case Code(U"normally"):
+    case Code(U"probably"):
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
   if (typed.empty() || !IsCapitalLetter(typed.front())) return false;
   if (FoldedCode(typed) != Code(U"i")) return true;
@@ -151,6 +173,7 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
                      std::u32string_view typed, RecordBatch& batch, std::size_t first) {
   if (const auto between = BetweenSubjectAndVerb(FoldedCode(typed)))
     return {subject.person, subject.number, *between == VerbTense::None ? subject.tense : *between, subject.noun};
+  if (IsAdverbBeforeVerb(FoldedCode(typed))) return subject;
   // The first word of the translation, past a "no".
   const auto is_letter = [](char32_t c) { return IsSmallLetter(c) || IsCapitalLetter(c); };
   std::size_t r = first, begin = 0, end = 0;

@@ -38,6 +38,9 @@ Subject SubjectOf(std::u32string_view typed);
 // for a word that gives none ("will", "not"), and nullopt for a word that
 // is none of them. `code` is the word's FoldedCode.
 std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code);
+// Whether a word may stand between a subject and its verb without being
+// either ("we always eat"): a few adverbs of how often and how far.
+bool IsAdverbBeforeVerb(std::uint64_t code);
 // Whether a subject pronoun that went gives its capital to what follows:
 // "It works" is "Funciona", but "I" has one wherever it stands, and gives
 // it only where a sentence starts (the text's start, a line's, after . ! ?).

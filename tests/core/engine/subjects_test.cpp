@@ -21,7 +21,8 @@ using test::U8;
 constexpr const char* kDictionary =
     "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
     "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
-    "lives:vivir\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nworked:trabajado\r\nplease:por "
+    "lives:vivir\r\nalways:siempre\r\nonly:solo\r\nit:lo\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nworked:"
+    "trabajado\r\nplease:por "
     "favor\r\nbig:grande\r\nwere:fueron\r\nshould:deber\xC3\xAD"
     "a\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
@@ -92,6 +93,8 @@ const SubjectRow kSubjectRows[] = {
     {"never across a line end", false, "we\nlive", "nosotros\r\nvivir"},
     {"never across a kept mark", true, "we, live", "nosotros, vivir"},
     {"the subject reaches only its own verb", false, "we live then work", "vivimos entonces trabajar"},
+    {"over an adverb", false, "We always live", "Siempre vivimos"},
+    {"it before an adverb stays, as it may be an object", false, "then it only", "entonces lo solo"},
     // A noun before a verb is its subject.
     {"a plural noun", false, "the houses live", "las casas viven"},
     {"a singular noun and the verb's -s", false, "the house lives", "la casa vive"},
