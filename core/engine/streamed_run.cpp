@@ -166,8 +166,8 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       break;
     }
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
-    const bool verb = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish &&
-                      !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
+    const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish;
+    const bool verb = verb_forms && !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
     i += taken;
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
@@ -177,6 +177,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
           waits.applies())
         subject_next_ = waits;
+    if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
     for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
     // The rules reach back one record at most (the "de" that an article

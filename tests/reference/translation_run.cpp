@@ -45,13 +45,15 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   TranslateNextUnit(dictionary, true);
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-  const bool verb = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish &&
-                    !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
+  const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish;
+  const bool verb =
+      verb_forms && !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
   if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
       by.applies() && options_.forms)
     if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
         waits.applies())
       subject_next_ = waits;
+  if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
   for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
   if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);

@@ -232,4 +232,60 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
   return {};
 }
 
+void ApplyProgressive(const WordForms& forms, const WordClasses& classes, std::u32string_view typed, RecordBatch& batch,
+                      std::size_t first) {
+  if (first == 0 || first >= batch.records.size()) return;
+  RunRecord& be = batch.records[first - 1];
+  switch (FoldedCode(be.word.typed)) {
+    case Code(U"am"):
+    case Code(U"is"):
+    case Code(U"are"):
+    case Code(U"was"):
+    case Code(U"were"):
+      break;
+    default:
+      return;
+  }
+  if (be.line_end || !be.after.empty()) return;
+  RunRecord& record = batch.records[first];
+  const std::u32string_view value = batch.Value(record);
+  const std::size_t end = WordEnd(value, 0);
+  if (end == 0 || !record.before.empty()) return;
+  thread_local std::vector<WordForms::Analysis> readings;
+  // The verb of the -ing form; none where it is no verb's.
+  std::u32string_view english;
+  forms.Analyses(Language::English, typed, readings);
+  for (const WordForms::Analysis& reading : readings)
+    if (reading.features.category == WordCategory::Verb && reading.features.tense == VerbTense::Gerund)
+      english = reading.lemma;
+  if (english.empty()) return;
+  std::u32string lemma;
+  forms.Analyses(Language::Spanish, value.substr(0, end), readings);
+  for (const WordForms::Analysis& reading : readings) {
+    if (reading.features.category == WordCategory::Adjective) return;
+    if (reading.features.category == WordCategory::Verb && lemma.empty()) lemma = reading.lemma;
+  }
+  for (const std::u32string_view word : {typed, english})
+    if (lemma.empty())
+      if (const auto infinitive = classes.SpanishInfinitive(word)) lemma = *infinitive;
+  if (lemma.empty()) return;
+  const auto gerund =
+      forms.Form(Language::Spanish, lemma, {.category = WordCategory::Verb, .tense = VerbTense::Gerund});
+  if (!gerund) return;
+  // The be: a form of ser becomes estar's of the same features.
+  const std::u32string_view be_value = batch.Value(be);
+  const std::size_t be_end = WordEnd(be_value, 0);
+  forms.Analyses(Language::Spanish, be_value.substr(0, be_end), readings);
+  std::optional<std::u32string_view> estar;
+  for (const WordForms::Analysis& reading : readings)
+    if (reading.lemma == U"ser" && reading.features.category == WordCategory::Verb) {
+      estar = forms.Form(Language::Spanish, U"estar", reading.features);
+      break;
+    }
+  if (!estar) return;
+  const std::u32string written = InCaseOf(*gerund, value.substr(0, end));
+  batch.ReplaceInValue(be, 0, be_end, InCaseOf(*estar, be_value.substr(0, be_end)));
+  batch.ReplaceInValue(record, 0, end, written);
+}
+
 }  // namespace parlavo

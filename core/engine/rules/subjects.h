@@ -62,4 +62,17 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
 // none where there is none.
 Subject NounSubjectBefore(const WordClasses& classes, const RecordBatch& batch, std::size_t first);
 
+// "be" and a verb's -ing form, into Spanish: estar and the gerund ("we are
+// looking" is "estamos buscando", "was reading" "estaba leyendo"). The
+// unit from `first` on is the translation of the English `typed`; the
+// record before it is the be's. Where the -ing word's translation is an
+// adjective ("interesting": "interesante"), both stay.
+void ApplyProgressive(const WordForms& forms, const WordClasses& classes, std::u32string_view typed, RecordBatch& batch,
+                      std::size_t first);
+// Whether a word as typed may be an -ing form: the run asks no more of the others.
+inline bool MayBeGerund(std::u32string_view typed) {
+  return typed.size() > 4 && (typed.back() | 0x20) == U'g' && (typed[typed.size() - 2] | 0x20) == U'n' &&
+         (typed[typed.size() - 3] | 0x20) == U'i';
+}
+
 }  // namespace parlavo

@@ -21,13 +21,15 @@ using test::U8;
 constexpr const char* kDictionary =
     "work:trabajar\r\nworks:obras\r\nlive:vivir\r\nbought:comprado\r\nbuy:comprar\r\nshow:mostrar\r\n"
     "understand:entender\r\ndo:hacer\r\nnot:no\r\ncan:puede\r\ninstall:instalar\r\nthen:entonces\r\n"
-    "lives:vivir\r\nalways:siempre\r\nonly:solo\r\nit:lo\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nworked:"
+    "lives:vivir\r\nare:son\r\nworking:trabajo\r\ninteresting:interesante\r\nalways:siempre\r\nonly:solo\r\nit:"
+    "lo\r\nhouse:casa\r\nhouses:casas\r\nthe:el\r\nworked:"
     "trabajado\r\nplease:por "
     "favor\r\nbig:grande\r\nwere:fueron\r\nshould:deber\xC3\xAD"
     "a\r\ndon't:no\r\ndidn't:no\r\ncan't:no puede\r\nthey:ellos\r\nwe:nosotros\r\nI:yo\r\nwill:voluntad\r\n";
 constexpr const char* kClasses =
     "en work v trabajar\nen works n\nen big adj\nen live v\nen bought v comprar\nen buy v\nen show v\nen understand v\n"
-    "en lives v\nen were v\nen houses n\nen worked v\nen please v\nen should v\nen do v\nen does v\nen did v\nen can "
+    "en lives v\nen are v\nen working v\nen interesting adj\nen were v\nen houses n\nen worked v\nen please v\nen "
+    "should v\nen do v\nen does v\nen did v\nen can "
     "v\nen install v\nen will v\nen would v\nen house n\n"
     "es mostrar v mostrará mostraría\nes comprar v comprará compraría\nes casa n f sg\n";
 // Spanish conjugations cut short, "entender" and "poder" with their stems'
@@ -38,18 +40,21 @@ constexpr const char* kForms =
     "v.ifi.p1.sg:2:\xC3\xA9 v.ifi.p3.sg:2:\xC3\xB3 v.fti.p1.pl:0:emos v.fti.p3.sg:0:\xC3\xA1 v.fti.p3.pl:0:\xC3\xA1n "
     "v.cni.p3.pl:0:\xC3\xAD"
     "an v.cni.p3.sg:0:\xC3\xAD"
-    "a v.pp.m.sg:1:do\n"                                                                // 0
-    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e v.pri.p3.pl:2:en\n"  // 1
-    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"       // 2
-    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p3.sg:4:uede v.pri.p1.pl:2:emos\n"             // 3
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed v.pp:0:ed\n"                      // 4
-    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                             // 5
-    "p v.inf:0: v.pii.p3.pl:3:eran v.ifi.p3.pl:3:fueron\n"                              // 6
-    "p v.inf:0: v.pres:2:are v.past:2:were\n"                                           // 7
+    "a v.pp.m.sg:1:do v.ger:2:ando\n"                                                             // 0
+    "p v.inf:0: v.pri.p1.sg:2:o v.pri.p1.pl:2:imos v.pri.p3.sg:2:e v.pri.p3.pl:2:en\n"            // 1
+    "p v.inf:0: v.pri.p1.sg:5:iendo v.pri.p3.sg:5:iende v.ifi.p1.sg:2:\xC3\xAD\n"                 // 2
+    "p v.inf:0: v.pri.p1.sg:4:uedo v.pri.p3.sg:4:uede v.pri.p1.pl:2:emos\n"                       // 3
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed v.pp:0:ed v.ger:0:ing\n"                    // 4
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ought\n"                                       // 5
+    "p v.inf:0: v.pii.p3.pl:3:eran v.ifi.p3.pl:3:fueron v.pri.p1.pl:3:somos v.pri.p3.pl:3:son\n"  // 6
+    "p v.inf:0: v.pres:2:are v.past:2:were\n"                                                     // 7
     "p v.inf:0: v.pri.p1.pl:2:emos v.cni.p3.sg:0:\xC3\xAD"
     "a v.cni.p1.pl:0:\xC3\xAD"
-    "amos\n"  // 8
+    "amos\n"                                                                      // 8
+    "p v.inf:0: v.pri.p1.pl:2:amos v.pri.p3.pl:2:\xC3\xA1n v.pii.p3.pl:2:aban\n"  // 9
+    "p adj:0:\n"                                                                  // 10
     "\n"
+    "es estar 9\nes interesante 10\nen interest 4\n"
     "es ser 6\nen be 7\nes deber 8\n"
     "es trabajar 0\nes comprar 0\nes mostrar 0\nes vivir 1\nes entender 2\nes poder 3\n"
     "en work 4\nen live 4\nen show 4\nen understand 4\nen buy 5\n";
@@ -95,6 +100,11 @@ const SubjectRow kSubjectRows[] = {
     {"the subject reaches only its own verb", false, "we live then work", "vivimos entonces trabajar"},
     {"over an adverb", false, "We always live", "Siempre vivimos"},
     {"it before an adverb stays, as it may be an object", false, "then it only", "entonces lo solo"},
+    // be and an -ing form are estar and the gerund.
+    {"are and an -ing form", false, "we are working", "estamos trabajando"},
+    {"were after a noun", false, "the houses were working", "las casas estaban trabajando"},
+    {"an -ing form the dictionary gives as an adjective stays", false, "they are interesting", "son interesante"},
+    {"no gerund across a kept mark", true, "we are, working", "somos, trabajo"},
     // A noun before a verb is its subject.
     {"a plural noun", false, "the houses live", "las casas viven"},
     {"a singular noun and the verb's -s", false, "the house lives", "la casa vive"},
