@@ -39,6 +39,7 @@ void StreamedRun::Restart() {
   capital_next_ = false;
   tense_next_ = Tense::None;
   subject_next_ = {};
+  mark_before_next_ = false;
   batch_.Clear(records_ != nullptr);
 }
 
@@ -155,6 +156,7 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
     const Subject subject = std::exchange(subject_next_, {});
+    const bool mark_before = mark_before_next_;
     capital_next_ = false;
     tense_next_ = Tense::None;
     const std::size_t unit = batch_.records.size();
@@ -166,9 +168,11 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       break;
     }
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
-    const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish;
+    const bool verb_forms =
+        !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
     const bool verb = verb_forms && !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
     i += taken;
+    mark_before_next_ = words_[i - 1].mark_after;
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
     // "I" gave its person to the verb after it; else a noun before a verb gives its own.

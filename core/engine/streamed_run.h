@@ -149,9 +149,10 @@ class StreamedRun {
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
-  bool capital_next_ = false;  // a word that went had a capital: what follows takes it
-  Tense tense_next_{};         // a "will" that went: what follows takes its tense (rules/tenses.h)
-  Subject subject_next_;       // a subject that went: the verb that follows takes its person
+  bool capital_next_ = false;      // a word that went had a capital: what follows takes it
+  Tense tense_next_{};             // a "will" that went: what follows takes its tense (rules/tenses.h)
+  Subject subject_next_;           // a subject that went: the verb that follows takes its person
+  bool mark_before_next_ = false;  // a mark was removed after the last word: no rule of two units across it
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

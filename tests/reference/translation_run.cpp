@@ -39,13 +39,15 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   const bool capital = capital_next_;
   const Tense tense = tense_next_;
   const Subject subject = std::exchange(subject_next_, {});
+  const bool mark_before = std::exchange(mark_before_next_, false);
   capital_next_ = false;
   tense_next_ = Tense::None;
   const std::size_t unit = batch_.records.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
+  mark_before_next_ = last_mark_after_;
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-  const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish;
+  const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
   const bool verb =
       verb_forms && !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
   if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
@@ -147,6 +149,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
   last_word_ = word.word.core;
+  last_mark_after_ = word.mark_after;
   const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
@@ -171,6 +174,7 @@ bool TranslationRun::TranslateNextPhrase() {
       TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), batch_);
   if (taken == 0) return false;
   chars_done_ += ends[taken - 1] + 1 - position_;
+  last_mark_after_ = ahead[taken - 1].mark_after;
   pieces_ += taken;
   position_ = ends[taken - 1] + 1;
   complete_ = chars_done_ >= text_.size();

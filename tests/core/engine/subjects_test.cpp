@@ -105,6 +105,7 @@ const SubjectRow kSubjectRows[] = {
     {"were after a noun", false, "the houses were working", "las casas estaban trabajando"},
     {"an -ing form the dictionary gives as an adjective stays", false, "they are interesting", "son interesante"},
     {"no gerund across a kept mark", true, "we are, working", "somos, trabajo"},
+    {"nor a gerund across a removed mark", false, "we are, working", "somos trabajo"},
     // A noun before a verb is its subject.
     {"a plural noun", false, "the houses live", "las casas viven"},
     {"a singular noun and the verb's -s", false, "the house lives", "la casa vive"},
@@ -112,6 +113,7 @@ const SubjectRow kSubjectRows[] = {
     {"after a noun, a participle stays", false, "the houses worked", "las casas trabajado"},
     {"after a noun, only a verb the dictionary gives", false, "the house please", "la casa por favor"},
     {"no noun's subject across a kept mark", true, "the houses, live", "las casas, vivir"},
+    {"nor a noun's across a removed mark", false, "the houses, live", "las casas vivir"},
 };
 
 template <typename NextSize>
