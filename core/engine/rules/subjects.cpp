@@ -210,12 +210,16 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
   std::u32string lemma;
   forms.Analyses(Language::Spanish, spanish, readings);
   VerbTense spanish_tense = VerbTense::None;
+  bool agrees = false;  // the translation is the form asked already, as most are after a noun
   for (const WordForms::Analysis& reading : readings)
     if (reading.features.category == WordCategory::Verb) {
       if (lemma.empty()) lemma = reading.lemma;
-      if (spanish_tense == VerbTense::None && IsFinite(reading.features.tense) && reading.lemma == lemma)
-        spanish_tense = reading.features.tense;
+      if (reading.lemma != lemma) continue;
+      if (spanish_tense == VerbTense::None && IsFinite(reading.features.tense)) spanish_tense = reading.features.tense;
+      agrees |= reading.features.tense == wanted && reading.features.person == subject.person &&
+                reading.features.number == number;
     }
+  if (agrees) return {};
   if (wanted == VerbTense::None) wanted = spanish_tense;
   // After a noun, only a word the dictionary gives as a verb is taken for one ("please": "por favor").
   if (subject.noun && lemma.empty()) return {};
