@@ -11,7 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
-#include "engine/rules/subjects.h"
+#include "engine/rules/spanish_verbs.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 #include "engine/word_record.h"

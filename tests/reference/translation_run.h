@@ -10,7 +10,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/rules/subjects.h"
+#include "engine/rules/spanish_verbs.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"

@@ -12,7 +12,7 @@
 
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
-#include "engine/rules/subjects.h"
+#include "engine/rules/spanish_verbs.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_record.h"
 #include "engine/words/run_word.h"

@@ -1,4 +1,4 @@
-#include "engine/rules/subjects.h"
+#include "engine/rules/spanish_verbs.h"
 
 #include <algorithm>
 #include <cstdint>
