@@ -1,5 +1,7 @@
 #include "engine/streamed_run.h"
 
+#include <utility>
+
 #include "dictionary/word_hash.h"
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
@@ -37,6 +39,8 @@ void StreamedRun::Restart() {
   capital_next_ = false;
   tense_next_ = Tense::None;
   opening_next_ = Opening::AfterMark;
+  subject_next_ = {};
+  mark_before_next_ = false;
   batch_.Clear(records_ != nullptr);
   tags_.reset();
   if (options_.tagger && options_.classes && !options_.tagger->empty())
@@ -169,6 +173,8 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     // A word that went gives its capital to what follows it.
     const bool capital = capital_next_;
     const Tense tense = tense_next_;
+    const Subject subject = std::exchange(subject_next_, {});
+    const bool mark_before = mark_before_next_;
     capital_next_ = false;
     tense_next_ = Tense::None;
     const std::size_t unit = batch_.records.size();
@@ -176,12 +182,24 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     if (taken == 0) {  // it waits for the words that follow it
       capital_next_ = capital;
       tense_next_ = tense;
+      subject_next_ = subject;
       break;
     }
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
+    const bool verb_forms =
+        !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
+    const bool verb = verb_forms && !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
     i += taken;
+    mark_before_next_ = words_[i - 1].mark_after;
     // "will" gave its tense to the verb after it.
     if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+    // "I" gave its person to the verb after it; else a noun before a verb gives its own.
+    if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
+        by.applies() && options_.forms)
+      if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
+          waits.applies())
+        subject_next_ = waits;
+    if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
     if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
     if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
       if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1), opening_next_))
@@ -211,8 +229,9 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
   if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
     if (const LittleWord little = LittleWordOf(direction_, Ahead(i), Ahead(i + 1), KindOf(i + 1)); little.applies) {
       if (ApplyLittleWord(little, batch_, TranslateOne(i)))
-        capital_next_ = IsCapitalLetter(words_[i].word.core.front());
+        capital_next_ = PronounGivesCapital(words_[i].word.core, batch_);
       tense_next_ = little.tense;
+      subject_next_ = little.subject;
       return 1;
     }
   }

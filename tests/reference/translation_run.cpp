@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "engine/record_writer.h"
 #include "engine/rules/agreement.h"
@@ -61,12 +62,24 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   // A word that went gives its capital to what follows it.
   const bool capital = capital_next_;
   const Tense tense = tense_next_;
+  const Subject subject = std::exchange(subject_next_, {});
+  const bool mark_before = std::exchange(mark_before_next_, false);
   capital_next_ = false;
   tense_next_ = Tense::None;
   const std::size_t unit = batch_.records.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
+  mark_before_next_ = last_mark_after_;
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
   if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
+  const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
+  const bool verb =
+      verb_forms && !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
+  if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
+      by.applies() && options_.forms)
+    if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
+        waits.applies())
+      subject_next_ = waits;
+  if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
   if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
   if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
     if (!typed.empty() && batch_.records.size() == unit + 1 &&
@@ -106,8 +119,9 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
       little.applies) {
     Translate(dictionary, *word);
     if (ApplyLittleWord(little, batch_, batch_.records.back()))
-      capital_next_ = IsCapitalLetter(word->word.core.front());
+      capital_next_ = PronounGivesCapital(word->word.core, batch_);
     tense_next_ = little.tense;
+    subject_next_ = little.subject;
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
     complete_ = chars_done_ >= text_.size();
@@ -169,6 +183,7 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
   last_word_ = word.word.core;
   last_opening_ = OpeningAfter(word, opening_next_);
+  last_mark_after_ = word.mark_after;
   const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
@@ -194,6 +209,7 @@ bool TranslationRun::TranslateNextPhrase() {
   if (taken == 0) return false;
   last_opening_ = OpeningAfter(ahead[taken - 1], opening_next_);
   chars_done_ += ends[taken - 1] + 1 - position_;
+  last_mark_after_ = ahead[taken - 1].mark_after;
   pieces_ += taken;
   position_ = ends[taken - 1] + 1;
   complete_ = chars_done_ >= text_.size();

@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/rules/spanish_verbs.h"
 #include "engine/rules/subjects.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_options.h"
@@ -72,6 +73,9 @@ class TranslationRun {
   std::vector<std::int8_t> tags_;   // with a tagger: the tag of the word that starts here (-1: none)
   bool capital_next_ = false;       // a word that went had a capital: what follows takes it
   Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
+  Subject subject_next_;            // a subject that went: the verb that follows takes its person
+  bool mark_before_next_ = false;   // a mark was removed after the last unit
+  bool last_mark_after_ = false;    // after the last word translated
   std::u32string_view last_word_;   // the word translated last, as typed and cleaned
   WordScratch scratch_;             // the words looked at now, cleaned inside
   RecordBatch batch_;               // the records of the whole text, written when it is complete

@@ -111,22 +111,17 @@ def training_sides():
 
 def run_parlavo(lines, direction, args, phrases=None, options=()):
     """parlavo-translate's output for each line (`args` names the program and
-    the dictionary, and the word classes if any; no phrases without a phrase
+    the dictionary, and the word classes and forms if any; no phrases without a phrase
     table), and its statistics."""
     with tempfile.TemporaryDirectory() as folder:
         option = ["--no-phrases"]
         if phrases:
             # The word classes are read beside the phrase table.
             shutil.copy(phrases, os.path.join(folder, "phrases"))
-            classes = getattr(args, "word_classes", "")
-            if classes and os.path.exists(classes):
-                shutil.copy(classes, os.path.join(folder, "word-classes"))
-            tagger = getattr(args, "word_tagger", "")
-            if tagger and os.path.exists(tagger):
-                shutil.copy(tagger, os.path.join(folder, "word-tagger"))
-            forms = getattr(args, "word_forms", "")
-            if forms and os.path.exists(forms):
-                shutil.copy(forms, os.path.join(folder, "word-forms"))
+            for name in ("word_classes", "word_tagger", "word_forms"):
+                table = getattr(args, name, "")
+                if table and os.path.exists(table):
+                    shutil.copy(table, os.path.join(folder, name.replace("_", "-")))
             option = ["--phrases", os.path.join(folder, "phrases")]
         result = subprocess.run([args.translate, "--index", args.index, "--direction", direction, "--stats"] +
                                 option + list(options),

@@ -47,11 +47,17 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
     rule = {true, U"", Tense::Future};
   else if (code == Code(U"would"))
     rule = {true, U"", Tense::Conditional};
-  else if (code == Code(U"it"))  // Spanish says no subject "it": "it shows" is "muestra"
-    rule = {true, U""};
-  else if (code == Code(U"you"))  // nor "you", where the verb's form says it: "you can" is "puede"
-    rule = {true, U""};
-  else if (IsModal(code))
+  else if (const Subject subject = SubjectOf(typed); subject.applies()) {  // "it shows" is "muestra"
+    rule = {true, U"", Tense::None, false, subject};
+    const std::uint64_t next_code = FoldedCode(following);
+    if ((next_code != Code(U"not") && BetweenSubjectAndVerb(next_code)) || next_code == Code(U"can't")) return rule;
+    // After a pronoun that is only ever a subject, a word the classes call a
+    // noun is a verb: "she works", "they play".
+    // So is what follows one of a few adverbs: "we always eat".
+    if ((next_kind == WordClasses::Kind::Noun || IsAdverbBeforeVerb(next_code)) && code != Code(U"it") &&
+        code != Code(U"you"))
+      return rule;
+  } else if (IsModal(code))
     rule = {true, U"", Tense::Infinitive, true};
   if (!rule.applies || next_kind != WordClasses::Kind::Verb) return {};
   return rule;

@@ -12,6 +12,7 @@
 
 #include "dictionary/direction.h"
 #include "dictionary/word_classes.h"
+#include "engine/rules/spanish_verbs.h"
 #include "engine/rules/tenses.h"
 #include "engine/run_record.h"
 #include "engine/words/run_word.h"
@@ -22,8 +23,9 @@ namespace parlavo {
 // The little words: a word whose translation its next word decides. From
 // Spanish, "se" before a word goes ("se puede" is "can") and "para" before
 // an infinitive is "to"; from English, "do" before "not" goes ("do not use"
-// is "no usar"), "to" before a verb is "para", and "it" before a verb goes
-// ("it shows" is "muestra"). Never across a line end or a mark.
+// is "no usar"), "to" before a verb is "para", and a subject pronoun before
+// a verb goes ("it shows" is "muestra"; subjects.h gives the verb its
+// person). Never across a line end or a mark.
 // "will" and "would" before a verb go too, and the verb's Spanish
 // translation then takes their tense ("will show" is "mostrará"). After
 // them, after "to" and after can, could, must, should, may, might and
@@ -35,6 +37,7 @@ struct LittleWord {
   std::u32string_view text;   // empty: the word goes, and its capital to what follows
   Tense tense = Tense::None;  // for what follows
   bool stays = false;         // the word keeps its own translation
+  Subject subject = {};       // a subject pronoun's, for the verb that follows
 };
 // `next_kind` is the class of the next word, which a run knows already.
 LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAhead& next, WordClasses::Kind next_kind);
@@ -45,7 +48,7 @@ inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
   const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
   if (direction == Direction::SpanishToEnglish) return typed.size() <= 4 && (first == U's' || first == U'p');
   return first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y' || first == U'c' ||
-         first == U'm' || first == U's';
+         first == U'm' || first == U's' || first == U'h';
 }
 // The rule applied to the word's record. Returns whether the word went.
 bool ApplyLittleWord(const LittleWord& rule, RecordBatch& batch, RunRecord& record);
