@@ -181,6 +181,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       case OptionId::NoWordClasses:
         options.data.no_classes = true;
         break;
+      case OptionId::WordForms:
+        options.data.forms = optarg;
+        break;
+      case OptionId::NoWordForms:
+        options.data.no_forms = true;
+        break;
       case OptionId::WordByWord:
         options.word_by_word = true;
         break;

@@ -14,6 +14,8 @@ enum class OptionId {
   NoPhrases,
   WordClasses,
   NoWordClasses,
+  WordForms,
+  NoWordForms,
   WordByWord,
   Jobs,
   Format,
@@ -55,6 +57,13 @@ inline constexpr CommandOption kCommandOptions[] = {
     {OptionId::NoWordClasses, "no-word-classes", 0, nullptr,
      "no word classes: each word in its place, and no\n"
      "word-classes file is read; the phrases stay"},
+    {OptionId::WordForms, "word-forms", 0, "FILE",
+     "the word forms, by which a verb takes its subject's\n"
+     "person and tense (default: word-forms beside the\n"
+     "word classes' candidates, if any)"},
+    {OptionId::NoWordForms, "no-word-forms", 0, nullptr,
+     "no word forms: each verb as the dictionary gives it,\n"
+     "and no word-forms file is read (a quicker start)"},
     {OptionId::WordByWord, "word-by-word", 0, nullptr,
      "each word in its place: the word classes change\n"
      "nothing; with --no-phrases, the plain word-by-word\n"

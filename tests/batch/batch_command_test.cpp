@@ -498,6 +498,35 @@ TEST_F(BatchCommandTest, WordClassesNamedThatCannotBeReadFail) {
   EXPECT_EQ(out_.str(), "hello\n");
 }
 
+// The word forms beside the word classes give a Spanish verb its English
+// subject and person; --no-word-forms reads none (not even a broken one
+// beside) and leaves the verb as the dictionary gives it; one named that
+// cannot be read fails the run.
+TEST_F(BatchCommandTest, TheWordFormsGiveTheVerbItsPersonUnlessNone) {
+  Write(index_, test::Cp1252("live:vivo\r\nhere:aqu\xC3\xAD\r\n"));
+  Write(dir_ / "word-classes", "es vivo v\n");
+  const std::string forms =
+      "parlavo word forms 1\np v.inf:0: v.pri.p1.sg:2:o\n"
+      "p v.ger:1:ing v.inf:0: v.past:0:d v.pp:0:d v.pres:0: v.pri.p3.sg:0:s\nes vivir 0\nen live 1\n";
+  Write(dir_ / "word-forms", forms);
+  const std::string text = "Vivo aqu\xED.\n";  // Windows-1252
+  ASSERT_EQ(Run({"--index", index_}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "I live here\n");
+  ASSERT_EQ(Run({"--index", index_, "--no-word-forms"}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Live here\n");
+
+  std::filesystem::remove(dir_ / "word-forms");
+  std::filesystem::create_directory(dir_ / "word-forms");  // not a file: read, it would fail the run
+  ASSERT_EQ(Run({"--index", index_, "--no-word-forms"}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Live here\n");
+  Write(dir_ / "named-forms", forms);
+  ASSERT_EQ(Run({"--index", index_, "--word-forms", (dir_ / "named-forms").string()}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "I live here\n");
+  EXPECT_EQ(Run({"--index", index_, "--word-forms", (dir_ / "missing").string()}, text), 1);
+  EXPECT_EQ(err_.str().rfind("Cannot load the word forms: Cannot read \"" + (dir_ / "missing").string() + "\"", 0), 0u)
+      << err_.str();
+}
+
 // A phrase beyond Windows-1252 in a Windows-1252 translation: written as
 // "?", every other byte kept, and noted with the count and the first line,
 // as a file or a stream, on one thread or more.
