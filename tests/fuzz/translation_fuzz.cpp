@@ -5,7 +5,7 @@
 // whole-text run (on two threads too) and has the figures of the run the
 // other way round as to kept punctuation, and the run that traces each
 // word's place gives the window's translation with places in order inside
-// it (with the word classes' rules on too), the same whether the whole text
+// it (with the word classes' and word forms' rules on too), the same whether the whole text
 // or one line is traced; a run whose every piece ends in a mark gives the
 // same output and the same mark places on one, two and three threads.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -19,6 +19,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
+#include "dictionary/word_forms.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "engine/word_places.h"
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!dictionary.LoadBytes(input.ConsumeRandomLengthString(4096), "fuzz").ok()) return 0;
   const std::string phrase_bytes = input.ConsumeRandomLengthString(1024);
   const std::string class_bytes = input.ConsumeRandomLengthString(512);
+  // The word forms' lines after their header, for the rules of persons and tenses.
+  const std::string form_bytes =
+      std::string(parlavo::WordForms::kHeader) + "\n" + input.ConsumeRandomLengthString(1024);
   const std::size_t cut = input.ConsumeIntegralInRange<std::size_t>(1, 64);
   const bool keep_punctuation = input.ConsumeBool();
   const std::u32string text = parlavo::DecodeAuto(input.ConsumeRemainingBytesAsString()).text;
@@ -49,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.phrases = std::make_shared<const parlavo::PhraseTable>(parlavo::PhraseTable::FromBytes(phrase_bytes));
   // The word order, the articles and the little words too.
   options.classes = std::make_shared<const parlavo::WordClasses>(parlavo::WordClasses::FromBytes(class_bytes));
+  auto forms = std::make_shared<parlavo::WordForms>();
+  if (parlavo::WordForms::FromBytes(form_bytes, *forms).ok()) options.forms = std::move(forms);
   parlavo::TranslationRun whole;
   whole.Start(text, direction, options);
   whole.TranslateAll(dictionary);
