@@ -36,11 +36,7 @@ void StreamedRun::Restart() {
   pieces_ = 0;
   unknown_count_ = 0;
   guessed_count_ = 0;
-  capital_next_ = false;
-  tense_next_ = Tense::None;
-  opening_next_ = Opening::AfterMark;
-  subject_next_ = {};
-  mark_before_next_ = false;
+  unit_rules_ = UnitRules();
   batch_.Clear(records_ != nullptr);
   tags_.reset();
   if (options_.tagger && options_.classes && !options_.tagger->empty())
@@ -170,43 +166,17 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
       index_.PrefetchEntries(Slot(prepared));
     }
     for (; keys_asked < std::min(count, i + kKeysAhead + 1); ++keys_asked) index_.PrefetchKeys(Slot(keys_asked));
-    // A word that went gives its capital to what follows it.
-    const bool capital = capital_next_;
-    const Tense tense = tense_next_;
-    const Subject subject = std::exchange(subject_next_, {});
-    const bool mark_before = mark_before_next_;
-    capital_next_ = false;
-    tense_next_ = Tense::None;
+    unit_rules_.Begin();
     const std::size_t unit = batch_.records.size();
     const std::size_t taken = TranslateUnit(i, ready, finishing);
     if (taken == 0) {  // it waits for the words that follow it
-      capital_next_ = capital;
-      tense_next_ = tense;
-      subject_next_ = subject;
+      unit_rules_.Undo();
       break;
     }
+    const std::size_t word = i;
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
-    const bool verb_forms =
-        !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
-    const bool verb = verb_forms && !subject.applies() && KindOf(i) == WordClasses::Kind::Verb;
     i += taken;
-    mark_before_next_ = words_[i - 1].mark_after;
-    // "will" gave its tense to the verb after it.
-    if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-    // "I" gave its person to the verb after it; else a noun before a verb gives its own.
-    if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
-        by.applies() && options_.forms)
-      if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
-          waits.applies())
-        subject_next_ = waits;
-    if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
-    if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
-    if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
-      if (taken == 1 && batch_.records.size() == unit + 1 && MayTakePerson(typed, KindOf(i - 1), opening_next_))
-        ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
-      opening_next_ = OpeningAfter(Ahead(i - 1), opening_next_);
-    }
-    for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
+    unit_rules_.After(options_, direction_, batch_, unit, typed, Ahead(i - 1), [&] { return KindOf(word); });
     // The rules reach back one record at most (the "de" that an article
     // joins): what is before it is written while it is near in memory.
     if (batch_.records.size() >= kWrittenAtOnce + 1) {
@@ -229,9 +199,9 @@ std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool fi
   if (options_.classes && i + 1 < count && MayBeLittleWord(direction_, words_[i].word.core)) {
     if (const LittleWord little = LittleWordOf(direction_, Ahead(i), Ahead(i + 1), KindOf(i + 1)); little.applies) {
       if (ApplyLittleWord(little, batch_, TranslateOne(i)))
-        capital_next_ = PronounGivesCapital(words_[i].word.core, batch_);
-      tense_next_ = little.tense;
-      subject_next_ = little.subject;
+        unit_rules_.capital_next = PronounGivesCapital(words_[i].word.core, batch_);
+      unit_rules_.tense_next = little.tense;
+      unit_rules_.subject_next = little.subject;
       return 1;
     }
   }

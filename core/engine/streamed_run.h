@@ -12,8 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
-#include "engine/rules/spanish_verbs.h"
-#include "engine/rules/subjects.h"
+#include "engine/rules/unit_rules.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 #include "engine/word_record.h"
@@ -166,13 +165,7 @@ class StreamedRun {
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
-  bool capital_next_ = false;      // a word that went had a capital: what follows takes it
-  Tense tense_next_{};             // a "will" that went: what follows takes its tense (rules/tenses.h)
-  Subject subject_next_;           // a subject that went: the verb that follows takes its person
-  bool mark_before_next_ = false;  // a mark was removed after the last word: no rule of two units across it
-
-  Opening opening_next_ = Opening::AfterMark;  // what the word that went opens (rules/subjects.h)
-  std::vector<WordForms::Analysis> analyses_;  // the word forms' scratch
+  UnitRules unit_rules_;  // what the rules carry from one unit to the next
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -59,35 +59,11 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
 
 bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   if (complete_) return true;
-  // A word that went gives its capital to what follows it.
-  const bool capital = capital_next_;
-  const Tense tense = tense_next_;
-  const Subject subject = std::exchange(subject_next_, {});
-  const bool mark_before = std::exchange(mark_before_next_, false);
-  capital_next_ = false;
-  tense_next_ = Tense::None;
+  unit_rules_.Begin();
   const std::size_t unit = batch_.records.size(), pieces = pieces_;
   TranslateNextUnit(dictionary, true);
-  mark_before_next_ = last_mark_after_;
-  const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_ : std::u32string_view();
-  if (tense != Tense::None && !ApplyTense(*options_.classes, tense, typed, batch_, unit)) tense_next_ = tense;
-  const bool verb_forms = !typed.empty() && options_.forms && direction_ == Direction::EnglishToSpanish && !mark_before;
-  const bool verb =
-      verb_forms && !subject.applies() && options_.classes->Of(direction_, typed) == WordClasses::Kind::Verb;
-  if (const Subject by = verb ? NounSubjectBefore(*options_.classes, batch_, unit) : subject;
-      by.applies() && options_.forms)
-    if (const Subject waits = ApplySubject(*options_.forms, *options_.classes, by, tense, typed, batch_, unit);
-        waits.applies())
-      subject_next_ = waits;
-  if (verb_forms && MayBeGerund(typed)) ApplyProgressive(*options_.forms, *options_.classes, typed, batch_, unit);
-  if (capital && !CapitalizeFrom(batch_, unit)) capital_next_ = true;
-  if (options_.forms && options_.classes && direction_ == Direction::SpanishToEnglish) {
-    if (!typed.empty() && batch_.records.size() == unit + 1 &&
-        MayTakePerson(typed, options_.classes->Of(direction_, typed), opening_next_))
-      ApplyPerson(*options_.forms, opening_next_, typed, batch_, analyses_);
-    opening_next_ = last_opening_;
-  }
-  for (const auto& rule : options_.rules) rule->Apply(batch_, unit);
+  const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_.word.core : std::u32string_view();
+  unit_rules_.After(options_, direction_, batch_, unit, typed, last_word_, [&] { return KindOf(last_word_); });
   if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
   return complete_;
 }
@@ -111,17 +87,14 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     return;
   }
   const std::optional<WordAhead> next = options_.classes ? word_at(end + 1, next_end) : std::nullopt;
-  const auto kind = [&](const WordAhead& w) {
-    const std::int8_t tag = tags_.empty() ? -1 : tags_[static_cast<std::size_t>(w.word.before.data() - text_.data())];
-    return tag >= 0 ? static_cast<WordClasses::Kind>(tag) : options_.classes->Of(direction_, w.word.core);
-  };
+  const auto kind = [&](const WordAhead& w) { return KindOf(w); };
   if (const LittleWord little = next && rules ? LittleWordOf(direction_, *word, *next, kind(*next)) : LittleWord{};
       little.applies) {
     Translate(dictionary, *word);
     if (ApplyLittleWord(little, batch_, batch_.records.back()))
-      capital_next_ = PronounGivesCapital(word->word.core, batch_);
-    tense_next_ = little.tense;
-    subject_next_ = little.subject;
+      unit_rules_.capital_next = PronounGivesCapital(word->word.core, batch_);
+    unit_rules_.tense_next = little.tense;
+    unit_rules_.subject_next = little.subject;
     chars_done_ += end + 1 - position_;
     position_ = end + 1;
     complete_ = chars_done_ >= text_.size();
@@ -180,10 +153,13 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
   complete_ = chars_done_ >= text_.size();
 }
 
+WordClasses::Kind TranslationRun::KindOf(const WordAhead& word) const {
+  const std::int8_t tag = tags_.empty() ? -1 : tags_[static_cast<std::size_t>(word.word.before.data() - text_.data())];
+  return tag >= 0 ? static_cast<WordClasses::Kind>(tag) : options_.classes->Of(direction_, word.word.core);
+}
+
 void TranslationRun::Translate(const Dictionary& dictionary, const WordAhead& word) {
-  last_word_ = word.word.core;
-  last_opening_ = OpeningAfter(word, opening_next_);
-  last_mark_after_ = word.mark_after;
+  last_word_ = word;
   const Finding found = LookUpWord(dictionary.Index(direction_), word.word, word.line_end, batch_);
   unknown_count_ += found == Finding::Unknown;
   guessed_count_ += found == Finding::Guessed;
@@ -207,9 +183,8 @@ bool TranslationRun::TranslateNextPhrase() {
   const std::size_t taken =
       TranslatePhrase(*options_.phrases, direction_, std::span(ahead).first(count), options_.classes.get(), batch_);
   if (taken == 0) return false;
-  last_opening_ = OpeningAfter(ahead[taken - 1], opening_next_);
+  last_word_ = ahead[taken - 1];
   chars_done_ += ends[taken - 1] + 1 - position_;
-  last_mark_after_ = ahead[taken - 1].mark_after;
   pieces_ += taken;
   position_ = ends[taken - 1] + 1;
   complete_ = chars_done_ >= text_.size();

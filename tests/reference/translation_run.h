@@ -11,9 +11,8 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
-#include "engine/rules/spanish_verbs.h"
-#include "engine/rules/subjects.h"
 #include "engine/rules/tenses.h"
+#include "engine/rules/unit_rules.h"
 #include "engine/run_options.h"
 #include "engine/run_padding.h"
 #include "engine/run_record.h"
@@ -65,20 +64,18 @@ class TranslationRun {
   // word; without `rules`, only a phrase, a pair or a word.
   void TranslateNextUnit(const Dictionary& dictionary, bool rules);
   void Translate(const Dictionary& dictionary, const WordAhead& word);
+  // A word's class in context: its tag where the run has them, else the word classes'.
+  WordClasses::Kind KindOf(const WordAhead& word) const;
 
   Direction direction_ = Direction::SpanishToEnglish;
   RunOptions options_;
   std::u32string text_;
-  RemovedMarks marks_;              // with phrases or word order: where a mark was removed
-  std::vector<std::int8_t> tags_;   // with a tagger: the tag of the word that starts here (-1: none)
-  bool capital_next_ = false;       // a word that went had a capital: what follows takes it
-  Tense tense_next_ = Tense::None;  // a "will" that went: what follows takes its tense
-  Subject subject_next_;            // a subject that went: the verb that follows takes its person
-  bool mark_before_next_ = false;   // a mark was removed after the last unit
-  bool last_mark_after_ = false;    // after the last word translated
-  std::u32string_view last_word_;   // the word translated last, as typed and cleaned
-  WordScratch scratch_;             // the words looked at now, cleaned inside
-  RecordBatch batch_;               // the records of the whole text, written when it is complete
+  RemovedMarks marks_;             // with phrases or word order: where a mark was removed
+  std::vector<std::int8_t> tags_;  // with a tagger: the tag of the word that starts here (-1: none)
+  UnitRules unit_rules_;           // what the rules carry from one unit to the next
+  WordAhead last_word_;            // the word translated last, as typed and cleaned
+  WordScratch scratch_;            // the words looked at now, cleaned inside
+  RecordBatch batch_;              // the records of the whole text, written when it is complete
   std::u32string output_;
   std::size_t chars_done_ = 0;
   std::size_t pieces_ = 0;
@@ -86,10 +83,6 @@ class TranslationRun {
   std::size_t guessed_count_ = 0;
   std::size_t position_ = 0;  // where the next word starts
   bool complete_ = false;
-
-  Opening opening_next_ = Opening::AfterMark;  // what the word that went opens (rules/subjects.h)
-  Opening last_opening_ = Opening::AfterMark;  // what the last word looked up opens
-  std::vector<WordForms::Analysis> analyses_;
 };
 
 }  // namespace parlavo
