@@ -104,6 +104,9 @@ const RunCase kKeptPunctuationCases[] = {
      4, 0},
     {"quotes and full stops too", "\"Sol.\" (hola)!", Direction::SpanishToEnglish, "\"Sun.\" (hello)!   ", 4, 0},
     {"a mark alone is kept", "hola , mundo", Direction::SpanishToEnglish, "hello , world   ", 5, 0},
+    // Without the option the comma goes and the CR is the line break's.
+    {"a CR before a line's last mark is the line break's", "mundo\r,\nhola", Direction::SpanishToEnglish,
+     "world,\r\nhello   ", 4, 0},
     {"a mark that a removed hyphen leaves inside a word goes", "mun.-do HOLA-.5 x,-La sol-.",
      Direction::SpanishToEnglish, "world HOLA5 xLa sun.   ", 6, 2},
     {"so it does from english", "wor.-ld, hel-,lo", Direction::EnglishToSpanish, "mundo, hola   ", 4, 0},
@@ -165,11 +168,14 @@ TEST_P(KeptPunctuationTest, Translates) {
   Expect(kDictionary, {.keep_punctuation = true});
   // The same words and unknowns without it.
   const RunCase& c = GetParam();
-  TranslationRun plain;
+  TranslationRun plain, kept;
   plain.Start(U32(c.source), c.direction);
   plain.TranslateAll(DictionaryOf(kDictionary));
   EXPECT_EQ(plain.pieces(), c.pieces);
   EXPECT_EQ(plain.UnknownCount(), c.unknown);
+  kept.Start(U32(c.source), c.direction, {.keep_punctuation = true});
+  kept.TranslateAll(DictionaryOf(kDictionary));
+  EXPECT_EQ(kept.GuessedCount(), plain.GuessedCount());
 }
 INSTANTIATE_TEST_SUITE_P(TranslationRun, KeptPunctuationTest, ::testing::ValuesIn(kKeptPunctuationCases),
                          test::ByName());
