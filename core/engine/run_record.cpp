@@ -42,6 +42,7 @@ void RecordBatch::OwnTheirText() {
     own(record.after);
     own(record.word.typed);
   }
+  marks_.clear();
 }
 
 std::uint32_t RecordBatch::Store(std::u32string_view text) {

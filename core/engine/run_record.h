@@ -5,6 +5,7 @@
 // records, and the writer (record_writer.h) alone makes text of them.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ class RecordBatch {
   void Clear(bool keep_parts) {
     values_.clear();
     owned_.clear();
+    marks_.clear();
     records.clear();
     parts_.clear();
     keep_parts_ = keep_parts;
@@ -89,6 +91,8 @@ class RecordBatch {
   // Its characters [from, to) become `text`: WordRecords that begin after
   // `from` move with what follows, and one that reaches `to` grows.
   void ReplaceInValue(RunRecord& record, std::size_t from, std::size_t to, std::u32string_view text);
+  // The marks set aside before its word become `text` (a question's opening mark).
+  void SetBefore(RunRecord& record, std::u32string_view text) { record.before = marks_.emplace_back(text); }
 
   // The first `count` records are written: they go, and what the rest hold stays.
   void DropFirst(std::size_t count);
@@ -104,7 +108,8 @@ class RecordBatch {
   std::uint32_t Store(std::u32string_view text);
 
   std::u32string values_;
-  std::u32string owned_;  // the text of records kept beyond their text (OwnTheirText)
+  std::u32string owned_;              // the text of records kept beyond their text (OwnTheirText)
+  std::deque<std::u32string> marks_;  // marks a rule set (SetBefore), until the records own their text
   std::vector<WordRecord> parts_;
   RecordSink sink_;
   bool keep_parts_ = false;

@@ -1,5 +1,6 @@
 #include "engine/streamed_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dictionary/word_hash.h"
@@ -9,6 +10,7 @@
 #include "engine/rules/little_words.h"
 #include "engine/rules/phrases.h"
 #include "engine/rules/record_rule.h"
+#include "engine/rules/sentence_rules.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/run_padding.h"
@@ -37,6 +39,7 @@ void StreamedRun::Restart() {
   unknown_count_ = 0;
   guessed_count_ = 0;
   unit_rules_ = UnitRules();
+  sentence_ = OpenSentence();
   batch_.Clear(records_ != nullptr);
   tags_.reset();
   if (options_.tagger && options_.classes && !options_.tagger->empty())
@@ -177,20 +180,26 @@ std::size_t StreamedRun::TranslateWords(std::size_t ready, bool finishing, std::
     const std::u32string_view typed = taken == 1 ? words_[i].word.core : std::u32string_view();
     i += taken;
     unit_rules_.After(options_, direction_, batch_, unit, typed, Ahead(i - 1), [&] { return KindOf(word); });
-    // The rules reach back one record at most (the "de" that an article
-    // joins): what is before it is written while it is near in memory.
-    if (batch_.records.size() >= kWrittenAtOnce + 1) {
-      WriteRecords(batch_, 0, batch_.records.size() - 1, breaks_, output, sink);
-      batch_.DropFirst(batch_.records.size() - 1);
-    }
+    sentence_.AfterUnit(options_, direction_, batch_, words_[i - 1].sentence_after);
+    // The unit rules reach back one record at most (the "de" that an
+    // article joins), the sentence rules to the sentence's first: what is
+    // before both is written while it is near in memory.
+    if (batch_.records.size() >= kWrittenAtOnce + 1)
+      Write(std::min(batch_.records.size() - 1, sentence_.first()), output, sink);
   }
+  if (finishing) sentence_.Close(options_, direction_, batch_);
   // The last record waits for the next piece, which may still reach back
   // to it, unless it ends a line: no rule reaches across a line end.
   const std::size_t kept = finishing || batch_.records.empty() || batch_.records.back().line_end ? 0 : 1;
-  WriteRecords(batch_, 0, batch_.records.size() - kept, breaks_, output, sink);
-  batch_.DropFirst(batch_.records.size() - kept);
+  Write(std::min(batch_.records.size() - kept, sentence_.first()), output, sink);
   batch_.OwnTheirText();
   return i;
+}
+
+void StreamedRun::Write(std::size_t count, std::u32string& output, const RecordSink* sink) {
+  WriteRecords(batch_, 0, count, breaks_, output, sink);
+  batch_.DropFirst(count);
+  sentence_.Dropped(count);
 }
 
 std::size_t StreamedRun::TranslateUnit(std::size_t i, std::size_t ready, bool finishing) {

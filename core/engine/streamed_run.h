@@ -12,6 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
 #include "dictionary/prepared_word.h"
+#include "engine/rules/sentence_rules.h"
 #include "engine/rules/unit_rules.h"
 #include "engine/run_options.h"
 #include "engine/run_record.h"
@@ -99,6 +100,8 @@ class StreamedRun {
   // may take a few beyond it); returns the first word not translated.
   // The writer writes the records as they are done, into `output`.
   std::size_t TranslateWords(std::size_t ready, bool finishing, std::u32string& output, const RecordSink* sink);
+  // The batch's first `count` records are written and go.
+  void Write(std::size_t count, std::u32string& output, const RecordSink* sink);
   // The words from i on as one unit: a phrase, a little word, an article
   // and what follows it, a pair, or a word. Returns how many it took; 0:
   // it waits for the words that follow it.
@@ -165,7 +168,8 @@ class StreamedRun {
   std::size_t pieces_ = 0;
   std::size_t unknown_count_ = 0;
   std::size_t guessed_count_ = 0;
-  UnitRules unit_rules_;  // what the rules carry from one unit to the next
+  UnitRules unit_rules_;   // what the rules carry from one unit to the next
+  OpenSentence sentence_;  // the sentence the last unit is in, held until it ends
 };
 
 // The text as a run reads it, where its records place the words: cleaned,

@@ -11,6 +11,7 @@
 #include "engine/rules/little_words.h"
 #include "engine/rules/phrases.h"
 #include "engine/rules/record_rule.h"
+#include "engine/rules/sentence_rules.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/word_order.h"
 #include "engine/words/clean_text.h"
@@ -64,7 +65,15 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
   TranslateNextUnit(dictionary, true);
   const std::u32string_view typed = pieces_ == pieces + 1 ? last_word_.word.core : std::u32string_view();
   unit_rules_.After(options_, direction_, batch_, unit, typed, last_word_, [&] { return KindOf(last_word_); });
-  if (complete_) WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
+  // The unit's last word ends just before position_.
+  const std::size_t end = position_ - 1;
+  sentence_.AfterUnit(
+      options_, direction_, batch_,
+      !marks_.empty() && end + 1 < marks_.size() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd);
+  if (complete_) {
+    sentence_.Close(options_, direction_, batch_);
+    WriteRecords(batch_, 0, batch_.records.size(), LineBreaks::CrLf, output_, nullptr);
+  }
   return complete_;
 }
 

@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/direction.h"
+#include "engine/rules/sentence_rules.h"
 #include "engine/rules/tenses.h"
 #include "engine/rules/unit_rules.h"
 #include "engine/run_options.h"
@@ -73,6 +74,7 @@ class TranslationRun {
   RemovedMarks marks_;             // with phrases or word order: where a mark was removed
   std::vector<std::int8_t> tags_;  // with a tagger: the tag of the word that starts here (-1: none)
   UnitRules unit_rules_;           // what the rules carry from one unit to the next
+  OpenSentence sentence_;          // the sentence the last unit is in
   WordAhead last_word_;            // the word translated last, as typed and cleaned
   WordScratch scratch_;            // the words looked at now, cleaned inside
   RecordBatch batch_;              // the records of the whole text, written when it is complete

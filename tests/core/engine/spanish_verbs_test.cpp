@@ -70,7 +70,7 @@ struct SubjectRow {
 const SubjectRow kSubjectRows[] = {
     {"I and the present", false, "I work", "Trabajo"},
     {"I within a sentence gives no capital", false, "then I work", "entonces trabajo"},
-    {"I after a kept full stop gives its capital", true, "Then I work. I work!", "Entonces trabajo. Trabajo!"},
+    {"I after a kept full stop gives its capital", true, "Then I work. I work!", "Entonces trabajo. ¡Trabajo!"},
     {"you is usted, the third person singular", false, "you work", "trabaja"},
     {"we and a verb of another conjugation", false, "we live", "vivimos"},
     {"a verb the classes call a noun, by the English verb's lemma", false, "she works", "trabaja"},
