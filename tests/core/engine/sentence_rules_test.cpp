@@ -28,29 +28,32 @@ struct SentenceRow {
 constexpr Direction kEs = Direction::SpanishToEnglish, kEn = Direction::EnglishToSpanish;
 
 const SentenceRow kSentenceRows[] = {
-    {"an English question opens with its mark", kEn, true, "white house?",
+    {"an English question opens with its mark", kEn, true, "White house?",
      "\xC2\xBF"
-     "casa blanca?"},
-    {"an exclamation, and a statement after it", kEn, true, "the house! the house.", "\xC2\xA1la casa! la casa."},
-    {"the opening mark goes inside the quote", kEn, true, "\"where house?\"",
+     "Casa blanca?"},
+    {"an exclamation, and a statement after it", kEn, true, "The house! The house.", "\xC2\xA1La casa! La casa."},
+    {"the opening mark goes inside the quote", kEn, true, "\"Where house?\"",
      "\"\xC2\xBF"
-     "donde casa?\""},
-    {"each line is its own sentence", kEn, true, "house?\r\nhouse",
+     "Donde casa?\""},
+    {"a quoted question within a statement", kEn, true, "Good \"house?\" now.", "Bien \"casa?\" now."},
+    {"a command's marks are no sentence's", kEn, true, ":House! $? House?) By :house!", ":Casa! $? Casa?) By :casa!"},
+    {"a sentence begins with a capital", kEn, true, "the house?", "la casa?"},
+    {"each line is its own sentence", kEn, true, "House?\r\nhouse",
      "\xC2\xBF"
-     "casa?\r\ncasa"},
-    {"a statement ending a line opens with nothing", kEn, true, "house\r\nhouse?",
+     "Casa?\r\ncasa"},
+    {"a statement ending a line opens with nothing", kEn, true, "house\r\nHouse?",
      "casa\r\n\xC2\xBF"
-     "casa?"},
-    {"without kept marks there is no mark to open", kEn, false, "white house?", "casa blanca"},
+     "Casa?"},
+    {"without kept marks there is no mark to open", kEn, false, "White house?", "Casa blanca"},
     {"a Spanish question's opening mark goes", kEs, true,
      "\xC2\xBF"
-     "casa blanca?",
-     "white house?"},
+     "Casa blanca?",
+     "White house?"},
     {"and one within a sentence", kEs, true,
      "Bien, \xC2\xBF"
      "casa? \xC2\xA1"
-     "casa!",
-     "Good, house? house!"},
+     "Casa!",
+     "Good, house? House!"},
 };
 
 class SentenceRulesTest : public ::testing::TestWithParam<SentenceRow> {
@@ -73,13 +76,14 @@ TEST_P(SentenceRulesTest, EveryRunGivesTheSentenceItsMarks) {
 INSTANTIATE_TEST_SUITE_P(SentenceRules, SentenceRulesTest, ::testing::ValuesIn(kSentenceRows), test::ByName());
 
 // A sentence without an end is held for kLongestSentence records at most:
-// the question that ends 70 words opens after the 64th, in every run.
+// the question that ends 70 words opens after the 64th, in every run (the
+// words from the first on are no sentence that begins with a capital).
 TEST(SentenceRules, ALongSentenceIsHeldForABoundedNumberOfWords) {
   std::string text, expected;
   for (int word = 1; word <= 70; ++word) {
-    text += word < 70 ? "good " : "house?";
+    text += word == 65 ? "Good " : word < 70 ? "good " : "house?";
     expected += word == 65 ? "\xC2\xBF" : "";
-    expected += word < 70 ? "bien " : "casa?";
+    expected += word == 65 ? "Bien " : word < 70 ? "bien " : "casa?";
   }
   RunOptions options;
   options.keep_punctuation = true;

@@ -126,7 +126,7 @@ const OrderRow kOrderRows[] = {
     {"a verb after can takes its infinitive", kEn, false, "can change", "puede cambiar"},
     {"after to", kEn, false, "to change", "para cambiar"},
     {"after will, the infinitive's future", kEn, false, "will change", "cambiará"},
-    {"the future before a kept mark", kEn, true, "will change. will install!", "cambiará. ¡instalará!"},
+    {"the future before a kept mark", kEn, true, "will change. will install!", "cambiará. instalará!"},
     {"an infinitive the dictionary gives stays", kEn, false, "can install", "puede instalar"},
     {"the infinitive in the case of the word", kEn, false, "CAN CHANGE", "PUEDE CAMBIAR"},
     {"a modal before a noun", kEn, false, "can house", "puede casa"},
