@@ -1,0 +1,19 @@
+#pragma once
+
+// "have" and a participle, and "used to", into Spanish: "have lost" is haber
+// and the participle in the subject's person ("he perdido"; "had lost":
+// "había perdido"), an adverb between them goes before it ("nunca he
+// probado"); "used to" and a verb is the verb's imperfect ("my grandmother
+// used to bake": "mi abuela cocía"). Reads the words as typed and the
+// translations' forms; rewrites the verbs' records.
+#include <cstddef>
+
+#include "engine/run_options.h"
+#include "engine/run_record.h"
+
+namespace parlavo {
+
+// The sentence is batch.records[first, end), translated from English.
+void ApplyEnglishPerfect(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end);
+
+}  // namespace parlavo
