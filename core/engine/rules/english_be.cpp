@@ -180,6 +180,13 @@ class BeSentence {
     return true;
   }
 
+  // The weather's hacer is of no person: the third singular.
+  static WordFeatures Impersonal(WordFeatures features) {
+    features.person = Person::Third;
+    features.number = Number::Singular;
+    return features;
+  }
+
   // "there is", "there was": hay, había, and "there" goes.
   void There(std::size_t there) {
     if (!Plain(at(there))) return;
@@ -247,7 +254,7 @@ class BeSentence {
     const std::u32string_view typed = at(said).word.typed;
     if (subject == Code(U"it"))
       for (const auto& [english, spanish] : kWeather)
-        if (SameFolded(typed, english) && Becomes(be, U"hacer", *ser)) {
+        if (SameFolded(typed, english) && Becomes(be, U"hacer", Impersonal(*ser))) {
           ReplaceWord(batch_, at(said), spanish);
           if (very) ReplaceWord(batch_, at(*very), U"mucho");
           return;
