@@ -289,17 +289,25 @@ class BeSentence {
     RunRecord& record = at(said);
     const std::u32string_view value = batch_.Value(record);
     if (value.empty() || value.find(U' ') != std::u32string_view::npos) return;
+    // Only an adjective or a participle agrees ("fuera" stays).
+    bool agrees = false;
     forms_.Analyses(Language::Spanish, value, readings_);
-    for (const WordForms::Analysis& reading : readings_)
-      if (reading.features.category == WordCategory::Verb && reading.features.tense == VerbTense::Infinitive) {
+    for (const WordForms::Analysis& reading : readings_) {
+      const WordFeatures& features = reading.features;
+      agrees |= features.category == WordCategory::Adjective ||
+                (features.category == WordCategory::Verb && features.tense == VerbTense::Participle);
+      if (features.category == WordCategory::Verb && features.tense == VerbTense::Infinitive) {
         if (const auto participle = forms_.Form(Language::Spanish, reading.lemma,
                                                 {.category = WordCategory::Verb,
                                                  .tense = VerbTense::Participle,
                                                  .number = Number::Singular,
                                                  .gender = Gender::Masculine}))
           ReplaceWord(batch_, record, *participle);
+        agrees = true;
         break;
       }
+    }
+    if (!agrees) return;
     if (noun_subject) {
       AgreeAdjective(classes_, batch_, at(*noun_subject), record);
       return;

@@ -48,8 +48,10 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.past:1:t v.pp:1:t\n"                                                            // 10
     "p v.inf:0: v.pres:0: v.past:1:ied v.pp:1:ied\n"                                                        // 11
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:d v.pp:0:d\n"                                            // 12
+    "p adj:0:\n"                                                                                            // 13
     "\n"
-    "es ser 0\nes estar 1\nes tener 2\nes hacer 3\nes haber 4\nes perder 5\nes probar 6\nes vivir 7\nes abrir 8\n"
+    "es cansado 13\nes frío 13\nes ser 0\nes estar 1\nes tener 2\nes hacer 3\nes haber 4\nes perder 5\nes probar 6\nes "
+    "vivir 7\nes abrir 8\n"
     "en have 9\nen lose 10\nen try 11\nen live 12\n";
 
 struct BeRow {
