@@ -51,9 +51,11 @@ bool TakesDe(std::u32string_view spanish) {
 }
 
 // "near the river": "cerca del río".
-void AdverbTakesDe(const WordClasses& classes, RecordBatch& batch, std::size_t r, std::size_t end) {
+void AdverbTakesDe(const WordClasses& classes, RecordBatch& batch, std::size_t first, std::size_t r, std::size_t end) {
   RunRecord& adverb = batch.records[r];
   if (adverb.line_end || !adverb.after.empty() || !TakesDe(batch.Value(adverb))) return;
+  // "the above example" is an adjective's place.
+  if (r > first && OpensNounPhrase(TypedCode(batch.records[r - 1]))) return;
   const std::size_t n = NextWritten(batch, r + 1, end);
   if (n == end || n != r + 1) return;
   RunRecord& next = batch.records[n];
@@ -121,7 +123,7 @@ void ApplyEnglishNounPhrase(const RunOptions& options, RecordBatch& batch, std::
       case Code(U"far"):
       case Code(U"front"):
       case Code(U"top"):
-        AdverbTakesDe(*options.classes, batch, r, end);
+        AdverbTakesDe(*options.classes, batch, first, r, end);
         break;
       default:
         break;

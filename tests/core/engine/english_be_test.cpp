@@ -21,7 +21,7 @@ constexpr const char* kDictionary =
     "open:abrir\r\ntired:cansado\r\nhungry:famélico\r\ncold:frío\r\nvery:muy\r\nwindy:ventoso\r\nit:lo\r\n"
     "twenty:veinte\r\nyears:años\r\nold:viejo\r\nthree:tres\r\ndays:días\r\nago:hace\r\nhave:tener\r\n"
     "has:tiene\r\nhad:tuvo\r\nlost:perdido\r\ntried:probó\r\nnever:nunca\r\nused:usado\r\nto:a\r\nlive:vivir\r\n"
-    "my:mi\r\nnear:cerca\r\nI:yo\r\nwe:nosotros\r\n";
+    "my:mi\r\nnear:cerca\r\nabove:encima\r\nI:yo\r\nwe:nosotros\r\n";
 constexpr const char* kClasses =
     "en am v\nen is v\nen are v\nen was v\nen were v\nen house n\nen houses n\nen door n\nen town n\nen big adj\nen "
     "open adj\nen tired adj\nen hungry adj\n"
@@ -91,6 +91,7 @@ const BeRow kBeRows[] = {
     {"a possessive takes its noun's number", false, "my houses", "mis casas"},
     {"near takes de, joined to el", false, "near the house and near the town", "cerca de la casa y cerca del pueblo"},
     {"and before a name", false, "near Madrid", "cerca de Madrid"},
+    {"but not inside a noun phrase", false, "the above house", "el encima casa"},
 };
 
 class EnglishBeTest : public ::testing::TestWithParam<BeRow> {
