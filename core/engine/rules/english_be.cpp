@@ -69,17 +69,17 @@ bool IsPlace(std::u32string_view typed) {
 // what it is: estar.
 bool IsState(std::u32string_view typed) {
   return OneOf(typed,
-               {U"tired",     U"broken",       U"open",       U"closed",       U"shut",        U"ready",    U"sick",
-                U"ill",       U"happy",        U"sad",        U"busy",         U"full",        U"empty",    U"dirty",
-                U"clean",     U"angry",        U"worried",    U"nervous",      U"bored",       U"excited",  U"alone",
-                U"alive",     U"dead",         U"wet",        U"dry",          U"fine",        U"well",     U"sure",
-                U"free",      U"available",    U"married",    U"divorced",     U"lost",        U"finished", U"done",
-                U"crowded",   U"delicious",    U"cloudy",     U"upset",        U"surprised",   U"pregnant", U"awake",
-                U"asleep",    U"locked",       U"dressed",    U"seated",       U"comfortable", U"calm",     U"quiet",
-                U"glad",      U"pleased",      U"satisfied",  U"disappointed", U"interested",  U"hurt",     U"injured",
-                U"exhausted", U"scared",       U"frightened", U"absent",       U"cold",        U"hot",      U"warm",
-                U"connected", U"disconnected", U"dark",       U"fresh",        U"cooked",      U"raw",      U"out",
-                U"confused",  U"drunk",        U"covered",    U"damaged",      U"missing"});
+               {U"tired",        U"broken",     U"open",         U"closed",      U"shut",     U"ready",    U"sick",
+                U"ill",          U"happy",      U"sad",          U"busy",        U"full",     U"empty",    U"dirty",
+                U"clean",        U"angry",      U"worried",      U"nervous",     U"bored",    U"excited",  U"alone",
+                U"alive",        U"dead",       U"wet",          U"dry",         U"fine",     U"well",     U"sure",
+                U"free",         U"available",  U"married",      U"divorced",    U"lost",     U"finished", U"crowded",
+                U"delicious",    U"cloudy",     U"upset",        U"surprised",   U"pregnant", U"awake",    U"asleep",
+                U"locked",       U"dressed",    U"seated",       U"comfortable", U"calm",     U"quiet",    U"glad",
+                U"pleased",      U"satisfied",  U"disappointed", U"interested",  U"hurt",     U"injured",  U"exhausted",
+                U"scared",       U"frightened", U"absent",       U"cold",        U"hot",      U"warm",     U"connected",
+                U"disconnected", U"dark",       U"fresh",        U"cooked",      U"raw",      U"out",      U"confused",
+                U"drunk",        U"covered",    U"damaged",      U"missing"});
 }
 
 // "be" and these is tener and a noun: "tengo hambre". `person`: only with a
@@ -279,6 +279,9 @@ class BeSentence {
       Becomes(be, U"estar", *ser);
       return;
     }
+    // "is broken by": a passive, ser's.
+    const std::size_t next = NextWritten(batch_, said + 1, end_);
+    if (next < end_ && TypedCode(at(next)) == Code(U"by")) return;
     if (IsState(typed) && Becomes(be, U"estar", *ser)) State(said, *ser, noun_subject);
   }
 

@@ -64,8 +64,11 @@ void AdverbTakesDe(const WordClasses& classes, RecordBatch& batch, std::size_t f
   if (next_first.empty() || SameFolded(next_first, U"de") || SameFolded(next_first, U"del") ||
       SameFolded(next_first, U"que"))
     return;
-  // A noun phrase: an article or a possessive, a noun, or a name ("cerca de Madrid").
-  if (!OpensNounPhrase(TypedCode(next)) && !classes.SpanishNoun(next_first) && !IsCapitalLetter(next.word.typed[0]))
+  // A noun phrase: an article or a possessive, a name ("cerca de Madrid"),
+  // or after a word of time a noun alone ("después de cenar" is "after dinner").
+  const bool time = SameFolded(batch.Value(adverb), U"antes") || SameFolded(batch.Value(adverb), U"después");
+  if (!OpensNounPhrase(TypedCode(next)) && !(time && classes.SpanishNoun(next_first)) &&
+      !IsCapitalLetter(next.word.typed[0]))
     return;
   if (SameFolded(next_first, U"el")) {
     const std::u32string_view value = batch.Value(next);

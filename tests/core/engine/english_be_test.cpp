@@ -21,7 +21,7 @@ constexpr const char* kDictionary =
     "open:abrir\r\ntired:cansado\r\nhungry:famélico\r\ncold:frío\r\nvery:muy\r\nwindy:ventoso\r\nit:lo\r\n"
     "twenty:veinte\r\nyears:años\r\nold:viejo\r\nthree:tres\r\ndays:días\r\nago:hace\r\nhave:tener\r\n"
     "has:tiene\r\nhad:tuvo\r\nlost:perdido\r\ntried:probó\r\nnever:nunca\r\nused:usado\r\nto:a\r\nlive:vivir\r\n"
-    "my:mi\r\nnear:cerca\r\nabove:encima\r\nI:yo\r\nwe:nosotros\r\n";
+    "my:mi\r\nnear:cerca\r\nabove:encima\r\nbefore:antes\r\nby:por\r\nI:yo\r\nwe:nosotros\r\n";
 constexpr const char* kClasses =
     "en am v\nen is v\nen are v\nen was v\nen were v\nen house n\nen houses n\nen door n\nen town n\nen big adj\nen "
     "open adj\nen tired adj\nen hungry adj\n"
@@ -73,6 +73,7 @@ const BeRow kBeRows[] = {
     {"a state is estar's, agreeing with its noun; a quality stays ser's", false,
      "the house is big and the door is open", "la casa es grande y la puerta está abierta"},
     {"a state agrees with a plural pronoun", false, "we were very tired", "estábamos muy cansados"},
+    {"a state before by is a passive's, ser's", false, "we are tired by the door", "somos cansado por la puerta"},
     // tener and hacer
     {"hunger is tener's", false, "I am hungry", "Tengo hambre"},
     {"very hungry is much hunger", false, "we were very hungry", "teníamos mucha hambre"},
@@ -92,6 +93,8 @@ const BeRow kBeRows[] = {
     {"near takes de, joined to el", false, "near the house and near the town", "cerca de la casa y cerca del pueblo"},
     {"and before a name", false, "near Madrid", "cerca de Madrid"},
     {"but not inside a noun phrase", false, "the above house", "el encima casa"},
+    {"before a noun alone, a word of time takes de, one of place none", false, "near houses and before houses",
+     "cerca casas y antes de casas"},
 };
 
 class EnglishBeTest : public ::testing::TestWithParam<BeRow> {
