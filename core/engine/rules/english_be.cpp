@@ -11,6 +11,7 @@
 #include "engine/rules/agreement.h"
 #include "engine/rules/english_be_words.h"
 #include "engine/rules/sentence_words.h"
+#include "engine/rules/spanish_verbs.h"
 
 namespace parlavo {
 
@@ -51,6 +52,7 @@ BeTense BeOf(std::uint64_t code) {
     case Code(U"am"):
     case Code(U"is"):
     case Code(U"are"):
+    case Code(U"been"):  // "has been": "ha estado"; its tense is have's
       return BeTense::Present;
     case Code(U"was"):
     case Code(U"were"):
@@ -84,6 +86,8 @@ class BeSentence {
       const std::uint64_t code = TypedCode(batch_.records[r]);
       if (code == Code(U"there"))
         There(r);
+      else if (code == Code(U"there's"))
+        NoHay(r);
       else if (code == Code(U"ago"))
         Ago(r);
       else if (const BeTense tense = BeOf(code); tense != BeTense::None)
@@ -103,6 +107,16 @@ class BeSentence {
     if (!form) return false;
     ReplaceWord(batch_, at(be), *form, true);
     return true;
+  }
+
+  static bool IsHave(std::uint64_t code) {
+    return code == Code(U"have") || code == Code(U"has") || code == Code(U"had");
+  }
+  bool IsGerund(std::u32string_view word) {
+    forms_.Analyses(Language::Spanish, word, readings_);
+    return std::any_of(readings_.begin(), readings_.end(), [](const WordForms::Analysis& reading) {
+      return reading.features.category == WordCategory::Verb && reading.features.tense == VerbTense::Gerund;
+    });
   }
 
   // The weather's hacer is of no person: the third singular.
@@ -125,7 +139,11 @@ class BeSentence {
     if (!SerOf(be)) return;
     DropInto(batch_, at(there), at(be));
     ReplaceWord(batch_, at(be), tense == BeTense::Present ? U"hay" : U"había", true);
-    // "there is not": "no hay".
+    NoHay(be);
+  }
+  // "there is not", "there is no": "no hay".
+  void NoHay(std::size_t be) {
+    if (!SameFolded(VerbWord(batch_, at(be)), U"hay") && !SameFolded(VerbWord(batch_, at(be)), U"había")) return;
     const std::size_t next = NextWritten(batch_, be + 1, end_);
     if (next < end_ && (TypedCode(at(next)) == Code(U"not") || TypedCode(at(next)) == Code(U"no")) && Plain(at(next)) &&
         Plain(at(be)) && SameFolded(batch_.Value(at(next)), U"no")) {
@@ -143,7 +161,7 @@ class BeSentence {
     if (at(be).line_end || !at(be).after.empty()) return;
     std::size_t after = NextWritten(batch_, be + 1, end_);
     if (after == end_) return;
-    const bool opens = NextWritten(batch_, first_, end_) == be;
+    const bool opens = be == first_;  // a question: "Is there", "Are you"
     // "Is there a bus?": "¿Hay un autobús?"
     if (opens && TypedCode(at(after)) == Code(U"there") && Plain(at(after)) &&
         NextWritten(batch_, after + 1, end_) < end_) {
@@ -153,17 +171,32 @@ class BeSentence {
       ReplaceWord(batch_, at(be), tense == BeTense::Present ? U"hay" : U"había", true);
       return;
     }
-    const auto ser = SerOf(be);
+    auto ser = SerOf(be);
     if (!ser) return;
-    // Its subject: the word before it, or in a question the pronoun after it.
-    std::uint64_t subject = be > first_ ? TypedCode(at(be - 1)) : 0;
+    // Its subject: the word before it (before "have" of "have been"), or in
+    // a question the pronoun after it.
+    std::size_t before = be;
+    if (before > first_ && TypedCode(at(be)) == Code(U"been") && IsHave(TypedCode(at(before - 1)))) --before;
+    std::uint64_t subject = before > first_ ? TypedCode(at(before - 1)) : 0;
     std::optional<std::size_t> noun_subject;
-    if (be > first_ && !IsPersonPronoun(subject) && subject != Code(U"it") && at(be - 1).after.empty() &&
-        classes_.SpanishNoun(batch_.Value(at(be - 1))))
-      noun_subject = be - 1;
+    if (before > first_ && !IsPersonPronoun(subject) && subject != Code(U"it") && at(before - 1).after.empty() &&
+        classes_.SpanishNoun(batch_.Value(at(before - 1))))
+      noun_subject = before - 1;
     if (opens && IsPersonPronoun(TypedCode(at(after)))) {
       subject = TypedCode(at(after));
       after = NextWritten(batch_, after + 1, end_);
+    }
+    // The subject says the person where the be's form does not ("era": I or he).
+    WordFeatures& features = *ser;
+    const bool finite = features.tense != VerbTense::Participle && features.tense != VerbTense::Infinitive;
+    if (const Subject by = SubjectOf(at(before > first_ ? before - 1 : be).word.typed);
+        by.applies() && !opens && finite) {
+      features.person = by.person;
+      features.number = by.number;
+    } else if (noun_subject && finite) {
+      features.person = Person::Third;
+      features.number =
+          classes_.SpanishNoun(batch_.Value(at(*noun_subject)))->plural ? Number::Plural : Number::Singular;
     }
     if (subject == Code(U"where") || subject == Code(U"how")) {
       Becomes(be, U"estar", *ser);
@@ -197,6 +230,22 @@ class BeSentence {
       if (DropWord(batch_, said + 1, said + 2)) Becomes(be, U"tener", *ser);
       return;
     }
+    // "was born": "nació".
+    if (SameFolded(typed, U"born") && said == be + 1 && ser->tense != VerbTense::Participle) {
+      WordFeatures born = *ser;
+      born.tense = VerbTense::Preterite;
+      if (forms_.Form(Language::Spanish, U"nacer", born) && DropWord(batch_, be, said)) {
+        // Where the mark was the born's, the be's word took its place.
+        const std::size_t verb = batch_.Value(at(be)).empty() ? said : be;
+        ReplaceWord(batch_, at(verb), *forms_.Form(Language::Spanish, U"nacer", born), true);
+      }
+      return;
+    }
+    // An -ing form the verb rules made a gerund ("has been waiting": "ha estado esperando").
+    if (IsGerund(FirstWord(batch_, at(said)))) {
+      Becomes(be, U"estar", *ser);
+      return;
+    }
     if (IsPlace(typed)) {
       // "is at least": a measure, not a place.
       const std::size_t next = NextWritten(batch_, said + 1, end_);
@@ -207,13 +256,14 @@ class BeSentence {
     // "is broken by": a passive, ser's.
     const std::size_t next = NextWritten(batch_, said + 1, end_);
     if (next < end_ && TypedCode(at(next)) == Code(U"by")) return;
-    if (IsState(typed) && Becomes(be, U"estar", *ser)) State(said, *ser, noun_subject);
+    if (IsState(typed) && Becomes(be, U"estar", *ser)) State(said, *ser, subject, noun_subject);
   }
 
   // The word of a state after estar: a verb's infinitive ("open": "abrir")
   // is its participle ("abierto"), and it takes the subject's gender and
   // number, a noun's or a plural pronoun's ("estamos cansados").
-  void State(std::size_t said, const WordFeatures& ser, std::optional<std::size_t> noun_subject) {
+  void State(std::size_t said, const WordFeatures& ser, std::uint64_t subject,
+             std::optional<std::size_t> noun_subject) {
     RunRecord& record = at(said);
     const std::u32string_view value = batch_.Value(record);
     if (value.empty() || value.find(U' ') != std::u32string_view::npos) return;
@@ -240,16 +290,25 @@ class BeSentence {
       AgreeAdjective(classes_, batch_, at(*noun_subject), record);
       return;
     }
-    if (ser.number != Number::Plural) return;
-    std::u32string plural(batch_.Value(record));
-    const char32_t last = FoldCase(plural.back());
+    const bool feminine = subject == Code(U"she");
+    const bool plural = subject == Code(U"we") || subject == Code(U"they") ||
+                        (!IsPersonPronoun(subject) && ser.number == Number::Plural);
+    std::u32string written(batch_.Value(record));
+    if (feminine && FoldCase(written.back()) == U'o') {
+      written.back() = IsCapitalLetter(written.back()) ? U'A' : U'a';
+      batch_.SetValue(record, written);
+      return;
+    }
+    if (!plural) return;
+    std::u32string& plural_form = written;
+    const char32_t last = FoldCase(plural_form.back());
     if (last == U'o' || last == U'e' || last == U'a')
-      plural.push_back(IsCapitalLetter(plural.back()) ? U'S' : U's');
+      plural_form.push_back(IsCapitalLetter(plural_form.back()) ? U'S' : U's');
     else if (last == U'l' || last == U'r' || last == U'n' || last == U'd')
-      plural.append(IsCapitalLetter(plural.back()) ? U"ES" : U"es");
+      plural_form.append(IsCapitalLetter(plural_form.back()) ? U"ES" : U"es");
     else
       return;
-    batch_.SetValue(record, plural);
+    batch_.SetValue(record, plural_form);
   }
 
   // "three days ago": "hace tres días"; the words change places, the marks stay.

@@ -45,7 +45,7 @@ bool IsState(std::u32string_view typed) {
                 U"pleased",      U"satisfied",  U"disappointed", U"interested",  U"hurt",     U"injured",  U"exhausted",
                 U"scared",       U"frightened", U"absent",       U"cold",        U"hot",      U"warm",     U"connected",
                 U"disconnected", U"dark",       U"fresh",        U"cooked",      U"raw",      U"out",      U"confused",
-                U"drunk",        U"covered",    U"damaged",      U"missing"});
+                U"drunk",        U"covered",    U"damaged",      U"missing",     U"proud"});
 }
 
 bool IsPersonPronoun(std::uint64_t code) {

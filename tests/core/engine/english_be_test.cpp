@@ -21,7 +21,8 @@ constexpr const char* kDictionary =
     "open:abrir\r\ntired:cansado\r\nhungry:famélico\r\ncold:frío\r\nvery:muy\r\nwindy:ventoso\r\nit:lo\r\n"
     "twenty:veinte\r\nyears:años\r\nold:viejo\r\nthree:tres\r\ndays:días\r\nago:hace\r\nhave:tener\r\n"
     "has:tiene\r\nhad:tuvo\r\nlost:perdido\r\ntried:probó\r\nnever:nunca\r\nused:usado\r\nto:a\r\nlive:vivir\r\n"
-    "my:mi\r\nnear:cerca\r\nabove:encima\r\nbefore:antes\r\nby:por\r\nI:yo\r\nwe:nosotros\r\n";
+    "my:mi\r\nnear:cerca\r\nbeen:sido\r\nborn:nato\r\nhe:él\r\nshe:ella\r\nthey:ellos\r\nworking:trabajando\r\nthere's:"
+    "hay\r\nabove:encima\r\nbefore:antes\r\nby:por\r\nI:yo\r\nwe:nosotros\r\n";
 constexpr const char* kClasses =
     "en am v\nen is v\nen are v\nen was v\nen were v\nen house n\nen houses n\nen door n\nen town n\nen big adj\nen "
     "open adj\nen tired adj\nen hungry adj\n"
@@ -32,16 +33,17 @@ constexpr const char* kClasses =
 // verbs' forms.
 constexpr const char* kForms =
     "parlavo word forms 1\n"
-    "p v.inf:0: v.pri.p1.sg:3:soy v.pri.p3.sg:3:es v.pri.p1.pl:3:somos v.pri.p3.pl:3:son v.pii.p1.sg:3:era "
+    "p v.inf:0: v.pp.m.sg:3:sido v.pri.p1.sg:3:soy v.pri.p3.sg:3:es v.pri.p1.pl:3:somos v.pri.p3.pl:3:son "
+    "v.pii.p1.sg:3:era "
     "v.pii.p3.sg:3:era v.pii.p1.pl:3:éramos v.pii.p3.pl:3:eran\n"  // 0
-    "p v.inf:0: v.pri.p1.sg:2:oy v.pri.p3.sg:2:á v.pri.p1.pl:2:amos v.pri.p3.pl:2:án v.pii.p1.sg:2:aba "
+    "p v.inf:0: v.pp.m.sg:2:ado v.pri.p1.sg:2:oy v.pri.p3.sg:2:á v.pri.p1.pl:2:amos v.pri.p3.pl:2:án v.pii.p1.sg:2:aba "
     "v.pii.p3.sg:2:aba v.pii.p1.pl:2:ábamos v.pii.p3.pl:2:aban\n"  // 1
     "p v.inf:0: v.pri.p1.sg:3:ngo v.pri.p3.sg:4:iene v.pri.p1.pl:2:emos v.pri.p3.pl:4:ienen v.pii.p1.sg:2:ía "
     "v.pii.p3.sg:2:ía v.pii.p1.pl:2:íamos v.ifi.p1.sg:4:uve v.ifi.p3.sg:4:uvo\n"                            // 2
     "p v.inf:0: v.pri.p3.sg:2:e v.pii.p3.sg:2:ía\n"                                                         // 3
     "p v.inf:0: v.pri.p1.sg:5:he v.pri.p3.sg:5:ha v.pri.p1.pl:5:hemos v.pii.p1.sg:2:ía v.pii.p3.sg:2:ía\n"  // 4
     "p v.inf:0: v.pp.m.sg:2:ido v.pii.p3.sg:2:ía\n"                                                         // 5
-    "p v.inf:0: v.pp.m.sg:2:ado v.ifi.p3.sg:2:ó v.pii.p1.pl:2:ábamos\n"                                     // 6
+    "p v.inf:0: v.pp.m.sg:2:ado v.ifi.p3.sg:2:ó v.pii.p1.pl:2:ábamos v.ger:2:ando\n"                        // 6
     "p v.inf:0: v.pri.p1.pl:2:imos v.pii.p1.pl:2:íamos v.pp.m.sg:2:ido\n"                                   // 7
     "p v.inf:0: v.pp.m.sg:3:ierto\n"                                                                        // 8
     "p v.inf:0: v.pres:0: v.pri.p3.sg:2:s v.past:2:d v.pp:2:d\n"                                            // 9
@@ -49,9 +51,11 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.past:1:ied v.pp:1:ied\n"                                                        // 11
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:d v.pp:0:d\n"                                            // 12
     "p adj:0:\n"                                                                                            // 13
+    "p v.inf:0: v.ifi.p1.sg:2:í v.ifi.p3.sg:2:ió v.ifi.p3.pl:2:ieron\n"                                     // 14
+    "p v.inf:0: v.pp:0:en\n"                                                                                // 15
     "\n"
     "es cansado 13\nes frío 13\nes ser 0\nes estar 1\nes tener 2\nes hacer 3\nes haber 4\nes perder 5\nes probar 6\nes "
-    "vivir 7\nes abrir 8\n"
+    "vivir 7\nes abrir 8\nes nacer 14\nes trabajar 6\nen be 15\n"
     "en have 9\nen lose 10\nen try 11\nen live 12\n";
 
 struct BeRow {
@@ -66,6 +70,7 @@ const BeRow kBeRows[] = {
     {"there is is hay", false, "there is a house", "hay una casa"},
     {"there was is había, and its capital stays", false, "There was a house", "Había una casa"},
     {"there is not is no hay", false, "there is not a house", "no hay una casa"},
+    {"and there's no", false, "there's no house", "no hay casa"},
     {"a question's is there", true, "Is there a house?", "¿Hay una casa?"},
     {"not across a kept mark", true, "there, is a house. there is a house.", "allí, es una casa. hay una casa."},
     // ser and estar
@@ -73,6 +78,10 @@ const BeRow kBeRows[] = {
     {"a state is estar's, agreeing with its noun; a quality stays ser's", false,
      "the house is big and the door is open", "la casa es grande y la puerta está abierta"},
     {"a state agrees with a plural pronoun", false, "we were very tired", "estábamos muy cansados"},
+    {"she gives the state her gender", false, "she was tired", "estaba cansada"},
+    {"been and a state is estado's", false, "we have been tired", "hemos estado cansados"},
+    {"been and a gerund", false, "we have been working", "hemos estado trabajando"},
+    {"born is nacer's preterite, in the subject's person", false, "he was born and they were born", "nació y nacieron"},
     {"a state before by is a passive's, ser's", false, "we are tired by the door", "somos cansado por la puerta"},
     // tener and hacer
     {"hunger is tener's", false, "I am hungry", "Tengo hambre"},
