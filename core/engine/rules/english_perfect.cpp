@@ -56,6 +56,10 @@ class PerfectSentence {
         case Code(U"has"):
         case Code(U"had"):
           Perfect(r);
+          HaveTo(r);
+          break;
+        case Code(U"going"):
+          GoingTo(r);
           break;
         case Code(U"used"):
           UsedTo(r);
@@ -140,6 +144,59 @@ class PerfectSentence {
       if (reading.features.category == WordCategory::Verb && reading.features.tense == VerbTense::Participle)
         return true;
     return false;
+  }
+
+  // The verb after "to" ("have to", "going to"): its English infinitive's
+  // record, or none.
+  std::optional<std::size_t> InfinitiveAfter(std::size_t to) {
+    if (to >= end_ || TypedCode(at(to)) != Code(U"to") || !Plain(at(to)) || batch_.Value(at(to)).empty())
+      return std::nullopt;
+    const std::size_t verb = NextWritten(batch_, to + 1, end_);
+    if (verb == end_ || !at(verb).before.empty() || !EnglishVerb(at(verb).word.typed, VerbTense::Infinitive))
+      return std::nullopt;
+    return verb;
+  }
+
+  // "I have to go": "tengo que ir".
+  void HaveTo(std::size_t have) {
+    const auto verb = InfinitiveAfter(have + 1);
+    if (!verb || at(have).line_end || !at(have).after.empty()) return;
+    auto tener = VerbReading(forms_, VerbWord(batch_, at(have)), U"tener", readings_);
+    if (!tener) tener = VerbReading(forms_, VerbWord(batch_, at(have)), U"haber", readings_);
+    if (!tener) return;
+    const auto form = forms_.Form(Language::Spanish, U"tener", *tener);
+    if (!form) return;
+    ReplaceWord(batch_, at(have), *form, true);
+    batch_.SetValue(at(have + 1), U"que");
+  }
+
+  // "we are going to buy": "vamos a comprar"; "we are going to the market": "vamos al mercado".
+  void GoingTo(std::size_t going) {
+    if (going == first_ || !Plain(at(going)) || !Plain(at(going - 1))) return;
+    switch (TypedCode(at(going - 1))) {
+      case Code(U"am"):
+      case Code(U"is"):
+      case Code(U"are"):
+      case Code(U"was"):
+      case Code(U"were"):
+        break;
+      default:
+        return;
+    }
+    RunRecord& be = at(going - 1);
+    auto features = VerbReading(forms_, VerbWord(batch_, be), U"estar", readings_);
+    if (!features) features = VerbReading(forms_, VerbWord(batch_, be), U"ser", readings_);
+    if (!features) return;
+    const auto ir = forms_.Form(Language::Spanish, U"ir", *features);
+    if (!ir) return;
+    ReplaceWord(batch_, be, *ir, true);
+    DropInto(batch_, at(going), be);
+    const auto verb = InfinitiveAfter(going + 1);
+    if (!verb) return;
+    batch_.SetValue(at(going + 1), U"a");
+    // The verb in its infinitive, where its translation is none ("rent": "alquiler").
+    const std::u32string lemma = SpanishLemma(at(*verb), {});
+    if (!lemma.empty() && lemma != FirstWord(batch_, at(*verb))) ReplaceWord(batch_, at(*verb), lemma);
   }
 
   // "I used to bake": the imperfect, "cocía"; "used" and "to" go.

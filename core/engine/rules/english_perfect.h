@@ -1,10 +1,11 @@
 #pragma once
 
-// "have" and a participle, and "used to", into Spanish: "have lost" is haber
-// and the participle in the subject's person ("he perdido"; "had lost":
-// "había perdido"), an adverb between them goes before it ("nunca he
-// probado"); "used to" and a verb is the verb's imperfect ("my grandmother
-// used to bake": "mi abuela cocía"). Reads the words as typed and the
+// "have" and a participle, "have to", "going to" and "used to", into
+// Spanish: "have lost" is haber and the participle in the subject's person
+// ("he perdido"; "had lost": "había perdido"), an adverb between them goes
+// before it ("nunca he probado"); "have to go" is "tener que ir"; "are
+// going to buy" is "van a comprar"; "used to" and a verb is the verb's
+// imperfect ("my grandmother used to bake": "mi abuela cocía"). Reads the words as typed and the
 // translations' forms; rewrites the verbs' records.
 #include <cstddef>
 

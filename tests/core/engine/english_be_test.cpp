@@ -21,12 +21,14 @@ constexpr const char* kDictionary =
     "open:abrir\r\ntired:cansado\r\nhungry:famélico\r\ncold:frío\r\nvery:muy\r\nwindy:ventoso\r\nit:lo\r\n"
     "twenty:veinte\r\nyears:años\r\nold:viejo\r\nthree:tres\r\ndays:días\r\nago:hace\r\nhave:tener\r\n"
     "has:tiene\r\nhad:tuvo\r\nlost:perdido\r\ntried:probó\r\nnever:nunca\r\nused:usado\r\nto:a\r\nlive:vivir\r\n"
-    "my:mi\r\nnear:cerca\r\nbeen:sido\r\nborn:nato\r\nhe:él\r\nshe:ella\r\nthey:ellos\r\nworking:trabajando\r\nthere's:"
+    "my:mi\r\nnear:cerca\r\ngoing:yendo\r\nbeen:sido\r\nborn:nato\r\nhe:él\r\nshe:ella\r\nthey:ellos\r\nworking:"
+    "trabajando\r\nthere's:"
     "hay\r\nabove:encima\r\nbefore:antes\r\nby:por\r\nI:yo\r\nwe:nosotros\r\n";
 constexpr const char* kClasses =
     "en am v\nen is v\nen are v\nen was v\nen were v\nen house n\nen houses n\nen door n\nen town n\nen big adj\nen "
     "open adj\nen tired adj\nen hungry adj\n"
-    "en cold adj\nen have v tener\nen has v\nen had v\nen live v vivir\nen lost v\nen used v\nen tried v probar\n"
+    "en cold adj\nen going v\nen have v tener\nen has v\nen had v\nen live v vivir\nen lost v\nen used v\nen tried v "
+    "probar\n"
     "es casa n f sg\nes puerta n f sg\nes pueblo n m sg\n";
 // Spanish conjugations cut short (ser, estar, tener, hacer, haber, and a
 // verb of each ending with its participle and imperfect), and the English
@@ -53,9 +55,11 @@ constexpr const char* kForms =
     "p adj:0:\n"                                                                                            // 13
     "p v.inf:0: v.ifi.p1.sg:2:í v.ifi.p3.sg:2:ió v.ifi.p3.pl:2:ieron\n"                                     // 14
     "p v.inf:0: v.pp:0:en\n"                                                                                // 15
+    "p v.inf:0: v.pri.p1.pl:2:vamos v.pri.p3.pl:2:van v.ger:2:yendo\n"                                      // 16
+    "p v.inf:0: v.ger:0:ing\n"                                                                              // 17
     "\n"
     "es cansado 13\nes frío 13\nes ser 0\nes estar 1\nes tener 2\nes hacer 3\nes haber 4\nes perder 5\nes probar 6\nes "
-    "vivir 7\nes abrir 8\nes nacer 14\nes trabajar 6\nen be 15\n"
+    "vivir 7\nes abrir 8\nes ir 16\nen go 17\nes nacer 14\nes trabajar 6\nen be 15\n"
     "en have 9\nen lose 10\nen try 11\nen live 12\n";
 
 struct BeRow {
@@ -97,6 +101,9 @@ const BeRow kBeRows[] = {
     {"had is the pluperfect", false, "I had lost", "Había perdido"},
     {"never goes before haber, and takes the capital", false, "We have never tried", "Nunca hemos probado"},
     {"used to is the imperfect", false, "we used to live here", "vivíamos aquí"},
+    {"have to is tener que", false, "I had to live here", "Tuve que vivir aquí"},
+    {"going to is ir a", false, "we are going to live here", "vamos a vivir aquí"},
+    {"and going to a place is ir's", false, "we are going to the town", "vamos al pueblo"},
     // before a noun phrase
     {"a possessive takes its noun's number", false, "my houses", "mis casas"},
     {"near takes de, joined to el", false, "near the house and near the town", "cerca de la casa y cerca del pueblo"},
