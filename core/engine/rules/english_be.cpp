@@ -194,9 +194,9 @@ class BeSentence {
       features.person = by.person;
       features.number = by.number;
     } else if (noun_subject && finite) {
+      // The number stays the be's: the verb rules read it from the English
+      // verb, and the noun before it may be another's ("the files of the package are").
       features.person = Person::Third;
-      features.number =
-          classes_.SpanishNoun(batch_.Value(at(*noun_subject)))->plural ? Number::Plural : Number::Singular;
     }
     if (subject == Code(U"where") || subject == Code(U"how")) {
       Becomes(be, U"estar", *ser);

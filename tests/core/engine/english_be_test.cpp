@@ -21,7 +21,8 @@ constexpr const char* kDictionary =
     "open:abrir\r\ntired:cansado\r\nhungry:famélico\r\ncold:frío\r\nvery:muy\r\nwindy:ventoso\r\nit:lo\r\n"
     "twenty:veinte\r\nyears:años\r\nold:viejo\r\nthree:tres\r\ndays:días\r\nago:hace\r\nhave:tener\r\n"
     "has:tiene\r\nhad:tuvo\r\nlost:perdido\r\ntried:probó\r\nnever:nunca\r\nused:usado\r\nto:a\r\nlive:vivir\r\n"
-    "my:mi\r\nnear:cerca\r\ngoing:yendo\r\nbeen:sido\r\nborn:nato\r\nhe:él\r\nshe:ella\r\nthey:ellos\r\nworking:"
+    "my:mi\r\nnear:cerca\r\nof:de\r\ngoing:yendo\r\nbeen:sido\r\nborn:nato\r\nhe:él\r\nshe:ella\r\nthey:"
+    "ellos\r\nworking:"
     "trabajando\r\nthere's:"
     "hay\r\nabove:encima\r\nbefore:antes\r\nby:por\r\nI:yo\r\nwe:nosotros\r\n";
 constexpr const char* kClasses =
@@ -54,7 +55,7 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:d v.pp:0:d\n"                                            // 12
     "p adj:0:\n"                                                                                            // 13
     "p v.inf:0: v.ifi.p1.sg:2:í v.ifi.p3.sg:2:ió v.ifi.p3.pl:2:ieron\n"                                     // 14
-    "p v.inf:0: v.pp:0:en\n"                                                                                // 15
+    "p v.inf:0: v.pp:0:en v.pri.p3.sg:2:is\n"                                                               // 15
     "p v.inf:0: v.pri.p1.pl:2:vamos v.pri.p3.pl:2:van v.ger:2:yendo\n"                                      // 16
     "p v.inf:0: v.ger:0:ing\n"                                                                              // 17
     "\n"
@@ -81,6 +82,8 @@ const BeRow kBeRows[] = {
     {"a place is estar's", false, "we are here", "estamos aquí"},
     {"a state is estar's, agreeing with its noun; a quality stays ser's", false,
      "the house is big and the door is open", "la casa es grande y la puerta está abierta"},
+    {"the be keeps its number where the noun before it is another's", false, "the door of the houses is here",
+     "la puerta de las casas está aquí"},
     {"a state agrees with a plural pronoun", false, "we were very tired", "estábamos muy cansados"},
     {"she gives the state her gender", false, "she was tired", "estaba cansada"},
     {"been and a state is estado's", false, "we have been tired", "hemos estado cansados"},
