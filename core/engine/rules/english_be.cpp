@@ -17,6 +17,7 @@ namespace parlavo {
 
 using rules::Code;
 using rules::DropInto;
+using rules::DropLater;
 using rules::FirstWord;
 using rules::FoldedCode;
 using rules::InCaseOf;
@@ -60,20 +61,6 @@ BeTense BeOf(std::uint64_t code) {
     default:
       return BeTense::None;
   }
-}
-
-// The record `r` goes; where it carries the sentence's closing mark, the
-// word before it goes in its place and it takes that one's place.
-bool DropWord(RecordBatch& batch, std::size_t before, std::size_t r) {
-  RunRecord& record = batch.records[r];
-  if (Plain(record)) {
-    DropInto(batch, record, batch.records[before]);
-    return true;
-  }
-  if (before + 1 != r || !record.before.empty() || !Plain(batch.records[before])) return false;
-  std::swap(batch.records[before].word, record.word);
-  DropInto(batch, batch.records[before], record);
-  return true;
 }
 
 class BeSentence {
@@ -144,17 +131,16 @@ class BeSentence {
   // "there is not", "there is no": "no hay".
   void NoHay(std::size_t be) {
     if (!SameFolded(VerbWord(batch_, at(be)), U"hay") && !SameFolded(VerbWord(batch_, at(be)), U"había")) return;
-    const std::size_t next = NextWritten(batch_, be + 1, end_);
-    if (next < end_ && (TypedCode(at(next)) == Code(U"not") || TypedCode(at(next)) == Code(U"no")) && Plain(at(next)) &&
-        Plain(at(be)) && SameFolded(batch_.Value(at(next)), U"no")) {
-      const std::u32string_view hay = batch_.Value(at(be));
-      std::u32string written = InCaseOf(U"no ", hay);
-      written.push_back(Cp1252Small(hay.front()));
-      written.append(hay.substr(1));
-      batch_.SetValue(at(next), U"");
-      at(next).separator = Separator::None;
-      batch_.SetValue(at(be), written);
-    }
+    const std::size_t next = be + 1;
+    if (next >= end_ || (TypedCode(at(next)) != Code(U"not") && TypedCode(at(next)) != Code(U"no")) ||
+        !SameFolded(batch_.Value(at(next)), U"no") || !Plain(at(be)) || !at(next).before.empty())
+      return;
+    const std::u32string hay(batch_.Value(at(be)));
+    if (!DropLater(batch_, be, next)) return;
+    std::u32string written = InCaseOf(U"no ", hay);
+    written.push_back(Cp1252Small(hay.front()));
+    written.append(hay.substr(1));
+    batch_.SetValue(at(next), written);
   }
 
   void Be(std::size_t be, BeTense tense) {
@@ -227,14 +213,14 @@ class BeSentence {
     // "is twenty years old": "tiene veinte años".
     if (IsNumber(typed) && said + 2 < end_ && OneOf(at(said + 1).word.typed, {U"year", U"years"}) &&
         SameFolded(at(said + 2).word.typed, U"old") && at(said + 1).after.empty() && !at(said + 1).line_end) {
-      if (DropWord(batch_, said + 1, said + 2)) Becomes(be, U"tener", *ser);
+      if (DropLater(batch_, said + 1, said + 2)) Becomes(be, U"tener", *ser);
       return;
     }
     // "was born": "nació".
     if (SameFolded(typed, U"born") && said == be + 1 && ser->tense != VerbTense::Participle) {
       WordFeatures born = *ser;
       born.tense = VerbTense::Preterite;
-      if (forms_.Form(Language::Spanish, U"nacer", born) && DropWord(batch_, be, said)) {
+      if (forms_.Form(Language::Spanish, U"nacer", born) && DropLater(batch_, be, said)) {
         // Where the mark was the born's, the be's word took its place.
         const std::size_t verb = batch_.Value(at(be)).empty() ? said : be;
         ReplaceWord(batch_, at(verb), *forms_.Form(Language::Spanish, U"nacer", born), true);

@@ -13,6 +13,7 @@ namespace parlavo {
 
 using rules::Code;
 using rules::DropInto;
+using rules::DropLater;
 using rules::FirstWord;
 using rules::NextWritten;
 using rules::Plain;
@@ -189,9 +190,10 @@ class PerfectSentence {
     if (!features) return;
     const auto ir = forms_.Form(Language::Spanish, U"ir", *features);
     if (!ir) return;
-    ReplaceWord(batch_, be, *ir, true);
-    DropInto(batch_, at(going), be);
     const auto verb = InfinitiveAfter(going + 1);
+    ReplaceWord(batch_, be, *ir, true);
+    // The be's word takes the going's place.
+    if (!DropLater(batch_, going - 1, going)) return;
     if (!verb) return;
     batch_.SetValue(at(going + 1), U"a");
     // The verb in its infinitive, where its translation is none ("rent": "alquiler").

@@ -71,6 +71,20 @@ inline void DropInto(RecordBatch& batch, RunRecord& record, RunRecord& heir) {
   }
 }
 
+// Of two records side by side, the later's word goes: the earlier's word
+// takes its place, marks and all, and the earlier place writes nothing (a
+// record that writes nothing at a text's end would leave its place after
+// the text). False where the earlier has a mark after it or ends a line,
+// or the later one has a mark before it.
+inline bool DropLater(RecordBatch& batch, std::size_t earlier, std::size_t later) {
+  RunRecord& kept = batch.records[earlier];
+  RunRecord& gone = batch.records[later];
+  if (earlier + 1 != later || kept.line_end || !kept.after.empty() || !gone.before.empty()) return false;
+  std::swap(kept.word, gone.word);
+  DropInto(batch, kept, gone);
+  return true;
+}
+
 // The first word of a record's translation (or the verb's, past a "no")
 // becomes `form`, in the case of the word it replaces.
 inline void ReplaceWord(RecordBatch& batch, RunRecord& record, std::u32string_view form, bool verb = false) {

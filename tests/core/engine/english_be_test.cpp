@@ -3,10 +3,13 @@
 // streamed run at every cut and the threaded run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 
 #include "core/engine/every_run.h"
+#include "engine/word_places.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -14,6 +17,7 @@ namespace parlavo {
 namespace {
 
 using test::U32;
+using test::U8;
 
 constexpr const char* kDictionary =
     "am:soy\r\nis:es\r\nare:son\r\nwas:era\r\nwere:eran\r\nthere:allí\r\nhere:aquí\r\nthe:el\r\na:un\r\n"
@@ -138,6 +142,23 @@ TEST_P(EnglishBeTest, EveryRunGivesTheVerbsAndLittleWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishBe, EnglishBeTest, ::testing::ValuesIn(kBeRows), test::ByName());
+
+// A word that goes at a sentence's end leaves its place inside the
+// translation, in order with the others, as the window shows them.
+TEST_F(EnglishBeTest, AWordThatGoesLastKeepsItsPlaceInsideTheTranslation) {
+  for (const char* text : {"there is not", "I am twenty years old", "he was born", "we are going"}) {
+    const PlacedTranslation placed =
+        TranslateWithPlaces(dictionary_, U32(text), Direction::EnglishToSpanish, Options(false));
+    std::size_t last_end = 0;
+    for (const WordPlace& place : placed.places) {
+      EXPECT_GE(place.begin, last_end) << text << ": " << U8(place.word);
+      EXPECT_LE(place.end, placed.translation.size()) << text << ": " << U8(place.word);
+      last_end = place.end;
+    }
+    EXPECT_EQ(placed.places.size(), static_cast<std::size_t>(std::count(text, text + std::strlen(text), ' ') + 1))
+        << text;
+  }
+}
 
 }  // namespace
 }  // namespace parlavo
