@@ -18,6 +18,7 @@ namespace parlavo {
 using rules::Code;
 using rules::DropInto;
 using rules::DropLater;
+using rules::FirstLetters;
 using rules::FirstWord;
 using rules::FoldedCode;
 using rules::InCaseOf;
@@ -30,6 +31,7 @@ using rules::IsTimeAmount;
 using rules::IsTimeUnit;
 using rules::kTener;
 using rules::kWeather;
+using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::Plain;
 using rules::ReplaceWord;
@@ -63,6 +65,11 @@ BeTense BeOf(std::uint64_t code) {
   }
 }
 
+std::vector<WordForms::Analysis>& Scratch() {
+  thread_local std::vector<WordForms::Analysis> readings;
+  return readings;
+}
+
 class BeSentence {
  public:
   BeSentence(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end)
@@ -70,6 +77,8 @@ class BeSentence {
 
   void Apply() {
     for (std::size_t r = first_; r < end_; ++r) {
+      // there, there's, ago, am, is, are, was, were, been
+      if (!MayBeAsked(batch_.records[r], FirstLetters(U"taiwb"))) continue;
       const std::uint64_t code = TypedCode(batch_.records[r]);
       if (code == Code(U"there"))
         There(r);
@@ -143,35 +152,59 @@ class BeSentence {
     batch_.SetValue(at(next), written);
   }
 
+  // What the be is said of decides its verb, read first from the words as
+  // typed: most be's are ser's, and are left before any form is asked.
+  enum class Said { Ser, Hay, Estar, Weather, Tener, Age, Born, Gerund, Place, State };
+
   void Be(std::size_t be, BeTense tense) {
     if (at(be).line_end || !at(be).after.empty()) return;
     std::size_t after = NextWritten(batch_, be + 1, end_);
     if (after == end_) return;
     const bool opens = be == first_;  // a question: "Is there", "Are you"
-    // "Is there a bus?": "¿Hay un autobús?"
-    if (opens && TypedCode(at(after)) == Code(U"there") && Plain(at(after)) &&
-        NextWritten(batch_, after + 1, end_) < end_) {
-      if (!SerOf(be)) return;
-      batch_.SetValue(at(after), U"");
-      at(after).separator = Separator::None;
-      ReplaceWord(batch_, at(be), tense == BeTense::Present ? U"hay" : U"había", true);
-      return;
-    }
-    auto ser = SerOf(be);
-    if (!ser) return;
     // Its subject: the word before it (before "have" of "have been"), or in
     // a question the pronoun after it.
     std::size_t before = be;
     if (before > first_ && TypedCode(at(be)) == Code(U"been") && IsHave(TypedCode(at(before - 1)))) --before;
     std::uint64_t subject = before > first_ ? TypedCode(at(before - 1)) : 0;
+    Said said_is = Said::Ser;
+    std::optional<std::size_t> very;
+    std::size_t said = after;
+    std::u32string_view weather;
+    const TenerIdiom* idiom = nullptr;
+    // "Is there a bus?": "¿Hay un autobús?"
+    if (opens && TypedCode(at(after)) == Code(U"there") && Plain(at(after)) &&
+        NextWritten(batch_, after + 1, end_) < end_) {
+      said_is = Said::Hay;
+    } else {
+      if (opens && IsPersonPronoun(TypedCode(at(after)))) {
+        subject = TypedCode(at(after));
+        after = NextWritten(batch_, after + 1, end_);
+      }
+      said = after;
+      while (said < end_ && IsBetween(at(said).word.typed)) {
+        if (TypedCode(at(said)) == Code(U"very")) very = said;
+        said = NextWritten(batch_, said + 1, end_);
+      }
+      if (subject == Code(U"where") || subject == Code(U"how")) {
+        said_is = Said::Estar;
+      } else {
+        if (said == end_ || !at(said).before.empty()) return;
+        said_is = SaidOf(be, said, subject, weather, idiom);
+      }
+    }
+    if (said_is == Said::Ser) return;
+    auto ser = SerOf(be);
+    if (!ser) return;
+    if (said_is == Said::Hay) {
+      batch_.SetValue(at(after), U"");
+      at(after).separator = Separator::None;
+      ReplaceWord(batch_, at(be), tense == BeTense::Present ? U"hay" : U"había", true);
+      return;
+    }
     std::optional<std::size_t> noun_subject;
     if (before > first_ && !IsPersonPronoun(subject) && subject != Code(U"it") && at(before - 1).after.empty() &&
         classes_.SpanishNoun(batch_.Value(at(before - 1))))
       noun_subject = before - 1;
-    if (opens && IsPersonPronoun(TypedCode(at(after)))) {
-      subject = TypedCode(at(after));
-      after = NextWritten(batch_, after + 1, end_);
-    }
     // The subject says the person where the be's form does not ("era": I or he).
     WordFeatures& features = *ser;
     const bool finite = features.tense != VerbTense::Participle && features.tense != VerbTense::Infinitive;
@@ -184,65 +217,77 @@ class BeSentence {
       // verb, and the noun before it may be another's ("the files of the package are").
       features.person = Person::Third;
     }
-    if (subject == Code(U"where") || subject == Code(U"how")) {
-      Becomes(be, U"estar", *ser);
-      return;
+    switch (said_is) {
+      case Said::Weather:
+        if (Becomes(be, U"hacer", Impersonal(features))) {
+          ReplaceWord(batch_, at(said), weather);
+          if (very) ReplaceWord(batch_, at(*very), U"mucho");
+        }
+        return;
+      case Said::Tener:
+        if (Becomes(be, U"tener", features)) {
+          ReplaceWord(batch_, at(said), idiom->spanish);
+          if (very) ReplaceWord(batch_, at(*very), idiom->feminine ? U"mucha" : U"mucho");
+        }
+        return;
+      case Said::Age:
+        if (DropLater(batch_, said + 1, said + 2)) Becomes(be, U"tener", features);
+        return;
+      case Said::Born: {
+        WordFeatures born = features;
+        born.tense = VerbTense::Preterite;
+        const auto nacer = forms_.Form(Language::Spanish, U"nacer", born);
+        // The be's word takes the born's place.
+        if (nacer && DropLater(batch_, be, said)) ReplaceWord(batch_, at(said), *nacer, true);
+        return;
+      }
+      case Said::Gerund:
+        // An -ing form the verb rules made a gerund ("has been waiting": "ha estado esperando").
+        if (IsGerund(FirstWord(batch_, at(said)))) Becomes(be, U"estar", features);
+        return;
+      case Said::State:
+        if (Becomes(be, U"estar", features)) State(said, features, subject, noun_subject);
+        return;
+      default:  // a place, a where or how
+        Becomes(be, U"estar", features);
+        return;
     }
-    std::optional<std::size_t> very;
-    std::size_t said = after;
-    while (said < end_ && IsBetween(at(said).word.typed)) {
-      if (TypedCode(at(said)) == Code(U"very")) very = said;
-      said = NextWritten(batch_, said + 1, end_);
-    }
-    if (said == end_ || !at(said).before.empty()) return;
+  }
+
+  // What the word `said` after the be says, as typed.
+  Said SaidOf(std::size_t be, std::size_t said, std::uint64_t subject, std::u32string_view& weather,
+              const TenerIdiom*& idiom) {
     const std::u32string_view typed = at(said).word.typed;
     if (subject == Code(U"it"))
       for (const auto& [english, spanish] : kWeather)
-        if (SameFolded(typed, english) && Becomes(be, U"hacer", Impersonal(*ser))) {
-          ReplaceWord(batch_, at(said), spanish);
-          if (very) ReplaceWord(batch_, at(*very), U"mucho");
-          return;
+        if (SameFolded(typed, english)) {
+          weather = spanish;
+          return Said::Weather;
         }
-    for (const TenerIdiom& idiom : kTener)
-      if (SameFolded(typed, idiom.english) && subject != Code(U"it") && (!idiom.person || IsPersonPronoun(subject)) &&
-          Becomes(be, U"tener", *ser)) {
-        ReplaceWord(batch_, at(said), idiom.spanish);
-        if (very) ReplaceWord(batch_, at(*very), idiom.feminine ? U"mucha" : U"mucho");
-        return;
+    for (const TenerIdiom& tener : kTener)
+      if (SameFolded(typed, tener.english) && subject != Code(U"it") && (!tener.person || IsPersonPronoun(subject))) {
+        idiom = &tener;
+        return Said::Tener;
       }
     // "is twenty years old": "tiene veinte años".
-    if (IsNumber(typed) && said + 2 < end_ && OneOf(at(said + 1).word.typed, {U"year", U"years"}) &&
-        SameFolded(at(said + 2).word.typed, U"old") && at(said + 1).after.empty() && !at(said + 1).line_end) {
-      if (DropLater(batch_, said + 1, said + 2)) Becomes(be, U"tener", *ser);
-      return;
-    }
+    if (IsNumber(typed))
+      return said + 2 < end_ && OneOf(at(said + 1).word.typed, {U"year", U"years"}) &&
+                     SameFolded(at(said + 2).word.typed, U"old") && at(said + 1).after.empty() && !at(said + 1).line_end
+                 ? Said::Age
+                 : Said::Ser;
     // "was born": "nació".
-    if (SameFolded(typed, U"born") && said == be + 1 && ser->tense != VerbTense::Participle) {
-      WordFeatures born = *ser;
-      born.tense = VerbTense::Preterite;
-      if (forms_.Form(Language::Spanish, U"nacer", born) && DropLater(batch_, be, said)) {
-        // Where the mark was the born's, the be's word took its place.
-        const std::size_t verb = batch_.Value(at(be)).empty() ? said : be;
-        ReplaceWord(batch_, at(verb), *forms_.Form(Language::Spanish, U"nacer", born), true);
-      }
-      return;
-    }
-    // An -ing form the verb rules made a gerund ("has been waiting": "ha estado esperando").
-    if (IsGerund(FirstWord(batch_, at(said)))) {
-      Becomes(be, U"estar", *ser);
-      return;
-    }
-    if (IsPlace(typed)) {
-      // "is at least": a measure, not a place.
-      const std::size_t next = NextWritten(batch_, said + 1, end_);
-      if (next < end_ && OneOf(at(next).word.typed, {U"least", U"most", U"first", U"last", U"once", U"all"})) return;
-      Becomes(be, U"estar", *ser);
-      return;
-    }
-    // "is broken by": a passive, ser's.
+    if (SameFolded(typed, U"born"))
+      return said == be + 1 && TypedCode(at(be)) != Code(U"been") ? Said::Born : Said::Ser;
+    if (MayBeGerund(typed) && !IsState(typed)) return Said::Gerund;
     const std::size_t next = NextWritten(batch_, said + 1, end_);
-    if (next < end_ && TypedCode(at(next)) == Code(U"by")) return;
-    if (IsState(typed) && Becomes(be, U"estar", *ser)) State(said, *ser, subject, noun_subject);
+    if (IsPlace(typed))
+      // "is at least": a measure, not a place.
+      return next < end_ && OneOf(at(next).word.typed, {U"least", U"most", U"first", U"last", U"once", U"all"})
+                 ? Said::Ser
+                 : Said::Place;
+    // "is broken by": a passive, ser's.
+    if (next < end_ && TypedCode(at(next)) == Code(U"by")) return Said::Ser;
+    return IsState(typed) ? Said::State : Said::Ser;
   }
 
   // The word of a state after estar: a verb's infinitive ("open": "abrir")
@@ -323,7 +368,8 @@ class BeSentence {
   const WordClasses& classes_;
   RecordBatch& batch_;
   std::size_t first_, end_;
-  std::vector<WordForms::Analysis> readings_;
+  // The word forms' scratch, kept from sentence to sentence.
+  std::vector<WordForms::Analysis>& readings_ = Scratch();
 };
 
 }  // namespace

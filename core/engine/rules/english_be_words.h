@@ -9,6 +9,7 @@
 
 namespace parlavo::rules {
 
+// The words that stand between "be" and what it is said of: "not", "very".
 bool IsBetween(std::u32string_view typed);
 // Where something is: estar.
 bool IsPlace(std::u32string_view typed);

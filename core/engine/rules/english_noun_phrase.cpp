@@ -9,9 +9,11 @@
 namespace parlavo {
 
 using rules::Code;
+using rules::FirstLetters;
 using rules::FirstWord;
 using rules::FirstWordOf;
 using rules::InCaseOf;
+using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::SameFolded;
 using rules::TypedCode;
@@ -103,13 +105,11 @@ void PossessiveNumber(const WordClasses& classes, RecordBatch& batch, std::size_
 
 void ApplyEnglishNounPhrase(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end) {
   if (!options.classes) return;
-  for (std::size_t r = first; r < end; ++r) switch (TypedCode(batch.records[r])) {
+  for (std::size_t r = first; r < end; ++r) {
+    if (!MayBeAsked(batch.records[r], FirstLetters(U"mnbioauft"))) continue;
+    switch (TypedCode(batch.records[r])) {
+      // "my" alone: the article rule gives the others their noun's number.
       case Code(U"my"):
-      case Code(U"your"):
-      case Code(U"his"):
-      case Code(U"her"):
-      case Code(U"its"):
-      case Code(U"their"):
         PossessiveNumber(*options.classes, batch, r, end);
         break;
       case Code(U"near"):
@@ -131,6 +131,7 @@ void ApplyEnglishNounPhrase(const RunOptions& options, RecordBatch& batch, std::
       default:
         break;
     }
+  }
 }
 
 }  // namespace parlavo

@@ -14,7 +14,9 @@ namespace parlavo {
 using rules::Code;
 using rules::DropInto;
 using rules::DropLater;
+using rules::FirstLetters;
 using rules::FirstWord;
+using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::Plain;
 using rules::ReplaceWord;
@@ -46,13 +48,20 @@ Between BetweenHaveAndParticiple(std::uint64_t code) {
   }
 }
 
+std::vector<WordForms::Analysis>& Scratch() {
+  thread_local std::vector<WordForms::Analysis> readings;
+  return readings;
+}
+
 class PerfectSentence {
  public:
   PerfectSentence(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end)
       : forms_(*options.forms), classes_(*options.classes), batch_(batch), first_(first), end_(end) {}
 
   void Apply() {
-    for (std::size_t r = first_; r < end_; ++r) switch (TypedCode(at(r))) {
+    for (std::size_t r = first_; r < end_; ++r) {
+      if (!MayBeAsked(at(r), FirstLetters(U"hgu"))) continue;
+      switch (TypedCode(at(r))) {
         case Code(U"have"):
         case Code(U"has"):
         case Code(U"had"):
@@ -68,6 +77,7 @@ class PerfectSentence {
         default:
           break;
       }
+    }
   }
 
  private:
@@ -234,7 +244,8 @@ class PerfectSentence {
   const WordClasses& classes_;
   RecordBatch& batch_;
   std::size_t first_, end_;
-  std::vector<WordForms::Analysis> readings_;
+  // The word forms' scratch, kept from sentence to sentence.
+  std::vector<WordForms::Analysis>& readings_ = Scratch();
 };
 
 }  // namespace

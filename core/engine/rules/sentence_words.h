@@ -47,6 +47,21 @@ inline std::u32string_view FirstWord(const RecordBatch& batch, const RunRecord& 
 
 inline std::uint64_t TypedCode(const RunRecord& record) { return FoldedCode(record.word.typed); }
 
+// The first letters of the words a rule asks for, one bit each from "a",
+// so that a rule passes most words at the cost of a test: FirstLetters(U"hgu").
+consteval std::uint32_t FirstLetters(std::u32string_view letters) {
+  std::uint32_t mask = 0;
+  for (const char32_t c : letters) mask |= std::uint32_t{1} << (c - U'a');
+  return mask;
+}
+// Whether a word as typed may be one of eight letters at most that begins with one of `letters`.
+inline bool MayBeAsked(const RunRecord& record, std::uint32_t letters) {
+  const std::u32string_view typed = record.word.typed;
+  if (typed.empty() || typed.size() > 8) return false;
+  const char32_t c = typed.front() | 0x20;
+  return c >= U'a' && c <= U'z' && ((letters >> (c - U'a')) & 1) != 0;
+}
+
 // The next record from `r` on that writes a word, before `end`; `end` where none does.
 inline std::size_t NextWritten(const RecordBatch& batch, std::size_t r, std::size_t end) {
   while (r < end && batch.Value(batch.records[r]).empty()) ++r;
