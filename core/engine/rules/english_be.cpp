@@ -18,7 +18,6 @@ namespace parlavo {
 using rules::Code;
 using rules::DropInto;
 using rules::DropLater;
-using rules::FirstLetters;
 using rules::FirstWord;
 using rules::FoldedCode;
 using rules::InCaseOf;
@@ -31,7 +30,6 @@ using rules::IsTimeAmount;
 using rules::IsTimeUnit;
 using rules::kTener;
 using rules::kWeather;
-using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::Plain;
 using rules::ReplaceWord;
@@ -75,20 +73,15 @@ class BeSentence {
   BeSentence(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end)
       : forms_(*options.forms), classes_(*options.classes), batch_(batch), first_(first), end_(end) {}
 
-  void Apply() {
-    for (std::size_t r = first_; r < end_; ++r) {
-      // there, there's, ago, am, is, are, was, were, been
-      if (!MayBeAsked(batch_.records[r], FirstLetters(U"taiwb"))) continue;
-      const std::uint64_t code = TypedCode(batch_.records[r]);
-      if (code == Code(U"there"))
-        There(r);
-      else if (code == Code(U"there's"))
-        NoHay(r);
-      else if (code == Code(U"ago"))
-        Ago(r);
-      else if (const BeTense tense = BeOf(code); tense != BeTense::None)
-        Be(r, tense);
-    }
+  void At(std::size_t r, std::uint64_t code) {
+    if (code == Code(U"there"))
+      There(r);
+    else if (code == Code(U"there's"))
+      NoHay(r);
+    else if (code == Code(U"ago"))
+      Ago(r);
+    else if (const BeTense tense = BeOf(code); tense != BeTense::None)
+      Be(r, tense);
   }
 
  private:
@@ -374,9 +367,10 @@ class BeSentence {
 
 }  // namespace
 
-void ApplyEnglishBe(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end) {
+void ApplyEnglishBeAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end, std::size_t r,
+                      std::uint64_t code) {
   if (!options.forms || !options.classes) return;
-  BeSentence(options, batch, first, end).Apply();
+  BeSentence(options, batch, first, end).At(r, code);
 }
 
 }  // namespace parlavo

@@ -10,13 +10,16 @@
 // words as typed and the translations' forms; rewrites the be's record and
 // the words after it.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 
 namespace parlavo {
 
-// The sentence is batch.records[first, end), translated from English.
-void ApplyEnglishBe(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end);
+// At record `r` of the sentence batch.records[first, end), translated
+// from English, whose word as typed has the FoldedCode `code`.
+void ApplyEnglishBeAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end, std::size_t r,
+                      std::uint64_t code);
 
 }  // namespace parlavo

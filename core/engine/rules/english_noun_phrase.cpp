@@ -9,11 +9,9 @@
 namespace parlavo {
 
 using rules::Code;
-using rules::FirstLetters;
 using rules::FirstWord;
 using rules::FirstWordOf;
 using rules::InCaseOf;
-using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::SameFolded;
 using rules::TypedCode;
@@ -103,34 +101,32 @@ void PossessiveNumber(const WordClasses& classes, RecordBatch& batch, std::size_
 
 }  // namespace
 
-void ApplyEnglishNounPhrase(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end) {
+void ApplyEnglishNounPhraseAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end,
+                              std::size_t r, std::uint64_t code) {
   if (!options.classes) return;
-  for (std::size_t r = first; r < end; ++r) {
-    if (!MayBeAsked(batch.records[r], FirstLetters(U"mnbioauft"))) continue;
-    switch (TypedCode(batch.records[r])) {
-      // "my" alone: the article rule gives the others their noun's number.
-      case Code(U"my"):
-        PossessiveNumber(*options.classes, batch, r, end);
-        break;
-      case Code(U"near"):
-      case Code(U"behind"):
-      case Code(U"inside"):
-      case Code(U"outside"):
-      case Code(U"before"):
-      case Code(U"after"):
-      case Code(U"under"):
-      case Code(U"above"):
-      case Code(U"below"):
-      case Code(U"opposite"):
-      case Code(U"around"):
-      case Code(U"far"):
-      case Code(U"front"):
-      case Code(U"top"):
-        AdverbTakesDe(*options.classes, batch, first, r, end);
-        break;
-      default:
-        break;
-    }
+  switch (code) {
+    // "my" alone: the article rule gives the others their noun's number.
+    case Code(U"my"):
+      PossessiveNumber(*options.classes, batch, r, end);
+      break;
+    case Code(U"near"):
+    case Code(U"behind"):
+    case Code(U"inside"):
+    case Code(U"outside"):
+    case Code(U"before"):
+    case Code(U"after"):
+    case Code(U"under"):
+    case Code(U"above"):
+    case Code(U"below"):
+    case Code(U"opposite"):
+    case Code(U"around"):
+    case Code(U"far"):
+    case Code(U"front"):
+    case Code(U"top"):
+      AdverbTakesDe(*options.classes, batch, first, r, end);
+      break;
+    default:
+      break;
   }
 }
 

@@ -7,13 +7,16 @@
 // the translations and the Spanish nouns' number; rewrites the possessive's
 // or the adverb's record, or the article after it ("del").
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 
 namespace parlavo {
 
-// The sentence is batch.records[first, end), translated from English.
-void ApplyEnglishNounPhrase(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end);
+// At record `r` of the sentence batch.records[first, end), translated
+// from English, whose word as typed has the FoldedCode `code`.
+void ApplyEnglishNounPhraseAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end,
+                              std::size_t r, std::uint64_t code);
 
 }  // namespace parlavo

@@ -14,9 +14,7 @@ namespace parlavo {
 using rules::Code;
 using rules::DropInto;
 using rules::DropLater;
-using rules::FirstLetters;
 using rules::FirstWord;
-using rules::MayBeAsked;
 using rules::NextWritten;
 using rules::Plain;
 using rules::ReplaceWord;
@@ -58,25 +56,22 @@ class PerfectSentence {
   PerfectSentence(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end)
       : forms_(*options.forms), classes_(*options.classes), batch_(batch), first_(first), end_(end) {}
 
-  void Apply() {
-    for (std::size_t r = first_; r < end_; ++r) {
-      if (!MayBeAsked(at(r), FirstLetters(U"hgu"))) continue;
-      switch (TypedCode(at(r))) {
-        case Code(U"have"):
-        case Code(U"has"):
-        case Code(U"had"):
-          Perfect(r);
-          HaveTo(r);
-          break;
-        case Code(U"going"):
-          GoingTo(r);
-          break;
-        case Code(U"used"):
-          UsedTo(r);
-          break;
-        default:
-          break;
-      }
+  void At(std::size_t r, std::uint64_t code) {
+    switch (code) {
+      case Code(U"have"):
+      case Code(U"has"):
+      case Code(U"had"):
+        Perfect(r);
+        HaveTo(r);
+        break;
+      case Code(U"going"):
+        GoingTo(r);
+        break;
+      case Code(U"used"):
+        UsedTo(r);
+        break;
+      default:
+        break;
     }
   }
 
@@ -250,9 +245,10 @@ class PerfectSentence {
 
 }  // namespace
 
-void ApplyEnglishPerfect(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end) {
+void ApplyEnglishPerfectAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end,
+                           std::size_t r, std::uint64_t code) {
   if (!options.forms || !options.classes) return;
-  PerfectSentence(options, batch, first, end).Apply();
+  PerfectSentence(options, batch, first, end).At(r, code);
 }
 
 }  // namespace parlavo

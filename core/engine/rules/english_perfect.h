@@ -8,13 +8,16 @@
 // imperfect ("my grandmother used to bake": "mi abuela cocía"). Reads the words as typed and the
 // translations' forms; rewrites the verbs' records.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/run_options.h"
 #include "engine/run_record.h"
 
 namespace parlavo {
 
-// The sentence is batch.records[first, end), translated from English.
-void ApplyEnglishPerfect(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end);
+// At record `r` of the sentence batch.records[first, end), translated
+// from English, whose word as typed has the FoldedCode `code`.
+void ApplyEnglishPerfectAt(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end,
+                           std::size_t r, std::uint64_t code);
 
 }  // namespace parlavo

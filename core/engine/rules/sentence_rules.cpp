@@ -1,8 +1,6 @@
 #include "engine/rules/sentence_rules.h"
 
-#include "engine/rules/english_be.h"
-#include "engine/rules/english_noun_phrase.h"
-#include "engine/rules/english_perfect.h"
+#include "engine/rules/english_sentence.h"
 #include "engine/rules/question_marks.h"
 
 namespace parlavo {
@@ -16,11 +14,7 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
-  if (direction == Direction::EnglishToSpanish) {
-    ApplyEnglishBe(options, batch, first, end);
-    ApplyEnglishPerfect(options, batch, first, end);
-    ApplyEnglishNounPhrase(options, batch, first, end);
-  }
+  if (direction == Direction::EnglishToSpanish) ApplyEnglishSentence(options, batch, first, end);
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
 }
 
