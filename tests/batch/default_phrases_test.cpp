@@ -35,6 +35,10 @@ const IdiomRow kIdiomRows[] = {
     {"a frequency and a means into english", "es-en", "De vez en cuando voy en tren.",
      "From time to time I go by train."},
     {"tener que keeps its person into english", "es-en", "A veces tenemos que trabajar.", "Sometimes we have to work."},
+    {"the hour into spanish", "en-es", "The shop opens at ten.", "La tienda abre a las diez."},
+    {"the hour into english", "es-en", "La tienda abre a las diez.", "The shop opens at ten."},
+    {"a compound noun with its article into spanish", "en-es", "We swim in the swimming pool.",
+     "Nadamos en la piscina."},
     {"the weather and the time of day into english", "es-en", "Hace frío por la noche.", "It is cold at night."},
 };
 
