@@ -19,9 +19,11 @@ and the shop's compound nouns, phrasal verbs) and the pair's multi-word units
 that its analysers find in the fortunes (everyday prose), translated whole.
 Each is judged alone, as above, on the training parts of the Debian
 Reference and of the everyday set (tools/dictionary/everyday/), with and
-without --keep-punctuation, in each direction its line serves: a
-hand-written line stays where it lowers no figure, the pair's where it also
-raises one. They come after the lines chosen above, which keep their place.
+without --keep-punctuation, in each direction where the table answers with
+it (not behind an earlier line of the same phrase): a hand-written line
+stays where it lowers no figure, the pair's where it also raises one; a
+line of the pair's that the file lists after a "-" is refused. They come
+after the lines chosen above, which keep their place.
 
 Needs the packages apertium apertium-eng-spa debian-reference-en
 debian-reference-es fortunes fortunes-es, and a built parlavo-translate.
@@ -266,7 +268,7 @@ def everyday_sides():
     return sides, references
 
 
-def everyday_lines(chosen, args, rounds=4):
+def everyday_lines(chosen, args):
     """The everyday lines kept (see the top), after the lines already chosen."""
     args = all_tables(args)
     written, refused = read_everyday()
@@ -288,7 +290,7 @@ def everyday_lines(chosen, args, rounds=4):
                 measures.append((sides, references, stats, totals, options))
     pool = [line for line in dict.fromkeys(written + found) if line not in chosen]
     effects = collections.defaultdict(list)  # by line and the directions it was judged in
-    for _ in range(rounds):
+    while True:  # the pool shrinks each round until no line is dropped
         # A line is judged only where the table would answer with it ("of
         # course" stays the starter's "por supuesto" into Spanish), and a
         # line dropped leaves its place to the next of its phrase, which is
@@ -303,13 +305,13 @@ def everyday_lines(chosen, args, rounds=4):
                                                 lambda line: answering[line]).items():
                 effects[(line, answering[line])] += found_effects
         answered = [line for line in pool if answering[line]]
-        passed = set(kept_everyday_lines([l for l in written if l in answered], [l for l in found if l in answered],
+        passed = set(kept_everyday_lines([w for w in written if w in answered], [f for f in found if f in answered],
                                          {line: effects[(line, answering[line])] for line in answered}))
         dropped = [line for line in answered if line not in passed]
         if not dropped:
             break
         pool = [line for line in pool if line not in dropped]
-    kept = [line for line in pool if answering[line]]
+    kept = answered
     print(f"everyday phrases: {len(kept)} kept ({len(written)} written, {len(found)} of the pair's)", file=sys.stderr)
     return kept
 
