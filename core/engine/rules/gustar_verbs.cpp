@@ -90,17 +90,6 @@ std::optional<Stressed> StressedOf(std::u32string_view typed) {
   return std::nullopt;
 }
 
-// A noun by its class, or by its forms where the classes do not know it.
-bool IsNoun(const WordClasses& classes, const WordForms& forms, std::u32string_view typed,
-            std::vector<WordForms::Analysis>& analyses) {
-  const WordClasses::Kind kind = classes.Of(Direction::SpanishToEnglish, typed);
-  if (kind != WordClasses::Kind::Other) return kind == WordClasses::Kind::Noun;
-  forms.Analyses(Language::Spanish, typed, analyses);
-  for (const WordForms::Analysis& analysis : analyses)
-    if (analysis.features.category == WordCategory::Noun) return true;
-  return false;
-}
-
 std::u32string Negated(std::u32string_view verb) {
   const std::size_t space = verb.find(U' ');
   std::u32string text(verb.substr(0, space));
@@ -171,7 +160,7 @@ bool ApplyLiking(const WordClasses& classes, const WordForms& forms, Clause& cla
   const std::uint64_t after = FoldedCode(clause.Typed(verb + 1));
   const std::u32string_view noun = clause.Typed(verb + 2);
   const bool article = clause.Joined(verb) && IsDefiniteArticle(after) && clause.Joined(verb + 1) &&
-                       IsNoun(classes, forms, noun, analyses);
+                       rules::IsNoun(classes, forms, noun, analyses);
   if (liking->shape == Shape::Hurts && !article) return false;
   if (liking->shape == Shape::Thinks && !(clause.Joined(verb) && after == Code(U"que"))) return false;
 

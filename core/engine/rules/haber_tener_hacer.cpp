@@ -280,10 +280,13 @@ void ApplyThereIs(const WordClasses& classes, const WordForms* forms, Clause& cl
   const std::u32string_view be = rules::BeOf(tense, Person::Third, plural ? Number::Plural : Number::Singular);
   std::u32string there = U"there ";
   there.append(be);
-  // "No hay sitio" is "There is no room".
+  // "No hay sitio" is "There is no room"; "no hay nada", "There is nothing".
   if (r > clause.first() && FoldedCode(clause.Typed(r - 1)) == Code(U"no") && clause.Joined(r - 1)) {
     clause.Drop(r - 1);
-    there.append(U" no");
+    const std::u32string_view next = joined ? clause.Typed(r + 1) : U"";
+    if (!(FoldedCode(next) == Code(U"nada") || FoldedCode(next) == Code(U"nadie") ||
+          (next.size() > 4 && SameFolded(next.substr(0, 4), U"ning"))))
+      there.append(U" no");
   }
   clause.Set(r, there);
   AskedInQuestion(clause, r);
@@ -324,7 +327,9 @@ void ApplyTenerHacer(const WordForms& forms, Clause& clause, std::size_t r,
     if (state.empty() && !age) return;
     if (!degree.empty() && state.find(U' ') != std::u32string_view::npos) return;  // "very in a hurry"
     std::u32string value(clause.Value(r).substr(0, verb));
-    value.append(rules::BeOf(tener.tense, tener.person, tener.number));
+    // "Tenga cuidado" is a command: "be careful".
+    const VerbTense tense = tener.tense == VerbTense::PresentSubjunctive ? VerbTense::Imperative : tener.tense;
+    value.append(rules::BeOf(tense, tener.person, tener.number));
     if (value.size() == verb) return;
     clause.Set(r, value);
     if (age) {

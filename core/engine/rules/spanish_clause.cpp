@@ -13,7 +13,10 @@ SpanishVerb SpanishVerbOf(const WordForms& forms, std::u32string_view typed, std
   SpanishVerb verb;
   for (const WordForms::Analysis& analysis : analyses) {
     if (analysis.features.category == WordCategory::Noun) return {};
-    if (analysis.features.category != WordCategory::Verb || !SameFolded(analysis.lemma, lemma)) continue;
+    // A command takes its clitics after it ("dime"): one before the verb is no command's.
+    if (analysis.features.category != WordCategory::Verb || analysis.features.tense == VerbTense::Imperative ||
+        (!lemma.empty() && !SameFolded(analysis.lemma, lemma)))
+      continue;
     const WordFeatures& f = analysis.features;
     if (!verb.found) {
       verb = {true, f.tense, f.person, f.number};
@@ -25,6 +28,16 @@ SpanishVerb SpanishVerbOf(const WordForms& forms, std::u32string_view typed, std
     if (f.number != verb.number) verb.number = Number::None;
   }
   return verb;
+}
+
+bool IsNoun(const WordClasses& classes, const WordForms& forms, std::u32string_view typed,
+            std::vector<WordForms::Analysis>& analyses) {
+  const WordClasses::Kind kind = classes.Of(Direction::SpanishToEnglish, typed);
+  if (kind != WordClasses::Kind::Other) return kind == WordClasses::Kind::Noun;
+  forms.Analyses(Language::Spanish, typed, analyses);
+  for (const WordForms::Analysis& analysis : analyses)
+    if (analysis.features.category == WordCategory::Noun) return true;
+  return false;
 }
 
 std::u32string_view BeOf(VerbTense tense, Person person, Number number) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/word_classes.h"
 #include "dictionary/word_forms.h"
 #include "engine/run_record.h"
 
@@ -25,9 +26,14 @@ struct SpanishVerb {
   Number number = Number::None;
 };
 // The reading of `typed` as a finite, infinitive, participle or gerund form
-// of `lemma`; none where the form is also a noun's.
+// of `lemma` (of any lemma where it is empty); none where the form is
+// also a noun's.
 SpanishVerb SpanishVerbOf(const WordForms& forms, std::u32string_view typed, std::u32string_view lemma,
                           std::vector<WordForms::Analysis>& analyses);
+
+// A Spanish noun by its class, or by its forms where the classes do not know it.
+bool IsNoun(const WordClasses& classes, const WordForms& forms, std::u32string_view typed,
+            std::vector<WordForms::Analysis>& analyses);
 
 // The English "be" of a Spanish tense and a person: "am", "were", "will
 // be", "been"; empty for a tense it has none of.

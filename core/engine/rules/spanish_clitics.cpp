@@ -1,6 +1,8 @@
 #include "engine/rules/spanish_clitics.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/rules/rule_text.h"
 
@@ -76,7 +78,130 @@ bool IsCliticsValue(std::u32string_view value) {
   }
 }
 
+bool IsPreposition(std::uint64_t code) {
+  switch (code) {
+    case Code(U"de"):
+    case Code(U"en"):
+    case Code(U"a"):
+    case Code(U"para"):
+    case Code(U"por"):
+    case Code(U"con"):
+    case Code(U"sin"):
+    case Code(U"sobre"):
+    case Code(U"entre"):
+    case Code(U"desde"):
+    case Code(U"hasta"):
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The verbs whose infinitive takes the clitics before them ("te puedo
+// ayudar" is "I can help you"); after another verb they are its own ("le
+// permitirá acceder" is "will allow him to enter").
+bool LendsItsClitics(std::u32string_view lemma) {
+  for (const std::u32string_view verb :
+       {U"poder", U"querer", U"deber", U"saber", U"soler", U"necesitar", U"desear", U"preferir", U"intentar"})
+    if (SameFolded(lemma, verb)) return true;
+  return false;
+}
+
+// What may stand before a "se" that opens its clause: an adverb of place or
+// time, a conjunction.
+bool OpensBeforeSe(std::uint64_t code) {
+  switch (code) {
+    case Code(U"ya"):
+    case Code(U"hoy"):
+    case Code(U"ahora"):
+    case Code(U"siempre"):
+    case Code(U"y"):
+    case Code(U"pero"):
+    case Code(U"que"):
+    case Code(U"donde"):
+    case Code(U"cuando"):
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsDeterminer(std::uint64_t code) {
+  switch (code) {
+    case Code(U"el"):
+    case Code(U"la"):
+    case Code(U"los"):
+    case Code(U"las"):
+    case Code(U"un"):
+    case Code(U"una"):
+    case Code(U"unos"):
+    case Code(U"unas"):
+    case Code(U"este"):
+    case Code(U"esta"):
+    case Code(U"estos"):
+    case Code(U"estas"):
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+std::size_t ApplyPassiveSe(const WordClasses& classes, const WordForms& forms, Clause& clause, std::size_t r,
+                           std::vector<WordForms::Analysis>& analyses) {
+  if (!clause.Joined(r)) return r;
+  if (!clause.FirstWritten(r)) {
+    const std::u32string_view before = clause.Typed(r - 1);
+    if (!clause.Joined(r - 1) ||
+        !(OpensBeforeSe(FoldedCode(before)) || SameFolded(before, U"aquí") || SameFolded(before, U"allí")))
+      return r;
+  }
+  // The verb: one reading, in the third person, and no noun's.
+  const std::size_t verb = r + 1;
+  const rules::SpanishVerb spanish = rules::SpanishVerbOf(forms, clause.Typed(verb), U"", analyses);
+  if (!spanish.found || spanish.person != Person::Third || spanish.number == Number::None) return r;
+  // In the present only: a past "se rompió la pierna" is most often what befell someone.
+  if (spanish.tense != VerbTense::Present) return r;
+  const std::u32string_view be = rules::BeOf(spanish.tense, Person::Third, spanish.number);
+  // What it is said of: a noun, its determiner before it, an adjective after it.
+  std::size_t noun = verb + 1;
+  if (!clause.Joined(verb)) return r;
+  if (IsDeterminer(FoldedCode(clause.Typed(noun)))) {
+    if (!clause.Joined(noun)) return r;
+    ++noun;
+  }
+  if (noun >= clause.end() || !rules::IsNoun(classes, forms, clause.Typed(noun), analyses)) return r;
+  std::size_t end = noun + 1;
+  if (clause.Joined(noun) && classes.Of(Direction::SpanishToEnglish, clause.Typed(end)) == WordClasses::Kind::Adjective)
+    ++end;
+  // "la configuración del administrador": what "de" adds would stay behind.
+  if (const std::uint64_t of = clause.Joined(end - 1) ? FoldedCode(clause.Typed(end)) : 0;
+      of == Code(U"de") || of == Code(U"del"))
+    return r;
+  // The English participle of the verb the dictionary gives.
+  const std::u32string_view value = clause.Value(verb);
+  const std::size_t word_end = rules::WordEnd(value, 0);
+  if (word_end == 0 || word_end != value.size()) return r;
+  forms.Analyses(Language::English, value, analyses);
+  std::u32string_view lemma;
+  for (const WordForms::Analysis& analysis : analyses)
+    if (analysis.features.category == WordCategory::Verb) {
+      lemma = analysis.lemma;
+      break;
+    }
+  if (lemma.empty()) return r;
+  const std::optional<std::u32string_view> participle =
+      forms.Form(Language::English, lemma, WordFeatures{WordCategory::Verb, VerbTense::Participle});
+  if (!participle) return r;
+  std::u32string passive(be);
+  passive.push_back(U' ');
+  passive.append(*participle);
+  clause.Drop(r);
+  clause.Set(verb, passive);
+  clause.Rotate(r, verb + 1, end);
+  return end;
+}
 
 std::size_t ApplyClitics(const WordClasses& classes, const WordForms& forms, Clause& clause, std::size_t r,
                          std::vector<WordForms::Analysis>& analyses) {
@@ -86,16 +211,24 @@ std::size_t ApplyClitics(const WordClasses& classes, const WordForms& forms, Cla
     ++verb;
   if (verb == r) return r + 1;
   if (verb >= clause.end() || !clause.Joined(verb - 1)) return verb;
+  // "la", "los" after a preposition, or before a word the classes call a noun, are articles.
+  const WordClasses::Kind kind = classes.Of(Direction::SpanishToEnglish, clause.Typed(verb));
+  if (kind == WordClasses::Kind::Noun || kind == WordClasses::Kind::Adjective) return verb;
+  if (!rules::CliticOf(clause.Typed(r)).reflexive && r > clause.first() && clause.Joined(r - 1) &&
+      IsPreposition(FoldedCode(clause.Typed(r - 1))))
+    return verb;
   // The verb: a finite form, and none of a noun ("la casa").
   forms.Analyses(Language::Spanish, clause.Typed(verb), analyses);
   unsigned persons = 0;
-  bool haber = false, estar = false;
+  bool haber = false, estar = false, lends = false, ir = false;
   for (const WordForms::Analysis& analysis : analyses) {
     if (analysis.features.category == WordCategory::Noun) return verb;
     if (analysis.features.category != WordCategory::Verb || !IsFinite(analysis.features.tense)) continue;
     persons |= PersonBits(analysis.features.person, analysis.features.number);
     haber |= SameFolded(analysis.lemma, U"haber");
     estar |= SameFolded(analysis.lemma, U"estar");
+    lends |= LendsItsClitics(analysis.lemma);
+    ir |= SameFolded(analysis.lemma, U"ir");
   }
   if (persons == 0) return verb;
   // What the verb holds: the participle, the gerund, the infinitive after it.
@@ -106,9 +239,10 @@ std::size_t ApplyClitics(const WordClasses& classes, const WordForms& forms, Cla
     if ((haber && (HasTense(forms, next, VerbTense::Participle, analyses) || rules::EndsWith(next, U"ado") ||
                    rules::EndsWith(next, U"ido"))) ||
         (estar && HasTense(forms, next, VerbTense::Gerund, analyses)) ||
-        (rules::LooksInfinitive(next) && classes.Of(Direction::SpanishToEnglish, next) == WordClasses::Kind::Verb))
+        (lends && rules::LooksInfinitive(next) &&
+         classes.Of(Direction::SpanishToEnglish, next) == WordClasses::Kind::Verb))
       end = verb + 2;
-    else if (FoldedCode(next) == Code(U"a") && clause.Joined(verb + 1) &&
+    else if (ir && FoldedCode(next) == Code(U"a") && clause.Joined(verb + 1) &&
              rules::LooksInfinitive(clause.Typed(verb + 2)))
       end = verb + 3;
   }

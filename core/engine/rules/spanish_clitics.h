@@ -10,6 +10,13 @@
 // "los" before a word that may be a noun are articles and stay. Reads the
 // words as typed, their classes and forms; rewrites, drops and reorders the
 // clause's records.
+//
+// A "se" that opens its clause before a verb in the third person present
+// and what it is said of is the passive, the one general form English has
+// for it: what follows the verb comes first, and the verb is "be" and the
+// participle in the Spanish verb's number ("Aquí se venden pisos" is "Here
+// flats are sold", "Se habla inglés" "English is spoken"). In the past it
+// is most often what befell someone ("Se rompió la pierna"), and stays.
 #include <cstddef>
 #include <vector>
 
@@ -23,5 +30,10 @@ namespace parlavo {
 // record after the words the rule took.
 std::size_t ApplyClitics(const WordClasses& classes, const WordForms& forms, rules::Clause& clause, std::size_t r,
                          std::vector<WordForms::Analysis>& analyses);
+
+// `r` is the record of a "se"; gives the record after the words the
+// passive took, or `r` where it took none.
+std::size_t ApplyPassiveSe(const WordClasses& classes, const WordForms& forms, rules::Clause& clause, std::size_t r,
+                           std::vector<WordForms::Analysis>& analyses);
 
 }  // namespace parlavo

@@ -30,6 +30,12 @@ void ApplySpanishVerbPhrases(const RunOptions& options, RecordBatch& batch, std:
       ++r;
       continue;
     }
+    if (typed.size() == 2 && (typed[0] | 0x20) == U's' && (typed[1] | 0x20) == U'e') {
+      if (const std::size_t next = ApplyPassiveSe(*options.classes, *options.forms, clause, r, analyses); next != r) {
+        r = next;
+        continue;
+      }
+    }
     if (typed.size() <= 3 && rules::CliticOf(typed).found) {
       if (ApplyLiking(*options.classes, *options.forms, clause, r, analyses)) {
         r += 2;

@@ -91,7 +91,8 @@ constexpr const char* kDictionary =
     "a:un\r\n"
     "table:mesa\r\n"
     "sent:mandado\r\n"
-    "house:casa\r\n";
+    "house:casa\r\n"
+    "sell:venden\r\n";
 constexpr const char* kClasses =
     "es libros n m pl\n"
     "es libro n m sg\n"
@@ -141,6 +142,8 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.past:1:t v.pp:1:t\n"
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s\n"
     "p n.sg:0:\n"
+    "p v.inf:0: v.pri.p3.pl:2:en\n"
+    "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:3:old v.pp:3:old\n"
     "es tener 0\n"
     "es hacer 1\n"
     "es gustar 2\n"
@@ -157,6 +160,8 @@ constexpr const char* kForms =
     "es comer 8\n"
     "es viajar 8\n"
     "es casa 16\n"
+    "es vender 17\n"
+    "en sell 18\n"
     "en like 9\n"
     "en love 9\n"
     "en live 9\n"
@@ -214,6 +219,7 @@ const VerbPhraseRow kVerbPhraseRows[] = {
     {"clitics go after the participle", false, "Te he mandado un libro", "I have sent you a book"},
     {"a reflexive of the verb's person goes", false, "Me ducho", "I shower"},
     {"a reflexive goes before an auxiliary", false, "Nos hemos comprado una mesa", "We have bought a table"},
+    {"a se that opens its clause is the passive", false, "aqu\xC3\xAD se venden libros", "here books are sold"},
 };
 
 RunOptions Options(bool keep_punctuation, bool with_forms) {
