@@ -78,7 +78,6 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
 }
 
 void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules) {
-  scratch_.Clear();
   if (options_.phrases && TranslateNextPhrase()) return;
   const auto word_at = [&](std::size_t start, std::size_t& end) {
     end = start;

@@ -76,7 +76,7 @@ class TranslationRun {
   UnitRules unit_rules_;           // what the rules carry from one unit to the next
   OpenSentence sentence_;          // the sentence the last unit is in
   WordAhead last_word_;            // the word translated last, as typed and cleaned
-  WordScratch scratch_;            // the words looked at now, cleaned inside
+  WordScratch scratch_;            // the words cleaned inside, kept with the records: a sentence rule reads them
   RecordBatch batch_;              // the records of the whole text, written when it is complete
   std::u32string output_;
   std::size_t chars_done_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/rules/haber_tener_hacer.h"
 #include "engine/rules/spanish_clause.h"
 #include "engine/rules/spanish_clitics.h"
+#include "engine/rules/spanish_ser.h"
 
 namespace parlavo {
 
@@ -17,7 +18,7 @@ void ApplySpanishVerbPhrases(const RunOptions& options, RecordBatch& batch, std:
     const std::u32string_view typed = clause.Typed(r);
     const char32_t initial = typed.empty() || typed[0] >= 128 ? 0 : typed[0] | 0x20;
     if (initial != U'h' && initial != U't' && initial != U'm' && initial != U'n' && initial != U'l' &&
-        initial != U'o' && initial != U's') {
+        initial != U'o' && initial != U's' && initial != U'e' && initial != U'f') {
       ++r;
       continue;
     }
@@ -45,6 +46,7 @@ void ApplySpanishVerbPhrases(const RunOptions& options, RecordBatch& batch, std:
       continue;
     }
     if (initial == U'h' || initial == U't') ApplyTenerHacer(*options.forms, clause, r, analyses);
+    if (MayBeSer(typed)) ApplySerNoun(*options.classes, *options.forms, clause, r, analyses);
     ++r;
   }
 }

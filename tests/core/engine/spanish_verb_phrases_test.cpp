@@ -1,5 +1,5 @@
-// From Spanish, the verbs English says with "be" (hay, tener, hacer), the
-// verbs of liking and the clitic pronouns, in every run alike: the
+// From Spanish, the verbs English says with "be" (hay, tener, hacer, ser
+// before a noun of a person), the verbs of liking and the clitic pronouns, in every run alike: the
 // reference run, the streamed run at every cut and the threaded run.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,13 @@ constexpr const char* kDictionary =
     "table:mesa\r\n"
     "sent:mandado\r\n"
     "house:casa\r\n"
-    "sell:venden\r\n";
+    "sell:venden\r\n"
+    "and:y\r\n"
+    "am:soy\r\n"
+    "is:es\r\n"
+    "student:estudiante\r\n"
+    "doctor:m\xC3\xA9"
+    "dica\r\n";
 constexpr const char* kClasses =
     "es libros n m pl\n"
     "es libro n m sg\n"
@@ -118,7 +124,10 @@ constexpr const char* kClasses =
     "es duele v\n"
     "es hace v\n"
     "es he v\n"
-    "es llegu\xC3\xA9 v\n";
+    "es llegu\xC3\xA9 v\n"
+    "es soy v\n"
+    "es es v\n"
+    "es estudiante n\n";
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     "p v.inf:0: v.pri.p1.sg:5:tengo v.pri.p2.sg:5:tienes v.pii.p1.sg:5:ten\xC3\xAD"
@@ -144,6 +153,10 @@ constexpr const char* kForms =
     "p n.sg:0:\n"
     "p v.inf:0: v.pri.p3.pl:2:en\n"
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:3:old v.pp:3:old\n"
+    "p v.inf:0: v.pri.p1.sg:3:soy v.pri.p3.sg:3:es\n"
+    "p n.mf.sg:0: n.mf.pl:0:s\n"
+    "p n.m.sg:0: n.f.sg:1:a n.m.pl:0:s n.f.pl:1:as\n"
+    "p v.inf:0: v.pri.p1.sg:2:am v.pri.p3.sg:2:is v.pres:2:are\n"
     "es tener 0\n"
     "es hacer 1\n"
     "es gustar 2\n"
@@ -162,6 +175,11 @@ constexpr const char* kForms =
     "es casa 16\n"
     "es vender 17\n"
     "en sell 18\n"
+    "es ser 19\n"
+    "es estudiante 20\n"
+    "es m\xC3\xA9"
+    "dico 21\n"
+    "en be 22\n"
     "en like 9\n"
     "en love 9\n"
     "en live 9\n"
@@ -220,6 +238,13 @@ const VerbPhraseRow kVerbPhraseRows[] = {
     {"a reflexive of the verb's person goes", false, "Me ducho", "I shower"},
     {"a reflexive goes before an auxiliary", false, "Nos hemos comprado una mesa", "We have bought a table"},
     {"a se that opens its clause is the passive", false, "aqu\xC3\xAD se venden libros", "here books are sold"},
+    {"ser before a noun of a person takes a", false, "Soy estudiante", "I am a student"},
+    {"and at the start the noun's gender as its subject", false,
+     "Es m\xC3\xA9"
+     "dica",
+     "She is a doctor"},
+    {"a word cleaned of a mark inside is read when its sentence ends", true, "Tengo ham?bre y sed.",
+     "I am hungry and thirst."},
 };
 
 RunOptions Options(bool keep_punctuation, bool with_forms) {
