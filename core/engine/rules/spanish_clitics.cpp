@@ -217,12 +217,12 @@ std::size_t ApplyClitics(const WordClasses& classes, const WordForms& forms, Cla
   if (!rules::CliticOf(clause.Typed(r)).reflexive && r > clause.first() && clause.Joined(r - 1) &&
       IsPreposition(FoldedCode(clause.Typed(r - 1))))
     return verb;
-  // The verb: a finite form, and none of a noun ("la casa").
+  // The verb: a finite form, and none of a noun ("la casa") unless the classes call it a verb ("me llama").
   forms.Analyses(Language::Spanish, clause.Typed(verb), analyses);
   unsigned persons = 0;
   bool haber = false, estar = false, lends = false, ir = false;
   for (const WordForms::Analysis& analysis : analyses) {
-    if (analysis.features.category == WordCategory::Noun) return verb;
+    if (analysis.features.category == WordCategory::Noun && kind != WordClasses::Kind::Verb) return verb;
     if (analysis.features.category != WordCategory::Verb || !IsFinite(analysis.features.tense)) continue;
     persons |= PersonBits(analysis.features.person, analysis.features.number);
     haber |= SameFolded(analysis.lemma, U"haber");

@@ -94,6 +94,7 @@ constexpr const char* kDictionary =
     "house:casa\r\n"
     "sell:venden\r\n"
     "and:y\r\n"
+    "calls:llama\r\n"
     "am:soy\r\n"
     "is:es\r\n"
     "student:estudiante\r\n"
@@ -127,7 +128,8 @@ constexpr const char* kClasses =
     "es llegu\xC3\xA9 v\n"
     "es soy v\n"
     "es es v\n"
-    "es estudiante n\n";
+    "es estudiante n\n"
+    "es llama v\n";
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     "p v.inf:0: v.pri.p1.sg:5:tengo v.pri.p2.sg:5:tienes v.pii.p1.sg:5:ten\xC3\xAD"
@@ -157,6 +159,8 @@ constexpr const char* kForms =
     "p n.mf.sg:0: n.mf.pl:0:s\n"
     "p n.m.sg:0: n.f.sg:1:a n.m.pl:0:s n.f.pl:1:as\n"
     "p v.inf:0: v.pri.p1.sg:2:am v.pri.p3.sg:2:is v.pres:2:are\n"
+    "p v.inf:0: v.pri.p3.sg:2:a\n"
+    "p n.f.sg:0: n.f.pl:0:s\n"
     "es tener 0\n"
     "es hacer 1\n"
     "es gustar 2\n"
@@ -180,6 +184,8 @@ constexpr const char* kForms =
     "es m\xC3\xA9"
     "dico 21\n"
     "en be 22\n"
+    "es llamar 23\n"
+    "es llama 24\n"
     "en like 9\n"
     "en love 9\n"
     "en live 9\n"
@@ -237,6 +243,7 @@ const VerbPhraseRow kVerbPhraseRows[] = {
     {"clitics go after the participle", false, "Te he mandado un libro", "I have sent you a book"},
     {"a reflexive of the verb's person goes", false, "Me ducho", "I shower"},
     {"a reflexive goes before an auxiliary", false, "Nos hemos comprado una mesa", "We have bought a table"},
+    {"a verb by its class takes the clitic after it, though it may be a noun", false, "me llama", "calls me"},
     {"a se that opens its clause is the passive", false, "aqu\xC3\xAD se venden libros", "here books are sold"},
     {"ser before a noun of a person takes a", false, "Soy estudiante", "I am a student"},
     {"and at the start the noun's gender as its subject", false,
