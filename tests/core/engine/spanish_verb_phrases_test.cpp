@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "base/file_bytes.h"
 #include "core/engine/every_run.h"
 #include "test_rows.h"
 #include "test_support.h"
@@ -285,6 +287,60 @@ TEST(SpanishVerbPhrases, WithoutTheFormsOnlyHayTakesItsNumber) {
   test::ExpectEveryRunGives(dictionary, Direction::SpanishToEnglish, Options(false, false), U"me gusta el caf\u00E9",
                             "me likes the coffee", "gustar");
 }
+
+// The default word classes and forms, as the tools build them, with a
+// dictionary of our own: the rules find the verbs' persons and tenses there.
+struct DefaultRow {
+  const char* name;
+  const char* text;
+  const char* expected;
+};
+
+constexpr const char* kDefaultDictionary =
+    "him:le\r\n"
+    "like:gustan\r\n"
+    "the:los\r\n"
+    "dogs:perros\r\n"
+    "have:tengo\r\n"
+    "twenty:veinte\r\n"
+    "years:a\xC3\xB1os\r\n"
+    "does:hace\r\n"
+    "cold:fr\xC3\xADo\r\n"
+    "there is:hay\r\n"
+    "three:tres\r\n"
+    "books:libros\r\n"
+    "us:nos\r\n"
+    "have:hemos\r\n"
+    "bought:comprado\r\n"
+    "a:una\r\n"
+    "table:mesa\r\n";
+
+const DefaultRow kDefaultRows[] = {
+    {"the verb of liking agrees with the clitic", "Le gustan los perros.", "He likes dogs."},
+    {"an age", "Tengo veinte a\xC3\xB1os.", "I am twenty years old."},
+    {"the weather", "Hace fr\xC3\xADo.", "It is cold."},
+    {"hay and a number", "Hay tres libros.", "There are three books."},
+    {"a reflexive before an auxiliary", "Nos hemos comprado una mesa.", "We have bought a table."},
+};
+
+class DefaultVerbPhraseTest : public ::testing::TestWithParam<DefaultRow> {};
+
+TEST_P(DefaultVerbPhraseTest, TheDefaultFormsGiveTheVerbsTheirPersons) {
+  std::string classes, form_bytes;
+  if (!ReadFileBytes(PARLAVO_DEFAULT_WORD_CLASSES, classes, WordClasses::kFileSizeLimit).ok() ||
+      !ReadFileBytes(DEFAULT_WORD_FORMS, form_bytes, WordForms::kFileSizeLimit).ok())
+    GTEST_SKIP() << "no default tables: ./run builds them in build/";
+  RunOptions options;
+  options.keep_punctuation = true;
+  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(classes));
+  auto forms = std::make_shared<WordForms>();
+  ASSERT_TRUE(WordForms::FromBytes(form_bytes, *forms).ok());
+  options.forms = std::move(forms);
+  test::ExpectEveryRunGives(test::DictionaryOf(kDefaultDictionary), Direction::SpanishToEnglish, options,
+                            U32(GetParam().text), GetParam().expected, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpanishVerbPhrases, DefaultVerbPhraseTest, ::testing::ValuesIn(kDefaultRows), test::ByName());
 
 }  // namespace
 }  // namespace parlavo
