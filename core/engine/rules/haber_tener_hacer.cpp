@@ -160,66 +160,6 @@ bool IsQuantity(std::u32string_view typed) {
   }
 }
 
-// Whether the noun the words from `r` on name is plural, by a determiner, a
-// number or the noun itself (adjectives before it are passed).
-bool PluralFrom(const WordClasses& classes, const Clause& clause, std::size_t r) {
-  for (std::size_t i = r; i < r + 4 && i < clause.end(); ++i) {
-    const std::u32string_view typed = clause.Typed(i);
-    if (rules::IsCardinalAboveOne(typed)) return true;
-    switch (FoldedCode(typed)) {
-      case Code(U"los"):
-      case Code(U"las"):
-      case Code(U"unos"):
-      case Code(U"unas"):
-      case Code(U"muchos"):
-      case Code(U"muchas"):
-      case Code(U"varios"):
-      case Code(U"varias"):
-      case Code(U"algunos"):
-      case Code(U"algunas"):
-      case Code(U"pocos"):
-      case Code(U"pocas"):
-      case Code(U"otros"):
-      case Code(U"otras"):
-      case Code(U"estos"):
-      case Code(U"estas"):
-      case Code(U"esos"):
-      case Code(U"esas"):
-      case Code(U"mis"):
-      case Code(U"tus"):
-      case Code(U"sus"):
-      case Code(U"tantos"):
-      case Code(U"tantas"):
-        return true;
-      case Code(U"el"):
-      case Code(U"la"):
-      case Code(U"un"):
-      case Code(U"una"):
-      case Code(U"mucho"):
-      case Code(U"mucha"):
-      case Code(U"poco"):
-      case Code(U"poca"):
-      case Code(U"otro"):
-      case Code(U"otra"):
-      case Code(U"este"):
-      case Code(U"esta"):
-      case Code(U"mi"):
-      case Code(U"tu"):
-      case Code(U"su"):
-        return false;
-      default:
-        break;
-    }
-    const WordClasses::Kind kind = classes.Of(Direction::SpanishToEnglish, typed);
-    if (kind == WordClasses::Kind::Noun) {
-      const std::optional<WordClasses::NounForm> noun = classes.SpanishNoun(typed);
-      return noun && noun->plural;
-    }
-    if (kind != WordClasses::Kind::Adjective || !clause.Joined(i)) return false;
-  }
-  return false;
-}
-
 // A participle after "había" makes it the auxiliary ("había comido").
 bool IsParticiple(const WordForms* forms, std::u32string_view typed, std::vector<WordForms::Analysis>& analyses) {
   if (!forms) return rules::EndsWith(typed, U"ado") || rules::EndsWith(typed, U"ido");
@@ -276,7 +216,7 @@ void ApplyThereIs(const WordClasses& classes, const WordForms* forms, Clause& cl
     clause.Set(r + 1, U"to");
     return;
   }
-  const bool plural = joined && PluralFrom(classes, clause, r + 1);
+  const bool plural = joined && rules::PluralFrom(classes, clause, r + 1);
   const std::u32string_view be = rules::BeOf(tense, Person::Third, plural ? Number::Plural : Number::Singular);
   std::u32string there = U"there ";
   there.append(be);

@@ -1,6 +1,7 @@
 #include "engine/rules/spanish_clause.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/rules/rule_text.h"
 #include "text/letter_case.h"
@@ -210,6 +211,64 @@ void Clause::Rotate(std::size_t from, std::size_t middle, std::size_t to) {
       record.separator = batch_.Value(record).empty() ? Separator::None : Separator::Space;
   }
   if (capital) CapitalizeFrom(from);
+}
+
+bool PluralFrom(const WordClasses& classes, const Clause& clause, std::size_t r) {
+  for (std::size_t i = r; i < r + 4 && i < clause.end(); ++i) {
+    const std::u32string_view typed = clause.Typed(i);
+    if (IsCardinalAboveOne(typed)) return true;
+    switch (FoldedCode(typed)) {
+      case Code(U"los"):
+      case Code(U"las"):
+      case Code(U"unos"):
+      case Code(U"unas"):
+      case Code(U"muchos"):
+      case Code(U"muchas"):
+      case Code(U"varios"):
+      case Code(U"varias"):
+      case Code(U"algunos"):
+      case Code(U"algunas"):
+      case Code(U"pocos"):
+      case Code(U"pocas"):
+      case Code(U"otros"):
+      case Code(U"otras"):
+      case Code(U"estos"):
+      case Code(U"estas"):
+      case Code(U"esos"):
+      case Code(U"esas"):
+      case Code(U"mis"):
+      case Code(U"tus"):
+      case Code(U"sus"):
+      case Code(U"tantos"):
+      case Code(U"tantas"):
+        return true;
+      case Code(U"el"):
+      case Code(U"la"):
+      case Code(U"un"):
+      case Code(U"una"):
+      case Code(U"mucho"):
+      case Code(U"mucha"):
+      case Code(U"poco"):
+      case Code(U"poca"):
+      case Code(U"otro"):
+      case Code(U"otra"):
+      case Code(U"este"):
+      case Code(U"esta"):
+      case Code(U"mi"):
+      case Code(U"tu"):
+      case Code(U"su"):
+        return false;
+      default:
+        break;
+    }
+    const WordClasses::Kind kind = classes.Of(Direction::SpanishToEnglish, typed);
+    if (kind == WordClasses::Kind::Noun) {
+      const std::optional<WordClasses::NounForm> noun = classes.SpanishNoun(typed);
+      return noun && noun->plural;
+    }
+    if (kind != WordClasses::Kind::Adjective || !clause.Joined(i)) return false;
+  }
+  return false;
 }
 
 std::u32string QuestionOrder(std::u32string_view text) {

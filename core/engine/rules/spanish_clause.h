@@ -89,6 +89,10 @@ class Clause {
   std::size_t first_, end_;
 };
 
+// Whether the noun the words from `r` on name is plural, by a determiner, a
+// number or the noun itself (adjectives before it are passed).
+bool PluralFrom(const WordClasses& classes, const Clause& clause, std::size_t r);
+
 // `text` in question order: the subject after the first word of its verb
 // ("it is" is "is it", "there will be" "will there be"); as it is where it
 // does not open with a subject pronoun or "there".
