@@ -26,6 +26,18 @@ Opening OpeningAfterWord(std::u32string_view core, Opening before) {
     case Code(U"nunca"):
     case Code(U"entonces"):
     case Code(U"ya"):
+    // The clitics before a verb: the verb opens the clause still ("Te lo diré" is "I will tell you it").
+    case Code(U"me"):
+    case Code(U"te"):
+    case Code(U"se"):
+    case Code(U"nos"):
+    case Code(U"os"):
+    case Code(U"lo"):
+    case Code(U"la"):
+    case Code(U"le"):
+    case Code(U"los"):
+    case Code(U"las"):
+    case Code(U"les"):
       return before;
     case Code(U"y"):
     case Code(U"e"):

@@ -31,7 +31,8 @@ namespace parlavo {
 
 // What a word leaves the word after it to open: a clause after a mark or a
 // line's end, or after a conjunction ("y", "pero", "que"), or none. An
-// adverb of time that opens a clause leaves it open ("Ayer compramos"):
+// adverb of time or a clitic that opens a clause leaves it open ("Ayer
+// compramos", "Te lo diré"):
 // `before` is what the word before it left.
 enum class Opening : std::uint8_t { None, AfterMark, AfterWord };
 Opening OpeningAfterWord(std::u32string_view core, Opening before);  // of a short word
@@ -42,7 +43,8 @@ inline Opening OpeningAfter(const WordAhead& word, Opening before) {
   if (core.empty() || core.size() > 8) return Opening::None;
   const char32_t first = core.front() | 0x20;
   if (first != U'y' && first != U'e' && first != U'p' && first != U'q' && first != U'c' && first != U's' &&
-      first != U'a' && first != U'm' && first != U'h' && first != U'l' && first != U'n')
+      first != U'a' && first != U'm' && first != U'h' && first != U'l' && first != U'n' && first != U't' &&
+      first != U'o')
     return Opening::None;
   return OpeningAfterWord(core, before);
 }
