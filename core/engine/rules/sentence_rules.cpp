@@ -1,5 +1,6 @@
 #include "engine/rules/sentence_rules.h"
 
+#include "engine/rules/english_clauses.h"
 #include "engine/rules/question_marks.h"
 
 namespace parlavo {
@@ -13,6 +14,8 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
+  // Before the opening marks go: a ¿ tells where a question's clause begins.
+  if (direction == Direction::SpanishToEnglish) ShapeEnglishClauses(options, batch, first, end);
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
 }
 

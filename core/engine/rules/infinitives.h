@@ -1,0 +1,21 @@
+#pragma once
+
+// Infinitives, from Spanish: an infinitive after a verb takes "to"
+// ("Quiero pintar": "I want to paint"; "tengo que salir": "I have to go
+// out"), but after a modal ("can", "must", "should": poder, deber) and
+// after let, make, see and hear, which take it bare; after saber it is "how
+// to". "ir a" and an infinitive is "going to" ("Voy a comer": "I am going
+// to eat"). Reads the Spanish words as typed and their forms, and the
+// English verb before; rewrites the records' translations.
+#include <cstddef>
+#include <vector>
+
+#include "dictionary/word_forms.h"
+#include "engine/run_record.h"
+
+namespace parlavo {
+
+void ApplyInfinitives(const WordForms& forms, RecordBatch& batch, std::size_t first, std::size_t end,
+                      std::vector<WordForms::Analysis>& analyses);
+
+}  // namespace parlavo
