@@ -341,7 +341,10 @@ class Sentence {
     const bool first_or_second = asked->person == Person::First || asked->person == Person::Second;
     const bool subject_before = pronoun || (phrase < (negation < end ? negation : verb) && !first_or_second);
     if (!question && negation == end) {
-      if (phrase < verb && !subject_before && first_or_second && !asks) {
+      // A fronted phrase opens with a preposition, an adverb or an article ("casa vivo" is none).
+      const Small opens = SmallAt(phrase, false);
+      if (phrase < verb && !subject_before && first_or_second && !asks && !PronounAfter(verb, end) &&
+          (opens == Small::Preposition || opens == Small::TimeAdverb || opens == Small::Determiner)) {
         OnWeekdays(phrase, verb);
         ApplyPersonAt(forms_, Opening::AfterMark, batch_.records[verb].word.typed, batch_, verb, analyses_, true);
         if (capital) Capitalize();
@@ -358,6 +361,8 @@ class Sentence {
         asked->person == Person::Third && (IsSer(verb) || !NounFollows(AfterGroup(verb, end), end)))
       change.subject = asked->number == Number::Plural ? U"they" : U"it";
     const bool has_subject = !english->subject.empty() || !change.subject.empty();
+    // "No quedan huevos": a third person's subject after it keeps "not" for another rule.
+    if (!has_subject && !subject_before && NounFollows(verb + 1, end)) return;
     if (question && !has_subject) return;  // "¿Dónde vive?": whose subject is not known
     if (question && subject_before) return;
     if (change.negated && negated == Small::No) Following(verb, end, change);
@@ -368,8 +373,7 @@ class Sentence {
     }
     batch_.SetValue(batch_.records[verb], VerbGroupText(*english, change));
     // "No he visto": the participle after have.
-    if (english->kind == EnglishVerb::Kind::Have && verb + 1 < end)
-      ApplyPersonAt(forms_, Opening::None, batch_.records[verb + 1].word.typed, batch_, verb + 1, analyses_);
+    if (english->kind == EnglishVerb::Kind::Have && verb + 1 < end) MakeParticiple(forms_, batch_, verb + 1, analyses_);
     if (capital) Capitalize();
   }
 
@@ -444,6 +448,13 @@ class Sentence {
         rules::LooksInfinitive(batch_.records[verb + 2].word.typed))
       return verb + 3;
     return verb + 1;
+  }
+
+  // "Esta noche cocino yo": the subject after its verb.
+  bool PronounAfter(std::size_t verb, std::size_t end) const {
+    for (std::size_t r = verb + 1; r < end; ++r)
+      if (SmallAt(r, false) == Small::Pronoun) return true;
+    return false;
   }
 
   bool IsFirstOrSecondPerson(std::size_t r) {

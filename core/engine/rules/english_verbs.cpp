@@ -162,6 +162,31 @@ std::optional<EnglishVerb> ReadEnglishVerb(const WordForms& forms, RecordBatch& 
   return verb;
 }
 
+void MakeParticiple(const WordForms& forms, RecordBatch& batch, std::size_t at,
+                    std::vector<WordForms::Analysis>& analyses) {
+  RunRecord& record = batch.records[at];
+  forms.Analyses(Language::Spanish, record.word.typed, analyses);
+  if (std::none_of(analyses.begin(), analyses.end(), [](const WordForms::Analysis& analysis) {
+        return analysis.features.category == WordCategory::Verb && analysis.features.tense == VerbTense::Participle;
+      }))
+    return;
+  const std::u32string_view value = batch.Value(record);
+  const std::size_t end = WordEnd(value, 0);
+  if (end == 0 || (end >= 2 && IsCapitalLetter(value[1]))) return;
+  forms.Analyses(Language::English, value.substr(0, end), analyses);
+  const auto verb = std::find_if(analyses.begin(), analyses.end(), [](const WordForms::Analysis& analysis) {
+    return analysis.features.category == WordCategory::Verb;
+  });
+  if (verb == analyses.end()) return;
+  const std::u32string lemma(verb->lemma);
+  const std::optional<std::u32string_view> participle =
+      forms.Form(Language::English, lemma, WordFeatures{WordCategory::Verb, VerbTense::Participle});
+  if (!participle || SameFolded(*participle, value.substr(0, end))) return;
+  std::u32string written = Folded(*participle);
+  if (IsCapitalLetter(value[0])) written[0] = Cp1252Capital(written[0]);
+  batch.ReplaceInValue(record, 0, end, written);
+}
+
 std::u32string VerbGroupText(const EnglishVerb& verb, const VerbChange& change) {
   const std::u32string_view subject = verb.subject.empty() ? change.subject : std::u32string_view(verb.subject);
   const bool main = verb.kind == EnglishVerb::Kind::Main;

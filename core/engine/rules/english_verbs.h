@@ -39,6 +39,12 @@ struct EnglishVerb {
 std::optional<EnglishVerb> ReadEnglishVerb(const WordForms& forms, RecordBatch& batch, std::size_t at, bool subject,
                                            std::vector<WordForms::Analysis>& analyses);
 
+// The record `at`, after have, is a Spanish participle: its English verb
+// becomes the participle ("he visto": "have seen", where "visto" is also
+// a form of vestir).
+void MakeParticiple(const WordForms& forms, RecordBatch& batch, std::size_t at,
+                    std::vector<WordForms::Analysis>& analyses);
+
 // What the clause asks of its verb group.
 struct VerbChange {
   bool question = false;        // the auxiliary before the subject
