@@ -1,5 +1,6 @@
 #include "engine/rules/english_clauses.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@ using rules::SameFolded;
 namespace {
 
 enum class Small : std::uint8_t {
+  Unasked,
   Other,
   QuestionWord,  // dónde, qué...
   QuestionNoun,  // qué, cuál, cuánto: may take a noun after it
+  AskingWord,    // donde, cuando, como, quien: a question word in a question, else a conjunction
+  AskingNoun,    // que, cual, cuanto: the same
   Preposition,
   Determiner,  // an article, a possessive, a demonstrative
   Weekday,
@@ -42,15 +46,15 @@ enum class Small : std::uint8_t {
 
 // Question words in their accents: the unaccented ("donde", "que") are
 // question words only in a sentence known to be a question.
-Small SmallOf(std::u32string_view typed, bool question) {
+Small Classify(std::u32string_view typed) {
   // Compared with their accents folded, and told apart by them where two differ ("tú", "tu").
+  if (typed.size() > 8) return SameFolded(typed, U"miércoles") ? Small::Weekday : Small::Other;
   char32_t letters[8];
   bool accented = false;
-  if (typed.size() > 8) return SameFolded(typed, U"miércoles") ? Small::Weekday : Small::Other;
   for (std::size_t i = 0; i < typed.size(); ++i) {
-    const char32_t small = FoldCase(typed[i]);
-    letters[i] = FoldAccent(small);
-    accented |= letters[i] != small;
+    const char32_t c = typed[i];
+    letters[i] = c < 128 ? c : FoldAccent(FoldCase(c));
+    accented |= c >= 128 && letters[i] < 128;
   }
   switch (FoldedCode(std::u32string_view(letters, typed.size()))) {
     case Code(U"donde"):
@@ -59,7 +63,7 @@ Small SmallOf(std::u32string_view typed, bool question) {
     case Code(U"como"):
     case Code(U"quien"):
     case Code(U"quienes"):
-      return accented || question ? Small::QuestionWord : Small::Conjunction;
+      return accented ? Small::QuestionWord : Small::AskingWord;
     case Code(U"que"):
     case Code(U"cual"):
     case Code(U"cuales"):
@@ -67,7 +71,7 @@ Small SmallOf(std::u32string_view typed, bool question) {
     case Code(U"cuanta"):
     case Code(U"cuantos"):
     case Code(U"cuantas"):
-      return accented || question ? Small::QuestionNoun : Small::Conjunction;
+      return accented ? Small::QuestionNoun : Small::AskingNoun;
     case Code(U"a"):
     case Code(U"al"):
     case Code(U"con"):
@@ -130,6 +134,7 @@ Small SmallOf(std::u32string_view typed, bool question) {
       return Small::Weekday;
     case Code(U"ayer"):
     case Code(U"hoy"):
+    case Code(U"manana"):
     case Code(U"anoche"):
     case Code(U"ahora"):
     case Code(U"luego"):
@@ -209,6 +214,38 @@ bool IsTimeNoun(std::u32string_view typed) {
   }
 }
 
+// A first person's ending: "trabajo", "compré", "viví", "estoy", "vivimos", "he".
+bool MayBeFirstPerson(std::u32string_view typed) {
+  const std::size_t size = typed.size();
+  if (size < 2) return false;
+  const char32_t last = typed.back();
+  if (last >= 128) return last == U'\u00E9' || last == U'\u00ED' || last == U'\u00C9' || last == U'\u00CD';
+  switch (last | 0x20) {
+    case U'o':
+    case U'y':
+      return true;
+    case U's':
+      return size > 3 && (typed[size - 2] | 0x20) == U'o' && (typed[size - 3] | 0x20) == U'm';
+    case U'e':
+      return size == 2 && (typed[0] | 0x20) == U'h';
+    default:
+      return false;
+  }
+}
+
+bool MayBeNegation(std::u32string_view typed) {
+  switch (typed.size()) {
+    case 2:
+      return FoldedCode(typed) == Code(U"no");
+    case 5:
+      return FoldedCode(typed) == Code(U"nunca") || SameFolded(typed, U"jamás");
+    case 7:
+      return FoldedCode(typed) == Code(U"tampoco");
+    default:
+      return false;
+  }
+}
+
 bool HasAny(std::u32string_view marks, std::u32string_view of) { return marks.find_first_of(of) != marks.npos; }
 
 void Drop(RecordBatch& batch, RunRecord& record) {
@@ -219,7 +256,9 @@ void Drop(RecordBatch& batch, RunRecord& record) {
 class Sentence {
  public:
   Sentence(const RunOptions& options, RecordBatch& batch, std::size_t first, std::size_t end)
-      : classes_(*options.classes), forms_(*options.forms), batch_(batch), first_(first), end_(end) {}
+      : classes_(*options.classes), forms_(*options.forms), batch_(batch), first_(first), end_(end) {
+    smalls_.fill(Small::Unasked);
+  }
 
   void Shape(bool keep_punctuation) {
     const bool question = HasAny(batch_.records[end_ - 1].after, U"?");
@@ -232,26 +271,66 @@ class Sentence {
           break;
         }
     } else if (!keep_punctuation) {
-      const Small first = SmallOf(batch_.records[first_].word.typed, false);
+      const Small first = SmallAt(first_, false);
       if (first == Small::QuestionWord || first == Small::QuestionNoun) question_at = first_;
     }
     ApplyInfinitives(forms_, batch_, first_, end_, analyses_);
+    // Most sentences are no question and hold no negation: only their first
+    // clause may take a subject, where a fronted phrase or a verb opens it.
+    bool negation = false;
+    for (std::size_t r = first_; r < end_ && !negation; ++r) negation = MayBeNegation(batch_.records[r].word.typed);
+    const bool every_clause = question_at != end_ || negation;
+    if (!every_clause && !MayTakeSubject()) return;
     std::size_t start = first_;
     for (std::size_t r = first_ + 1; r <= end_; ++r) {
       if (r < end_) {
         const RunRecord& before = batch_.records[r - 1];
         const bool opens = HasAny(before.after, U",;:") || HasAny(batch_.records[r].before, U"¿¡") ||
-                           SmallOf(batch_.records[r].word.typed, r == question_at) == Small::Conjunction;
+                           SmallAt(r, r == question_at) == Small::Conjunction;
         if (!opens) continue;
       }
       Clause(start, r, start == question_at);
+      if (!every_clause) return;
       start = r;
-      if (r < end_ && SmallOf(batch_.records[r].word.typed, false) == Small::Conjunction) ++start;
+      if (r < end_ && SmallAt(r, false) == Small::Conjunction) ++start;
     }
   }
 
  private:
-  Small SmallAt(std::size_t r, bool question) const { return SmallOf(batch_.records[r].word.typed, question); }
+  // The sentence opens with a fronted phrase and a first person's ending
+  // follows, or with a first person's ending itself.
+  bool MayTakeSubject() const {
+    if (MayBeFirstPerson(batch_.records[first_].word.typed)) return true;
+    const Small opens = SmallAt(first_, false);
+    if (opens != Small::Preposition && opens != Small::TimeAdverb && opens != Small::Determiner) return false;
+    // A noun after an article or a preposition is none; a word in -o is
+    // most often a noun or an adjective, but after a day or a time.
+    for (std::size_t r = first_ + 1; r < end_ && r < first_ + 8; ++r) {
+      const std::u32string_view typed = batch_.records[r].word.typed;
+      if (!MayBeFirstPerson(typed)) continue;
+      const Small before = SmallAt(r - 1, false);
+      if (before == Small::Determiner || before == Small::Preposition) continue;
+      if ((typed.back() | 0x20) != U'o' || before == Small::Weekday || before == Small::TimeAdverb ||
+          IsTimeNoun(batch_.records[r - 1].word.typed))
+        return true;
+      const WordClasses::Kind kind = KindAt(r);
+      if (kind != WordClasses::Kind::Noun && kind != WordClasses::Kind::Adjective) return true;
+    }
+    return false;
+  }
+
+  Small SmallAt(std::size_t r, bool question) const {
+    Small small;
+    if (r - first_ >= kKnown) {
+      small = Classify(batch_.records[r].word.typed);
+    } else {
+      if (smalls_[r - first_] == Small::Unasked) smalls_[r - first_] = Classify(batch_.records[r].word.typed);
+      small = smalls_[r - first_];
+    }
+    if (small == Small::AskingWord) return question ? Small::QuestionWord : Small::Conjunction;
+    if (small == Small::AskingNoun) return question ? Small::QuestionNoun : Small::Conjunction;
+    return small;
+  }
   bool Written(std::size_t r) const { return !batch_.Value(batch_.records[r]).empty(); }
   WordClasses::Kind KindAt(std::size_t r) const {
     return classes_.Of(Direction::SpanishToEnglish, batch_.records[r].word.typed);
@@ -269,7 +348,7 @@ class Sentence {
   }
 
   void Clause(std::size_t begin, std::size_t end, bool question) {
-    if (begin >= end) return;
+    if (begin >= end || (!question && !AsksAnything(begin, end))) return;
     const bool capital = begin == first_ && StartsWithCapital();
     std::size_t i = begin;
     bool asks = false;  // a question word opens it
@@ -450,6 +529,17 @@ class Sentence {
     return verb + 1;
   }
 
+  // Most clauses hold no negation and no verb of the first person near
+  // their start: they are left at once.
+  bool AsksAnything(std::size_t begin, std::size_t end) const {
+    for (std::size_t r = begin; r < end; ++r) {
+      const Small small = SmallAt(r, false);
+      if (small == Small::No || small == Small::Never || small == Small::Neither) return true;
+      if (small == Small::Other && r < begin + 8 && MayBeFirstPerson(batch_.records[r].word.typed)) return true;
+    }
+    return false;
+  }
+
   // "Esta noche cocino yo": the subject after its verb.
   bool PronounAfter(std::size_t verb, std::size_t end) const {
     for (std::size_t r = verb + 1; r < end; ++r)
@@ -458,6 +548,7 @@ class Sentence {
   }
 
   bool IsFirstOrSecondPerson(std::size_t r) {
+    if (!MayBeFirstPerson(batch_.records[r].word.typed)) return false;
     std::size_t before = r - 1;
     while (before > first_ && !Written(before)) --before;
     const Small small = SmallAt(before, false);
@@ -488,6 +579,9 @@ class Sentence {
       }
   }
 
+  // Each word's small class, asked once; a sentence is at most kLongestSentence records and its last unit.
+  static constexpr std::size_t kKnown = 96;
+  mutable std::array<Small, kKnown> smalls_;
   const WordClasses& classes_;
   const WordForms& forms_;
   RecordBatch& batch_;

@@ -47,6 +47,27 @@ std::u32string FiniteLemma(const WordForms& forms, std::u32string_view typed,
   return {};
 }
 
+// The commonest forms of poder, deber and soler, told before their forms are asked.
+bool IsModalLike(std::uint64_t code) {
+  switch (code) {
+    case Code(U"puede"):
+    case Code(U"pueden"):
+    case Code(U"puedes"):
+    case Code(U"puedo"):
+    case Code(U"podemos"):
+    case Code(U"debe"):
+    case Code(U"deben"):
+    case Code(U"debes"):
+    case Code(U"debo"):
+    case Code(U"debemos"):
+    case Code(U"suele"):
+    case Code(U"suelen"):
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The English verbs after which an infinitive is bare.
 bool TakesBareInfinitive(std::u32string_view english) {
   switch (FoldedCode(english)) {
@@ -123,9 +144,15 @@ void ApplyInfinitives(const WordForms& forms, RecordBatch& batch, std::size_t fi
                       std::vector<WordForms::Analysis>& analyses) {
   for (std::size_t r = first + 1; r < end; ++r) {
     RunRecord& record = batch.records[r];
-    if (!Adjacent(batch, r) || !IsInfinitive(forms, record.word.typed, analyses)) continue;
+    const std::u32string_view typed = record.word.typed;
+    // An infinitive ends in r; one with a pronoun joined ("moverse") is left to the pronouns' rule.
+    if (typed.size() < 3 || (typed.back() | 0x20) != U'r') continue;
     RunRecord& before = batch.records[r - 1];
     const std::uint64_t code = FoldedCode(before.word.typed);
+    // The words before most infinitives are short ones ("de", "a", "se") or "para".
+    if (code != Code(U"que") && code != Code(U"a") && (before.word.typed.size() <= 3 || code == Code(U"para")))
+      continue;
+    if (IsModalLike(code) || !Adjacent(batch, r) || !IsInfinitive(forms, record.word.typed, analyses)) continue;
     if (code == Code(U"que") || code == Code(U"a")) {
       if (r - 1 <= first || !Adjacent(batch, r - 1)) continue;
       RunRecord& verb = batch.records[r - 2];
