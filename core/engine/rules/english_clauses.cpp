@@ -46,6 +46,8 @@ enum class Small : std::uint8_t {
 
 // Question words in their accents: the unaccented ("donde", "que") are
 // question words only in a sentence known to be a question.
+Small ClassifyFolded(std::uint64_t code, bool accented);
+
 Small Classify(std::u32string_view typed) {
   // Compared with their accents folded, and told apart by them where two differ ("tú", "tu").
   if (typed.size() > 8) return SameFolded(typed, U"miércoles") ? Small::Weekday : Small::Other;
@@ -56,7 +58,17 @@ Small Classify(std::u32string_view typed) {
     letters[i] = c < 128 ? c : FoldAccent(FoldCase(c));
     accented |= c >= 128 && letters[i] < 128;
   }
-  switch (FoldedCode(std::u32string_view(letters, typed.size()))) {
+  const std::uint64_t code = FoldedCode(std::u32string_view(letters, typed.size()));
+  const Small small = ClassifyFolded(code, accented);
+  // An accent makes another word of an article or a preposition: "está", "dé".
+  if (accented && (small == Small::Determiner || small == Small::Conjunction ||
+                   (small == Small::Preposition && code != Code(U"despues"))))
+    return Small::Other;
+  return small;
+}
+
+Small ClassifyFolded(std::uint64_t code, bool accented) {
+  switch (code) {
     case Code(U"donde"):
     case Code(U"adonde"):
     case Code(U"cuando"):
@@ -122,6 +134,9 @@ Small Classify(std::u32string_view typed) {
     case Code(U"todos"):
     case Code(U"todas"):
     case Code(U"cada"):
+    case Code(U"esto"):
+    case Code(U"eso"):
+    case Code(U"aquello"):
       return Small::Determiner;
     case Code(U"lunes"):
     case Code(U"martes"):
@@ -437,7 +452,7 @@ class Sentence {
     change.negated = negation != end;
     change.never = negated == Small::Never;
     if (english->subject.empty() && !subject_before && english->kind != EnglishVerb::Kind::Main &&
-        asked->person == Person::Third && (IsSer(verb) || !NounFollows(AfterGroup(verb, end), end)))
+        asked->person == Person::Third && ((IsSer(verb) && !asks) || !NounFollows(AfterGroup(verb, end), end)))
       change.subject = asked->number == Number::Plural ? U"they" : U"it";
     const bool has_subject = !english->subject.empty() || !change.subject.empty();
     // "No quedan huevos": a third person's subject after it keeps "not" for another rule.
@@ -446,11 +461,11 @@ class Sentence {
     if (question && subject_before) return;
     if (change.negated && negated == Small::No) Following(verb, end, change);
     if (negation != end) Drop(batch_, batch_.records[negation]);
+    batch_.SetValue(batch_.records[verb], VerbGroupText(*english, change));
     if (negated == Small::Neither) {
       RunRecord& last = batch_.records[end - 1];
       batch_.ReplaceInValue(last, batch_.Value(last).size(), batch_.Value(last).size(), U" either");
     }
-    batch_.SetValue(batch_.records[verb], VerbGroupText(*english, change));
     // "No he visto": the participle after have.
     if (english->kind == EnglishVerb::Kind::Have && verb + 1 < end) MakeParticiple(forms_, batch_, verb + 1, analyses_);
     if (capital) Capitalize();

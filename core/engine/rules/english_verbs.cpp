@@ -193,7 +193,8 @@ std::u32string VerbGroupText(const EnglishVerb& verb, const VerbChange& change) 
   const std::u32string_view auxiliary = main ? verb.doing : std::u32string_view(verb.verb);
   std::u32string text;
   if (change.question) {
-    Append(text, change.negated ? Contracted(FoldedCode(auxiliary)) : auxiliary);
+    // "¿Nunca has ido?": "Have you never gone?"
+    Append(text, change.negated && !change.never ? Contracted(FoldedCode(auxiliary)) : auxiliary);
     Append(text, subject);
     if (change.never) Append(text, U"never");
     if (main) Append(text, verb.base);
