@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rules/clause_words.h"
 #include "engine/rules/english_verbs.h"
 #include "engine/rules/infinitives.h"
 #include "engine/rules/little_words.h"
 #include "engine/rules/rule_text.h"
 #include "engine/rules/subjects.h"
-#include "text/accent_fold.h"
 #include "text/letter_case.h"
 
 namespace parlavo {
@@ -22,251 +22,13 @@ using rules::SameFolded;
 
 namespace {
 
-enum class Small : std::uint8_t {
-  Unasked,
-  Other,
-  QuestionWord,  // dónde, qué...
-  QuestionNoun,  // qué, cuál, cuánto: may take a noun after it
-  AskingWord,    // donde, cuando, como, quien: a question word in a question, else a conjunction
-  AskingNoun,    // que, cual, cuanto: the same
-  Preposition,
-  Determiner,  // an article, a possessive, a demonstrative
-  Weekday,
-  TimeAdverb,
-  Pronoun,  // a subject pronoun
-  Clitic,
-  Conjunction,
-  No,
-  Never,
-  Neither,
-  Nothing,
-  Nobody,
-  NoOne,  // ningún, ninguno, ninguna
-};
-
-// Question words in their accents: the unaccented ("donde", "que") are
-// question words only in a sentence known to be a question.
-Small ClassifyFolded(std::uint64_t code, bool accented);
-
-Small Classify(std::u32string_view typed) {
-  // Compared with their accents folded, and told apart by them where two differ ("tú", "tu").
-  if (typed.size() > 8) return SameFolded(typed, U"miércoles") ? Small::Weekday : Small::Other;
-  char32_t letters[8];
-  bool accented = false;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const char32_t c = typed[i];
-    letters[i] = c < 128 ? c : FoldAccent(FoldCase(c));
-    accented |= c >= 128 && letters[i] < 128;
-  }
-  const std::uint64_t code = FoldedCode(std::u32string_view(letters, typed.size()));
-  const Small small = ClassifyFolded(code, accented);
-  // An accent makes another word of an article or a preposition: "está", "dé".
-  if (accented && (small == Small::Determiner || small == Small::Conjunction ||
-                   (small == Small::Preposition && code != Code(U"despues"))))
-    return Small::Other;
-  return small;
-}
-
-Small ClassifyFolded(std::uint64_t code, bool accented) {
-  switch (code) {
-    case Code(U"donde"):
-    case Code(U"adonde"):
-    case Code(U"cuando"):
-    case Code(U"como"):
-    case Code(U"quien"):
-    case Code(U"quienes"):
-      return accented ? Small::QuestionWord : Small::AskingWord;
-    case Code(U"que"):
-    case Code(U"cual"):
-    case Code(U"cuales"):
-    case Code(U"cuanto"):
-    case Code(U"cuanta"):
-    case Code(U"cuantos"):
-    case Code(U"cuantas"):
-      return accented ? Small::QuestionNoun : Small::AskingNoun;
-    case Code(U"a"):
-    case Code(U"al"):
-    case Code(U"con"):
-    case Code(U"de"):
-    case Code(U"del"):
-    case Code(U"desde"):
-    case Code(U"durante"):
-    case Code(U"en"):
-    case Code(U"entre"):
-    case Code(U"hacia"):
-    case Code(U"hasta"):
-    case Code(U"para"):
-    case Code(U"por"):
-    case Code(U"sin"):
-    case Code(U"sobre"):
-    case Code(U"tras"):
-    case Code(U"despues"):
-    case Code(U"antes"):
-      return Small::Preposition;
-    case Code(U"el"):
-      return accented ? Small::Pronoun : Small::Determiner;
-    case Code(U"la"):
-    case Code(U"los"):
-    case Code(U"las"):
-    case Code(U"un"):
-    case Code(U"una"):
-    case Code(U"unos"):
-    case Code(U"unas"):
-    case Code(U"mi"):
-    case Code(U"mis"):
-    case Code(U"tu"):
-      return accented ? Small::Pronoun : Small::Determiner;
-    case Code(U"tus"):
-    case Code(U"su"):
-    case Code(U"sus"):
-    case Code(U"nuestro"):
-    case Code(U"nuestra"):
-    case Code(U"este"):
-    case Code(U"esta"):
-    case Code(U"estos"):
-    case Code(U"estas"):
-    case Code(U"ese"):
-    case Code(U"esa"):
-    case Code(U"esos"):
-    case Code(U"esas"):
-    case Code(U"todo"):
-    case Code(U"toda"):
-    case Code(U"todos"):
-    case Code(U"todas"):
-    case Code(U"cada"):
-    case Code(U"esto"):
-    case Code(U"eso"):
-    case Code(U"aquello"):
-      return Small::Determiner;
-    case Code(U"lunes"):
-    case Code(U"martes"):
-    case Code(U"jueves"):
-    case Code(U"viernes"):
-    case Code(U"sabado"):
-    case Code(U"sabados"):
-    case Code(U"domingo"):
-    case Code(U"domingos"):
-      return Small::Weekday;
-    case Code(U"ayer"):
-    case Code(U"hoy"):
-    case Code(U"manana"):
-    case Code(U"anoche"):
-    case Code(U"ahora"):
-    case Code(U"luego"):
-    case Code(U"entonces"):
-    case Code(U"siempre"):
-    case Code(U"todavia"):
-    case Code(U"tambien"):
-    case Code(U"aqui"):
-    case Code(U"alli"):
-    case Code(U"pronto"):
-    case Code(U"ya"):
-      return Small::TimeAdverb;
-    case Code(U"yo"):
-    case Code(U"ella"):
-    case Code(U"usted"):
-    case Code(U"ustedes"):
-    case Code(U"ellos"):
-    case Code(U"ellas"):
-    case Code(U"nosotros"):
-    case Code(U"nosotras"):
-    case Code(U"vosotros"):
-    case Code(U"vosotras"):
-      return Small::Pronoun;
-    case Code(U"se"):
-    case Code(U"te"):
-      return accented ? Small::Other : Small::Clitic;  // "sé", "té"
-    case Code(U"me"):
-    case Code(U"nos"):
-    case Code(U"os"):
-    case Code(U"lo"):
-    case Code(U"le"):
-    case Code(U"les"):
-      return Small::Clitic;
-    case Code(U"y"):
-    case Code(U"e"):
-    case Code(U"o"):
-    case Code(U"pero"):
-    case Code(U"porque"):
-    case Code(U"si"):
-      return accented ? Small::Other : Small::Conjunction;
-    case Code(U"aunque"):
-    case Code(U"mientras"):
-      return Small::Conjunction;
-    case Code(U"no"):
-      return Small::No;
-    case Code(U"nunca"):
-    case Code(U"jamas"):
-      return Small::Never;
-    case Code(U"tampoco"):
-      return Small::Neither;
-    case Code(U"nada"):
-      return Small::Nothing;
-    case Code(U"nadie"):
-      return Small::Nobody;
-    case Code(U"ningun"):
-    case Code(U"ninguno"):
-    case Code(U"ninguna"):
-      return Small::NoOne;
-    default:
-      return Small::Other;
-  }
-}
-
-bool IsTimeNoun(std::u32string_view typed) {
-  switch (FoldedCode(typed)) {
-    case Code(U"tarde"):
-    case Code(U"noche"):
-    case Code(U"semana"):
-    case Code(U"mes"):
-    case Code(U"verano"):
-    case Code(U"invierno"):
-    case Code(U"vez"):
-      return true;
-    default:
-      return SameFolded(typed, U"mañana") || SameFolded(typed, U"año") || SameFolded(typed, U"día") ||
-             SameFolded(typed, U"otoño");
-  }
-}
-
-// A first person's ending: "trabajo", "compré", "viví", "estoy", "vivimos", "he".
-bool MayBeFirstPerson(std::u32string_view typed) {
-  const std::size_t size = typed.size();
-  if (size < 2) return false;
-  const char32_t last = typed.back();
-  if (last >= 128) return last == U'\u00E9' || last == U'\u00ED' || last == U'\u00C9' || last == U'\u00CD';
-  switch (last | 0x20) {
-    case U'o':
-    case U'y':
-      return true;
-    case U's':
-      return size > 3 && (typed[size - 2] | 0x20) == U'o' && (typed[size - 3] | 0x20) == U'm';
-    case U'e':
-      return size == 2 && (typed[0] | 0x20) == U'h';
-    default:
-      return false;
-  }
-}
-
-bool MayBeNegation(std::u32string_view typed) {
-  switch (typed.size()) {
-    case 2:
-      return FoldedCode(typed) == Code(U"no");
-    case 5:
-      return FoldedCode(typed) == Code(U"nunca") || SameFolded(typed, U"jamás");
-    case 7:
-      return FoldedCode(typed) == Code(U"tampoco");
-    default:
-      return false;
-  }
-}
-
-bool HasAny(std::u32string_view marks, std::u32string_view of) { return marks.find_first_of(of) != marks.npos; }
-
-void Drop(RecordBatch& batch, RunRecord& record) {
-  batch.SetValue(record, U"");
-  record.separator = Separator::None;
-}
+using clauses::Classify;
+using clauses::Drop;
+using clauses::HasAny;
+using clauses::IsTimeNoun;
+using clauses::MayBeFirstPerson;
+using clauses::MayBeNegation;
+using clauses::Small;
 
 class Sentence {
  public:
@@ -404,7 +166,9 @@ class Sentence {
       } else if (small == Small::Preposition || small == Small::TimeAdverb) {
       } else if (small != Small::Determiner && small != Small::Weekday) {
         const WordClasses::Kind kind = KindAt(i);
-        if (small != Small::Other || (kind != WordClasses::Kind::Noun && kind != WordClasses::Kind::Adjective)) break;
+        const bool name = kind == WordClasses::Kind::Other && IsName(i);
+        if (small != Small::Other || (kind != WordClasses::Kind::Noun && kind != WordClasses::Kind::Adjective && !name))
+          break;
         // A noun's word not after an article or a preposition may be the verb: "Los sábados trabajo".
         if (i > phrase && IsFirstOrSecondPerson(i)) break;
       }
@@ -418,13 +182,14 @@ class Sentence {
       negated = SmallAt(i, false);
       ++i;
     }
-    if (negated == Small::No && negation == phrase && !question && ItTakesNot(negation)) {
+    if (negated == Small::No && negation == phrase && !question && clauses::ItTakesNot(batch_, negation)) {
       if (capital) Capitalize();
       return;
     }
     while (i < end && !Written(i)) ++i;
     if (i >= end || SmallAt(i, false) == Small::Clitic) {
-      if (negated == Small::Neither && pronoun && negation == phrase + 1) NeitherAlone(phrase, negation);
+      if (negated == Small::Neither && pronoun && negation == phrase + 1)
+        clauses::NeitherAlone(batch_, phrase, negation);
       return;
     }
     const std::size_t verb = i;
@@ -439,7 +204,7 @@ class Sentence {
       const Small opens = SmallAt(phrase, false);
       if (phrase < verb && !subject_before && first_or_second && !asks && !PronounAfter(verb, end) &&
           (opens == Small::Preposition || opens == Small::TimeAdverb || opens == Small::Determiner)) {
-        OnWeekdays(phrase, verb);
+        clauses::OnWeekdays(batch_, phrase, verb);
         ApplyPersonAt(forms_, Opening::AfterMark, batch_.records[verb].word.typed, batch_, verb, analyses_, true);
         if (capital) Capitalize();
       }
@@ -457,9 +222,12 @@ class Sentence {
     const bool has_subject = !english->subject.empty() || !change.subject.empty();
     // "No quedan huevos": a third person's subject after it keeps "not" for another rule.
     if (!has_subject && !subject_before && NounFollows(verb + 1, end)) return;
+    if (question && subject_before) {
+      if (negation == end && AskAfterSubject(phrase, verb, *english) && capital) Capitalize();
+      return;
+    }
     if (question && !has_subject) return;  // "¿Dónde vive?": whose subject is not known
-    if (question && subject_before) return;
-    if (change.negated && negated == Small::No) Following(verb, end, change);
+    if (change.negated && negated == Small::No) clauses::NegateAfter(batch_, verb, end, change);
     if (negation != end) Drop(batch_, batch_.records[negation]);
     batch_.SetValue(batch_.records[verb], VerbGroupText(*english, change));
     if (negated == Small::Neither) {
@@ -471,69 +239,40 @@ class Sentence {
     if (capital) Capitalize();
   }
 
-  // "no es" taken whole as "is not" opens its clause: it takes the subject "it" ("they" for "are not").
-  bool ItTakesNot(std::size_t negation) {
-    RunRecord& record = batch_.records[negation];
-    const std::u32string_view value = batch_.Value(record);
-    const std::u32string_view subject = rules::SameFolded(value, U"is not")    ? U"it "
-                                        : rules::SameFolded(value, U"are not") ? U"they "
-                                                                               : U"";
-    if (subject.empty() || IsCapitalLetter(value[1])) return false;
-    std::u32string text(subject);
-    text.push_back(FoldCase(value[0]));
-    batch_.ReplaceInValue(record, 0, 1, text);
+  // "¿Tu hermana habla francés?": "Does your sister speak French?", the
+  // auxiliary or do before the subject [begin, verb), a pronoun or an
+  // article and its noun. False where it is something else.
+  bool AskAfterSubject(std::size_t begin, std::size_t verb, const EnglishVerb& english) {
+    std::size_t subject = verb;
+    for (std::size_t r = begin; r < verb; ++r) {
+      if (!Written(r)) continue;
+      const Small small = SmallAt(r, false);
+      const WordClasses::Kind kind = KindAt(r);
+      const bool name = kind == WordClasses::Kind::Other && IsName(r);
+      if (small != Small::Pronoun && small != Small::Determiner &&
+          (small != Small::Other || (kind != WordClasses::Kind::Noun && kind != WordClasses::Kind::Adjective && !name)))
+        return false;
+      if (subject == verb) subject = r;
+    }
+    RunRecord& record = batch_.records[verb];
+    const bool main = english.kind == EnglishVerb::Kind::Main;
+    if (subject == verb || (!main && !record.after.empty())) return false;
+    RunRecord& first = batch_.records[subject];
+    const std::u32string_view value = batch_.Value(first);
+    if (value.empty() || (value.size() >= 2 && IsCapitalLetter(value[1]))) return false;
+    std::u32string text(main ? english.doing : std::u32string_view(english.verb));
+    text.push_back(U' ');
+    // The subject's capital was the sentence's, but for "I" and a name.
+    text.push_back(SmallAt(subject, false) == Small::Other || value[0] == U'I' ? value[0] : FoldCase(value[0]));
+    batch_.ReplaceInValue(first, 0, 1, text);
+    if (main) {
+      batch_.SetValue(record, english.base + english.rest);
+    } else if (english.rest.empty()) {
+      Drop(batch_, record);
+    } else {
+      batch_.SetValue(record, std::u32string_view(english.rest).substr(1));
+    }
     return true;
-  }
-
-  // After a negated verb: "nunca" is its "never", "nada" "anything", "nadie" "anybody".
-  void Following(std::size_t verb, std::size_t end, VerbChange& change) {
-    for (std::size_t r = verb + 1; r < end; ++r) {
-      RunRecord& record = batch_.records[r];
-      switch (SmallAt(r, false)) {
-        case Small::Never:
-          change.never = true;
-          Drop(batch_, record);
-          break;
-        case Small::Nothing:
-          batch_.SetValue(record, U"anything");
-          break;
-        case Small::Nobody:
-          batch_.SetValue(record, U"anybody");
-          if (r > verb + 1 && FoldedCode(batch_.records[r - 1].word.typed) == Code(U"a"))
-            Drop(batch_, batch_.records[r - 1]);
-          break;
-        case Small::NoOne:
-          batch_.SetValue(record, U"any");
-          break;
-        case Small::Neither:
-          batch_.SetValue(record, U"either");
-          break;
-        default:
-          break;
-      }
-    }
-  }
-
-  // "Yo tampoco": "Me neither".
-  void NeitherAlone(std::size_t pronoun, std::size_t neither) {
-    static constexpr std::pair<std::u32string_view, std::u32string_view> kObjects[] = {
-        {U"yo", U"me"},       {U"tú", U"you"},      {U"él", U"him"},     {U"ella", U"her"},
-        {U"nosotros", U"us"}, {U"nosotras", U"us"}, {U"ellos", U"them"}, {U"ellas", U"them"}};
-    const std::u32string_view typed = batch_.records[pronoun].word.typed;
-    for (const auto& [of, object] : kObjects)
-      if (SameFolded(of, typed)) {
-        batch_.SetValue(batch_.records[pronoun], rules::InCaseOf(object, batch_.Value(batch_.records[pronoun])));
-        batch_.SetValue(batch_.records[neither], U"neither");
-      }
-  }
-
-  // "Los sábados" before a verb that is not theirs: "On Saturdays".
-  void OnWeekdays(std::size_t begin, std::size_t verb) {
-    for (std::size_t r = begin; r + 1 < verb; ++r) {
-      const std::uint64_t code = FoldedCode(batch_.records[r].word.typed);
-      if ((code == Code(U"los") || code == Code(U"el")) && SmallAt(r + 1, false) == Small::Weekday)
-        batch_.SetValue(batch_.records[r], rules::InCaseOf(U"on", batch_.Value(batch_.records[r])));
-    }
   }
 
   // Past "ir a" and its infinitive, where it is one: what follows the verb group.
@@ -570,6 +309,15 @@ class Sentence {
     if (small == Small::Determiner || small == Small::Preposition) return false;
     const std::optional<Asked> asked = AskedOfWord(forms_, batch_.records[r].word.typed, batch_, r, analyses_, true);
     return asked && (asked->person == Person::First || asked->person == Person::Second);
+  }
+
+  // A word in capitals the classes do not know; at the sentence's start, one the forms do not know either.
+  bool IsName(std::size_t r) {
+    const std::u32string_view typed = batch_.records[r].word.typed;
+    if (typed.empty() || !IsCapitalLetter(typed[0])) return false;
+    if (r != first_) return true;
+    forms_.Analyses(Language::Spanish, typed, analyses_);
+    return analyses_.empty();
   }
 
   bool IsSer(std::size_t r) {

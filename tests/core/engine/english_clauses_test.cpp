@@ -25,13 +25,13 @@ constexpr const char* kDictionary =
     "know:conozco\r\nto:a\r\nanybody:nadie\r\nI:yo\r\nneither:tampoco\r\nwant:quiero\r\npaint:pintar\r\n"
     "house:casa\r\nthat:que\r\ngo:voy\r\ngo:vas\r\nin:en\r\nwinter:invierno\r\nthe:los\r\n"
     "saturdays:s\xC3\xA1"
-    "bados\r\nwork:trabajo\r\nand:y\r\nare:est\xC3\xA1s\r\n";
+    "bados\r\nwork:trabajo\r\nand:y\r\nare:est\xC3\xA1s\r\nis:est\xC3\xA1\r\n";
 constexpr const char* kClasses =
     "es tiempo n m sg\nes puerta n f sg\nes respuesta n f sg\nes casa n f sg\nes invierno n m sg\n"
     "es s\xC3\xA1"
     "bados n m pl\nes trabajo n m sg\nes caro adj\nes tienes v\nes tengo v\nes vives v\nes vivo v\n"
     "es vive v\nes vivimos v\nes sabemos v\nes sabes v\nes conozco v\nes quiero v\nes puedes v\nes puedo v\n"
-    "es he v\nes has v\nes es v\nes voy v\nes vas v\nes est\xC3\xA1s v\n";
+    "es he v\nes has v\nes es v\nes voy v\nes vas v\nes est\xC3\xA1s v\nes est\xC3\xA1 v\n";
 constexpr const char* kForms =
     "parlavo word forms 1\n"
     "p v.inf:0: v.pri.p1.sg:4:engo v.pri.p2.sg:4:ienes\n"                                               // 0 tener
@@ -57,7 +57,7 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:2:ew v.pp:0:n\n"               // 19 know
     "p v.inf:0: v.pres:0:\n"                                                    // 20 can
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed v.pp:0:ed v.ger:0:ing\n"  // 21
-    "p v.inf:0: v.pri.p2.sg:2:\xC3\xA1s\n"                                      // 22 estar
+    "p v.inf:0: v.pri.p2.sg:2:\xC3\xA1s v.pri.p3.sg:2:\xC3\xA1\n"               // 22 estar
     "es tener 0\nes vivir 1\nes haber 2\nes cerrar 3\nes ser 4\nes poder 5\nes saber 6\nes conocer 7\n"
     "es querer 8\nes pintar 9\nes ayudar 9\nes ir 10\nes trabajar 11\nes trabajo 12\nes vestir 13\nes ver 14\n"
     "en have 15\nen live 16\nen close 16\nen be 17\nen see 18\nen know 19\nen can 20\nen paint 21\nen want 21\n"
@@ -88,6 +88,16 @@ const ClauseRow kClauseRows[] = {
      "\xC2\xBF"
      "Est\xC3\xA1s aqu\xC3\xAD?",
      "Are you here?"},
+    {"do before the subject a question opens with", true,
+     "\xC2\xBF"
+     "Ella vive aqu\xC3\xAD?",
+     "Does she live here?"},
+    {"be before a name", true,
+     "\xC2\xBF"
+     "Mar\xC3\xAD"
+     "a est\xC3\xA1 aqu\xC3\xAD?",
+     "Is Mar\xC3\xAD"
+     "a here?"},
     {"a negative question", true, "\xC2\xBFNo tienes tiempo?", "Don't you have time?"},
     {"the question a kept mark opens", true, "Tengo tiempo; \xC2\xBFtienes tiempo?", "I have time; do you have time?"},
     // Negation.
