@@ -223,7 +223,7 @@ bool MayBeFirstPerson(std::u32string_view typed) {
   }
 }
 
-bool MayBeNegation(std::u32string_view typed) {
+bool IsNegation(std::u32string_view typed) {
   switch (typed.size()) {
     case 2:
       return FoldedCode(typed) == Code(U"no");

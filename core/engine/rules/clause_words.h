@@ -40,8 +40,14 @@ enum class Small : std::uint8_t {
 Small Classify(std::u32string_view typed);
 // A first person's ending: "trabajo", "compré", "viví", "estoy", "vivimos", "he".
 bool MayBeFirstPerson(std::u32string_view typed);
-// "no", "nunca", "jamás", "tampoco".
-bool MayBeNegation(std::u32string_view typed);
+// "no", "nunca", "jamás", "tampoco": asked of every word, so most are told by their length and first letter.
+bool IsNegation(std::u32string_view typed);
+inline bool MayBeNegation(std::u32string_view typed) {
+  const std::size_t size = typed.size();
+  if (size != 2 && size != 5 && size != 7) return false;
+  const char32_t first = typed[0] | 0x20;
+  return (first == U'n' || first == U'j' || first == U't') && IsNegation(typed);
+}
 // A noun that says when: "tarde", "año".
 bool IsTimeNoun(std::u32string_view typed);
 

@@ -51,11 +51,16 @@ class Sentence {
       const Small first = SmallAt(first_, false);
       if (first == Small::QuestionWord || first == Small::QuestionNoun) question_at = first_;
     }
-    ApplyInfinitives(forms_, batch_, first_, end_, analyses_);
     // Most sentences are no question and hold no negation: only their first
     // clause may take a subject, where a fronted phrase or a verb opens it.
     bool negation = false;
-    for (std::size_t r = first_; r < end_ && !negation; ++r) negation = MayBeNegation(batch_.records[r].word.typed);
+    for (std::size_t r = first_; r < end_; ++r) {
+      const std::u32string_view typed = batch_.records[r].word.typed;
+      if (MayBeInfinitive(typed))
+        ApplyInfinitive(forms_, batch_, first_, r, analyses_);
+      else
+        negation = negation || MayBeNegation(typed);
+    }
     const bool every_clause = question_at != end_ || negation;
     if (!every_clause && !MayTakeSubject()) return;
     std::size_t start = first_;

@@ -140,57 +140,51 @@ std::optional<GoingTo> GoingToOf(std::u32string_view typed) {
 
 }  // namespace
 
-void ApplyInfinitives(const WordForms& forms, RecordBatch& batch, std::size_t first, std::size_t end,
-                      std::vector<WordForms::Analysis>& analyses) {
-  for (std::size_t r = first + 1; r < end; ++r) {
-    RunRecord& record = batch.records[r];
-    const std::u32string_view typed = record.word.typed;
-    // An infinitive ends in r; one with a pronoun joined ("moverse") is left to the pronouns' rule.
-    if (typed.size() < 3 || (typed.back() | 0x20) != U'r') continue;
-    RunRecord& before = batch.records[r - 1];
-    const std::uint64_t code = FoldedCode(before.word.typed);
-    // The words before most infinitives are short ones ("de", "a", "se") or "para".
-    if (code != Code(U"que") && code != Code(U"a") && (before.word.typed.size() <= 3 || code == Code(U"para")))
-      continue;
-    if (IsModalLike(code) || !Adjacent(batch, r) || !IsInfinitive(forms, record.word.typed, analyses)) continue;
-    if (code == Code(U"que") || code == Code(U"a")) {
-      if (r - 1 <= first || !Adjacent(batch, r - 1)) continue;
-      RunRecord& verb = batch.records[r - 2];
-      if (code == Code(U"que")) {  // tener que: have to
-        if (FiniteLemma(forms, verb.word.typed, analyses) == U"tener")
-          batch.SetValue(before, rules::InCaseOf(U"to", batch.Value(before)));
-        continue;
-      }
-      const std::optional<GoingTo> going = GoingToOf(verb.word.typed);
-      if (!going) continue;
-      const std::u32string_view value = batch.Value(verb);
-      if (value.size() >= 2 && IsCapitalLetter(value[0]) && IsCapitalLetter(value[1])) continue;
-      // The subject the person rule gave, else the form's where the sentence starts with it.
-      std::u32string text;
-      const std::size_t space = value.find(U' ');
-      const std::u32string_view given = space == std::u32string_view::npos ? U"" : value.substr(0, space);
-      if (given == U"I" || SameFolded(given, U"we") || SameFolded(given, U"you"))
-        text = going->subject.empty() ? std::u32string(given) : std::u32string(going->subject);
-      else if (r - 2 == first)
-        text = going->subject;
-      if (!text.empty()) text.push_back(U' ');
-      text.append(going->be);
-      if (!value.empty() && IsCapitalLetter(value[0])) text[0] = Cp1252Capital(text[0]);
-      batch.SetValue(verb, text);
-      batch.SetValue(before, U"to");
-      continue;
+void ApplyInfinitive(const WordForms& forms, RecordBatch& batch, std::size_t first, std::size_t r,
+                     std::vector<WordForms::Analysis>& analyses) {
+  if (r <= first) return;
+  RunRecord& record = batch.records[r];
+  RunRecord& before = batch.records[r - 1];
+  const std::uint64_t code = FoldedCode(before.word.typed);
+  // The words before most infinitives are short ones ("de", "a", "se") or "para".
+  if (code != Code(U"que") && code != Code(U"a") && (before.word.typed.size() <= 3 || code == Code(U"para"))) return;
+  if (IsModalLike(code) || !Adjacent(batch, r) || !IsInfinitive(forms, record.word.typed, analyses)) return;
+  if (code == Code(U"que") || code == Code(U"a")) {
+    if (r - 1 <= first || !Adjacent(batch, r - 1)) return;
+    RunRecord& verb = batch.records[r - 2];
+    if (code == Code(U"que")) {  // tener que: have to
+      if (FiniteLemma(forms, verb.word.typed, analyses) == U"tener")
+        batch.SetValue(before, rules::InCaseOf(U"to", batch.Value(before)));
+      return;
     }
-    const std::u32string lemma = FiniteLemma(forms, before.word.typed, analyses);
-    if (lemma.empty() || lemma == U"poder" || lemma == U"deber" || lemma == U"soler" || lemma == U"haber" ||
-        lemma == U"ser" || lemma == U"estar" || lemma == U"ir")
-      continue;
-    const std::u32string_view english = LastWord(batch.Value(before));
-    const std::u32string_view value = batch.Value(record);
-    if (english.empty() || TakesBareInfinitive(english) ||
-        FoldedCode(value.substr(0, WordEnd(value, 0))) == Code(U"to"))
-      continue;
-    batch.ReplaceInValue(record, 0, 0, lemma == U"saber" ? U"how to " : U"to ");
+    const std::optional<GoingTo> going = GoingToOf(verb.word.typed);
+    if (!going) return;
+    const std::u32string_view value = batch.Value(verb);
+    if (value.size() >= 2 && IsCapitalLetter(value[0]) && IsCapitalLetter(value[1])) return;
+    // The subject the person rule gave, else the form's where the sentence starts with it.
+    std::u32string text;
+    const std::size_t space = value.find(U' ');
+    const std::u32string_view given = space == std::u32string_view::npos ? U"" : value.substr(0, space);
+    if (given == U"I" || SameFolded(given, U"we") || SameFolded(given, U"you"))
+      text = going->subject.empty() ? std::u32string(given) : std::u32string(going->subject);
+    else if (r - 2 == first)
+      text = going->subject;
+    if (!text.empty()) text.push_back(U' ');
+    text.append(going->be);
+    if (!value.empty() && IsCapitalLetter(value[0])) text[0] = Cp1252Capital(text[0]);
+    batch.SetValue(verb, text);
+    batch.SetValue(before, U"to");
+    return;
   }
+  const std::u32string lemma = FiniteLemma(forms, before.word.typed, analyses);
+  if (lemma.empty() || lemma == U"poder" || lemma == U"deber" || lemma == U"soler" || lemma == U"haber" ||
+      lemma == U"ser" || lemma == U"estar" || lemma == U"ir")
+    return;
+  const std::u32string_view english = LastWord(batch.Value(before));
+  const std::u32string_view value = batch.Value(record);
+  if (english.empty() || TakesBareInfinitive(english) || FoldedCode(value.substr(0, WordEnd(value, 0))) == Code(U"to"))
+    return;
+  batch.ReplaceInValue(record, 0, 0, lemma == U"saber" ? U"how to " : U"to ");
 }
 
 }  // namespace parlavo

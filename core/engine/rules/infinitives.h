@@ -8,6 +8,7 @@
 // to eat"). Reads the Spanish words as typed and their forms, and the
 // English verb before; rewrites the records' translations.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/word_forms.h"
@@ -15,7 +16,12 @@
 
 namespace parlavo {
 
-void ApplyInfinitives(const WordForms& forms, RecordBatch& batch, std::size_t first, std::size_t end,
-                      std::vector<WordForms::Analysis>& analyses);
+// Whether a word as typed may be an infinitive: asked of every word.
+// One with a pronoun joined ("moverse") is left to the pronouns' rule.
+inline bool MayBeInfinitive(std::u32string_view typed) { return typed.size() >= 3 && (typed.back() | 0x20) == U'r'; }
+// The record `r` of a sentence that begins at `first`, where it is an
+// infinitive after a verb (or after tener que, ir a).
+void ApplyInfinitive(const WordForms& forms, RecordBatch& batch, std::size_t first, std::size_t r,
+                     std::vector<WordForms::Analysis>& analyses);
 
 }  // namespace parlavo
