@@ -4,9 +4,14 @@
 // subject after a fronted phrase, in every run alike.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "batch/batch_command.h"
 #include "core/engine/every_run.h"
 #include "test_rows.h"
 #include "test_support.h"
@@ -145,6 +150,59 @@ TEST_P(ClauseTest, EveryRunGivesTheEnglishClause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clause, ClauseTest, ::testing::ValuesIn(kClauseRows), test::ByName());
+
+// The default data through the command, once the tools have built it.
+struct DefaultRow {
+  const char* name;
+  const char* text;
+  const char* expected;
+};
+
+const DefaultRow kDefaultRows[] = {
+    {"negation", "No sabemos la respuesta.", "We don't know the answer."},
+    {"question",
+     "\xC2\xBF"
+     "D\xC3\xB3nde vives?",
+     "Where do you live?"},
+    {"infinitive", "Quiero pintar las paredes.", "I want to paint the walls."},
+    {"going to", "Voy a comer.", "I am going to eat."},
+};
+
+class DefaultClauseTest : public ::testing::TestWithParam<DefaultRow> {
+ protected:
+  // The tables are read beside the phrase table, under the names the command looks for.
+  static void SetUpTestSuite() {
+    folder_ = new test::TemporaryFolder();
+    const std::filesystem::path dir = folder_->path();
+    for (const auto& [built, name] :
+         {std::pair{PARLAVO_DEFAULT_PHRASES, "phrases"}, std::pair{PARLAVO_DEFAULT_WORD_CLASSES, "word-classes"},
+          std::pair{PARLAVO_DEFAULT_TAGGER, "word-tagger"}, std::pair{DEFAULT_WORD_FORMS, "word-forms"}}) {
+      std::error_code error;
+      if (!std::filesystem::copy_file(built, dir / name, error)) return;
+    }
+    built_ = std::filesystem::exists(PARLAVO_DEFAULT_INDEX);
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  static inline test::TemporaryFolder* folder_ = nullptr;
+  static inline bool built_ = false;
+};
+
+TEST_P(DefaultClauseTest, TheCommandGivesTheEnglishClause) {
+  if (!built_) GTEST_SKIP() << "no default data: tools/make-default-data builds it";
+  const DefaultRow& row = GetParam();
+  std::istringstream in(row.text);
+  std::ostringstream out, err;
+  const std::vector<std::string> arguments = {
+      "--index", PARLAVO_DEFAULT_INDEX, "--phrases", (folder_->path() / "phrases").string(), "--keep-punctuation", "-j",
+      "1"};
+  ASSERT_EQ(RunBatchCommand(arguments, in, out, err, {}), 0) << err.str();
+  EXPECT_EQ(out.str(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultData, DefaultClauseTest, ::testing::ValuesIn(kDefaultRows), test::ByName());
 
 }  // namespace
 }  // namespace parlavo
