@@ -84,8 +84,6 @@ bool IsFormOf(const WordForms& forms, std::u32string_view typed, std::u32string_
   });
 }
 
-// What the Spanish word asks of its English verb: one reading, or readings
-// that all ask the same; a participle or gerund only after its auxiliary.
 }  // namespace
 
 std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typed, const RecordBatch& batch,
