@@ -1,5 +1,6 @@
 #include "engine/rules/sentence_rules.h"
 
+#include "engine/rules/english_clauses.h"
 #include "engine/rules/question_marks.h"
 #include "engine/rules/spanish_verb_phrases.h"
 
@@ -14,8 +15,14 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
+  if (direction == Direction::SpanishToEnglish) {
+    // hay, tener, the verbs of liking and the clitics first: they give a
+    // clause its verb and its "no", which the clause's do and not then read.
+    ApplySpanishVerbPhrases(options, batch, first, end);
+    // Before the opening marks go: a ¿ tells where a question's clause begins.
+    ShapeEnglishClauses(options, batch, first, end);
+  }
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
-  if (direction == Direction::SpanishToEnglish) ApplySpanishVerbPhrases(options, batch, first, end);
 }
 
 }  // namespace parlavo
