@@ -198,6 +198,7 @@ class Sentence {
       return;
     }
     const std::size_t verb = i;
+    if (batch_.records[verb].word.shaped) return;  // hay, tener, gustar: said whole already
     const std::optional<Asked> asked = AskedOfWord(forms_, batch_.records[verb].word.typed, batch_, verb, analyses_,
                                                    negation != end || question || phrase < verb);
     if (!asked || asked->tense == VerbTense::Participle || asked->tense == VerbTense::Gerund) return;

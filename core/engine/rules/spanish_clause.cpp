@@ -159,6 +159,7 @@ void Clause::Set(std::size_t r, std::u32string_view text) {
   std::u32string written(text);
   if (!written.empty() && !value.empty() && IsCapitalLetter(value[0])) written[0] = Cp1252Capital(written[0]);
   if (written != value) batch_.SetValue(record, written);
+  record.word.shaped = true;
   // A word another rule dropped is written again.
   if (!written.empty() && record.separator == Separator::None) record.separator = Separator::Space;
 }
