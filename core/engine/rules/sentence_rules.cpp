@@ -1,6 +1,7 @@
 #include "engine/rules/sentence_rules.h"
 
 #include "engine/rules/question_marks.h"
+#include "engine/rules/questions.h"
 
 namespace parlavo {
 
@@ -13,6 +14,8 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
+  // Before the opening mark, which goes on the first word written.
+  if (direction == Direction::EnglishToSpanish) ApplyQuestions(options, batch, first, end);
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
 }
 

@@ -34,7 +34,7 @@ const SentenceRow kSentenceRows[] = {
     {"an exclamation, and a statement after it", kEn, true, "the house! the house.", "\xC2\xA1la casa! la casa."},
     {"the opening mark goes inside the quote", kEn, true, "\"where house?\"",
      "\"\xC2\xBF"
-     "donde casa?\""},
+     "d\xC3\xB3nde casa?\""},
     {"each line is its own sentence", kEn, true, "house?\r\nhouse",
      "\xC2\xBF"
      "casa?\r\ncasa"},
