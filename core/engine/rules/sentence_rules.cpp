@@ -1,5 +1,6 @@
 #include "engine/rules/sentence_rules.h"
 
+#include "engine/rules/object_pronouns.h"
 #include "engine/rules/question_marks.h"
 #include "engine/rules/questions.h"
 
@@ -15,7 +16,10 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
   // Before the opening mark, which goes on the first word written.
-  if (direction == Direction::EnglishToSpanish) ApplyQuestions(options, batch, first, end);
+  if (direction == Direction::EnglishToSpanish) {
+    ApplyQuestions(options, batch, first, end);
+    PlaceObjectPronouns(options, batch, first, end);
+  }
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
 }
 

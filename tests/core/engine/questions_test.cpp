@@ -1,6 +1,7 @@
 // From English, a question's auxiliary and subject as Spanish has them, the
-// question words with their accents, and the contracted subjects, verbs and
-// "not"s as their full forms go: in every run alike (the reference, the
+// question words with their accents, the contracted subjects, verbs and
+// "not"s as their full forms go, and the object pronouns where Spanish
+// places them: in every run alike (the reference, the
 // streamed run at every cut, two threads).
 #include <gtest/gtest.h>
 
@@ -23,13 +24,15 @@ constexpr const char* kDictionary =
     "could:podría\r\nclose:cierre\r\nwindow:ventana\r\nwill:voluntad\r\ncome:venir\r\nare:son\r\ngoing:yendo\r\n"
     "to:a\r\neat:comer\r\nI'm:soy\r\nworking:trabajo\r\nwater:agua\r\nwant:querer\r\nknow:saber\r\n"
     "I'll:yo\r\nthey'd:ellos\r\nbuy:comprar\r\nthen:entonces\r\nisn't:no es\r\nhouse:casa\r\nhouses:casas\r\n"
-    "haven't:no han\r\nworked:trabajado\r\n";
+    "haven't:no han\r\nworked:trabajado\r\nsee:ver\r\nit:lo\r\nsend:enviar\r\ncan:puede\r\nhelp:ayudar\r\n"
+    "didn't:no\r\nme:me\r\nseen:visto\r\nhim:él\r\n";
 constexpr const char* kClasses =
     "en keep v\nen keys n\nen sister n\nen work v trabajar\nen watered v\nen could v\nen close v cerrar\n"
     "en window n\nen will v\nen come v venir\nen are v\nen going v\nen eat v comer\nen working v\nen water n\n"
-    "en want v querer\nen know v\nen buy v comprar\nen house n\nen houses n\nen worked v\n"
+    "en want v querer\nen know v\nen buy v comprar\nen house n\nen houses n\nen worked v\nen see v\n"
+    "en send v enviar\nen help v ayudar\nen seen v\n"
     "es llaves n f pl\nes hermana n f sg\nes ventana n f sg\nes agua n f sg\nes casa n f sg\nes casas n f pl\n"
-    "es venir v vendrá vendría\nes comprar v comprará compraría\n";
+    "es venir v vendrá vendría\nes comprar v comprará compraría\nes enviar v enviará enviaría\n";
 // Spanish conjugations cut short, and the English verbs' forms.
 constexpr const char* kForms =
     "parlavo word forms 1\n"
@@ -46,11 +49,14 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:s v.past:0:ed v.pp:0:ed v.ger:0:ing\n"                           // 9
     "p v.inf:0: v.pres:2:are v.pri.p3.sg:2:is v.past:2:were\n"                                           // 10
     "p v.inf:0: v.pres:0: v.pri.p3.sg:0:es v.ger:0:ing\n"                                                // 11
+    "p v.inf:0: v.ifi.p1.sg:2:i v.pp.m.sg:2:isto\n"                                                      // 12
+    "p v.inf:0: v.pres:0: v.past:2:aw v.pp:0:n\n"                                                        // 13
     "\n"
     "es guardar 0\nes hablar 0\nes trabajar 0\nes regar 0\nes cerrar 0\nes comer 0\nes comprar 0\n"
-    "es venir 1\nes poder 2\nes haber 3\nes ser 4\nes ir 5\nes estar 6\nes saber 7\nes querer 8\n"
+    "es enviar 0\nes ayudar 0\nes ver 12\nes venir 1\nes poder 2\nes haber 3\nes ser 4\nes ir 5\nes estar 6\nes saber "
+    "7\nes querer 8\n"
     "en keep 9\nen work 9\nen water 9\nen close 9\nen eat 9\nen want 9\nen know 9\nen buy 9\nen come 9\n"
-    "en be 10\nen go 11\n";
+    "en be 10\nen go 11\nen send 9\nen help 9\nen see 13\n";
 
 struct QuestionRow {
   const char* name;
@@ -91,6 +97,14 @@ const QuestionRow kContractionRows[] = {
     {"don't gives the plural", false, "the houses don't work", "las casas no trabajan"},
 };
 
+const QuestionRow kObjectPronounRows[] = {
+    {"it goes before the conjugated verb, after its no", true, "I didn't see it.", "No lo vi."},
+    {"you before a thing given is le, and the sentence's capital stays first", true, "I'll send you the keys.",
+     "Le enviaré las llaves."},
+    {"a pronoun joins an infinitive", true, "Can you help me?", "¿Puede ayudarme?"},
+    {"a pronoun goes between no and haber", true, "I haven't seen him.", "No lo he visto."},
+};
+
 class QuestionTest : public ::testing::TestWithParam<QuestionRow> {
  protected:
   static RunOptions Options(bool keep_punctuation) {
@@ -114,6 +128,7 @@ TEST_P(QuestionTest, EveryRunGivesTheSpanishQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Questions, QuestionTest, ::testing::ValuesIn(kQuestionRows), test::ByName());
 INSTANTIATE_TEST_SUITE_P(Contractions, QuestionTest, ::testing::ValuesIn(kContractionRows), test::ByName());
+INSTANTIATE_TEST_SUITE_P(ObjectPronouns, QuestionTest, ::testing::ValuesIn(kObjectPronounRows), test::ByName());
 
 }  // namespace
 }  // namespace parlavo
