@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/word_forms.h"
+#include "engine/rules/questions.h"
 #include "engine/rules/rule_text.h"
 #include "text/letter_case.h"
 
@@ -100,6 +101,20 @@ std::u32string_view OneWord(const RecordBatch& batch, const RunRecord& record) {
   return WordEnd(value, 0) == value.size() ? value : std::u32string_view();
 }
 
+// A verb's form, not be's nor an auxiliary's ("is it", "can you"): a
+// preposition's translation may be a verb's form ("for": "para").
+bool IsEnglishVerb(const WordForms& forms, std::u32string_view typed, std::vector<WordForms::Analysis>& readings) {
+  if (IsAuxiliary(FoldedCode(typed))) return false;
+  forms.Analyses(Language::English, typed, readings);
+  bool verb = false;
+  for (const WordForms::Analysis& reading : readings) {
+    if (reading.features.category != WordCategory::Verb) continue;
+    if (reading.lemma == U"be") return false;
+    verb = true;
+  }
+  return verb;
+}
+
 bool IsHaber(const WordForms& forms, std::u32string_view word, std::vector<WordForms::Analysis>& readings) {
   forms.Analyses(Language::Spanish, word, readings);
   for (const WordForms::Analysis& reading : readings)
@@ -144,7 +159,7 @@ void PlaceObjectPronouns(const RunOptions& options, RecordBatch& batch, std::siz
     RunRecord& verb = batch.records[v];
     if (clitic.empty() || !Open(verb) || batch.records[p].separator == Separator::None) continue;
     const std::u32string_view word = OneWord(batch, verb);
-    if (word.empty()) continue;
+    if (word.empty() || !IsEnglishVerb(*options.forms, verb.word.typed, readings)) continue;
     const VerbForm form = FormOf(*options.forms, word, readings);
     if (form == VerbForm::None) continue;
     if (form == VerbForm::Infinitive) {  // "ayudarme"

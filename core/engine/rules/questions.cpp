@@ -288,7 +288,9 @@ bool Invert(const RunOptions& options, RecordBatch& batch, std::size_t at, std::
   switch (auxiliary.kind) {
     case Kind::Do:
       subject.tense = auxiliary.tense;
-      ApplySubject(forms, classes, subject, Tense::None, verb_typed, batch, verb);
+      // "what do you do": the verb "do" is read by its translation, as no "do" between.
+      ApplySubject(forms, classes, subject, Tense::None,
+                   AuxiliaryOf(FoldedCode(verb_typed)).kind == Kind::Do ? U"" : verb_typed, batch, verb);
       if (!auxiliary.negative) Drop(batch, aux);
       break;
     case Kind::Have:

@@ -25,7 +25,7 @@ constexpr const char* kDictionary =
     "to:a\r\neat:comer\r\nI'm:soy\r\nworking:trabajo\r\nwater:agua\r\nwant:querer\r\nknow:saber\r\n"
     "I'll:yo\r\nthey'd:ellos\r\nbuy:comprar\r\nthen:entonces\r\nisn't:no es\r\nhouse:casa\r\nhouses:casas\r\n"
     "haven't:no han\r\nworked:trabajado\r\nsee:ver\r\nit:lo\r\nsend:enviar\r\ncan:puede\r\nhelp:ayudar\r\n"
-    "didn't:no\r\nme:me\r\nseen:visto\r\nhim:él\r\n";
+    "didn't:no\r\nfor:para\r\nme:me\r\nseen:visto\r\nhim:él\r\n";
 constexpr const char* kClasses =
     "en keep v\nen keys n\nen sister n\nen work v trabajar\nen watered v\nen could v\nen close v cerrar\n"
     "en window n\nen will v\nen come v venir\nen are v\nen going v\nen eat v comer\nen working v\nen water n\n"
@@ -53,7 +53,8 @@ constexpr const char* kForms =
     "p v.inf:0: v.pres:0: v.past:2:aw v.pp:0:n\n"                                                        // 13
     "\n"
     "es guardar 0\nes hablar 0\nes trabajar 0\nes regar 0\nes cerrar 0\nes comer 0\nes comprar 0\n"
-    "es enviar 0\nes ayudar 0\nes ver 12\nes venir 1\nes poder 2\nes haber 3\nes ser 4\nes ir 5\nes estar 6\nes saber "
+    "es hacer 7\nes parar 0\nes enviar 0\nes ayudar 0\nes ver 12\nes venir 1\nes poder 2\nes haber 3\nes ser 4\nes ir "
+    "5\nes estar 6\nes saber "
     "7\nes querer 8\n"
     "en keep 9\nen work 9\nen water 9\nen close 9\nen eat 9\nen want 9\nen know 9\nen buy 9\nen come 9\n"
     "en be 10\nen go 11\nen send 9\nen help 9\nen see 13\n";
@@ -81,6 +82,7 @@ const QuestionRow kQuestionRows[] = {
     {"how much agrees with its noun", true, "How much water do you want?", "¿Cuánta agua quiere?"},
     {"how many with a feminine plural noun", true, "How many keys do you keep?", "¿Cuántas llaves guarda?"},
     {"what is qué in a question", true, "What do you want?", "¿Qué quiere?"},
+    {"do after do is the verb", true, "What do you do?", "¿Qué hace?"},
     {"a question word after a verb that knows", true, "I don't know where you work.", "No sé dónde trabaja."},
     {"a question word before to, which goes", false, "I know how to work", "Sé cómo trabajar"},
 };
@@ -103,6 +105,8 @@ const QuestionRow kObjectPronounRows[] = {
      "Le enviaré las llaves."},
     {"a pronoun joins an infinitive", true, "Can you help me?", "¿Puede ayudarme?"},
     {"a pronoun goes between no and haber", true, "I haven't seen him.", "No lo he visto."},
+    {"a preposition whose translation is a verb's form keeps its pronoun after it", false, "then for me",
+     "entonces para me"},
 };
 
 class QuestionTest : public ::testing::TestWithParam<QuestionRow> {
