@@ -78,7 +78,8 @@ bool TranslationRun::TranslateNextWord(const Dictionary& dictionary) {
 }
 
 void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules) {
-  scratch_.Clear();
+  // The open sentence's records keep their words until its rules have read them.
+  if (sentence_.first() >= batch_.records.size()) scratch_.Clear();
   if (options_.phrases && TranslateNextPhrase()) return;
   const auto word_at = [&](std::size_t start, std::size_t& end) {
     end = start;

@@ -69,6 +69,8 @@ struct QuestionRow {
 const QuestionRow kQuestionRows[] = {
     {"do goes, the verb takes the subject's person", true, "Where do you keep the keys?", "¿Dónde guarda las llaves?"},
     {"and with the marks removed", false, "Where do you keep the keys?", "Dónde guarda las llaves"},
+    {"a question word cleaned of a mark inside it is read as the sentence ends", true, "Wh?ere do you keep the keys?",
+     "¿Dónde guarda las llaves?"},
     {"does before a noun subject goes and gives its capital", true, "Does your sister work here?",
      "¿Tu hermana trabaja aquí?"},
     {"have before its subject is haber, the verb its participle", true, "Have you watered the window?",
