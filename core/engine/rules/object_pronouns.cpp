@@ -146,6 +146,14 @@ void PlaceObjectPronouns(const RunOptions& options, RecordBatch& batch, std::siz
     const std::u32string_view typed = batch.records[p].word.typed;
     if (typed.size() < 2 || typed.size() > 4) continue;
     const std::uint64_t code = FoldedCode(typed);
+    if (CliticOf(code, false).empty()) continue;
+    const std::size_t v = p - 1;
+    RunRecord& verb = batch.records[v];
+    if (!Open(verb) || batch.records[p].separator == Separator::None) continue;
+    const std::u32string_view word = OneWord(batch, verb);
+    if (word.empty()) continue;
+    const VerbForm form = FormOf(*options.forms, word, readings);
+    if (form == VerbForm::None || !IsEnglishVerb(*options.forms, verb.word.typed, readings)) continue;
     bool indirect = false;
     if (p + 1 < end && Open(batch.records[p])) {
       const RunRecord& next = batch.records[p + 1];
@@ -155,13 +163,7 @@ void PlaceObjectPronouns(const RunOptions& options, RecordBatch& batch, std::siz
       indirect = OpensNounPhrase(FoldedCode(next.word.typed));
     }
     const std::u32string_view clitic = CliticOf(code, indirect);
-    const std::size_t v = p - 1;
-    RunRecord& verb = batch.records[v];
-    if (clitic.empty() || !Open(verb) || batch.records[p].separator == Separator::None) continue;
-    const std::u32string_view word = OneWord(batch, verb);
-    if (word.empty() || !IsEnglishVerb(*options.forms, verb.word.typed, readings)) continue;
-    const VerbForm form = FormOf(*options.forms, word, readings);
-    if (form == VerbForm::None) continue;
+    if (clitic.empty()) continue;
     if (form == VerbForm::Infinitive) {  // "ayudarme"
       batch.SetValue(batch.records[p], clitic);
       verb.separator = Separator::None;

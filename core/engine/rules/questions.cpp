@@ -338,6 +338,25 @@ bool Invert(const RunOptions& options, RecordBatch& batch, std::size_t at, std::
   return true;
 }
 
+// The first letters of the question words, the auxiliaries and "going":
+// a run asks no more of most words.
+bool MayAsk(char32_t c) {
+  switch (c | 0x20) {
+    case U'w':
+    case U'h':
+    case U'd':
+    case U'c':
+    case U's':
+    case U'm':
+    case U'a':
+    case U'i':
+    case U'g':
+      return c < 128;
+    default:
+      return false;
+  }
+}
+
 bool OpensClause(const RecordBatch& batch, std::size_t first, std::size_t r) {
   if (r == first) return true;
   const RunRecord& before = batch.records[r - 1];
@@ -361,29 +380,32 @@ void ApplyQuestions(const RunOptions& options, RecordBatch& batch, std::size_t f
   if (!options.classes || first >= end) return;
   const WordClasses& classes = *options.classes;
   const bool asks = batch.records[end - 1].after.find(U'?') != std::u32string_view::npos;
-  const bool capital = StartsWithCapital(batch, first, end);
-  bool searched_indirect = false;
+  bool searched_indirect = false, capital = false, changed = false;
   for (std::size_t r = first; r < end; ++r) {
     const std::u32string_view typed = batch.records[r].word.typed;
-    if (typed.size() > 8 || typed.size() < 2) continue;
+    if (typed.size() > 8 || typed.size() < 2 || !MayAsk(typed.front())) continue;
     const std::uint64_t code = FoldedCode(typed);
     if (code == 0) continue;
     if (code == Code(U"going") && r > first && options.forms) {
-      if (IsBe(CodeAt(batch, r - 1))) GoingTo(options, batch, r - 1, r, end);
+      if (IsBe(CodeAt(batch, r - 1))) GoingTo(options, batch, r - 1, r, end);  // never the sentence's first word
       continue;
     }
     const bool question_word = IsQuestionWord(code);
+    if (!question_word && !IsAuxiliary(code)) continue;
+    // What the sentence opens with, before a word that opens it may go.
+    if (!changed) capital = StartsWithCapital(batch, first, end);
+    changed = true;
     if (question_word && !searched_indirect) {
       AccentIndirectQuestions(classes, batch, first, end);
       searched_indirect = true;
     }
-    if (!(question_word || IsAuxiliary(code)) || !OpensClause(batch, first, r)) continue;
+    if (!OpensClause(batch, first, r)) continue;
     const std::size_t phrase_end = QuestionPhraseEnd(classes, batch, r, end);
     const bool inverted = phrase_end < end && options.forms && Invert(options, batch, phrase_end, end);
     if (phrase_end > r && (inverted || asks || (phrase_end < end && IsAuxiliary(CodeAt(batch, phrase_end)))))
       AccentQuestionPhrase(classes, batch, r, phrase_end);
   }
-  if (capital && !StartsWithCapital(batch, first, end)) CapitalizeFrom(batch, first);
+  if (changed && capital && !StartsWithCapital(batch, first, end)) CapitalizeFrom(batch, first);
 }
 
 }  // namespace parlavo
