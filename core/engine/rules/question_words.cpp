@@ -88,7 +88,8 @@ std::size_t QuestionPhraseEnd(const WordClasses& classes, const RecordBatch& bat
   return next;
 }
 
-void AccentQuestionPhrase(const WordClasses& classes, RecordBatch& batch, std::size_t at, std::size_t phrase_end) {
+void AccentQuestionPhrase(const WordClasses& classes, RecordBatch& batch, std::size_t at, std::size_t phrase_end,
+                          std::size_t end) {
   if (phrase_end <= at) return;
   RunRecord& word = batch.records[at];
   const std::u32string_view value = batch.Value(word);
@@ -115,7 +116,7 @@ void AccentQuestionPhrase(const WordClasses& classes, RecordBatch& batch, std::s
     case Code(U"who"):
     case Code(U"whom"): {
       // "who are they" asks of more than one; "you" is usted, one.
-      const bool plural = at + 2 < batch.records.size() &&
+      const bool plural = at + 2 < end &&
                           (CodeAt(batch, at + 1) == Code(U"are") || CodeAt(batch, at + 1) == Code(U"were")) &&
                           CodeAt(batch, at + 2) != Code(U"you");
       accented = plural ? U"quiénes" : U"quién";
@@ -171,7 +172,7 @@ void AccentIndirectQuestions(const WordClasses& classes, RecordBatch& batch, std
     }
     const bool how_to = r + 1 < end && Open(batch.records[r]) && CodeAt(batch, r + 1) == Code(U"to");
     if (!opens && !how_to) continue;
-    AccentQuestionPhrase(classes, batch, r, QuestionPhraseEnd(classes, batch, r, end));
+    AccentQuestionPhrase(classes, batch, r, QuestionPhraseEnd(classes, batch, r, end), end);
     if (!how_to) continue;
     // "how to restart" is "cómo reiniciar", "what to do" "qué hacer": the
     // "to" goes, alone or first in its phrase.

@@ -21,8 +21,10 @@ bool IsQuestionWord(std::uint64_t code);
 // Where the question phrase that begins at `at` ends ("how many books"):
 // `at` itself where no question word stands there. Within [at, end).
 std::size_t QuestionPhraseEnd(const WordClasses& classes, const RecordBatch& batch, std::size_t at, std::size_t end);
-// The phrase [at, phrase_end) written as a question's.
-void AccentQuestionPhrase(const WordClasses& classes, RecordBatch& batch, std::size_t at, std::size_t phrase_end);
+// The phrase [at, phrase_end) written as a question's; its sentence ends
+// at `end`.
+void AccentQuestionPhrase(const WordClasses& classes, RecordBatch& batch, std::size_t at, std::size_t phrase_end,
+                          std::size_t end);
 // The question words of batch.records[first, end) that open a question
 // within a sentence: after a verb that asks or knows, and before "to",
 // which goes ("how to restart" is "cómo reiniciar").

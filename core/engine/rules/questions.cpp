@@ -1,12 +1,12 @@
 #include "engine/rules/questions.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "dictionary/word_forms.h"
-#include "engine/rules/little_words.h"
 #include "engine/rules/question_words.h"
 #include "engine/rules/rule_text.h"
 #include "engine/rules/spanish_verbs.h"
@@ -283,6 +283,10 @@ bool Invert(const RunOptions& options, RecordBatch& batch, std::size_t at, std::
   }
   subject.noun = false;
   RunRecord& aux = batch.records[at];
+  // The auxiliary's own word, where it takes the person ("no puede": "puede").
+  if ((auxiliary.kind == Kind::Modal || auxiliary.kind == Kind::Be) &&
+      VerbWord(batch.Value(aux)).first == batch.Value(aux).size())
+    return false;
   const std::u32string_view verb_typed = verb == subject_at ? U"" : batch.records[verb].word.typed;
   if (VerbWord(batch.Value(batch.records[verb])).first == batch.Value(batch.records[verb]).size()) return false;
   switch (auxiliary.kind) {
@@ -365,11 +369,28 @@ bool OpensClause(const RecordBatch& batch, std::size_t first, std::size_t r) {
   return code == Code(U"and") || code == Code(U"but") || code == Code(U"or") || code == Code(U"so");
 }
 
+// Where the first letter of the sentence's translation is, as a record and
+// a place in its value; `end` where there is none.
+std::pair<std::size_t, std::size_t> FirstLetter(const RecordBatch& batch, std::size_t first, std::size_t end) {
+  for (std::size_t r = first; r < end; ++r) {
+    const std::u32string_view value = batch.Value(batch.records[r]);
+    for (std::size_t i = 0; i < value.size(); ++i)
+      if (IsCapitalLetter(value[i]) || IsSmallLetter(value[i])) return {r, i};
+  }
+  return {end, 0};
+}
+
 bool StartsWithCapital(const RecordBatch& batch, std::size_t first, std::size_t end) {
-  for (std::size_t r = first; r < end; ++r)
-    for (const char32_t c : batch.Value(batch.records[r]))
-      if (IsCapitalLetter(c) || IsSmallLetter(c)) return IsCapitalLetter(c);
-  return false;
+  const auto [r, i] = FirstLetter(batch, first, end);
+  return r < end && IsCapitalLetter(batch.Value(batch.records[r])[i]);
+}
+
+// The sentence's first letter made a capital, within the sentence.
+void CapitalizeFirst(RecordBatch& batch, std::size_t first, std::size_t end) {
+  const auto [r, i] = FirstLetter(batch, first, end);
+  if (r == end) return;
+  const char32_t capital = Cp1252Capital(batch.Value(batch.records[r])[i]);
+  batch.ReplaceInValue(batch.records[r], i, i + 1, std::u32string(1, capital));
 }
 
 }  // namespace
@@ -403,9 +424,9 @@ void ApplyQuestions(const RunOptions& options, RecordBatch& batch, std::size_t f
     const std::size_t phrase_end = QuestionPhraseEnd(classes, batch, r, end);
     const bool inverted = phrase_end < end && options.forms && Invert(options, batch, phrase_end, end);
     if (phrase_end > r && (inverted || asks || (phrase_end < end && IsAuxiliary(CodeAt(batch, phrase_end)))))
-      AccentQuestionPhrase(classes, batch, r, phrase_end);
+      AccentQuestionPhrase(classes, batch, r, phrase_end, end);
   }
-  if (changed && capital && !StartsWithCapital(batch, first, end)) CapitalizeFrom(batch, first);
+  if (changed && capital && !StartsWithCapital(batch, first, end)) CapitalizeFirst(batch, first, end);
 }
 
 }  // namespace parlavo
