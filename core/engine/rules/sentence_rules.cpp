@@ -1,7 +1,9 @@
 #include "engine/rules/sentence_rules.h"
 
 #include "engine/rules/english_clauses.h"
+#include "engine/rules/object_pronouns.h"
 #include "engine/rules/question_marks.h"
+#include "engine/rules/questions.h"
 #include "engine/rules/spanish_verb_phrases.h"
 
 namespace parlavo {
@@ -21,6 +23,10 @@ void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBa
     ApplySpanishVerbPhrases(options, batch, first, end);
     // Before the opening marks go: a ¿ tells where a question's clause begins.
     ShapeEnglishClauses(options, batch, first, end);
+  } else {
+    // Before the opening mark, which goes on the first word written.
+    ApplyQuestions(options, batch, first, end);
+    PlaceObjectPronouns(options, batch, first, end);
   }
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
 }
