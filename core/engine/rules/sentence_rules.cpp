@@ -1,6 +1,7 @@
 #include "engine/rules/sentence_rules.h"
 
 #include "engine/rules/question_marks.h"
+#include "engine/rules/senses.h"
 
 namespace parlavo {
 
@@ -14,6 +15,7 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
+  ChooseSenses(options, direction, batch, first, end);
 }
 
 }  // namespace parlavo

@@ -1,0 +1,163 @@
+#include "engine/rules/senses.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary/word_senses.h"
+#include "engine/rules/rule_text.h"
+
+namespace parlavo {
+namespace {
+
+using rules::InCaseOf;
+using rules::SameFolded;
+
+// The determiners that take a Spanish noun's gender before it, masculine then feminine.
+constexpr std::pair<std::u32string_view, std::u32string_view> kDeterminers[] = {
+    {U"el", U"la"},           {U"los", U"las"},           {U"un", U"una"},         {U"unos", U"unas"},
+    {U"este", U"esta"},       {U"estos", U"estas"},       {U"ese", U"esa"},        {U"esos", U"esas"},
+    {U"aquel", U"aquella"},   {U"aquellos", U"aquellas"}, {U"nuestro", U"nuestra"}, {U"nuestros", U"nuestras"},
+    {U"vuestro", U"vuestra"}, {U"vuestros", U"vuestras"}, {U"otro", U"otra"},      {U"otros", U"otras"},
+    {U"mucho", U"mucha"},     {U"muchos", U"muchas"},     {U"todo", U"toda"},      {U"todos", U"todas"},
+};
+
+bool IsPreposition(std::u32string_view value) { return SameFolded(value, U"de") || SameFolded(value, U"a"); }
+
+// The determiner before a noun whose gender became `feminine` takes it:
+// "la" for "el", and "del" (a "de" joined to "l") becomes "de la" and back.
+void AgreeDeterminer(RecordBatch& batch, std::size_t first, std::size_t noun, bool feminine) {
+  if (noun <= first) return;
+  RunRecord& record = batch.records[noun - 1];
+  if (record.separator != Separator::Space || !record.after.empty()) return;
+  const std::u32string value(batch.Value(record));
+  RunRecord* before = noun - 1 > first ? &batch.records[noun - 2] : nullptr;
+  if (SameFolded(value, U"l") && before && before->separator == Separator::None) {
+    if (!feminine) return;
+    before->separator = Separator::Space;
+    batch.SetValue(record, InCaseOf(U"la", value));
+    return;
+  }
+  for (const auto& [masculine, feminine_form] : kDeterminers) {
+    const std::u32string_view from = feminine ? masculine : feminine_form, to = feminine ? feminine_form : masculine;
+    if (!SameFolded(value, from)) continue;
+    if (to == U"el" && before && before->separator == Separator::Space && before->after.empty() &&
+        record.before.empty() && IsPreposition(batch.Value(*before))) {
+      before->separator = Separator::None;
+      batch.SetValue(record, InCaseOf(U"l", value));
+      return;
+    }
+    batch.SetValue(record, InCaseOf(to, value));
+    return;
+  }
+}
+
+// "a" before a consonant's sound, "an" before a vowel's, as the new sense begins.
+void AgreeIndefinite(RecordBatch& batch, std::size_t first, std::size_t noun, std::u32string_view sense) {
+  if (noun <= first || sense.empty()) return;
+  RunRecord& record = batch.records[noun - 1];
+  if (record.separator != Separator::Space || !record.after.empty()) return;
+  const std::u32string value(batch.Value(record));
+  const bool vowel = std::u32string_view(U"aeiou").find(sense[0]) != std::u32string_view::npos;
+  if (SameFolded(value, vowel ? U"a" : U"an")) batch.SetValue(record, InCaseOf(vowel ? U"an" : U"a", value));
+}
+
+// How many of a sense's cues the sentence holds around the word at `at`.
+int CuesFound(const WordSenses::Sense& sense, const std::vector<std::u32string>& words, std::size_t at) {
+  int found = 0;
+  for (const WordSenses::Cue& cue : sense.cues) {
+    switch (cue.where) {
+      case WordSenses::Where::Before:
+        found += at > 0 && WordSenses::Matches(words[at - 1], cue.word);
+        break;
+      case WordSenses::Where::After:
+        found += at + 1 < words.size() && WordSenses::Matches(words[at + 1], cue.word);
+        break;
+      case WordSenses::Where::Anywhere:
+        for (std::size_t w = 0; w < words.size(); ++w)
+          if (w != at && WordSenses::Matches(words[w], cue.word)) {
+            ++found;
+            break;
+          }
+        break;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void ChooseSenses(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
+                  std::size_t end) {
+  const WordSenses* table = options.senses.get();
+  if (!table || table->empty()) return;
+  thread_local std::vector<std::u32string> words;
+  words.resize(end - first);
+  bool any = false;
+  for (std::size_t r = first; r < end; ++r) {
+    std::u32string& word = words[r - first];
+    word.assign(batch.records[r].word.typed);
+    for (char32_t& c : word) c = FoldCase(c);
+    bool plural = false;
+    any = any || table->Find(direction, word, plural) != nullptr;
+  }
+  if (!any) return;
+  std::optional<bool> technical;
+  for (std::size_t r = first; r < end; ++r) {
+    bool typed_plural = false;
+    const WordSenses::Word* entry = table->Find(direction, words[r - first], typed_plural);
+    if (!entry) continue;
+    RunRecord& record = batch.records[r];
+    const std::u32string value(batch.Value(record));
+    const std::u32string folded = FoldedWord(value);
+    // Only a translation the table knows is replaced: a phrase's, or a line of the user's own, stays.
+    std::size_t now = entry->senses.size();
+    bool plural = false;
+    for (std::size_t s = 0; s < entry->senses.size() && now == entry->senses.size(); ++s) {
+      const WordSenses::Sense& sense = entry->senses[s];
+      if (folded == sense.singular || folded == sense.plural) {
+        now = s;
+        // A plural the source says, or one its translation shows ("fish", "peces").
+        plural = typed_plural || (folded == sense.plural && folded != sense.singular);
+      }
+    }
+    if (now == entry->senses.size()) continue;
+    std::size_t chosen = now;
+    int most = 0;
+    for (std::size_t s = 0; s < entry->senses.size(); ++s) {
+      const int found = CuesFound(entry->senses[s], words, r - first);
+      if (found > most || (found == most && found > 0 && s == now)) {
+        most = found;
+        chosen = s;
+      }
+    }
+    if (most == 0) {
+      if (!technical) {
+        technical = false;
+        for (const std::u32string& word : words)
+          if (table->IsTechnical(direction, word)) {
+            technical = true;
+            break;
+          }
+      }
+      if (*technical) continue;
+      for (std::size_t s = 0; s < entry->senses.size(); ++s)
+        if (entry->senses[s].everyday) {
+          chosen = s;
+          break;
+        }
+    }
+    if (chosen == now) continue;
+    const WordSenses::Sense& sense = entry->senses[chosen];
+    const std::u32string& text = plural ? sense.plural : sense.singular;
+    batch.SetValue(record, InCaseOf(text, value));
+    if (direction == Direction::SpanishToEnglish) {
+      AgreeIndefinite(batch, first, r, text);
+    } else if (const auto noun = options.classes ? options.classes->SpanishNoun(text) : std::nullopt) {
+      AgreeDeterminer(batch, first, r, noun->feminine);
+    }
+  }
+}
+
+}  // namespace parlavo
