@@ -1,5 +1,7 @@
 #include "dictionary/word_senses.h"
 
+#include <algorithm>
+
 #include "dictionary/index_file.h"
 #include "text/letter_case.h"
 #include "text/utf8.h"
@@ -96,6 +98,16 @@ const WordSenses::Word* WordSenses::Find(Direction direction, std::u32string_vie
 }
 
 bool WordSenses::IsTechnical(Direction direction, std::u32string_view folded) const {
+  // A path, a file's name, an option's value, a version or a key's name ("F3").
+  bool digit = false, letter = false;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const char32_t c = folded[i];
+    digit = digit || (c >= U'0' && c <= U'9');
+    letter = letter || IsSmallLetter(c);
+    if (i > 0 && i + 1 < folded.size() && std::u32string_view(U"/_=@.\\").find(c) != std::u32string_view::npos)
+      return true;
+  }
+  if (digit && letter) return true;
   const auto& words = technical_[Side(direction)];
   if (words.empty()) return false;
   std::u32string key(folded);
@@ -151,7 +163,17 @@ Status WordSenses::FromBytes(std::string_view bytes, WordSenses& senses) {
       forms[singular] = {index, false};
       if (plural != singular) forms.try_emplace(plural, Form{index, true});
     }
-    read.words_[index].senses.push_back(std::move(sense));
+    // A sense's cues may take more than one line.
+    std::vector<Sense>& known_senses = read.words_[index].senses;
+    const auto same = std::find_if(known_senses.begin(), known_senses.end(), [&](const Sense& other) {
+      return other.singular == sense.singular && other.plural == sense.plural;
+    });
+    if (same == known_senses.end()) {
+      known_senses.push_back(std::move(sense));
+      continue;
+    }
+    same->everyday = same->everyday || sense.everyday;
+    same->cues.insert(same->cues.end(), sense.cues.begin(), sense.cues.end());
   }
   senses = std::move(read);
   return Status::Ok();

@@ -52,7 +52,8 @@ class WordSenses {
   // The word whose form `folded` (small letters) is, and whether that form
   // is its plural; none for a word the table does not hold.
   const Word* Find(Direction direction, std::u32string_view folded, bool& plural) const;
-  // Whether `folded` (or its singular in s or es) is a word of software text.
+  // Whether `folded` (or its singular in s or es) is a word of software
+  // text, or has its shape: a digit beside a letter, or / _ = @ . \ inside.
   bool IsTechnical(Direction direction, std::u32string_view folded) const;
   // Whether `folded` is `cue`, or its plural in s or es.
   static bool Matches(std::u32string_view folded, std::u32string_view cue);

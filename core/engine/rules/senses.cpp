@@ -1,5 +1,6 @@
 #include "engine/rules/senses.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,34 +15,52 @@ namespace {
 using rules::InCaseOf;
 using rules::SameFolded;
 
-// The determiners that take a Spanish noun's gender before it, masculine then feminine.
-constexpr std::pair<std::u32string_view, std::u32string_view> kDeterminers[] = {
-    {U"el", U"la"},           {U"los", U"las"},           {U"un", U"una"},         {U"unos", U"unas"},
-    {U"este", U"esta"},       {U"estos", U"estas"},       {U"ese", U"esa"},        {U"esos", U"esas"},
-    {U"aquel", U"aquella"},   {U"aquellos", U"aquellas"}, {U"nuestro", U"nuestra"}, {U"nuestros", U"nuestras"},
-    {U"vuestro", U"vuestra"}, {U"vuestros", U"vuestras"}, {U"otro", U"otra"},      {U"otros", U"otras"},
-    {U"mucho", U"mucha"},     {U"muchos", U"muchas"},     {U"todo", U"toda"},      {U"todos", U"todas"},
+// The determiners that take a Spanish noun's gender and number before it:
+// masculine, feminine, then their plurals.
+constexpr std::u32string_view kDeterminers[][4] = {
+    {U"el", U"la", U"los", U"las"},           {U"un", U"una", U"unos", U"unas"},
+    {U"este", U"esta", U"estos", U"estas"},   {U"ese", U"esa", U"esos", U"esas"},
+    {U"aquel", U"aquella", U"aquellos", U"aquellas"}, {U"nuestro", U"nuestra", U"nuestros", U"nuestras"},
+    {U"vuestro", U"vuestra", U"vuestros", U"vuestras"}, {U"otro", U"otra", U"otros", U"otras"},
+    {U"mucho", U"mucha", U"muchos", U"muchas"}, {U"todo", U"toda", U"todos", U"todas"},
+    {U"mi", U"mi", U"mis", U"mis"},           {U"tu", U"tu", U"tus", U"tus"},
+    {U"su", U"su", U"sus", U"sus"},
 };
 
 bool IsPreposition(std::u32string_view value) { return SameFolded(value, U"de") || SameFolded(value, U"a"); }
 
-// The determiner before a noun whose gender became `feminine` takes it:
-// "la" for "el", and "del" (a "de" joined to "l") becomes "de la" and back.
-void AgreeDeterminer(RecordBatch& batch, std::size_t first, std::size_t noun, bool feminine) {
+// A Spanish noun's gender: the word classes', else its ending's ("-a",
+// "-ión", "-dad" feminine, "-o" masculine); none where neither tells.
+std::optional<bool> Feminine(const RunOptions& options, std::u32string_view noun) {
+  if (options.classes)
+    if (const auto form = options.classes->SpanishNoun(noun)) return form->feminine;
+  const std::u32string_view word = noun.substr(0, noun.find(U' '));
+  for (const std::u32string_view ending : {U"a", U"as", U"ión", U"iones", U"dad", U"dades"})
+    if (word.ends_with(ending)) return true;
+  if (word.ends_with(U"o") || word.ends_with(U"os")) return false;
+  return std::nullopt;
+}
+
+// The determiner before a noun takes its gender and number: "la" for "el",
+// "mis" for "mi", and "del" (a "de" joined to "l") becomes "de la" and back.
+void AgreeDeterminer(RecordBatch& batch, std::size_t first, std::size_t noun, bool feminine, bool plural) {
   if (noun <= first) return;
   RunRecord& record = batch.records[noun - 1];
   if (record.separator != Separator::Space || !record.after.empty()) return;
   const std::u32string value(batch.Value(record));
   RunRecord* before = noun - 1 > first ? &batch.records[noun - 2] : nullptr;
+  const std::size_t form = (plural ? 2 : 0) + (feminine ? 1 : 0);
   if (SameFolded(value, U"l") && before && before->separator == Separator::None) {
-    if (!feminine) return;
+    if (form == 0) return;
     before->separator = Separator::Space;
-    batch.SetValue(record, InCaseOf(U"la", value));
+    batch.SetValue(record, InCaseOf(kDeterminers[0][form], value));
     return;
   }
-  for (const auto& [masculine, feminine_form] : kDeterminers) {
-    const std::u32string_view from = feminine ? masculine : feminine_form, to = feminine ? feminine_form : masculine;
-    if (!SameFolded(value, from)) continue;
+  for (const auto& forms : kDeterminers) {
+    if (std::none_of(std::begin(forms), std::end(forms), [&](std::u32string_view f) { return SameFolded(value, f); }))
+      continue;
+    const std::u32string_view to = forms[form];
+    if (SameFolded(value, to)) return;
     if (to == U"el" && before && before->separator == Separator::Space && before->after.empty() &&
         record.before.empty() && IsPreposition(batch.Value(*before))) {
       before->separator = Separator::None;
@@ -154,8 +173,8 @@ void ChooseSenses(const RunOptions& options, Direction direction, RecordBatch& b
     batch.SetValue(record, InCaseOf(text, value));
     if (direction == Direction::SpanishToEnglish) {
       AgreeIndefinite(batch, first, r, text);
-    } else if (const auto noun = options.classes ? options.classes->SpanishNoun(text) : std::nullopt) {
-      AgreeDeterminer(batch, first, r, noun->feminine);
+    } else if (const std::optional<bool> feminine = Feminine(options, text)) {
+      AgreeDeterminer(batch, first, r, *feminine, plural);
     }
   }
 }
