@@ -11,9 +11,9 @@ Status Session::Open(const Files& files) {
   // The phrases and word classes are read while the dictionary loads: a
   // short call then waits for the longer of the two only. Where no thread
   // can be started, they are read after it.
-  std::future<std::pair<Status, Phrases>> phrases = std::async(std::launch::async | std::launch::deferred, ReadPhrases,
-                                                               files.phrases, files.classes, files.forms, files.tagger,
-                                                               files.senses);
+  std::future<std::pair<Status, Phrases>> phrases =
+      std::async(std::launch::async | std::launch::deferred, ReadPhrases, files.phrases, files.classes, files.forms,
+                 files.tagger, files.senses);
   if (Status load = LoadDictionary(files); !load.ok())
     return Status::Error("Cannot load the dictionary: " + load.message());
   // A text file or a device given as the dictionary, most likely.
@@ -115,7 +115,8 @@ Status Session::Take(const FileChoice& phrases, const FileChoice& classes, const
 Status Session::ReloadChanged(bool& changed) {
   changed = false;
   if (PhrasesChanged()) {
-    LoadPhrases(files_.phrases, files_.classes, files_.forms, files_.tagger, files_.senses);  // none of what cannot be read
+    LoadPhrases(files_.phrases, files_.classes, files_.forms, files_.tagger,
+                files_.senses);  // none of what cannot be read
     changed = true;
   }
   if (!IndexChanged()) return Status::Ok();

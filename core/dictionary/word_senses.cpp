@@ -123,7 +123,8 @@ Status WordSenses::FromBytes(std::string_view bytes, WordSenses& senses) {
   senses = WordSenses();
   if (!utf8::IsValid(bytes)) return Status::Error("it is not UTF-8 text");
   const std::vector<std::string_view> lines = IndexFileLines(bytes);
-  if (lines.empty() || lines[0] != kHeader) return Status::Error("its first line is not \"" + std::string(kHeader) + "\"");
+  if (lines.empty() || lines[0] != kHeader)
+    return Status::Error("its first line is not \"" + std::string(kHeader) + "\"");
   WordSenses read;
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const std::vector<std::u32string> fields = Fields(utf8::Decode(lines[n]));
@@ -131,7 +132,8 @@ Status WordSenses::FromBytes(std::string_view bytes, WordSenses& senses) {
     const auto fault = [&] { return Status::Error("line " + std::to_string(n + 1) + " is not a line of word senses"); };
     if (fields[0] == U"technical") {
       if (fields.size() < 2 || (fields[1] != U"en" && fields[1] != U"es")) return fault();
-      auto& words = read.technical_[Side(fields[1] == U"en" ? Direction::EnglishToSpanish : Direction::SpanishToEnglish)];
+      auto& words =
+          read.technical_[Side(fields[1] == U"en" ? Direction::EnglishToSpanish : Direction::SpanishToEnglish)];
       for (std::size_t f = 2; f < fields.size(); ++f) words.insert(FoldedWord(fields[f]));
       continue;
     }

@@ -552,8 +552,7 @@ TEST_F(BatchCommandTest, TheWordSensesGiveTheSentencesSenseUnlessNone) {
   ASSERT_EQ(Run({"--index", index_, "--word-senses", (dir_ / "named-senses").string()}, text), 0) << err_.str();
   EXPECT_EQ(out_.str(), "Meat Subway A meter\n");
   EXPECT_EQ(Run({"--index", index_, "--word-senses", (dir_ / "missing").string()}, text), 1);
-  EXPECT_EQ(err_.str().rfind("Cannot load the word senses: Cannot read \"" + (dir_ / "missing").string() + "\"", 0),
-            0u)
+  EXPECT_EQ(err_.str().rfind("Cannot load the word senses: Cannot read \"" + (dir_ / "missing").string() + "\"", 0), 0u)
       << err_.str();
 }
 

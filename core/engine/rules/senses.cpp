@@ -18,12 +18,18 @@ using rules::SameFolded;
 // The determiners that take a Spanish noun's gender and number before it:
 // masculine, feminine, then their plurals.
 constexpr std::u32string_view kDeterminers[][4] = {
-    {U"el", U"la", U"los", U"las"},           {U"un", U"una", U"unos", U"unas"},
-    {U"este", U"esta", U"estos", U"estas"},   {U"ese", U"esa", U"esos", U"esas"},
-    {U"aquel", U"aquella", U"aquellos", U"aquellas"}, {U"nuestro", U"nuestra", U"nuestros", U"nuestras"},
-    {U"vuestro", U"vuestra", U"vuestros", U"vuestras"}, {U"otro", U"otra", U"otros", U"otras"},
-    {U"mucho", U"mucha", U"muchos", U"muchas"}, {U"todo", U"toda", U"todos", U"todas"},
-    {U"mi", U"mi", U"mis", U"mis"},           {U"tu", U"tu", U"tus", U"tus"},
+    {U"el", U"la", U"los", U"las"},
+    {U"un", U"una", U"unos", U"unas"},
+    {U"este", U"esta", U"estos", U"estas"},
+    {U"ese", U"esa", U"esos", U"esas"},
+    {U"aquel", U"aquella", U"aquellos", U"aquellas"},
+    {U"nuestro", U"nuestra", U"nuestros", U"nuestras"},
+    {U"vuestro", U"vuestra", U"vuestros", U"vuestras"},
+    {U"otro", U"otra", U"otros", U"otras"},
+    {U"mucho", U"mucha", U"muchos", U"muchas"},
+    {U"todo", U"toda", U"todos", U"todas"},
+    {U"mi", U"mi", U"mis", U"mis"},
+    {U"tu", U"tu", U"tus", U"tus"},
     {U"su", U"su", U"sus", U"sus"},
 };
 

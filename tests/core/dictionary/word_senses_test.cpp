@@ -37,8 +37,13 @@ const FormRow kFormRows[] = {
     {"a Spanish z makes ces", "en-es fish pez", kEn, "fishes", true, true, "peces"},
     {"a Spanish accent goes before es", "en-es truck cami\xC3\xB3n", kEn, "trucks", true, true, "camiones"},
     {"a Spanish plural in s", "es-en mesa table", kEs, "mesas", true, true, "tables"},
-    {"a plural of none matches only the word", "es-en ma\xC3\xB1" "ana/- tomorrow/-", kEs, "ma\xC3\xB1" "anas", false,
-     false, ""},
+    {"a plural of none matches only the word",
+     "es-en ma\xC3\xB1"
+     "ana/- tomorrow/-",
+     kEs,
+     "ma\xC3\xB1"
+     "anas",
+     false, false, ""},
     {"a space in a sense", "en-es nut fruto_seco/frutos_secos", kEn, "nuts", true, true, "frutos secos"},
     {"a word in capitals is found folded", "en-es KEY llave", kEn, "key", true, false, "llave"},
 };
