@@ -88,10 +88,17 @@ bool WordSenses::Matches(std::u32string_view folded, std::u32string_view cue) {
   return rest.empty() || rest == U"s" || rest == U"es";
 }
 
+std::size_t WordSenses::FilterBit(std::size_t length, char32_t first, char32_t last) {
+  const auto fold = [](char32_t c) -> std::size_t {
+    return c < 128 ? (c >= U'A' && c <= U'Z' ? c + 32 : c) : FoldCase(c);
+  };
+  return (fold(first) * 131 + fold(last) * 31 + length) % kFilterBits;
+}
+
 const WordSenses::Word* WordSenses::Find(Direction direction, std::u32string_view folded, bool& plural) const {
   const auto& forms = forms_[Side(direction)];
   if (forms.empty()) return nullptr;
-  const auto found = forms.find(std::u32string(folded));
+  const auto found = forms.find(folded);
   if (found == forms.end()) return nullptr;
   plural = found->second.plural;
   return &words_[found->second.word];
@@ -110,11 +117,10 @@ bool WordSenses::IsTechnical(Direction direction, std::u32string_view folded) co
   if (digit && letter) return true;
   const auto& words = technical_[Side(direction)];
   if (words.empty()) return false;
-  std::u32string key(folded);
-  if (words.contains(key)) return true;
+  if (words.contains(folded)) return true;
   for (const std::u32string_view ending : {U"s", U"es"})
     if (folded.size() > ending.size() + 2 && folded.ends_with(ending) &&
-        words.contains(key.substr(0, key.size() - ending.size())))
+        words.contains(folded.substr(0, folded.size() - ending.size())))
       return true;
   return false;
 }
@@ -177,6 +183,11 @@ Status WordSenses::FromBytes(std::string_view bytes, WordSenses& senses) {
     same->everyday = same->everyday || sense.everyday;
     same->cues.insert(same->cues.end(), sense.cues.begin(), sense.cues.end());
   }
+  for (const std::size_t side : {std::size_t{0}, std::size_t{1}})
+    for (const auto& [form, _] : read.forms_[side]) {
+      const std::size_t bit = FilterBit(form.size(), form.front(), form.back());
+      read.filter_[side][bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
   senses = std::move(read);
   return Status::Ok();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +51,13 @@ class WordSenses {
   struct Word {
     std::vector<Sense> senses;  // in the file's order
   };
+  // Whether `typed` (in any case) may be one of the table's words: a quick
+  // look before it is folded and found, false for nearly every other word.
+  bool MayHold(Direction direction, std::u32string_view typed) const {
+    if (typed.empty()) return false;
+    const std::size_t bit = FilterBit(typed.size(), typed.front(), typed.back());
+    return (filter_[Side(direction)][bit / 64] >> (bit % 64)) & 1;
+  }
   // The word whose form `folded` (small letters) is, and whether that form
   // is its plural; none for a word the table does not hold.
   const Word* Find(Direction direction, std::u32string_view folded, bool& plural) const;
@@ -67,9 +76,17 @@ class WordSenses {
     std::size_t word = 0;
     bool plural = false;
   };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
+  };
+  // Over a form's length and its first and last letters, folded.
+  static constexpr std::size_t kFilterBits = 4096;
+  static std::size_t FilterBit(std::size_t length, char32_t first, char32_t last);
   std::vector<Word> words_;
-  std::unordered_map<std::u32string, Form> forms_[2];  // by the source's folded forms
-  std::unordered_set<std::u32string> technical_[2];    // the source language's
+  std::unordered_map<std::u32string, Form, Hash, std::equal_to<>> forms_[2];  // by the source's folded forms
+  std::unordered_set<std::u32string, Hash, std::equal_to<>> technical_[2];    // the source language's
+  std::uint64_t filter_[2][kFilterBits / 64] = {};
 };
 
 // A word in small letters, as the table's words are compared.

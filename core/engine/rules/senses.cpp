@@ -117,19 +117,19 @@ void ChooseSenses(const RunOptions& options, Direction direction, RecordBatch& b
                   std::size_t end) {
   const WordSenses* table = options.senses.get();
   if (!table || table->empty()) return;
+  // Most sentences hold none of the table's words: told without folding a word.
+  std::size_t r = first;
+  while (r < end && !table->MayHold(direction, batch.records[r].word.typed)) ++r;
+  if (r == end) return;
   thread_local std::vector<std::u32string> words;
   words.resize(end - first);
-  bool any = false;
-  for (std::size_t r = first; r < end; ++r) {
-    std::u32string& word = words[r - first];
-    word.assign(batch.records[r].word.typed);
+  for (std::size_t w = first; w < end; ++w) {
+    std::u32string& word = words[w - first];
+    word.assign(batch.records[w].word.typed);
     for (char32_t& c : word) c = FoldCase(c);
-    bool plural = false;
-    any = any || table->Find(direction, word, plural) != nullptr;
   }
-  if (!any) return;
   std::optional<bool> technical;
-  for (std::size_t r = first; r < end; ++r) {
+  for (; r < end; ++r) {
     bool typed_plural = false;
     const WordSenses::Word* entry = table->Find(direction, words[r - first], typed_plural);
     if (!entry) continue;
