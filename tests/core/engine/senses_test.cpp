@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "base/file_bytes.h"
 #include "core/engine/every_run.h"
 #include "test_rows.h"
 #include "test_support.h"
@@ -89,6 +91,55 @@ TEST_P(SensesTest, EveryRunGivesTheSenseTheSentenceNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Senses, SensesTest, ::testing::ValuesIn(kSenseRows), test::ByName());
+
+// The table Parlavo ships, over a dictionary whose first lines are the
+// software senses, as the default one's are.
+constexpr const char* kShippedDictionary =
+    "key:tecla\r\nkey:llave\r\ncar:coche\r\nthe:el\r\nof:de\r\npress:pulsar\r\neat:como\r\nI:yo\r\n"
+    "fish:pez\r\nfish:pescado\r\nswims:nada\r\nin:en\r\nriver:r\xC3\xAD"
+    "o\r\nflesh:carne\r\nmeat:carne\r\nnot:no\r\n"
+    "morning:ma\xC3\xB1"
+    "ana\r\nfor:por\r\nthe:la\r\nfile:archivo\r\ninput:entrada\r\nleave:dejad\r\n";
+constexpr const char* kShippedClasses =
+    "es tecla n f sg\nes llave n f sg\nes coche n m sg\nes pez n m sg\nes pescado n m sg\nes r\xC3\xAD"
+    "o n m sg\nes archivo n m sg\nes entrada n f sg\nen key n\nen car n\nen fish n\nen river n\n";
+
+const SenseRow kShippedRows[] = {
+    {"from English, the keys of a keyboard and of a car", kEn, "press the key. the keys of the car",
+     "pulsar la tecla las llaves del coche"},
+    {"fish that is eaten, and fish that swims", kEn, "I eat fish. the fish swims in the river",
+     "Yo como pescado el pez nada en el r\xC3\xAD"
+     "o"},
+    {"from Spanish, meat, tomorrow and the morning", kEs,
+     "no como carne. ma\xC3\xB1"
+     "ana por la ma\xC3\xB1"
+     "ana",
+     "not eat meat tomorrow for the morning"},
+    {"a software sentence keeps its sense, a cue in another chooses", kEs, "el archivo de entrada. dejad la entrada",
+     "the input file leave the entrance"},
+};
+
+class ShippedSensesTest : public ::testing::TestWithParam<SenseRow> {
+ protected:
+  static RunOptions Options() {
+    RunOptions options;
+    options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kShippedClasses));
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(PARLAVO_WORD_SENSES, bytes).ok());
+    auto senses = std::make_shared<WordSenses>();
+    EXPECT_TRUE(WordSenses::FromBytes(bytes, *senses).ok());
+    options.senses = std::move(senses);
+    return options;
+  }
+  const Dictionary dictionary_ = test::DictionaryOf(kShippedDictionary);
+};
+
+TEST_P(ShippedSensesTest, GivesTheEverydaySenseOutsideSoftware) {
+  const SenseRow& row = GetParam();
+  test::ExpectEveryRunGives(dictionary_, row.direction, Options(), U32(row.text), row.expected, row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Senses, ShippedSensesTest, ::testing::ValuesIn(kShippedRows), test::ByName());
 
 }  // namespace
 }  // namespace parlavo
