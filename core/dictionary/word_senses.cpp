@@ -88,11 +88,11 @@ bool WordSenses::Matches(std::u32string_view folded, std::u32string_view cue) {
   return rest.empty() || rest == U"s" || rest == U"es";
 }
 
-std::size_t WordSenses::FilterBit(std::size_t length, char32_t first, char32_t last) {
+std::size_t WordSenses::FilterBit(std::size_t length, char32_t first, char32_t middle, char32_t last) {
   const auto fold = [](char32_t c) -> std::size_t {
     return c < 128 ? (c >= U'A' && c <= U'Z' ? c + 32 : c) : FoldCase(c);
   };
-  return (fold(first) * 131 + fold(last) * 31 + length) % kFilterBits;
+  return (fold(first) * 7919 + fold(middle) * 131 + fold(last) * 31 + length) % kFilterBits;
 }
 
 const WordSenses::Word* WordSenses::Find(Direction direction, std::u32string_view folded, bool& plural) const {
@@ -185,7 +185,7 @@ Status WordSenses::FromBytes(std::string_view bytes, WordSenses& senses) {
   }
   for (const std::size_t side : {std::size_t{0}, std::size_t{1}})
     for (const auto& [form, _] : read.forms_[side]) {
-      const std::size_t bit = FilterBit(form.size(), form.front(), form.back());
+      const std::size_t bit = FilterBit(form.size(), form.front(), form[form.size() / 2], form.back());
       read.filter_[side][bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
   senses = std::move(read);

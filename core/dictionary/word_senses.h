@@ -52,10 +52,10 @@ class WordSenses {
     std::vector<Sense> senses;  // in the file's order
   };
   // Whether `typed` (in any case) may be one of the table's words: a quick
-  // look before it is folded and found, false for nearly every other word.
+  // look before it is folded and found, false for most other words.
   bool MayHold(Direction direction, std::u32string_view typed) const {
     if (typed.empty()) return false;
-    const std::size_t bit = FilterBit(typed.size(), typed.front(), typed.back());
+    const std::size_t bit = FilterBit(typed.size(), typed.front(), typed[typed.size() / 2], typed.back());
     return (filter_[Side(direction)][bit / 64] >> (bit % 64)) & 1;
   }
   // The word whose form `folded` (small letters) is, and whether that form
@@ -80,9 +80,9 @@ class WordSenses {
     using is_transparent = void;
     std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
   };
-  // Over a form's length and its first and last letters, folded.
-  static constexpr std::size_t kFilterBits = 4096;
-  static std::size_t FilterBit(std::size_t length, char32_t first, char32_t last);
+  // Over a form's length and its first, middle and last letters, folded.
+  static constexpr std::size_t kFilterBits = 16384;
+  static std::size_t FilterBit(std::size_t length, char32_t first, char32_t middle, char32_t last);
   std::vector<Word> words_;
   std::unordered_map<std::u32string, Form, Hash, std::equal_to<>> forms_[2];  // by the source's folded forms
   std::unordered_set<std::u32string, Hash, std::equal_to<>> technical_[2];    // the source language's

@@ -1,6 +1,7 @@
 #include "engine/rules/senses.h"
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,8 +89,37 @@ void AgreeIndefinite(RecordBatch& batch, std::size_t first, std::size_t noun, st
   if (SameFolded(value, vowel ? U"a" : U"an")) batch.SetValue(record, InCaseOf(vowel ? U"an" : U"a", value));
 }
 
+// The sentence's words, folded, and a filter over their first letters and
+// lengths, so that a cue the sentence cannot hold is told without a look at
+// each word.
+struct SentenceWords {
+  std::vector<std::u32string> words;
+  std::bitset<1024> shapes;
+  static std::size_t Shape(char32_t first, std::size_t length) { return (first * 31 + length) % 1024; }
+  void Take(const RecordBatch& batch, std::size_t first, std::size_t end) {
+    words.resize(end - first);
+    shapes.reset();
+    for (std::size_t w = first; w < end; ++w) {
+      std::u32string& word = words[w - first];
+      word.assign(batch.records[w].word.typed);
+      for (char32_t& c : word) c = FoldCase(c);
+      if (!word.empty()) shapes.set(Shape(word.front(), word.size()));
+    }
+  }
+  // Whether a word but the one at `at` is the cue or its plural in s or es.
+  bool Holds(std::u32string_view cue, std::size_t at) const {
+    if (!shapes.test(Shape(cue.front(), cue.size())) && !shapes.test(Shape(cue.front(), cue.size() + 1)) &&
+        !shapes.test(Shape(cue.front(), cue.size() + 2)))
+      return false;
+    for (std::size_t w = 0; w < words.size(); ++w)
+      if (w != at && WordSenses::Matches(words[w], cue)) return true;
+    return false;
+  }
+};
+
 // How many of a sense's cues the sentence holds around the word at `at`.
-int CuesFound(const WordSenses::Sense& sense, const std::vector<std::u32string>& words, std::size_t at) {
+int CuesFound(const WordSenses::Sense& sense, const SentenceWords& sentence, std::size_t at) {
+  const std::vector<std::u32string>& words = sentence.words;
   int found = 0;
   for (const WordSenses::Cue& cue : sense.cues) {
     switch (cue.where) {
@@ -100,11 +130,7 @@ int CuesFound(const WordSenses::Sense& sense, const std::vector<std::u32string>&
         found += at + 1 < words.size() && WordSenses::Matches(words[at + 1], cue.word);
         break;
       case WordSenses::Where::Anywhere:
-        for (std::size_t w = 0; w < words.size(); ++w)
-          if (w != at && WordSenses::Matches(words[w], cue.word)) {
-            ++found;
-            break;
-          }
+        found += sentence.Holds(cue.word, at);
         break;
     }
   }
@@ -117,25 +143,32 @@ void ChooseSenses(const RunOptions& options, Direction direction, RecordBatch& b
                   std::size_t end) {
   const WordSenses* table = options.senses.get();
   if (!table || table->empty()) return;
-  // Most sentences hold none of the table's words: told without folding a word.
+  // Most sentences hold none of the table's words: told by the filter, and
+  // by folding only the words it lets through.
+  thread_local std::u32string value, folded;
   std::size_t r = first;
-  while (r < end && !table->MayHold(direction, batch.records[r].word.typed)) ++r;
-  if (r == end) return;
-  thread_local std::vector<std::u32string> words;
-  words.resize(end - first);
-  for (std::size_t w = first; w < end; ++w) {
-    std::u32string& word = words[w - first];
-    word.assign(batch.records[w].word.typed);
-    for (char32_t& c : word) c = FoldCase(c);
+  for (; r < end; ++r) {
+    const std::u32string_view typed = batch.records[r].word.typed;
+    if (!table->MayHold(direction, typed)) continue;
+    folded.assign(typed);
+    for (char32_t& c : folded) c = FoldCase(c);
+    bool plural = false;
+    if (table->Find(direction, folded, plural)) break;
   }
+  if (r == end) return;
+  thread_local SentenceWords sentence;
+  sentence.Take(batch, first, end);
+  const std::vector<std::u32string>& words = sentence.words;
   std::optional<bool> technical;
   for (; r < end; ++r) {
+    if (!table->MayHold(direction, batch.records[r].word.typed)) continue;
     bool typed_plural = false;
     const WordSenses::Word* entry = table->Find(direction, words[r - first], typed_plural);
     if (!entry) continue;
     RunRecord& record = batch.records[r];
-    const std::u32string value(batch.Value(record));
-    const std::u32string folded = FoldedWord(value);
+    value.assign(batch.Value(record));
+    folded.assign(value);
+    for (char32_t& c : folded) c = FoldCase(c);
     // Only a translation the table knows is replaced: a phrase's, or a line of the user's own, stays.
     std::size_t now = entry->senses.size();
     bool plural = false;
@@ -151,27 +184,22 @@ void ChooseSenses(const RunOptions& options, Direction direction, RecordBatch& b
     std::size_t chosen = now;
     int most = 0;
     for (std::size_t s = 0; s < entry->senses.size(); ++s) {
-      const int found = CuesFound(entry->senses[s], words, r - first);
+      const int found = CuesFound(entry->senses[s], sentence, r - first);
       if (found > most || (found == most && found > 0 && s == now)) {
         most = found;
         chosen = s;
       }
     }
     if (most == 0) {
-      if (!technical) {
-        technical = false;
-        for (const std::u32string& word : words)
-          if (table->IsTechnical(direction, word)) {
-            technical = true;
-            break;
-          }
-      }
+      // The everyday sense, where the word has one and the sentence is not software's.
+      std::size_t everyday = 0;
+      while (everyday < entry->senses.size() && !entry->senses[everyday].everyday) ++everyday;
+      if (everyday == entry->senses.size()) continue;
+      if (!technical)
+        technical = std::any_of(words.begin(), words.end(),
+                                [&](const std::u32string& word) { return table->IsTechnical(direction, word); });
       if (*technical) continue;
-      for (std::size_t s = 0; s < entry->senses.size(); ++s)
-        if (entry->senses[s].everyday) {
-          chosen = s;
-          break;
-        }
+      chosen = everyday;
     }
     if (chosen == now) continue;
     const WordSenses::Sense& sense = entry->senses[chosen];
