@@ -187,6 +187,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
       case OptionId::NoWordForms:
         options.data.no_forms = true;
         break;
+      case OptionId::WordSenses:
+        options.data.senses = optarg;
+        break;
+      case OptionId::NoWordSenses:
+        options.data.no_senses = true;
+        break;
       case OptionId::WordByWord:
         options.word_by_word = true;
         break;
@@ -327,6 +333,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   files.classes = data.classes;
   files.forms = data.forms;
   files.tagger = data.tagger;
+  files.senses = data.senses;
   files.cache_folder = cache_folder;
   files.index_options = IndexOptions::Only(options->direction);
   Session session;

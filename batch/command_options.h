@@ -16,6 +16,8 @@ enum class OptionId {
   NoWordClasses,
   WordForms,
   NoWordForms,
+  WordSenses,
+  NoWordSenses,
   WordByWord,
   Jobs,
   Format,
@@ -64,6 +66,14 @@ inline constexpr CommandOption kCommandOptions[] = {
     {OptionId::NoWordForms, "no-word-forms", 0, nullptr,
      "no word forms: each verb as the dictionary gives it,\n"
      "and no word-forms file is read (a quicker start)"},
+    {OptionId::WordSenses, "word-senses", 0, "FILE",
+     "the word senses, by which the sentence's other words\n"
+     "choose an ambiguous word's sense (default:\n"
+     "word-senses beside the word classes' candidates, if\n"
+     "any)"},
+    {OptionId::NoWordSenses, "no-word-senses", 0, nullptr,
+     "no word senses: each word takes the dictionary's\n"
+     "first line, and no word-senses file is read"},
     {OptionId::WordByWord, "word-by-word", 0, nullptr,
      "each word in its place: the word classes change\n"
      "nothing; with --no-phrases, the plain word-by-word\n"

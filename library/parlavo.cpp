@@ -184,6 +184,7 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
   files.classes = data.classes;
   files.forms = data.forms;
   files.tagger = data.tagger;
+  files.senses = data.senses;
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());
   loaded->session.SaveImage();
   if (const auto& phrases = loaded->session.phrases_file()) loaded->phrases_path = phrases->string();

@@ -4,6 +4,7 @@
 #include "engine/rules/object_pronouns.h"
 #include "engine/rules/question_marks.h"
 #include "engine/rules/questions.h"
+#include "engine/rules/senses.h"
 #include "engine/rules/spanish_verb_phrases.h"
 
 namespace parlavo {
@@ -17,6 +18,8 @@ bool EndsSentence(const RunRecord& record, bool mark_ended) {
 
 void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBatch& batch, std::size_t first,
                         std::size_t end) {
+  // The words' senses first: the rules of grammar then read the words the sentence needs.
+  ChooseSenses(options, direction, batch, first, end);
   if (direction == Direction::SpanishToEnglish) {
     // hay, tener, the verbs of liking and the clitics first: they give a
     // clause its verb and its "no", which the clause's do and not then read.
