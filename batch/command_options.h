@@ -19,6 +19,7 @@ enum class OptionId {
   WordByWord,
   Jobs,
   Format,
+  Output,
   Stats,
   Help,
   Version,
@@ -78,6 +79,11 @@ inline constexpr CommandOption kCommandOptions[] = {
      "only the text is translated, the rest stays byte\n"
      "for byte; auto, the default, chooses by the name\n"
      "(.srt; .html, .htm, .xhtml, .xht; else text)"},
+    {OptionId::Output, "output", 'o', "FILE",
+     "write the translation to FILE (- for standard\n"
+     "output, the default): through a new file beside it\n"
+     "that takes its name once all of it is written, so a\n"
+     "run that fails leaves FILE as it was"},
     {OptionId::Stats, "stats", 's', nullptr,
      "write the dictionary used, the word count, the share\n"
      "of words found, the unknown words and the time to\n"
