@@ -161,7 +161,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         if (const std::optional<DocumentFormat> format = FormatNamed(optarg)) {
           options.format = *format;
         } else {
-          err << "parlavo-translate: unknown format '" << optarg << "' (auto, text, srt or html); try --help\n";
+          err << "parlavo-translate: unknown format '" << optarg
+              << "' (auto, text, srt, html or markdown); try --help\n";
           return std::nullopt;
         }
         break;

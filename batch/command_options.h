@@ -74,11 +74,12 @@ inline constexpr CommandOption kCommandOptions[] = {
      "this process may use); the translation is the same\n"
      "whatever N"},
     {OptionId::Format, "format", 0, "FORMAT",
-     "what FILE holds: text, srt (SubRip subtitles) or\n"
-     "html (a web page, HTML or XHTML): of a document,\n"
-     "only the text is translated, the rest stays byte\n"
-     "for byte; auto, the default, chooses by the name\n"
-     "(.srt; .html, .htm, .xhtml, .xht; else text)"},
+     "what FILE holds: text, srt (SubRip subtitles),\n"
+     "html (a web page, HTML or XHTML) or markdown\n"
+     "(CommonMark): of a document, only the text is\n"
+     "translated, the rest stays byte for byte; auto, the\n"
+     "default, chooses by the name (.srt; .html, .htm,\n"
+     ".xhtml, .xht; .md, .markdown; else text)"},
     {OptionId::Output, "output", 'o', "FILE",
      "write the translation to FILE (- for standard\n"
      "output, the default): through a new file beside it\n"

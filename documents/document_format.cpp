@@ -5,6 +5,7 @@
 #include <string>
 
 #include "documents/html.h"
+#include "documents/markdown.h"
 #include "documents/subrip.h"
 
 namespace parlavo {
@@ -14,6 +15,7 @@ std::optional<DocumentFormat> FormatNamed(std::string_view name) {
   if (name == "text") return DocumentFormat::Text;
   if (name == "srt") return DocumentFormat::SubRip;
   if (name == "html") return DocumentFormat::Html;
+  if (name == "markdown") return DocumentFormat::Markdown;
   return std::nullopt;
 }
 
@@ -23,15 +25,17 @@ DocumentFormat FormatOfName(std::string_view file_name) {
   if (name.ends_with(".srt")) return DocumentFormat::SubRip;
   for (const char* extension : {".html", ".htm", ".xhtml", ".xht"})
     if (name.ends_with(extension)) return DocumentFormat::Html;
+  if (name.ends_with(".md") || name.ends_with(".markdown")) return DocumentFormat::Markdown;
   return DocumentFormat::Text;
 }
 
 Status TranslateDocument(DocumentFormat format, std::string_view bytes, BlockTranslator& translator,
                          std::string& translation) {
   Document document;
-  Status read = format == DocumentFormat::SubRip ? ReadSubRip(bytes, document)
-                : format == DocumentFormat::Html ? ReadHtml(bytes, document)
-                                                 : Status::Error("no reader for a document of text");
+  Status read = format == DocumentFormat::SubRip     ? ReadSubRip(bytes, document)
+                : format == DocumentFormat::Html     ? ReadHtml(bytes, document)
+                : format == DocumentFormat::Markdown ? ReadMarkdown(bytes, document)
+                                                     : Status::Error("no reader for a document of text");
   if (!read.ok()) return read;
   translation = WriteDocument(document, &translator);
   return Status::Ok();
