@@ -56,9 +56,13 @@ struct Piece {
 };
 
 // The end of a link's destination and title after its text's "]" at `at`:
-// "](url "title")", "][label]", "]".
+// "](url "title")", "][label]", "]". A tail is looked for in the bytes a
+// link's tail may take at most, so that a document of many links whose
+// tails are not where they are looked for takes no longer than its size.
+constexpr std::size_t kLongestLinkTail = 4096;
 std::size_t LinkTail(std::string_view page, std::size_t at) {
   if (at >= page.size() || page[at] != ']') return kNowhere;
+  page = page.substr(0, std::min(page.size(), at + kLongestLinkTail));
   ++at;
   if (at < page.size() && page[at] == '(') {
     int depth = 0;
@@ -427,11 +431,11 @@ class MarkdownReader {
           tags_.push_back(block_.marks.size() - 1);
           break;
         case Piece::Close:
+          CommitSpace();
           if (tags_.empty()) {
             Point(bytes, false);
             break;
           }
-          CommitSpace();
           block_.marks[tags_.back()].close = bytes;
           block_.marks[tags_.back()].end = block_.text.size();
           tags_.pop_back();

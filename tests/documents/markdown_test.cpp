@@ -1,3 +1,5 @@
+#include "documents/markdown.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,8 @@ struct MarkdownRow {
 const MarkdownRow kMarkdownRows[] = {
     {"strong emphasis follows its word across the noun and its adjective", "La **casa** blanca\n",
      "The white **house**\n"},
+    {"a link follows its word, its destination kept", "la [casa](la-casa.md) blanca\n",
+     "the white [house](la-casa.md)\n"},
     {"emphasis in both spellings, nested and strikethrough", "la _casa_ y __hola__ y ***mundo*** y ~~la~~ casa\n",
      "the _house_ y __hello__ y ***world*** y ~~the~~ house\n"},
     {"the markers of headings, lists, quotes and tasks stay",
@@ -92,6 +96,32 @@ TEST_F(MarkdownTest, ASelfTranslationIsByteIdentical) {
     EXPECT_EQ(out_.str(), document);
   }
 }
+
+struct ReadBackRow {
+  const char* name;
+  std::string document;
+};
+
+const ReadBackRow kReadBackRows[] = {
+    {"a close the parser gives without its open, after a tab", "hola [![](*)*\t]()\n"},
+    {"an empty link and an image without text", "la [](casa.md) y ![](casa.png) casa\n"},
+    {"a link's tail longer than is looked for", "la [casa](casa.md \"" + std::string(5000, 'x') + "\") **hola**\n"},
+    {"nul bytes and form feeds", std::string("la \0casa\f\f*hola*\n", 19)},
+};
+
+class ReadBackTest : public ::testing::TestWithParam<ReadBackRow> {};
+
+// Written back without a translation, whatever the parser made of it, a
+// document is its own bytes.
+TEST_P(ReadBackTest, ADocumentReadIsItsOwnBytes) {
+  const ReadBackRow& row = GetParam();
+  Document document;
+  ASSERT_TRUE(ReadMarkdown(row.document, document).ok());
+  EXPECT_FALSE(document.blocks.empty());
+  EXPECT_EQ(WriteDocument(document, nullptr), row.document);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, ReadBackTest, ::testing::ValuesIn(kReadBackRows), test::ByName());
 
 struct BadRow {
   const char* name;
