@@ -75,11 +75,12 @@ inline constexpr CommandOption kCommandOptions[] = {
      "whatever N"},
     {OptionId::Format, "format", 0, "FORMAT",
      "what FILE holds: text, srt (SubRip subtitles),\n"
-     "html (a web page, HTML or XHTML) or markdown\n"
-     "(CommonMark): of a document, only the text is\n"
-     "translated, the rest stays byte for byte; auto, the\n"
-     "default, chooses by the name (.srt; .html, .htm,\n"
-     ".xhtml, .xht; .md, .markdown; else text)"},
+     "html (a web page, HTML or XHTML), markdown\n"
+     "(CommonMark) or odt (OpenDocument text): of a\n"
+     "document, only the text is translated, the rest\n"
+     "stays byte for byte; auto, the default, chooses by\n"
+     "the name (.srt; .html, .htm, .xhtml, .xht; .md,\n"
+     ".markdown; .odt; else text)"},
     {OptionId::Output, "output", 'o', "FILE",
      "write the translation to FILE (- for standard\n"
      "output, the default): through a new file beside it\n"

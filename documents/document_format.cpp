@@ -6,6 +6,7 @@
 
 #include "documents/html.h"
 #include "documents/markdown.h"
+#include "documents/opendocument.h"
 #include "documents/subrip.h"
 
 namespace parlavo {
@@ -16,6 +17,7 @@ std::optional<DocumentFormat> FormatNamed(std::string_view name) {
   if (name == "srt") return DocumentFormat::SubRip;
   if (name == "html") return DocumentFormat::Html;
   if (name == "markdown") return DocumentFormat::Markdown;
+  if (name == "odt") return DocumentFormat::OpenDocument;
   return std::nullopt;
 }
 
@@ -26,11 +28,13 @@ DocumentFormat FormatOfName(std::string_view file_name) {
   for (const char* extension : {".html", ".htm", ".xhtml", ".xht"})
     if (name.ends_with(extension)) return DocumentFormat::Html;
   if (name.ends_with(".md") || name.ends_with(".markdown")) return DocumentFormat::Markdown;
+  if (name.ends_with(".odt")) return DocumentFormat::OpenDocument;
   return DocumentFormat::Text;
 }
 
 Status TranslateDocument(DocumentFormat format, std::string_view bytes, BlockTranslator& translator,
                          std::string& translation) {
+  if (format == DocumentFormat::OpenDocument) return TranslateOpenDocument(bytes, translator, translation);
   Document document;
   Status read = format == DocumentFormat::SubRip     ? ReadSubRip(bytes, document)
                 : format == DocumentFormat::Html     ? ReadHtml(bytes, document)

@@ -106,7 +106,7 @@ const ReadBackRow kReadBackRows[] = {
     {"a close the parser gives without its open, after a tab", "hola [![](*)*\t]()\n"},
     {"an empty link and an image without text", "la [](casa.md) y ![](casa.png) casa\n"},
     {"a link's tail longer than is looked for", "la [casa](casa.md \"" + std::string(5000, 'x') + "\") **hola**\n"},
-    {"nul bytes and form feeds", std::string("la \0casa\f\f*hola*\n", 19)},
+    {"nul bytes and form feeds", std::string("la \0casa\f\f*hola*\n", 17)},
 };
 
 class ReadBackTest : public ::testing::TestWithParam<ReadBackRow> {};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/status.h"
+#include "documents/block_translator.h"
+#include "documents/document.h"
+
+namespace parlavo {
+
+// The text of an OpenDocument text's content.xml: each paragraph and
+// heading (text:p, text:h) is a block; its spans and links (text:span,
+// text:a) are its marks, its spaces, tabs and line breaks (text:s,
+// text:tab, text:line-break) points where the run reads a space, and any
+// other element in it (a frame, a note, a bookmark, a field) a point kept
+// whole. Everything outside the paragraphs stays byte for byte. A DTD is
+// refused (no entity of one is ever expanded), and so is nesting deeper
+// than kDeepestXml.
+inline constexpr std::size_t kDeepestXml = 400;
+Status ReadOpenDocumentXml(std::string_view xml, Document& document);
+
+// A whole .odt translated: its content.xml through `translator`, every other
+// member of the archive as it was.
+Status TranslateOpenDocument(std::string_view bytes, BlockTranslator& translator, std::string& translation);
+
+}  // namespace parlavo
