@@ -25,7 +25,8 @@ bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 class XmlReader {
  public:
-  XmlReader(std::string_view xml, Document& document, Forms& forms) : xml_(xml), document_(document), forms_(forms) {}
+  XmlReader(std::string_view xml, const std::string& name, Document& document, Forms& forms)
+      : xml_(xml), name_(name), document_(document), forms_(forms) {}
 
   Status Read(const pugi::xml_node& root) {
     for (const pugi::xml_node& child : root.children()) Walk(child, 0, false);
@@ -103,7 +104,7 @@ class XmlReader {
 
   void Keep(std::size_t to) {
     if (to < cursor_) {
-      if (fault_.empty()) fault_ = "content.xml's parts are out of their order: it could not come back as it was";
+      if (fault_.empty()) fault_ = name_ + "'s parts are out of their order: it could not come back as it was";
       return;
     }
     if (to == cursor_) return;
@@ -162,15 +163,15 @@ class XmlReader {
   void Walk(const pugi::xml_node& node, std::size_t depth, bool in_paragraph) {
     if (!fault_.empty()) return;
     if (depth > kDeepestXml) {
-      fault_ = "content.xml nests its elements more than " + std::to_string(kDeepestXml) + " deep";
+      fault_ = name_ + " nests its elements more than " + std::to_string(kDeepestXml) + " deep";
       return;
     }
     if (node.offset_debug() < 0) {
-      fault_ = "content.xml could not be read as it was written";
+      fault_ = name_ + " could not be read as it was written";
       return;
     }
     if (node.type() == pugi::node_doctype) {
-      fault_ = "content.xml declares a DTD, which no document needs: it is refused";
+      fault_ = name_ + " declares a DTD, which no document needs: it is refused";
       return;
     }
     if (node.type() != pugi::node_element) {
@@ -253,6 +254,7 @@ class XmlReader {
   }
 
   std::string_view xml_;
+  const std::string& name_;
   Document& document_;
   Forms& forms_;
   std::size_t cursor_ = 0;
@@ -268,18 +270,17 @@ constexpr const char* kMimeType = "application/vnd.oasis.opendocument.text";
 
 }  // namespace
 
-Status ReadOpenDocumentXml(std::string_view xml, Document& document) {
+Status ReadOpenDocumentXml(std::string_view xml, const std::string& name, Document& document) {
   document = Document();
-  if (!utf8::IsValid(xml)) return Status::Error("content.xml is not UTF-8");
+  if (!utf8::IsValid(xml)) return Status::Error(name + " is not UTF-8");
   pugi::xml_document parsed;
   const unsigned options = pugi::parse_ws_pcdata | pugi::parse_cdata | pugi::parse_comments | pugi::parse_pi |
                            pugi::parse_declaration | pugi::parse_doctype;
   const pugi::xml_parse_result result = parsed.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
   if (!result)
-    return Status::Error(std::string("content.xml is no XML: ") + result.description() + " at byte " +
-                         std::to_string(result.offset));
+    return Status::Error(name + " is no XML: " + result.description() + " at byte " + std::to_string(result.offset));
   auto forms = std::make_shared<Forms>();
-  XmlReader reader(xml, document, *forms);
+  XmlReader reader(xml, name, document, *forms);
   if (Status read = reader.Read(parsed); !read.ok()) return read;
   document.write_text = [forms](std::u32string_view text, std::string& written) {
     for (const char32_t c : text) {
@@ -302,12 +303,19 @@ Status TranslateOpenDocument(std::string_view bytes, BlockTranslator& translator
   if (Status read = ReadZipMember(bytes, "mimetype", 200, mime_type); !read.ok()) return read;
   if (mime_type != kMimeType)
     return Status::Error("the archive is no OpenDocument text (its mimetype is not " + std::string(kMimeType) + ")");
-  std::string xml;
-  if (Status read = ReadZipMember(bytes, "content.xml", kLargestDocument, xml); !read.ok()) return read;
-  Document document;
-  if (Status read = ReadOpenDocumentXml(xml, document); !read.ok()) return read;
-  const std::string translated = WriteDocument(document, &translator);
-  return ReplaceZipMember(bytes, "content.xml", translated, translation);
+  ZipMembers translated;
+  for (const std::string name : {"content.xml", "styles.xml"}) {
+    std::string xml;
+    bool absent = false;  // a document may have no styles of its own
+    if (Status read = ReadZipMember(bytes, name, kLargestDocument, xml, name == "styles.xml" ? &absent : nullptr);
+        !read.ok())
+      return read;
+    if (absent) continue;
+    Document document;
+    if (Status read = ReadOpenDocumentXml(xml, name, document); !read.ok()) return read;
+    translated.emplace_back(name, WriteDocument(document, &translator));
+  }
+  return ReplaceZipMembers(bytes, translated, translation);
 }
 
 }  // namespace parlavo

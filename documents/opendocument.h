@@ -9,7 +9,8 @@
 
 namespace parlavo {
 
-// The text of an OpenDocument text's content.xml: each paragraph and
+// The text of an OpenDocument text's content.xml (or styles.xml, the member
+// `name` of the messages): each paragraph and
 // heading (text:p, text:h) is a block; its spans and links (text:span,
 // text:a) are its marks, its spaces, tabs and line breaks (text:s,
 // text:tab, text:line-break) points where the run reads a space, and any
@@ -18,10 +19,11 @@ namespace parlavo {
 // refused (no entity of one is ever expanded), and so is nesting deeper
 // than kDeepestXml.
 inline constexpr std::size_t kDeepestXml = 400;
-Status ReadOpenDocumentXml(std::string_view xml, Document& document);
+Status ReadOpenDocumentXml(std::string_view xml, const std::string& name, Document& document);
 
-// A whole .odt translated: its content.xml through `translator`, every other
-// member of the archive as it was.
+// A whole .odt translated: its content.xml and its styles.xml (where the
+// headers and footers are) through `translator`, every other member of the
+// archive as it was.
 Status TranslateOpenDocument(std::string_view bytes, BlockTranslator& translator, std::string& translation);
 
 }  // namespace parlavo

@@ -45,7 +45,8 @@ Status Open(zip_source_t* source, int flags, Archive& archive) {
 
 }  // namespace
 
-Status ReadZipMember(std::string_view archive_bytes, const std::string& name, std::size_t limit, std::string& bytes) {
+Status ReadZipMember(std::string_view archive_bytes, const std::string& name, std::size_t limit, std::string& bytes,
+                     bool* absent) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
@@ -56,7 +57,12 @@ Status ReadZipMember(std::string_view archive_bytes, const std::string& name, st
     return opened;
   }
   zip_stat_t stat;
-  if (zip_stat(archive.get(), name.c_str(), 0, &stat) != 0) return Status::Error("the archive has no " + name);
+  if (absent) *absent = false;
+  if (zip_stat(archive.get(), name.c_str(), 0, &stat) != 0) {
+    if (!absent) return Status::Error("the archive has no " + name);
+    *absent = true;
+    return Status::Ok();
+  }
   if (stat.size > limit)
     return Status::Error(name + " is larger than " + std::to_string(limit >> 20) + " MB: it is not translated");
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), stat.index, 0),
@@ -76,8 +82,7 @@ Status ReadZipMember(std::string_view archive_bytes, const std::string& name, st
   return Status::Ok();
 }
 
-Status ReplaceZipMember(std::string_view archive_bytes, const std::string& name, std::string_view bytes,
-                        std::string& written) {
+Status ReplaceZipMembers(std::string_view archive_bytes, const ZipMembers& members, std::string& written) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
@@ -89,12 +94,14 @@ Status ReplaceZipMember(std::string_view archive_bytes, const std::string& name,
     if (!archive) zip_source_free(source);  // the reference the archive did not take
     return opened;
   }
-  const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
-  if (index < 0) return Status::Error("the archive has no " + name);
-  zip_source_t* member = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
-  if (!member || zip_file_replace(archive.get(), static_cast<zip_uint64_t>(index), member, 0) != 0) {
-    if (member) zip_source_free(member);
-    return Status::Error(std::string("the archive cannot be written (") + zip_strerror(archive.get()) + ")");
+  for (const auto& [name, bytes] : members) {
+    const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
+    if (index < 0) return Status::Error("the archive has no " + name);
+    zip_source_t* member = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
+    if (!member || zip_file_replace(archive.get(), static_cast<zip_uint64_t>(index), member, 0) != 0) {
+      if (member) zip_source_free(member);
+      return Status::Error(std::string("the archive cannot be written (") + zip_strerror(archive.get()) + ")");
+    }
   }
   if (zip_close(archive.get()) != 0)
     return Status::Error(std::string("the archive cannot be written (") + zip_strerror(archive.get()) + ")");

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/status.h"
 
@@ -17,11 +19,13 @@ inline constexpr std::size_t kLargestRatio = 200;
 // `limit` of them. A damaged or truncated archive, a member missing, a
 // member whose size or ratio is absurd (anywhere in the archive) or larger
 // than `limit`, fails with the reason.
-Status ReadZipMember(std::string_view archive, const std::string& name, std::size_t limit, std::string& bytes);
+// With `absent`, a member missing is no fault: *absent says so.
+Status ReadZipMember(std::string_view archive, const std::string& name, std::size_t limit, std::string& bytes,
+                     bool* absent = nullptr);
 
-// The archive with the member `name` replaced by `bytes`; every other member
-// keeps its compressed bytes and its place.
-Status ReplaceZipMember(std::string_view archive, const std::string& name, std::string_view bytes,
-                        std::string& written);
+// The archive with each member named replaced by its bytes; every other
+// member keeps its compressed bytes and its place.
+using ZipMembers = std::vector<std::pair<std::string, std::string>>;
+Status ReplaceZipMembers(std::string_view archive, const ZipMembers& members, std::string& written);
 
 }  // namespace parlavo

@@ -49,11 +49,17 @@ const std::string kBefore =
     "xmlns:xlink=\"http://www.w3.org/1999/xlink\"><office:body><office:text>\n";
 const std::string kAfter = "\n</office:text></office:body></office:document-content>\n";
 
+// The headers and footers are in styles.xml.
+const std::string kStyles =
+    "<office:document-styles><office:master-styles><style:master-page style:name=\"Standard\"><style:header>"
+    "<text:p text:style-name=\"Header\">la casa</text:p></style:header></style:master-page></office:master-styles>"
+    "</office:document-styles>";
+
 Members Odt(const std::string& body) {
   return {{"mimetype", kMimeType},
           {"META-INF/manifest.xml", "<manifest:manifest>la casa</manifest:manifest>"},
           {"content.xml", kBefore + body + kAfter},
-          {"styles.xml", "<office:document-styles><text:p>la casa</text:p></office:document-styles>"},
+          {"styles.xml", kStyles},
           {"Pictures/casa.png", std::string("\x89PNG\r\n\x1a\n\0\0la casa", 18)}};
 }
 
@@ -122,16 +128,21 @@ TEST_P(OdtRowsTest, TranslatesTheParagraphsAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, OdtRowsTest, ::testing::ValuesIn(kOdtRows), test::ByName());
 
-// Every member but content.xml comes back byte for byte, in its place; the
-// mimetype stays first and stored, as an OpenDocument's must be.
+// The paragraphs of content.xml and the headers and footers of styles.xml
+// are translated; every other member comes back byte for byte, in its
+// place; the mimetype stays first and stored, as an OpenDocument's must be.
+// A document without styles of its own has none translated.
 TEST_F(OpenDocumentTest, EveryOtherMemberStaysAsItWas) {
-  const Members members = Odt("<text:p>hola</text:p>");
+  Members members = Odt("<text:p>hola</text:p>");
   ASSERT_EQ(Run("texto.odt", Zip(members), {}), 0) << err_.str();
   for (const auto& [name, bytes] : members) {
-    if (name == "content.xml") continue;
+    if (name == "content.xml" || name == "styles.xml") continue;
     EXPECT_EQ(Member(name), bytes) << name;
   }
   EXPECT_EQ(Member("content.xml"), kBefore + "<text:p>hello</text:p>" + kAfter);
+  std::string header = kStyles;
+  header.replace(header.find("la casa"), 7, "the house");
+  EXPECT_EQ(Member("styles.xml"), header);
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(out_.str().data(), out_.str().size(), 0, &error);
@@ -143,6 +154,10 @@ TEST_F(OpenDocumentTest, EveryOtherMemberStaysAsItWas) {
   EXPECT_STREQ(stat.name, "mimetype");
   EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
   zip_discard(archive);
+
+  members.erase(members.begin() + 3);
+  ASSERT_EQ(Run("texto.odt", Zip(members), {}), 0) << err_.str();
+  EXPECT_EQ(Member("content.xml"), kBefore + "<text:p>hello</text:p>" + kAfter);
 }
 
 // With every word its own translation, each in its place and every mark

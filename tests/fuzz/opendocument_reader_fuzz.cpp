@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string member;
   if (parlavo::ReadZipMember(bytes, "content.xml", 1 << 20, member).ok()) {
     std::string written;
-    (void)parlavo::ReplaceZipMember(bytes, "content.xml", "<a/>", written);
+    (void)parlavo::ReplaceZipMembers(bytes, {{"content.xml", "<a/>"}}, written);
   }
   parlavo::Document document;
-  if (!parlavo::ReadOpenDocumentXml(bytes, document).ok()) return 0;
+  if (!parlavo::ReadOpenDocumentXml(bytes, "content.xml", document).ok()) return 0;
   const std::string back = parlavo::WriteDocument(document, nullptr);
   if (bytes.find('&') == std::string_view::npos && back != bytes) __builtin_trap();
   return 0;
