@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/html.h"
+#include "documents/markdown_syntax.h"
 #include "documents/text_writers.h"
 #include "text/cp1252.h"
 #include "text/utf8.h"
@@ -17,15 +18,14 @@
 namespace parlavo {
 namespace {
 
-constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
-constexpr int kAutolink = -1;  // a span type of ours: <http://...>, kept whole
+using markdown::kAutolink;
+using markdown::kNowhere;
 
 // How the document writes a character: the first form it used for it, or
 // the backslash it escaped it with.
 using Forms = std::map<char32_t, std::string>;
 
 bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-bool Delimiter(char c) { return c == '*' || c == '_' || c == '~'; }
 bool Punctuation(char c) {
   return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
 }
@@ -54,107 +54,6 @@ struct Piece {
   enum Kind { Words, Reference, Point, Break, Open, Close, Escape } kind;
   std::size_t begin = kNowhere, end = kNowhere;  // an unplaced mark has none
 };
-
-// The end of a link's destination and title after its text's "]" at `at`:
-// "](url "title")", "][label]", "]". A tail is looked for in the bytes a
-// link's tail may take at most, so that a document of many links whose
-// tails are not where they are looked for takes no longer than its size.
-constexpr std::size_t kLongestLinkTail = 4096;
-std::size_t LinkTail(std::string_view page, std::size_t at) {
-  if (at >= page.size() || page[at] != ']') return kNowhere;
-  page = page.substr(0, std::min(page.size(), at + kLongestLinkTail));
-  ++at;
-  if (at < page.size() && page[at] == '(') {
-    int depth = 0;
-    char quote = 0;
-    for (; at < page.size(); ++at) {
-      const char c = page[at];
-      if (c == '\\') {
-        ++at;
-      } else if (quote != 0) {
-        if (c == quote) quote = 0;
-      } else if ((c == '"' || c == '\'') && Space(page[at - 1])) {
-        quote = c;
-      } else if (c == '(') {
-        ++depth;
-      } else if (c == ')' && --depth == 0) {
-        return at + 1;
-      }
-    }
-    return kNowhere;
-  }
-  if (at < page.size() && page[at] == '[') {
-    for (std::size_t i = at + 1; i < page.size(); ++i) {
-      if (page[i] == '\\')
-        ++i;
-      else if (page[i] == ']')
-        return i + 1;
-    }
-    return kNowhere;
-  }
-  return at;
-}
-
-// The length of a span's closing bytes from `at`, or of its opening bytes
-// before `at`; kNowhere where the bytes are not what the span is written with.
-std::size_t CloseLength(std::string_view page, int type, std::size_t at, std::size_t limit) {
-  const auto is = [&](std::size_t i, char c) { return i < limit && page[i] == c; };
-  switch (type) {
-    case MD_SPAN_EM:
-      return is(at, '*') || is(at, '_') ? 1 : kNowhere;
-    case MD_SPAN_STRONG:
-      return (is(at, '*') || is(at, '_')) && is(at + 1, page[at]) ? 2 : kNowhere;
-    case MD_SPAN_DEL:
-      return is(at, '~') ? (is(at + 1, '~') ? 2 : 1) : kNowhere;
-    case MD_SPAN_A: {
-      const std::size_t end = LinkTail(page.substr(0, limit), at);
-      return end == kNowhere ? kNowhere : end - at;
-    }
-  }
-  return kNowhere;
-}
-
-std::size_t OpenLength(std::string_view page, int type, std::size_t at, std::size_t floor) {
-  const auto is = [&](std::size_t back, char c) { return at >= floor + back && page[at - back] == c; };
-  switch (type) {
-    case MD_SPAN_EM:
-      return is(1, '*') || is(1, '_') ? 1 : kNowhere;
-    case MD_SPAN_STRONG:
-      return (is(1, '*') || is(1, '_')) && is(2, page[at - 1]) ? 2 : kNowhere;
-    case MD_SPAN_DEL:
-      return is(1, '~') ? (is(2, '~') ? 2 : 1) : kNowhere;
-    case MD_SPAN_A:
-      return is(1, '[') ? 1 : kNowhere;
-  }
-  return kNowhere;
-}
-
-// A code span, an image or an autolink: its bytes around the text inside
-// it, [begin, end); unchanged where its delimiters are not found.
-void Widen(std::string_view page, int type, std::size_t& begin, std::size_t& end) {
-  std::size_t b = begin, e = end;
-  if (type == MD_SPAN_CODE) {
-    if (b >= 2 && page[b - 1] == ' ' && page[b - 2] == '`') --b;
-    if (e + 1 < page.size() && page[e] == ' ' && page[e + 1] == '`') ++e;
-    const std::size_t inner_b = b, inner_e = e;
-    while (b > 0 && page[b - 1] == '`') --b;
-    while (e < page.size() && page[e] == '`') ++e;
-    if (b == inner_b || e == inner_e) return;
-  } else if (type == MD_SPAN_IMG) {
-    while (b > 0 && Delimiter(page[b - 1])) --b;
-    while (e < page.size() && Delimiter(page[e])) ++e;
-    if (b < 2 || page.substr(b - 2, 2) != "![") return;
-    b -= 2;
-    e = LinkTail(page, e);
-    if (e == kNowhere) return;
-  } else {
-    if (b < 1 || page[b - 1] != '<' || e >= page.size() || page[e] != '>') return;
-    --b;
-    ++e;
-  }
-  begin = b;
-  end = e;
-}
 
 class MarkdownReader {
  public:
@@ -260,7 +159,7 @@ class MarkdownReader {
         if (kept.begin == kNowhere || kept.end <= kept.begin) {
           units.push_back({Unit::Unplaced});  // its bytes go with the bytes around it
         } else {
-          Widen(page_, kept.type, kept.begin, kept.end);
+          markdown::Widen(page_, kept.type, kept.begin, kept.end);
           units.push_back(kept);
         }
         continue;
@@ -292,13 +191,13 @@ class MarkdownReader {
     std::size_t i = first, j = last, a = from, b = to;
     const std::size_t limit = to == kNowhere ? page_.size() : to;
     for (; a != kNowhere && i < j && units[i].kind == Unit::Leave; ++i) {
-      const std::size_t length = CloseLength(page_, units[i].type, a, limit);
+      const std::size_t length = markdown::CloseLength(page_, units[i].type, a, limit);
       if (length == kNowhere) break;
       closes.push_back({Piece::Close, a, a + length});
       a += length;
     }
     for (; b != kNowhere && j > i && units[j - 1].kind == Unit::Enter; --j) {
-      const std::size_t length = OpenLength(page_, units[j - 1].type, b, a == kNowhere ? 0 : a);
+      const std::size_t length = markdown::OpenLength(page_, units[j - 1].type, b, a == kNowhere ? 0 : a);
       if (length == kNowhere) break;
       opens.insert(opens.begin(), {Piece::Open, b - length, b});
       b -= length;
@@ -480,28 +379,6 @@ class MarkdownReader {
   std::string fault_;
 };
 
-// The end of front matter: a first line of --- (or +++) down to the line
-// that closes it (--- or ..., or +++); 0 where there is none.
-std::size_t FrontMatterEnd(std::string_view page, std::size_t from) {
-  const std::string_view rest = page.substr(from);
-  const std::string_view fence = rest.starts_with("---") ? "---" : rest.starts_with("+++") ? "+++" : "";
-  if (fence.empty()) return 0;
-  const auto line_end = [&](std::size_t at) {
-    const std::size_t end = page.find('\n', at);
-    return end == std::string_view::npos ? page.size() : end + 1;
-  };
-  const auto line = [&](std::size_t at) {
-    std::string_view text = page.substr(at, line_end(at) - at);
-    if (text.ends_with('\n')) text.remove_suffix(1);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return text;
-  };
-  if (line(from) != fence) return 0;
-  for (std::size_t at = line_end(from); at < page.size(); at = line_end(at))
-    if (line(at) == fence || (fence == "---" && line(at) == "...")) return line_end(at);
-  return 0;
-}
-
 }  // namespace
 
 Status ReadMarkdown(std::string_view bytes, Document& document) {
@@ -511,7 +388,7 @@ Status ReadMarkdown(std::string_view bytes, Document& document) {
   document.back_to_windows_1252 = !utf8;
   auto forms = std::make_shared<Forms>();
   const std::size_t start = std::string_view(page).starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  const std::size_t front_matter = FrontMatterEnd(page, start);
+  const std::size_t front_matter = markdown::FrontMatterEnd(page, start);
   MarkdownReader reader(page, document, *forms);
   if (Status read = reader.Read(front_matter != 0 ? front_matter : start); !read.ok()) return read;
   // The document's own bytes were read from a copy that goes: it keeps its own.
