@@ -10,15 +10,12 @@
 namespace parlavo {
 
 // The text of an OpenDocument text's content.xml (or styles.xml, the member
-// `name` of the messages): each paragraph and
+// `name` of the messages), read as ReadXmlParagraphs reads: each paragraph and
 // heading (text:p, text:h) is a block; its spans and links (text:span,
 // text:a) are its marks, its spaces, tabs and line breaks (text:s,
 // text:tab, text:line-break) points where the run reads a space, and any
 // other element in it (a frame, a note, a bookmark, a field) a point kept
-// whole. Everything outside the paragraphs stays byte for byte. A DTD is
-// refused (no entity of one is ever expanded), and so is nesting deeper
-// than kDeepestXml.
-inline constexpr std::size_t kDeepestXml = 400;
+// whole.
 Status ReadOpenDocumentXml(std::string_view xml, const std::string& name, Document& document);
 
 // A whole .odt translated: its content.xml and its styles.xml (where the
