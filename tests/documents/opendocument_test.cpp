@@ -145,7 +145,8 @@ TEST_F(OpenDocumentTest, EveryOtherMemberStaysAsItWas) {
   EXPECT_EQ(Member("styles.xml"), header);
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(out_.str().data(), out_.str().size(), 0, &error);
+  const std::string written = out_.str();
+  zip_source_t* source = zip_source_buffer_create(written.data(), written.size(), 0, &error);
   zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   ASSERT_NE(archive, nullptr);
   ASSERT_EQ(zip_get_num_entries(archive, 0), static_cast<zip_int64_t>(members.size()));
