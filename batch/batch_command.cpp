@@ -162,7 +162,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
           options.format = *format;
         } else {
           err << "parlavo-translate: unknown format '" << optarg
-              << "' (auto, text, srt, html, markdown or odt); try --help\n";
+              << "' (auto, text, srt, html, markdown, odt or docx); try --help\n";
           return std::nullopt;
         }
         break;

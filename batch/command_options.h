@@ -76,11 +76,12 @@ inline constexpr CommandOption kCommandOptions[] = {
     {OptionId::Format, "format", 0, "FORMAT",
      "what FILE holds: text, srt (SubRip subtitles),\n"
      "html (a web page, HTML or XHTML), markdown\n"
-     "(CommonMark) or odt (OpenDocument text): of a\n"
-     "document, only the text is translated, the rest\n"
-     "stays byte for byte; auto, the default, chooses by\n"
-     "the name (.srt; .html, .htm, .xhtml, .xht; .md,\n"
-     ".markdown; .odt; else text)"},
+     "(CommonMark), odt (OpenDocument text) or docx\n"
+     "(Office Open XML): of a document, only the text is\n"
+     "translated, the rest stays byte for byte; auto, the\n"
+     "default, chooses by the name (.srt; .html, .htm,\n"
+     ".xhtml, .xht; .md, .markdown; .odt; .docx; else\n"
+     "text)"},
     {OptionId::Output, "output", 'o', "FILE",
      "write the translation to FILE (- for standard\n"
      "output, the default): through a new file beside it\n"

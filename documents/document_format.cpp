@@ -6,6 +6,7 @@
 
 #include "documents/html.h"
 #include "documents/markdown.h"
+#include "documents/office_open_xml.h"
 #include "documents/opendocument.h"
 #include "documents/subrip.h"
 
@@ -18,6 +19,7 @@ std::optional<DocumentFormat> FormatNamed(std::string_view name) {
   if (name == "html") return DocumentFormat::Html;
   if (name == "markdown") return DocumentFormat::Markdown;
   if (name == "odt") return DocumentFormat::OpenDocument;
+  if (name == "docx") return DocumentFormat::OfficeOpenXml;
   return std::nullopt;
 }
 
@@ -29,12 +31,14 @@ DocumentFormat FormatOfName(std::string_view file_name) {
     if (name.ends_with(extension)) return DocumentFormat::Html;
   if (name.ends_with(".md") || name.ends_with(".markdown")) return DocumentFormat::Markdown;
   if (name.ends_with(".odt")) return DocumentFormat::OpenDocument;
+  if (name.ends_with(".docx")) return DocumentFormat::OfficeOpenXml;
   return DocumentFormat::Text;
 }
 
 Status TranslateDocument(DocumentFormat format, std::string_view bytes, BlockTranslator& translator,
                          std::string& translation) {
   if (format == DocumentFormat::OpenDocument) return TranslateOpenDocument(bytes, translator, translation);
+  if (format == DocumentFormat::OfficeOpenXml) return TranslateOfficeOpenXml(bytes, translator, translation);
   Document document;
   Status read = format == DocumentFormat::SubRip     ? ReadSubRip(bytes, document)
                 : format == DocumentFormat::Html     ? ReadHtml(bytes, document)

@@ -18,8 +18,7 @@ bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 class XmlReader {
  public:
-  XmlReader(std::string_view xml, const std::string& name, const XmlVocabulary& words, Document& document,
-            Forms& forms)
+  XmlReader(std::string_view xml, const std::string& name, const XmlVocabulary& words, Document& document, Forms& forms)
       : xml_(xml), name_(name), words_(words), document_(document), forms_(forms) {}
 
   Status Read(const pugi::xml_node& root) {
@@ -169,7 +168,8 @@ class XmlReader {
       return;
     }
     if (node.type() != pugi::node_element) {
-      if (in_paragraph && node.type() == pugi::node_pcdata) {
+      if (in_paragraph && node.type() == pugi::node_pcdata &&
+          (words_.text.empty() || std::string_view(node.parent().name()) == words_.text)) {
         Text(Begin(node), End(node));
       } else {
         Keep(Begin(node));
@@ -188,7 +188,7 @@ class XmlReader {
       tags_.clear();
       for (const pugi::xml_node& child : node.children()) Walk(child, depth + 1, true);
       if (!fault_.empty()) return;
-      const std::size_t end_tag = xml_.rfind("</", end);
+      const std::size_t end_tag = xml_.rfind("</", end - 1);
       Keep(end_tag);
       in_block_ = false;
       for (const std::size_t open : tags_) block_.marks[open].end = block_.text.size();
@@ -218,21 +218,54 @@ class XmlReader {
       if (in_space) block_.text.push_back(U' ');
       return;
     }
-    if (words_.marks.contains(name) && !empty) {
+    if (!words_.text.empty() && name == words_.text) {  // its tags are points, its text the sentence's
+      Keep(start_end);
+      if (empty) return;
+      for (const pugi::xml_node& child : node.children()) Walk(child, depth + 1, true);
+      Keep(end);
+      return;
+    }
+    // A run of Office Open XML is a mark from its start to its first text and
+    // from its last text to its end, so that a part of it holds its
+    // properties whole; a run without text is kept whole.
+    pugi::xml_node first, last;
+    if (!words_.text.empty())
+      for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element || std::string_view(child.name()) != words_.text) continue;
+        if (!first) first = child;
+        last = child;
+      }
+    const bool run = first && xml_[StartTagEnd(first) - 2] != '/' && xml_[StartTagEnd(last) - 2] != '/';
+    if (words_.marks.contains(name) && !empty && (words_.text.empty() || run)) {
       Keep(begin);
       CommitSpace();
-      cursor_ = start_end;
+      const std::size_t open_end = run ? StartTagEnd(first) : start_end;
+      cursor_ = open_end;
       block_.marks.push_back({block_.text.size(),
                               block_.text.size(),
-                              std::string(xml_.substr(begin, start_end - begin)),
+                              std::string(xml_.substr(begin, open_end - begin)),
                               {},
                               false,
                               false,
                               Top()});
       tags_.push_back(block_.marks.size() - 1);
-      for (const pugi::xml_node& child : node.children()) Walk(child, depth + 1, true);
+      bool inside = !run;  // a run's children before its first text are its opening's
+      for (const pugi::xml_node& child : node.children()) {
+        if (run && child == first) {
+          for (const pugi::xml_node& text : first.children()) Walk(text, depth + 2, true);
+          if (first == last) break;
+          inside = true;
+        } else if (run && child == last) {
+          Keep(StartTagEnd(last));
+          for (const pugi::xml_node& text : last.children()) Walk(text, depth + 2, true);
+          break;
+        } else if (inside) {
+          Walk(child, depth + 1, true);
+        }
+        if (!fault_.empty()) return;
+      }
       if (!fault_.empty()) return;
-      const std::size_t end_tag = xml_.rfind("</", end);
+      const std::size_t end_tag = xml_.rfind("</", (run ? End(last) : end) - 1);
       Keep(end_tag);  // whitespace before the end tag is the tag's
       CommitSpace();
       block_.marks[tags_.back()].close = std::string(xml_.substr(end_tag, end - end_tag));

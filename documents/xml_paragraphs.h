@@ -25,7 +25,6 @@ struct XmlVocabulary {
 // byte for byte. A DTD is refused (no entity of one is ever expanded), and
 // so is nesting deeper than kDeepestXml.
 inline constexpr std::size_t kDeepestXml = 400;
-Status ReadXmlParagraphs(std::string_view xml, const std::string& name, const XmlVocabulary& words,
-                         Document& document);
+Status ReadXmlParagraphs(std::string_view xml, const std::string& name, const XmlVocabulary& words, Document& document);
 
 }  // namespace parlavo

@@ -82,6 +82,23 @@ Status ReadZipMember(std::string_view archive_bytes, const std::string& name, st
   return Status::Ok();
 }
 
+Status ZipMemberNames(std::string_view archive_bytes, std::vector<std::string>& names) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
+  if (!source) return Status::Error(Reason(&error));
+  Archive archive;
+  if (Status opened = Open(source, ZIP_RDONLY, archive); !opened.ok()) {
+    if (!archive) zip_source_free(source);
+    return opened;
+  }
+  names.clear();
+  const zip_int64_t members = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < members; ++i)
+    if (const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
+  return Status::Ok();
+}
+
 Status ReplaceZipMembers(std::string_view archive_bytes, const ZipMembers& members, std::string& written) {
   zip_error_t error;
   zip_error_init(&error);

@@ -23,6 +23,9 @@ inline constexpr std::size_t kLargestRatio = 200;
 Status ReadZipMember(std::string_view archive, const std::string& name, std::size_t limit, std::string& bytes,
                      bool* absent = nullptr);
 
+// The names of the archive's members, in their order.
+Status ZipMemberNames(std::string_view archive, std::vector<std::string>& names);
+
 // The archive with each member named replaced by its bytes; every other
 // member keeps its compressed bytes and its place.
 using ZipMembers = std::vector<std::pair<std::string, std::string>>;
