@@ -47,13 +47,16 @@ void SettleRuns(TextBlock& block) {
   for (std::size_t c = 1; c < size; ++c)
     if (owner[c] != owner[c - 1]) cuts.push_back(c);
   for (const InlineMark& mark : marks)
-    if (mark.point && mark.parent < 0 && mark.begin > 0 && mark.begin < size) cuts.push_back(mark.begin);
+    if (mark.point && !mark.inside && mark.begin > 0 && mark.begin < size) cuts.push_back(mark.begin);
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
   std::vector<InlineMark> settled;
-  for (const InlineMark& mark : marks)
-    if (mark.point && mark.parent < 0) settled.push_back(mark);
+  for (const InlineMark& mark : marks) {
+    if (!mark.point || mark.inside) continue;
+    settled.push_back(mark);
+    settled.back().parent = -1;
+  }
   const std::size_t first_part = settled.size();
   std::vector<std::ptrdiff_t> part_owner;
   for (std::size_t k = 0; k < cuts.size(); ++k) {
@@ -63,20 +66,24 @@ void SettleRuns(TextBlock& block) {
     part_owner.push_back(owner[begin]);
   }
   for (const InlineMark& mark : marks) {
-    if (!mark.point || mark.parent < 0) continue;
-    std::ptrdiff_t part = -1;
+    if (!mark.point || !mark.inside) continue;
+    // The part of its run where it stands, else any of its run's, else the
+    // part of another run where it stands.
+    std::ptrdiff_t part = -1, own = -1, other = -1;
     for (std::size_t k = 0; k < part_owner.size(); ++k) {
       const InlineMark& candidate = settled[first_part + k];
-      if (part_owner[k] != mark.parent) continue;
-      if (part < 0 || (candidate.begin <= mark.begin && mark.begin <= candidate.end))
-        part = static_cast<std::ptrdiff_t>(first_part + k);
+      const bool here = candidate.begin <= mark.begin && mark.begin < std::max(candidate.end, candidate.begin + 1);
+      if (part_owner[k] == mark.parent && (own < 0 || here)) own = static_cast<std::ptrdiff_t>(first_part + k);
+      if (part_owner[k] == mark.parent && here) part = own;
+      if (here && other < 0) other = static_cast<std::ptrdiff_t>(first_part + k);
     }
+    if (part < 0) part = own >= 0 ? own : other;
     InlineMark placed = mark;
     if (part >= 0) {
       placed.parent = part;
       const InlineMark& in = settled[static_cast<std::size_t>(part)];
       placed.begin = placed.end = std::clamp(mark.begin, in.begin, in.end);
-    } else {
+    } else if (mark.parent >= 0) {
       const InlineMark& run = marks[static_cast<std::size_t>(mark.parent)];
       placed.open = run.open + mark.open + run.close;
       placed.parent = -1;

@@ -114,7 +114,14 @@ class XmlReader {
   std::ptrdiff_t Top() const { return tags_.empty() ? -1 : static_cast<std::ptrdiff_t>(tags_.back()); }
 
   void Point(std::string bytes, bool in_space) {
-    block_.marks.push_back({block_.text.size(), block_.text.size(), std::move(bytes), {}, true, in_space, Top()});
+    block_.marks.push_back({block_.text.size(),
+                            block_.text.size(),
+                            std::move(bytes),
+                            {},
+                            true,
+                            in_space,
+                            Top(),
+                            !words_.text.empty() && !tags_.empty()});
   }
 
   void CommitSpace() {
