@@ -12,7 +12,8 @@ namespace parlavo {
 // The file -o names, replaced whole or not at all: the translation is
 // written to a new file beside it, which takes the old file's name only
 // once every byte of it is on the disk. Until then the old file (or none)
-// stays as it was, and a run that fails or stops leaves no new file behind.
+// stays as it was, and a run that fails leaves no new file behind (one a
+// signal ends may leave the new file, TARGET.part-PID-N).
 class OutputFile {
  public:
   OutputFile() = default;
