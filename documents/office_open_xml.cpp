@@ -14,10 +14,10 @@ namespace {
 constexpr std::string_view kPlainText = "<w:t>";
 constexpr std::string_view kKeptSpaces = "<w:t xml:space=\"preserve\">";
 
-// A text whose edges are spaces keeps them only where the element says so.
+// A text whose edges are spaces keeps them only where its element says so:
+// the bytes before a text end with its element's start tag.
 void KeepSpaces(std::string& bytes) {
-  for (std::size_t at = 0; (at = bytes.find(kPlainText, at)) != std::string::npos; at += kKeptSpaces.size())
-    bytes.replace(at, kPlainText.size(), kKeptSpaces);
+  if (bytes.ends_with(kPlainText)) bytes.replace(bytes.size() - kPlainText.size(), kPlainText.size(), kKeptSpaces);
 }
 
 // Each character of the translation goes to the innermost run placed over
@@ -41,7 +41,12 @@ void SettleRuns(TextBlock& block) {
   for (std::ptrdiff_t previous = -1; std::ptrdiff_t & o : owner) o = o < 0 ? previous : (previous = o);
   std::ptrdiff_t next = -1;
   for (std::size_t c = size; c-- > 0;) owner[c] = owner[c] < 0 ? next : (next = owner[c]);
-  if (size == 0 || owner[0] < 0) return;  // no run took any of it: as it is
+  if (size == 0) return;
+  if (owner[0] < 0) {  // no run took a word (a mark alone): the first run takes all
+    const auto run = std::find_if(marks.begin(), marks.end(), [](const InlineMark& mark) { return !mark.point; });
+    if (run == marks.end()) return;
+    std::fill(owner.begin(), owner.end(), run - marks.begin());
+  }
 
   std::vector<std::size_t> cuts{0};
   for (std::size_t c = 1; c < size; ++c)

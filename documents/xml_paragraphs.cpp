@@ -234,19 +234,19 @@ class XmlReader {
     }
     // A run of Office Open XML is a mark from its start to its first text and
     // from its last text to its end, so that a part of it holds its
-    // properties whole; a run without text is kept whole.
-    pugi::xml_node first, last;
+    // properties whole, and what stands between two of its texts (a tab, a
+    // break) is one point, which goes where the run reads a space if it
+    // holds one; a run without text is kept whole.
+    std::vector<pugi::xml_node> texts;
     if (!words_.text.empty())
-      for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element || std::string_view(child.name()) != words_.text) continue;
-        if (!first) first = child;
-        last = child;
-      }
-    const bool run = first && xml_[StartTagEnd(first) - 2] != '/' && xml_[StartTagEnd(last) - 2] != '/';
-    if (words_.marks.contains(name) && !empty && (words_.text.empty() || run)) {
+      for (const pugi::xml_node& child : node.children())
+        if (child.type() == pugi::node_element && std::string_view(child.name()) == words_.text &&
+            xml_[StartTagEnd(child) - 2] != '/')
+          texts.push_back(child);
+    if (words_.marks.contains(name) && !empty && (words_.text.empty() || !texts.empty())) {
       Keep(begin);
       CommitSpace();
-      const std::size_t open_end = run ? StartTagEnd(first) : start_end;
+      const std::size_t open_end = texts.empty() ? start_end : StartTagEnd(texts.front());
       cursor_ = open_end;
       block_.marks.push_back({block_.text.size(),
                               block_.text.size(),
@@ -256,23 +256,29 @@ class XmlReader {
                               false,
                               Top()});
       tags_.push_back(block_.marks.size() - 1);
-      bool inside = !run;  // a run's children before its first text are its opening's
-      for (const pugi::xml_node& child : node.children()) {
-        if (run && child == first) {
-          for (const pugi::xml_node& text : first.children()) Walk(text, depth + 2, true);
-          if (first == last) break;
-          inside = true;
-        } else if (run && child == last) {
-          Keep(StartTagEnd(last));
-          for (const pugi::xml_node& text : last.children()) Walk(text, depth + 2, true);
-          break;
-        } else if (inside) {
-          Walk(child, depth + 1, true);
+      if (texts.empty()) {
+        for (const pugi::xml_node& child : node.children()) Walk(child, depth + 1, true);
+      } else {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          if (i > 0) {
+            bool space = false;
+            for (pugi::xml_node between = texts[i - 1].next_sibling(); between && between != texts[i];
+                 between = between.next_sibling())
+              space = space || (between.type() == pugi::node_element && words_.spaces.contains(between.name()));
+            CommitSpace();
+            const std::size_t next = StartTagEnd(texts[i]);
+            const bool in_space = space && !block_.text.empty();
+            Point(std::string(xml_.substr(cursor_, next - cursor_)), in_space);
+            if (in_space) block_.text.push_back(U' ');
+            cursor_ = next;
+          }
+          for (const pugi::xml_node& text : texts[i].children()) Walk(text, depth + 2, true);
+          if (!fault_.empty()) return;
+          Keep(xml_.rfind("</", End(texts[i]) - 1));
         }
-        if (!fault_.empty()) return;
       }
       if (!fault_.empty()) return;
-      const std::size_t end_tag = xml_.rfind("</", (run ? End(last) : end) - 1);
+      const std::size_t end_tag = texts.empty() ? xml_.rfind("</", end - 1) : cursor_;
       Keep(end_tag);  // whitespace before the end tag is the tag's
       CommitSpace();
       block_.marks[tags_.back()].close = std::string(xml_.substr(end_tag, end - end_tag));

@@ -73,6 +73,10 @@ const DocxRow kDocxRows[] = {
      "</w:r></w:p>",
      "<w:p><w:r><w:t>white</w:t></w:r><w:bookmarkEnd w:id=\"0\"/><w:r><w:t xml:space=\"preserve\"> house</w:t>"
      "</w:r><w:r><w:t xml:space=\"preserve\"> y</w:t></w:r></w:p>"},
+    {"a run of marks alone keeps them",
+     "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>(</w:t></w:r><w:r><w:rPr>"
+     "<w:b/></w:rPr><w:t>)</w:t></w:r></w:p>",
+     "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>()</w:t></w:r></w:p>"},
     {"tabs and breaks inside a run stand where the run reads a space",
      "<w:p><w:r><w:t>hola</w:t><w:tab/><w:t>mundo</w:t><w:br/><w:t>hola</w:t></w:r></w:p>",
      "<w:p><w:r><w:t>hello</w:t><w:tab/><w:t>world</w:t><w:br/><w:t>hello</w:t></w:r></w:p>"},
