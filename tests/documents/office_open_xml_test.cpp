@@ -73,6 +73,9 @@ const DocxRow kDocxRows[] = {
      "</w:r></w:p>",
      "<w:p><w:r><w:t>white</w:t></w:r><w:bookmarkEnd w:id=\"0\"/><w:r><w:t xml:space=\"preserve\"> house</w:t>"
      "</w:r><w:r><w:t xml:space=\"preserve\"> y</w:t></w:r></w:p>"},
+    {"a tab and a break go with their tags where the words change places",
+     "<w:p><w:r><w:t>la</w:t><w:tab/><w:t>casa</w:t><w:br/><w:t>blanca</w:t></w:r></w:p>",
+     "<w:p><w:r><w:t>the</w:t><w:tab/><w:t>white</w:t><w:br/><w:t>house</w:t></w:r></w:p>"},
     {"a run of marks alone keeps them",
      "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>(</w:t></w:r><w:r><w:rPr>"
      "<w:b/></w:rPr><w:t>)</w:t></w:r></w:p>",
