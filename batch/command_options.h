@@ -21,6 +21,7 @@ enum class OptionId {
   WordByWord,
   Jobs,
   Format,
+  Output,
   Stats,
   Help,
   Version,
@@ -83,11 +84,19 @@ inline constexpr CommandOption kCommandOptions[] = {
      "this process may use); the translation is the same\n"
      "whatever N"},
     {OptionId::Format, "format", 0, "FORMAT",
-     "what FILE holds: text, srt (SubRip subtitles) or\n"
-     "html (a web page, HTML or XHTML): of a document,\n"
-     "only the text is translated, the rest stays byte\n"
-     "for byte; auto, the default, chooses by the name\n"
-     "(.srt; .html, .htm, .xhtml, .xht; else text)"},
+     "what FILE holds: text, srt (SubRip subtitles),\n"
+     "html (a web page, HTML or XHTML), markdown\n"
+     "(CommonMark), odt (OpenDocument text) or docx\n"
+     "(Office Open XML): of a document, only the text is\n"
+     "translated, the rest stays byte for byte; auto, the\n"
+     "default, chooses by the name (.srt; .html, .htm,\n"
+     ".xhtml, .xht; .md, .markdown; .odt; .docx; else\n"
+     "text)"},
+    {OptionId::Output, "output", 'o', "FILE",
+     "write the translation to FILE (- for standard\n"
+     "output, the default): through a new file beside it\n"
+     "that takes its name once all of it is written, so a\n"
+     "run that fails leaves FILE as it was"},
     {OptionId::Stats, "stats", 's', nullptr,
      "write the dictionary used, the word count, the share\n"
      "of words found, the unknown words and the time to\n"

@@ -137,7 +137,8 @@ PYBIND11_MODULE(parlavo, module) {
       .def("translate_document", &TranslateDocument, "document"_a, "format"_a = "auto", "direction"_a = "es-en",
            py::kw_only(), "name"_a = "", "keep_punctuation"_a = false,
            "Translates a document's bytes whole, in its own kind, all but its text as it was: format \"html\", "
-           "\"srt\" or \"text\", or \"auto\", which chooses by the extension of `name`. Returns a Translation: "
+           "\"srt\", \"markdown\", \"odt\", \"docx\" or \"text\", or \"auto\", which chooses by the extension of "
+           "`name`. Returns a Translation: "
            ".data (bytes) and .statistics, which count the text alone.")
       .def("translate_document_file", &TranslateDocumentFile, "path"_a, "format"_a = "auto", "direction"_a = "es-en",
            py::kw_only(), "keep_punctuation"_a = false,

@@ -34,8 +34,8 @@ void DocumentTranslation::Start(const RunChoices& choices) {
   open.FileName.clear();
   open.DefaultExt.clear();
   open.Filter =
-      tr("Documents (*.html *.htm *.xhtml *.xht *.srt *.txt)|*.html;*.htm;*.xhtml;*.xht;*.srt;*.txt|"
-         "All files (*)|*");
+      tr("Documents (*.odt *.docx *.html *.htm *.xhtml *.xht *.md *.markdown *.srt *.txt)|"
+         "*.odt;*.docx;*.html;*.htm;*.xhtml;*.xht;*.md;*.markdown;*.srt;*.txt|All files (*)|*");
   const std::optional<QString> source = platform_.files->ShowOpen(window_, open);
   if (!source) return;
   const QFileInfo document(*source);

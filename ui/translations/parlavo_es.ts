@@ -305,8 +305,8 @@ Open it as text all the same?</source>
         </translation>
     </message>
     <message>
-        <source>Documents (*.html *.htm *.xhtml *.xht *.srt *.txt)|*.html;*.htm;*.xhtml;*.xht;*.srt;*.txt|All files (*)|*</source>
-        <translation>Documentos (*.html *.htm *.xhtml *.xht *.srt *.txt)|*.html;*.htm;*.xhtml;*.xht;*.srt;*.txt|Todos los archivos (*)|*</translation>
+        <source>Documents (*.odt *.docx *.html *.htm *.xhtml *.xht *.md *.markdown *.srt *.txt)|*.odt;*.docx;*.html;*.htm;*.xhtml;*.xht;*.md;*.markdown;*.srt;*.txt|All files (*)|*</source>
+        <translation>Documentos (*.odt *.docx *.html *.htm *.xhtml *.xht *.md *.markdown *.srt *.txt)|*.odt;*.docx;*.html;*.htm;*.xhtml;*.xht;*.md;*.markdown;*.srt;*.txt|Todos los archivos (*)|*</translation>
     </message>
     <message>
         <source>Documents of the same kind (*.%1)|*.%1|All files (*)|*</source>

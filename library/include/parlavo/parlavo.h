@@ -159,7 +159,8 @@ class Dictionary {
 
   Translation Translate(std::string_view text, const Options& options = {}) const;
   // A document translated whole, in its own kind, all but its text as it
-  // was: `format` is "html", "srt" or "text", or "auto", which chooses by
+  // was: `format` is "html", "srt", "markdown", "odt", "docx" or "text", or
+  // "auto", which chooses by
   // the extension of the document's `name` ("page.html"). The statistics
   // count its text alone. Throws Error for a document that cannot be read
   // as that format, or one larger than 32 MiB.
