@@ -14,6 +14,7 @@
 
 #include "base/file_bytes.h"
 #include "batch/command_options.h"
+#include "batch/output_file.h"
 #include "batch/text_input.h"
 #include "cache/file_contents.h"
 #include "documents/document_format.h"
@@ -31,7 +32,7 @@ constexpr const char* kUsage = "Usage: parlavo-translate [OPTION]... [FILE]\n";
 constexpr const char* kHelpIntro =
     "Translates FILE (or standard input when FILE is absent or -) between Spanish\n"
     "and English word by word, exactly as the Translate button of Parlavo does,\n"
-    "and writes the translation to standard output.\n"
+    "and writes the translation to standard output, or to the file -o names.\n"
     "\n";
 constexpr const char* kHelpAfterOptions =
     "\n"
@@ -76,6 +77,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::string input = "-";
+  std::optional<std::string> output;  // standard output when absent or "-"
 };
 
 // getopt_long's rules (--index=FILE, --index FILE, -i FILE, -- ends the
@@ -159,9 +161,14 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         if (const std::optional<DocumentFormat> format = FormatNamed(optarg)) {
           options.format = *format;
         } else {
-          err << "parlavo-translate: unknown format '" << optarg << "' (auto, text, srt or html); try --help\n";
+          err << "parlavo-translate: unknown format '" << optarg
+              << "' (auto, text, srt, html, markdown, odt or docx); try --help\n";
           return std::nullopt;
         }
+        break;
+      case OptionId::Output:
+        options.output = optarg;
+        if (*options.output == "-") options.output.reset();
         break;
       case OptionId::Stats:
         options.stats = true;
@@ -186,6 +193,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         break;
       case OptionId::NoWordForms:
         options.data.no_forms = true;
+        break;
+      case OptionId::WordSenses:
+        options.data.senses = optarg;
+        break;
+      case OptionId::NoWordSenses:
+        options.data.no_senses = true;
         break;
       case OptionId::WordByWord:
         options.word_by_word = true;
@@ -315,7 +328,8 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   // Appending a text's translation to the text itself would read what it
   // writes until the disk is full.
   const auto text_file = options->input == "-" ? standard_files.input : input.Identity();
-  if (text_file && text_file == standard_files.output)
+  const auto output_file = options->output ? FileIdentity::Of(*options->output) : standard_files.output;
+  if (text_file && text_file == output_file)
     return fail("the translation would be written into the text it translates: write it to another file");
 
   Session::Files files;
@@ -327,6 +341,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
   files.classes = data.classes;
   files.forms = data.forms;
   files.tagger = data.tagger;
+  files.senses = data.senses;
   files.cache_folder = cache_folder;
   files.index_options = IndexOptions::Only(options->direction);
   Session session;
@@ -372,9 +387,19 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     std::string translation;
     if (Status translated = TranslateDocument(format, bytes, translator, translation); !translated.ok())
       return fail(options->input + ": " + translated.message());
-    errno = 0;
-    out.write(translation.data(), static_cast<std::streamsize>(translation.size()));
-    if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+    if (options->output) {
+      OutputFile file;
+      Status saved = file.Open(*options->output);
+      if (saved.ok()) {
+        file.stream().write(translation.data(), static_cast<std::streamsize>(translation.size()));
+        saved = file.Commit();
+      }
+      if (!saved.ok()) return fail(saved.message());
+    } else {
+      errno = 0;
+      out.write(translation.data(), static_cast<std::streamsize>(translation.size()));
+      if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+    }
     if (options->stats && !WriteStats(err, files.index, session, translator.figures(), started)) return 1;
     session.SaveImage();
     return 0;
@@ -388,12 +413,21 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
     return fail(error.what());
   }
   Translation& run = *started_run;
+  // The file -o names takes the translation only once all of it is written.
+  OutputFile file;
+  if (options->output)
+    if (Status opened = file.Open(*options->output); !opened.ok()) return fail(opened.message());
+  std::ostream& sink = options->output ? file.stream() : out;
+  const auto cannot_write = [&] {
+    const std::string where = options->output ? " to \"" + *options->output + "\"" : "";
+    return "cannot write the translation" + where + ": " + LastReason();
+  };
   std::string translation;
   const auto write = [&] {
     errno = 0;
-    out.write(translation.data(), static_cast<std::streamsize>(translation.size()));
+    sink.write(translation.data(), static_cast<std::streamsize>(translation.size()));
     translation.clear();
-    return static_cast<bool>(out);
+    return static_cast<bool>(sink);
   };
   // A fault in the text: the translation of what came before it is written first.
   const auto fail_in_text = [&](const Status& fault) {
@@ -411,13 +445,17 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::istream& in,
       if (stream_words.longest() > TextInput::kLongestWord) return fail(TooLongAWord());
     }
     if (Status fed = run.Feed(piece, translation); !fed.ok()) return fail_in_text(fed);
-    if (!write()) return fail("cannot write the translation: " + LastReason());
+    if (!write()) return fail(cannot_write());
   }
   if (Status finished = run.Finish(translation); !finished.ok()) return fail_in_text(finished);
-  if (!write()) return fail("cannot write the translation: " + LastReason());
+  if (!write()) return fail(cannot_write());
   if (input.WholeFile() && (read_size != whole_size || !input.Unchanged())) return fail(kChanged);
   // A full disk, a closed pipe: a cut translation must not pass for a whole one.
-  if (!out.flush()) return fail("cannot write the translation: " + LastReason());
+  if (options->output) {
+    if (Status saved = file.Commit(); !saved.ok()) return fail(saved.message());
+  } else if (!out.flush()) {
+    return fail(cannot_write());
+  }
   if (const Unwritable unwritable = run.unwritable(); unwritable.characters > 0)
     err << "parlavo-translate: note: " << UnwritableNote(unwritable) << "\n";
 

@@ -16,9 +16,12 @@ enum class OptionId {
   NoWordClasses,
   WordForms,
   NoWordForms,
+  WordSenses,
+  NoWordSenses,
   WordByWord,
   Jobs,
   Format,
+  Output,
   Stats,
   Help,
   Version,
@@ -64,6 +67,14 @@ inline constexpr CommandOption kCommandOptions[] = {
     {OptionId::NoWordForms, "no-word-forms", 0, nullptr,
      "no word forms: each verb as the dictionary gives it,\n"
      "and no word-forms file is read (a quicker start)"},
+    {OptionId::WordSenses, "word-senses", 0, "FILE",
+     "the word senses, by which the sentence's other words\n"
+     "choose an ambiguous word's sense (default:\n"
+     "word-senses beside the word classes' candidates, if\n"
+     "any)"},
+    {OptionId::NoWordSenses, "no-word-senses", 0, nullptr,
+     "no word senses: each word takes the dictionary's\n"
+     "first line, and no word-senses file is read"},
     {OptionId::WordByWord, "word-by-word", 0, nullptr,
      "each word in its place: the word classes change\n"
      "nothing; with --no-phrases, the plain word-by-word\n"
@@ -73,11 +84,19 @@ inline constexpr CommandOption kCommandOptions[] = {
      "this process may use); the translation is the same\n"
      "whatever N"},
     {OptionId::Format, "format", 0, "FORMAT",
-     "what FILE holds: text, srt (SubRip subtitles) or\n"
-     "html (a web page, HTML or XHTML): of a document,\n"
-     "only the text is translated, the rest stays byte\n"
-     "for byte; auto, the default, chooses by the name\n"
-     "(.srt; .html, .htm, .xhtml, .xht; else text)"},
+     "what FILE holds: text, srt (SubRip subtitles),\n"
+     "html (a web page, HTML or XHTML), markdown\n"
+     "(CommonMark), odt (OpenDocument text) or docx\n"
+     "(Office Open XML): of a document, only the text is\n"
+     "translated, the rest stays byte for byte; auto, the\n"
+     "default, chooses by the name (.srt; .html, .htm,\n"
+     ".xhtml, .xht; .md, .markdown; .odt; .docx; else\n"
+     "text)"},
+    {OptionId::Output, "output", 'o', "FILE",
+     "write the translation to FILE (- for standard\n"
+     "output, the default): through a new file beside it\n"
+     "that takes its name once all of it is written, so a\n"
+     "run that fails leaves FILE as it was"},
     {OptionId::Stats, "stats", 's', nullptr,
      "write the dictionary used, the word count, the share\n"
      "of words found, the unknown words and the time to\n"

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <string>
 
 namespace parlavo {
 
@@ -16,6 +17,12 @@ struct FileIdentity {
   static std::optional<FileIdentity> Of(int descriptor) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+  }
+  // The regular file a name leads to, through its links.
+  static std::optional<FileIdentity> Of(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
   }
 };

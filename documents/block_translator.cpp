@@ -24,6 +24,11 @@ std::vector<std::size_t> PlacesInText(std::u32string_view text, std::u32string_v
 
 TextBlock BlockTranslator::Translate(const TextBlock& block) {
   if (block.text.find_first_not_of(U" \t") == std::u32string::npos) return block;
+  if (stopped_ || (go_on_ && !go_on_(blocks_done_))) {
+    stopped_ = true;
+    return block;
+  }
+  ++blocks_done_;
   std::vector<WordRecord> records;
   Translation run = Translation::OfCharacters(session_, choices_);
   run.KeepRecords(&records);

@@ -10,7 +10,8 @@ std::string WriteDocument(const Document& document, BlockTranslator* translator)
   for (std::size_t i = 0; i < document.blocks.size(); ++i) {
     const TextBlock& block = document.blocks[i];
     if (translator) {
-      const TextBlock translated = translator->Translate(block);
+      TextBlock translated = translator->Translate(block);
+      if (document.settle) document.settle(translated);
       WriteBlock(translated.text, translated.marks, document.write_text, bytes);
     } else {
       WriteBlock(block.text, block.marks, document.write_text, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Document {
   // in UTF-8; its writer writes only characters the code page has, and the
   // document goes back to it as it is written.
   bool back_to_windows_1252 = false;
+  // What a format asks of a translated block before it is written (a run
+  // of Office Open XML may hold no other run); none for most.
+  std::function<void(TextBlock&)> settle;
 
   // Appends a block and the bytes after it.
   void Add(TextBlock block) {

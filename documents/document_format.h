@@ -8,9 +8,9 @@
 
 namespace parlavo {
 
-enum class DocumentFormat { Auto, Text, SubRip, Html };
+enum class DocumentFormat { Auto, Text, SubRip, Html, Markdown, OpenDocument, OfficeOpenXml };
 
-// "auto", "text", "srt", "html"; nullopt for any other name.
+// "auto", "text", "srt", "html", "markdown", "odt", "docx"; nullopt for any other name.
 std::optional<DocumentFormat> FormatNamed(std::string_view name);
 // What auto chooses for a file of that name: by its extension, in any case.
 DocumentFormat FormatOfName(std::string_view file_name);

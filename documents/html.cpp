@@ -35,33 +35,6 @@ const std::unordered_set<std::string_view> kKept = {"code",   "script", "style",
 
 bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// A character reference at the start of `text`: its character and length.
-std::optional<std::pair<char32_t, std::size_t>> Reference(std::string_view text) {
-  const std::size_t semicolon = text.find(';');
-  if (text.size() < 3 || semicolon == std::string_view::npos || semicolon > 32) return std::nullopt;
-  const std::string_view name = text.substr(1, semicolon - 1);
-  if (name.starts_with('#')) {
-    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
-    const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 7) return std::nullopt;
-    char32_t value = 0;
-    for (const char c : digits) {
-      const int digit = c >= '0' && c <= '9'          ? c - '0'
-                        : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                      : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
-    }
-    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    return std::pair{value, semicolon + 1};
-  }
-  const auto found = std::lower_bound(std::begin(kEntities), std::end(kEntities), name,
-                                      [](const Entity& e, std::string_view n) { return e.name < n; });
-  if (found == std::end(kEntities) || found->name != name) return std::nullopt;
-  return std::pair{found->character, semicolon + 1};
-}
-
 // How the page writes a character: the first form it used for it.
 using Forms = std::map<char32_t, std::string>;
 
@@ -164,7 +137,7 @@ class HtmlReader {
       }
       CommitSpace();
       if (raw[at] == '&') {
-        if (const auto reference = Reference(raw.substr(at))) {
+        if (const auto reference = CharacterReference(raw.substr(at))) {
           forms_.try_emplace(reference->first, raw.substr(at, reference->second));
           block_.text.push_back(reference->first);
           at += reference->second;
@@ -308,6 +281,32 @@ class HtmlReader {
 };
 
 }  // namespace
+
+std::optional<std::pair<char32_t, std::size_t>> CharacterReference(std::string_view text) {
+  const std::size_t semicolon = text.find(';');
+  if (text.size() < 3 || semicolon == std::string_view::npos || semicolon > 32) return std::nullopt;
+  const std::string_view name = text.substr(1, semicolon - 1);
+  if (name.starts_with('#')) {
+    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 7) return std::nullopt;
+    char32_t value = 0;
+    for (const char c : digits) {
+      const int digit = c >= '0' && c <= '9'          ? c - '0'
+                        : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+    return std::pair{value, semicolon + 1};
+  }
+  const auto found = std::lower_bound(std::begin(kEntities), std::end(kEntities), name,
+                                      [](const Entity& e, std::string_view n) { return e.name < n; });
+  if (found == std::end(kEntities) || found->name != name) return std::nullopt;
+  return std::pair{found->character, semicolon + 1};
+}
 
 Status ReadHtml(std::string_view bytes, Document& document) {
   const bool utf8 = ReadsAsUtf8(bytes);

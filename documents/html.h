@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/status.h"
 #include "documents/document.h"
@@ -19,5 +22,9 @@ namespace parlavo {
 // nests deeper than kDeepestHtml fails: it could not come back as it was.
 inline constexpr std::size_t kDeepestHtml = 400;
 Status ReadHtml(std::string_view bytes, Document& document);
+
+// A character reference at the start of `text` (&amp;, &oacute;, &#233;,
+// &#xE9;): its character and its length; nullopt where none begins there.
+std::optional<std::pair<char32_t, std::size_t>> CharacterReference(std::string_view text);
 
 }  // namespace parlavo

@@ -24,6 +24,9 @@ struct InlineMark {
   // The mark it lies within, by its place in the block's marks (before its
   // own); -1 for none. The reader knows it from the document's nesting.
   std::ptrdiff_t parent = -1;
+  // A point that is part of what its tag holds (a tab in a run of Office
+  // Open XML), which must stay inside a tag of its kind wherever it goes.
+  bool inside = false;
   bool operator==(const InlineMark&) const = default;
 };
 

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "base/xdg_folder.h"
+#include "documents/block_translator.h"
+#include "documents/document_format.h"
 #include "session/available_cores.h"
 #include "session/direction_name.h"
 #include "session/session.h"
@@ -28,6 +31,15 @@ unsigned JobsFor(unsigned asked) { return asked == 0 ? 0 : std::min(asked, Avail
 // The text is decoded this much at a time: its characters are four bytes
 // each, and only a piece's are held at once.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+double SecondsSince(std::chrono::steady_clock::time_point started) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+RunChoices ChoicesOf(const Options& options) {
+  return RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(), true, JobsFor(options.Jobs()),
+                    options.WordByWord()};
+}
 
 }  // namespace
 
@@ -134,6 +146,16 @@ std::size_t Statistics::WordCount() const { return values_->word_count; }
 std::size_t Statistics::UnknownWords() const { return values_->unknown_words; }
 std::size_t Statistics::GuessedWords() const { return values_->guessed_words; }
 int Statistics::Accuracy() const { return values_->accuracy; }
+
+void Dictionary::Fill(Statistics& statistics, std::size_t words, std::size_t unknown, std::size_t guessed,
+                      double seconds) {
+  Statistics::Values& values = *statistics.values_;
+  values.word_count = words;
+  values.unknown_words = unknown;
+  values.guessed_words = guessed;
+  values.accuracy = Accuracy(words, unknown);
+  values.seconds = seconds;
+}
 double Statistics::Seconds() const { return values_->seconds; }
 std::size_t Statistics::UnwritableCharacters() const { return values_->unwritable_characters; }
 std::size_t Statistics::FirstUnwritableLine() const { return values_->first_unwritable_line; }
@@ -162,6 +184,7 @@ Dictionary::Dictionary(const std::string& index, const LoadOptions& options) {
   files.classes = data.classes;
   files.forms = data.forms;
   files.tagger = data.tagger;
+  files.senses = data.senses;
   if (Status open = loaded->session.Open(files); !open.ok()) throw Error(open.message());
   loaded->session.SaveImage();
   if (const auto& phrases = loaded->session.phrases_file()) loaded->phrases_path = phrases->string();
@@ -193,11 +216,7 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   scan.Feed(text);
   std::optional<parlavo::Translation> started_run;
   try {
-    started_run.emplace(
-        parlavo::Translation::OfBytes(loaded().session,
-                                      RunChoices{EngineDirection(options.GetDirection()), options.KeepPunctuation(),
-                                                 true, JobsFor(options.Jobs()), options.WordByWord()},
-                                      KnownFrom(scan)));
+    started_run.emplace(parlavo::Translation::OfBytes(loaded().session, ChoicesOf(options), KnownFrom(scan)));
   } catch (const Error&) {
     throw;
   } catch (const std::runtime_error& error) {  // its threads could not start
@@ -211,16 +230,51 @@ Translation Dictionary::Translate(std::string_view text, const Options& options)
   }
   if (Status finished = run.Finish(result.text); !finished.ok()) throw Error(finished.message());
   const RunFigures figures = run.figures();
-  Statistics::Values& statistics = *result.statistics.values_;
-  statistics.word_count = figures.word_count;
-  statistics.unknown_words = figures.unknown_words;
-  statistics.guessed_words = figures.guessed_words;
-  statistics.accuracy = Accuracy(figures.word_count, figures.unknown_words);
-  statistics.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Fill(result.statistics, figures.word_count, figures.unknown_words, figures.guessed_words, SecondsSince(started));
   const Unwritable unwritable = run.unwritable();
-  statistics.unwritable_characters = unwritable.characters;
-  statistics.first_unwritable_line = unwritable.first_line;
+  result.statistics.values_->unwritable_characters = unwritable.characters;
+  result.statistics.values_->first_unwritable_line = unwritable.first_line;
   return result;
+}
+
+Translation Dictionary::TranslateDocument(std::string_view document, std::string_view format, const Options& options,
+                                          std::string_view name) const {
+  const auto started = std::chrono::steady_clock::now();
+  const std::optional<DocumentFormat> named = FormatNamed(format);
+  if (!named) throw Error("unknown document format '" + std::string(format) + "'");
+  const DocumentFormat chosen = *named == DocumentFormat::Auto ? FormatOfName(name) : *named;
+  if (chosen == DocumentFormat::Text) return Translate(document, options);
+  if (document.size() > kLargestDocument) throw Error("the document is larger than 32 MiB: it is not translated");
+  RunChoices choices = ChoicesOf(options);
+  choices.jobs = 1;  // a block is a sentence: threads would only wait for each other
+  BlockTranslator translator(loaded().session, choices);
+  Translation result;
+  if (Status translated = parlavo::TranslateDocument(chosen, document, translator, result.text); !translated.ok())
+    throw Error(translated.message());
+  const RunFigures& figures = translator.figures();
+  Fill(result.statistics, figures.word_count, figures.unknown_words, figures.guessed_words, SecondsSince(started));
+  return result;
+}
+
+Translation Dictionary::TranslateDocumentFile(const std::string& path, std::string_view format,
+                                              const Options& options) const {
+  std::ifstream file(path, std::ios::binary);
+  std::string document;
+  char piece[1 << 16];
+  while (file && document.size() <= kLargestDocument) {
+    file.read(piece, sizeof piece);
+    document.append(piece, static_cast<std::size_t>(file.gcount()));
+  }
+  if (!file.eof()) {
+    if (document.size() > kLargestDocument)
+      throw Error(path + ": the document is larger than 32 MiB: it is not translated");
+    throw Error(path + ": cannot be read");
+  }
+  try {
+    return TranslateDocument(document, format, options, path);
+  } catch (const Error& error) {
+    throw Error(path + ": " + error.what());
+  }
 }
 
 }  // namespace parlavo::api

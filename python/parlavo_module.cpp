@@ -50,6 +50,36 @@ parlavo::api::Translation Translate(const parlavo::api::Dictionary& dictionary, 
   }
 }
 
+// A document is bytes, in its own encoding, and so is its translation's .data.
+parlavo::api::Translation TranslateDocument(const parlavo::api::Dictionary& dictionary, const py::bytes& document,
+                                            const std::string& format, const std::string& direction,
+                                            const std::string& name, bool keep_punctuation) {
+  parlavo::api::Options options;
+  try {
+    options.SetDirection(parlavo::api::DirectionNamed(direction));
+  } catch (const parlavo::api::Error& error) {
+    throw py::value_error(error.what());
+  }
+  options.SetKeepPunctuation(keep_punctuation);
+  const std::string bytes = document;
+  const py::gil_scoped_release release;
+  return dictionary.TranslateDocument(bytes, format, options, name);
+}
+
+parlavo::api::Translation TranslateDocumentFile(const parlavo::api::Dictionary& dictionary, const std::string& path,
+                                                const std::string& format, const std::string& direction,
+                                                bool keep_punctuation) {
+  parlavo::api::Options options;
+  try {
+    options.SetDirection(parlavo::api::DirectionNamed(direction));
+  } catch (const parlavo::api::Error& error) {
+    throw py::value_error(error.what());
+  }
+  options.SetKeepPunctuation(keep_punctuation);
+  const py::gil_scoped_release release;
+  return dictionary.TranslateDocumentFile(path, format, options);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(parlavo, module) {
@@ -81,6 +111,9 @@ PYBIND11_MODULE(parlavo, module) {
   py::class_<parlavo::api::Translation>(module, "Translation", "A translation and its statistics.")
       .def_readonly("text", &parlavo::api::Translation::text, "ending as the text ends")
       .def_readonly("statistics", &parlavo::api::Translation::statistics)
+      .def_property_readonly(
+          "data", [](const parlavo::api::Translation& t) { return py::bytes(t.text); },
+          "the translation's bytes, in the document's own encoding")
       .def("__str__", [](const parlavo::api::Translation& t) { return t.text; })
       .def("__repr__", [](const parlavo::api::Translation& t) {
         return py::str("Translation(text={!r}, statistics={!r})").format(t.text, py::cast(t.statistics));
@@ -101,6 +134,16 @@ PYBIND11_MODULE(parlavo, module) {
            "Translates `text` from Spanish to English (\"es-en\") or back (\"en-es\") on `jobs` threads, at most "
            "every core (0: every core); word_by_word=True keeps each word in its place (with no_phrases=True, the "
            "plain word-by-word translation). Returns a Translation: .text and .statistics.")
+      .def("translate_document", &TranslateDocument, "document"_a, "format"_a = "auto", "direction"_a = "es-en",
+           py::kw_only(), "name"_a = "", "keep_punctuation"_a = false,
+           "Translates a document's bytes whole, in its own kind, all but its text as it was: format \"html\", "
+           "\"srt\", \"markdown\", \"odt\", \"docx\" or \"text\", or \"auto\", which chooses by the extension of "
+           "`name`. Returns a Translation: "
+           ".data (bytes) and .statistics, which count the text alone.")
+      .def("translate_document_file", &TranslateDocumentFile, "path"_a, "format"_a = "auto", "direction"_a = "es-en",
+           py::kw_only(), "keep_punctuation"_a = false,
+           "Translates the document in the file at `path`, as translate_document does, its format chosen by its "
+           "name with \"auto\".")
       .def_property_readonly("pair_count", &parlavo::api::Dictionary::PairCount)
       .def_property_readonly("lost_letter_lines", &parlavo::api::Dictionary::LostLetterLines,
                              "lines of a UTF-8 dictionary holding characters beyond Windows-1252, which it keeps as "

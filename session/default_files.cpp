@@ -68,6 +68,7 @@ DataChoices ChooseData(const DataAsked& asked, const std::vector<std::filesystem
   };
   if (!asked.no_classes) choices.classes = beside_phrases(asked.classes);
   if (!asked.no_forms) choices.forms = beside_phrases(asked.forms);
+  if (!asked.no_senses) choices.senses = beside_phrases(asked.senses);
   // The tagger's classes are not yet a run's by default (RunChoices::tags_in_context):
   // its table is read only where it is named.
   if (!asked.no_tagger && asked.tagger) choices.tagger = FileChoice::Named(*asked.tagger);

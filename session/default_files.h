@@ -57,10 +57,12 @@ struct DataAsked {
   bool no_forms = false;
   std::optional<std::filesystem::path> tagger = std::nullopt;
   bool no_tagger = false;
+  std::optional<std::filesystem::path> senses = std::nullopt;
+  bool no_senses = false;
 };
 
 struct DataChoices {
-  FileChoice phrases, classes, forms, tagger;
+  FileChoice phrases, classes, forms, tagger, senses;
 };
 
 // The phrase table, the word classes and the word forms every front end

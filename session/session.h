@@ -12,6 +12,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
 #include "dictionary/word_forms.h"
+#include "dictionary/word_senses.h"
 #include "session/default_files.h"
 #include "tagging/word_tagger.h"
 
@@ -29,6 +30,7 @@ class Session {
     FileChoice classes = FileChoice::None();
     FileChoice forms = FileChoice::None();
     FileChoice tagger = FileChoice::None();
+    FileChoice senses = FileChoice::None();
     std::filesystem::path cache_folder;  // empty: no image
     IndexOptions index_options;
   };
@@ -42,7 +44,7 @@ class Session {
   // Open words them (what cannot be read is none, the rest is taken).
   Status LoadDictionary(const Files& files);
   Status LoadPhrases(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms = FileChoice::None(),
-                     const FileChoice& tagger = FileChoice::None());
+                     const FileChoice& tagger = FileChoice::None(), const FileChoice& senses = FileChoice::None());
 
   // Whether the dictionary's file (as named) or the phrase table, the word
   // classes or the word forms the choices take now are no longer what was loaded.
@@ -80,6 +82,9 @@ class Session {
   // The tagger's table, for each word's class in context; none where there
   // is no such file or it cannot be read.
   const std::shared_ptr<const WordTagger>& tagger() const { return phrases_.tagger; }
+  // The word senses, for the sense the sentence needs; none where there is
+  // no such file or it cannot be read.
+  const std::shared_ptr<const WordSenses>& senses() const { return phrases_.senses; }
   const Files& files() const { return files_; }
   // The phrase file and the word classes' file taken; none where there is
   // none or it was turned off.
@@ -87,6 +92,7 @@ class Session {
   const std::optional<std::filesystem::path>& classes_file() const { return phrases_.classes_file; }
   const std::optional<std::filesystem::path>& forms_file() const { return phrases_.forms_file; }
   const std::optional<std::filesystem::path>& tagger_file() const { return phrases_.tagger_file; }
+  const std::optional<std::filesystem::path>& senses_file() const { return phrases_.senses_file; }
 
  private:
   Files files_;
@@ -108,13 +114,17 @@ class Session {
     std::shared_ptr<const WordTagger> tagger;
     std::optional<std::filesystem::path> tagger_file;
     std::optional<FileStamp> tagger_stamp;
+    std::shared_ptr<const WordSenses> senses;
+    std::optional<std::filesystem::path> senses_file;
+    std::optional<FileStamp> senses_stamp;
   };
   // Each is none where it cannot be read, and the first failure is
   // returned; the word classes are UTF-8 text.
   static std::pair<Status, Phrases> ReadPhrases(const FileChoice& phrases, const FileChoice& classes,
-                                                const FileChoice& forms, const FileChoice& tagger);
+                                                const FileChoice& forms, const FileChoice& tagger,
+                                                const FileChoice& senses);
   Status Take(const FileChoice& phrases, const FileChoice& classes, const FileChoice& forms, const FileChoice& tagger,
-              std::pair<Status, Phrases> read);
+              const FileChoice& senses, std::pair<Status, Phrases> read);
 
   Phrases phrases_;
 };

@@ -40,6 +40,7 @@ RunOptions EngineOptions(const Session& session, const RunChoices& choices) {
   if (!choices.word_by_word) {
     options.classes = session.classes();
     options.forms = session.forms();
+    options.senses = session.senses();
     if (choices.tags_in_context) options.tagger = session.tagger();
   }
   return options;

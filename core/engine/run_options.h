@@ -6,6 +6,7 @@
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_classes.h"
 #include "dictionary/word_forms.h"
+#include "dictionary/word_senses.h"
 #include "tagging/word_tagger.h"
 
 namespace parlavo {
@@ -33,6 +34,10 @@ struct RunOptions {
   // it rather than its most frequent. None (or an empty table): the word
   // classes' class.
   std::shared_ptr<const WordTagger> tagger = nullptr;
+  // With the word classes: the ambiguous words whose sense the sentence's
+  // other words decide ("key" is "llave" beside "door"). None: each word's
+  // first line.
+  std::shared_ptr<const WordSenses> senses = nullptr;
 };
 
 // How a text breaks its lines: a file's CR LF, or a text box's LF, which a

@@ -36,6 +36,7 @@ struct RunRecord {
     std::uint32_t value_begin = 0, value_length = 0;  // its translation, in the batch's values
     std::uint32_t parts_begin = 0, parts_count = 0;   // its WordRecords in the batch, where they are kept
     WordFeatures features;                            // what the word forms say of it, where a rule asked
+    bool shaped = false;                              // a sentence rule wrote its clause's verb: others leave it
   } word;
 };
 

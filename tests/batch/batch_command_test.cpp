@@ -527,6 +527,35 @@ TEST_F(BatchCommandTest, TheWordFormsGiveTheVerbItsPersonUnlessNone) {
       << err_.str();
 }
 
+// The word senses beside the word classes give a word the sense its
+// sentence needs; --no-word-senses reads none (not even a broken one beside)
+// and leaves the dictionary's first line; one named that cannot be read
+// fails the run.
+TEST_F(BatchCommandTest, TheWordSensesGiveTheSentencesSenseUnlessNone) {
+  Write(index_, "flesh:carne\r\nmeat:carne\r\nmeter:metro\r\nsubway:metro\r\na:un\r\n");
+  Write(dir_ / "word-classes", "es carne n f sg\n");
+  const std::string senses =
+      "parlavo word senses 1\nes-en carne flesh/flesh\nes-en carne meat/meats *\n"
+      "es-en metro meter/meters <un\nes-en metro subway/subways *\n";
+  Write(dir_ / "word-senses", senses);
+  const std::string text = "Carne. Metro. Un metro.\n";
+  ASSERT_EQ(Run({"--index", index_}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Meat Subway A meter\n");
+  ASSERT_EQ(Run({"--index", index_, "--no-word-senses"}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Flesh Meter A meter\n");
+
+  std::filesystem::remove(dir_ / "word-senses");
+  std::filesystem::create_directory(dir_ / "word-senses");  // not a file: read, it would fail the run
+  ASSERT_EQ(Run({"--index", index_, "--no-word-senses"}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Flesh Meter A meter\n");
+  Write(dir_ / "named-senses", senses);
+  ASSERT_EQ(Run({"--index", index_, "--word-senses", (dir_ / "named-senses").string()}, text), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Meat Subway A meter\n");
+  EXPECT_EQ(Run({"--index", index_, "--word-senses", (dir_ / "missing").string()}, text), 1);
+  EXPECT_EQ(err_.str().rfind("Cannot load the word senses: Cannot read \"" + (dir_ / "missing").string() + "\"", 0), 0u)
+      << err_.str();
+}
+
 // A phrase beyond Windows-1252 in a Windows-1252 translation: written as
 // "?", every other byte kept, and noted with the count and the first line,
 // as a file or a stream, on one thread or more.

@@ -101,8 +101,8 @@ TEST_F(SubRipTest, TheFormatIsChosenByNameOrOption) {
   // As text, the arrow's dashes join nothing and go.
   ASSERT_EQ(Run("film.srt", cue, {"--format=text"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "1\n00:00:01,000 > 00:00:02,000\nhello\n");
-  EXPECT_EQ(Run("film.srt", cue, {"--format=odt"}), 2);
-  EXPECT_NE(err_.str().find("unknown format 'odt'"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run("film.srt", cue, {"--format=pdf"}), 2);
+  EXPECT_NE(err_.str().find("unknown format 'pdf'"), std::string::npos) << err_.str();
 }
 
 // The figures count the subtitles' words, not their numbers and times.

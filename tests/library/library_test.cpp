@@ -360,3 +360,61 @@ TEST(LibraryDirection, IsNamedAsTheBatchCommandNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DocumentRow {
+  const char* name;
+  const char* format;
+  const char* file_name;  // what "auto" chooses by
+  const char* chosen;     // the format the batch command is told
+  std::string document;
+  std::size_t words;  // the text's alone
+};
+
+const DocumentRow kDocumentRows[] = {
+    {"a web page", "html", "", "html", "<p class=\"hola\">hola <b>mundo</b></p>\n<pre>hola</pre>\n", 2},
+    {"subtitles", "srt", "", "srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nhola mundo\r\n\r\n", 2},
+    {"a web page chosen by its name", "auto", "pagina.HTML", "html", "<title>canción</title><p>hola</p>", 2},
+    {"text by its name", "auto", "notes.txt", "text", "<i>hola</i> mundo\n", 3},  // as text, a tag is a word
+};
+
+class LibraryDocumentTest : public LibraryTest, public ::testing::WithParamInterface<DocumentRow> {};
+
+}  // namespace
+
+// A document from memory or from its file is what the batch command makes
+// of it, and its figures count its text alone.
+TEST_P(LibraryDocumentTest, TranslatesAsTheBatchCommandDoes) {
+  const DocumentRow& row = GetParam();
+  const Dictionary dictionary(index_, Uncached("", true));
+  const std::string expected = BatchCommand(row.document, {std::string("--format=") + row.chosen});
+  const parlavo::api::Translation translation =
+      dictionary.TranslateDocument(row.document, row.format, {}, row.file_name);
+  EXPECT_NE(translation.text, row.document);
+  EXPECT_EQ(translation.text, expected);
+  EXPECT_EQ(translation.statistics.WordCount(), row.words);
+  const std::string path = (folder_.path() / (*row.file_name ? row.file_name : "document")).string();
+  Write(path, row.document);
+  EXPECT_EQ(dictionary.TranslateDocumentFile(path, row.format).text, translation.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, LibraryDocumentTest, ::testing::ValuesIn(kDocumentRows), parlavo::test::ByName());
+
+TEST_F(LibraryTest, ADocumentThatCannotBeTranslatedThrowsWithTheReason) {
+  const Dictionary dictionary(index_, Uncached("", true));
+  const auto thrown = [](const auto& call) {
+    try {
+      call();
+    } catch (const parlavo::api::Error& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing thrown");
+  };
+  EXPECT_EQ(thrown([&] { dictionary.TranslateDocument("hola", "odf"); }), "unknown document format 'odf'");
+  const std::string under_a_file = index_ + "/page.html";
+  EXPECT_EQ(thrown([&] { dictionary.TranslateDocumentFile(under_a_file); }), under_a_file + ": cannot be read");
+  const std::string huge(std::size_t{32} << 20 | 1, 'a');
+  EXPECT_EQ(thrown([&] { dictionary.TranslateDocument(huge, "html"); }),
+            "the document is larger than 32 MiB: it is not translated");
+}

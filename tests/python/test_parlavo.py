@@ -154,6 +154,24 @@ class DictionaryTest(unittest.TestCase):
             self.assertEqual(translation.statistics.unwritable_characters, 0)
             self.assertEqual(translation.statistics.first_unwritable_line, 0)
 
+    def test_translates_a_document_in_its_own_kind(self):
+        page = "<p title=\"hola\">hola <b>mundo</b></p><pre>hola</pre>".encode("cp1252")
+        translation = self.dictionary.translate_document(page, "html")
+        self.assertEqual(translation.data, b"<p title=\"hola\">hello <b>world</b></p><pre>hola</pre>")
+        self.assertEqual(translation.statistics.word_count, 2)
+        subtitles = "1\r\n00:00:01,000 --> 00:00:02,000\r\ncanci\xf3n\r\n\r\n".encode("cp1252")
+        self.assertEqual(self.dictionary.translate_document(subtitles, name="film.SRT").data,
+                         b"1\r\n00:00:01,000 --> 00:00:02,000\r\nsong\r\n\r\n")
+        path = os.path.join(self.folder.name, "page.html")
+        with open(path, "wb") as f:
+            f.write(b"<h1>hello world</h1>")
+        self.assertEqual(self.dictionary.translate_document_file(path, direction="en-es").data,
+                         b"<h1>hola mundo</h1>")
+        with self.assertRaisesRegex(parlavo.Error, "unknown document format 'odf'"):
+            self.dictionary.translate_document(page, "odf")
+        with self.assertRaisesRegex(parlavo.Error, "cannot be read"):
+            self.dictionary.translate_document_file(os.path.join(self.index, "page.html"))
+
     def test_takes_text_not_bytes(self):
         with self.assertRaises(TypeError):
             self.dictionary.translate(b"hola")

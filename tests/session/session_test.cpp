@@ -106,6 +106,31 @@ TEST_F(SessionTest, LoadsTheWordFormsBesideTheWordClasses) {
   EXPECT_EQ(damaged.forms(), nullptr);
 }
 
+// The word senses load as the word forms do: beside the dictionary or the
+// phrases named, or named, or none; a run takes them unless it is word by
+// word; a damaged file is named with the line at fault, a changed one seen.
+TEST_F(SessionTest, LoadsTheWordSensesBesideTheWordClasses) {
+  WriteFile(folder_ / "word-senses", "parlavo word senses 1\nes-en casa house/houses *\n");
+  files_.phrases = FileChoice::BesideFirstOf({index_});
+  files_.senses = ChooseData({}, {folder_.path()}).senses;
+  Session session;
+  ASSERT_TRUE(session.Open(files_).ok());
+  ASSERT_NE(session.senses(), nullptr);
+  EXPECT_EQ(session.senses_file(), folder_ / "word-senses");
+  EXPECT_EQ(session.senses()->WordCount(), 1u);
+  EXPECT_EQ(EngineOptions(session, {}).senses, session.senses());
+  EXPECT_EQ(EngineOptions(session, {.word_by_word = true}).senses, nullptr);
+  EXPECT_FALSE(ChooseData({.no_senses = true}, {folder_.path()}).senses.File(WordSenses::kFileName));
+
+  WriteFile(folder_ / "word-senses", "parlavo word senses 1\nes-en casa\n");
+  EXPECT_TRUE(session.PhrasesChanged());
+  Session damaged;
+  const Status open = damaged.Open(files_);
+  EXPECT_EQ(open.message(), "Cannot load the word senses: \"" + (folder_ / "word-senses").string() +
+                                "\" cannot be used: line 2 is not a line of word senses.");
+  EXPECT_EQ(damaged.senses(), nullptr);
+}
+
 // The tagger's table loads as the word forms do; a run takes it where it is
 // asked for, unless it is word by word; a damaged file is named.
 TEST_F(SessionTest, LoadsTheTaggerWhereItIsNamed) {

@@ -138,6 +138,8 @@ class WordsAndTranslationsTest(unittest.TestCase):
             ("dámelo", "Give it to me", True, "give it to me"),
             ("Madrid", "Madrid", True, "Madrid"),
             ("the", "El", False, "el"),
+            ("tele", "TV", False, "TV"),
+            ("usb", "USB-C", False, "USB-C"),
             ("fool", "*fool", False, None),
             ("will", "", False, None),
             ("go", "#ir", False, None),

@@ -56,6 +56,42 @@ class KeptLinesTest(unittest.TestCase):
         self.assertEqual(p.kept_lines(list(effects), effects), [("x", "y"), ("one", "uno")])
 
 
+class EverydayLinesTest(unittest.TestCase):
+    def test_a_written_line_may_keep_the_figures_one_of_the_pairs_must_raise_one(self):
+        written = [("good night", "buenas noches"), ("a lot", "mucho"), ("at home", "en casa")]
+        found = [("waiting for", "esperando a"), ("fed up", "harto"), ("are ready", "está a punto")]
+        # (changed, raised one and lowered none, lowered none) in each place a line was judged
+        effects = {("good night", "buenas noches"): [(True, True, True), (False, False, True)],
+                   ("a lot", "mucho"): [(False, False, True)],
+                   ("at home", "en casa"): [(True, True, True), (True, False, False)],
+                   ("waiting for", "esperando a"): [(True, True, True)],
+                   ("fed up", "harto"): [(True, False, True)],
+                   ("are ready", "está a punto"): []}
+        self.assertEqual(p.kept_everyday_lines(written, found, effects),
+                         [("good night", "buenas noches"), ("a lot", "mucho"), ("waiting for", "esperando a")])
+
+    def test_the_first_line_of_a_phrase_answers_in_each_direction(self):
+        lines = [("of course", "por supuesto"), ("of course", "claro que sí"), ("Good night", "buenas noches"),
+                 ("thanks", "gracias"), ("good night", "Buenas noches")]
+        holders = p.first_holders(lines)
+        self.assertEqual(holders[("en-es", "of course")], ("of course", "por supuesto"))
+        self.assertEqual(holders[("es-en", "claro que si")], ("of course", "claro que sí"))
+        self.assertEqual(holders[("es-en", "buenas noches")], ("Good night", "buenas noches"))
+        self.assertNotIn(("en-es", "thanks"), holders)  # a line serves only where its source is a phrase
+
+    def test_the_written_file_holds_lines_and_the_pairs_refused(self):
+        import tempfile
+        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix="-phrases", delete=False) as f:
+            f.write("# a note without the mark\ngood night:buenas noches\n-are ready:está a punto\n"
+                    "I am sorry : lo siento\n")
+        try:
+            written, refused = p.read_everyday(f.name)
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(written, [("good night", "buenas noches"), ("I am sorry", "lo siento")])
+        self.assertEqual(refused, [("are ready", "está a punto")])
+
+
 class ImprovesTest(unittest.TestCase):
     def test_one_measure_up_none_down(self):
         import evaluate as e

@@ -60,8 +60,10 @@ struct FakePlatform {
   FakeMessageBoxes messages;
   FakeFileDialogs files;
   double now = 1000;
-  double run_rate = 0;     // characters a second: 0, the engine's
-  std::vector<int> ended;  // the exit code of each request to end the program
+  double run_rate = 0;          // characters a second: 0, the engine's
+  std::vector<int> ended;       // the exit code of each request to end the program
+  std::vector<QString> opened;  // each file the desktop was asked to open
+  bool opens = true;            // whether the desktop has a program for it
   FileSeams seams;
   Platform platform() {
     Platform p;
@@ -69,6 +71,10 @@ struct FakePlatform {
     p.files = &files;
     p.clock = [this] { return now; };
     p.end_program = [this](int code) { ended.push_back(code); };
+    p.open_file = [this](const QString& path) {
+      opened.push_back(path);
+      return opens;
+    };
     p.seams = &seams;
     p.run_rate = run_rate;
     return p;

@@ -134,7 +134,9 @@ def tidy_translation(source, translation, drop_subject):
     and (for Spanish verbs) no subject pronoun the translator supplied."""
     if not translation or any(mark in translation for mark in "*#@"):
         return None
-    if source[:1].islower() and translation[:1].isupper() and translation.split()[0] != "I":
+    # An acronym or a name written in capitals keeps them: "tele" is "TV", never "tV".
+    if (source[:1].islower() and translation[:1].isupper() and translation.split()[0] != "I"
+            and not translation[1:2].isupper()):
         translation = translation[0].lower() + translation[1:]
     words = translation.split()
     if drop_subject and len(words) > 1 and words[0].lower() in SUBJECT_PRONOUNS:

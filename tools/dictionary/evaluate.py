@@ -118,7 +118,7 @@ def run_parlavo(lines, direction, args, phrases=None, options=()):
         if phrases:
             # The word classes are read beside the phrase table.
             shutil.copy(phrases, os.path.join(folder, "phrases"))
-            for name in ("word_classes", "word_tagger", "word_forms"):
+            for name in ("word_classes", "word_tagger", "word_forms", "word_senses"):
                 table = getattr(args, name, "")
                 if table and os.path.exists(table):
                     shutil.copy(table, os.path.join(folder, name.replace("_", "-")))
@@ -260,6 +260,8 @@ def add_translation_options(parser):
                         help="the tagger's table read beside the phrases, empty for none")
     parser.add_argument("--word-forms", default="build/default-word-forms",
                         help="the word forms read beside the phrases, empty for none")
+    parser.add_argument("--word-senses", default="build/default-word-senses",
+                        help="the word senses read beside the phrases, empty for none")
 
 
 def main():

@@ -9,7 +9,7 @@ DictionarySession::Loaded DictionarySession::Load(const std::filesystem::path& c
   files.cache_folder = cache_folder;
   loaded.status = loaded.session.LoadDictionary(files);
   const DataChoices data = ChooseData({}, {{}, installed_data});
-  loaded.phrases = loaded.session.LoadPhrases(data.phrases, data.classes, data.forms, data.tagger);
+  loaded.phrases = loaded.session.LoadPhrases(data.phrases, data.classes, data.forms, data.tagger, data.senses);
   return loaded;
 }
 

@@ -42,6 +42,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
   ui_.translationBox->viewport()->installEventFilter(this);
   translation_ = new TranslationController(this, platform_, ui_, dictionary_session_);
   documents_ = new DocumentController(this, platform_, ui_, actions_, *translation_);
+  document_translation_ = new DocumentTranslation(this, platform_, ui_, dictionary_session_);
   dictionary_editor_ = new DictionaryEditor(
       platform_, [this](const QString& pending) { return SaveUpdate(pending); }, this);
   ConnectCommands();
@@ -105,6 +106,9 @@ void MainWindow::ConnectCommands() {
   connect(ui_.translateButton, &QPushButton::clicked, this, &MainWindow::Translate);
   connect(ui_.clearButton, &QPushButton::clicked, this, &MainWindow::Clear);
   connect(a.stop, &QAction::triggered, translation_, &TranslationController::Stop);
+  connect(a.stop, &QAction::triggered, document_translation_, &DocumentTranslation::Stop);
+  connect(a.translateDocument, &QAction::triggered, this, &MainWindow::TranslateDocument);
+  connect(document_translation_, &DocumentTranslation::runningChanged, this, &MainWindow::ShowRunning);
   connect(translation_, &TranslationController::runningChanged, this, &MainWindow::ShowRunning);
   connect(translation_, &TranslationController::putBack, documents_, &DocumentController::SetTranslationChanged);
   connect(translation_, &TranslationController::putBack, this, &MainWindow::translationFinished);
@@ -169,6 +173,7 @@ void MainWindow::SetBusy(bool busy) { setCursor(busy ? Qt::WaitCursor : Qt::Arro
 void MainWindow::ExitCommand() {
   if (!ConfirmLeaving()) return;
   translation_->Abandon();
+  document_translation_->Abandon();
   emit exitRequested();
 }
 
@@ -176,6 +181,7 @@ void MainWindow::ExitCommand() {
 // before it, which must not change while the question is up.
 bool MainWindow::ConfirmLeaving() {
   translation_->Abandon();
+  document_translation_->Abandon();
   const bool texts = documents_->HasUnsavedText();
   const bool pairs = dictionary_editor_->HasPendingPairs();
   if (!texts && !pairs) return true;
@@ -201,6 +207,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   translation_->Abandon();
+  document_translation_->Abandon();
   dictionary_editor_->CloseWindow();  // pending pairs were written or discarded just now
   emit unloading();
   QMainWindow::closeEvent(event);

@@ -13,6 +13,7 @@
 #include "session/translation_facts.h"
 #include "ui/main_window/dictionary_session.h"
 #include "ui/main_window/document_controller.h"
+#include "ui/main_window/document_translation.h"
 #include "ui/main_window/main_window_actions.h"
 #include "ui/main_window/main_window_controls.h"
 #include "ui/main_window/main_window_layout.h"
@@ -46,6 +47,10 @@ class MainWindow : public QMainWindow {
   // result is shown when it completes, and translationFinished follows.
   void Translate();
   bool translating() const { return translation_->running(); }
+  // File > Translate Document: asks for the document and where its
+  // translation goes, then translates it on a thread of the pool.
+  void TranslateDocument();
+  bool translatingDocument() const { return document_translation_->running(); }
   // Esc: the run stops and the translation shown before it comes back.
   void StopTranslation() { translation_->Stop(); }
   // Empties both boxes and the figures; the window then holds no document.
@@ -176,6 +181,7 @@ class MainWindow : public QMainWindow {
   MainWindowControls ui_;
   TranslationController* translation_ = nullptr;
   DocumentController* documents_ = nullptr;
+  DocumentTranslation* document_translation_ = nullptr;
   DictionaryEditor* dictionary_editor_ = nullptr;
   DictionaryWindow* dictionary_window_ = nullptr;  // made at its first opening
 };

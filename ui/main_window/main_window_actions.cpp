@@ -31,6 +31,7 @@ void MainWindowActions::Create(QObject* owner) {
   save = NewAction(owner, "save", tr("&Save"), QKeySequence::Save, "save");
   saveAs = NewAction(owner, "saveAs", tr("Save &As..."), QKeySequence::SaveAs);
   if (saveAs->shortcuts().isEmpty()) saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  translateDocument = NewAction(owner, "translateDocument", tr("Translate &Document..."), QKeySequence::UnknownKey);
   exit = NewAction(owner, "exit", tr("E&xit"), QKeySequence::Quit);
   // Some platform themes give Quit no key at all.
   if (!exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
@@ -87,14 +88,15 @@ void MainWindowActions::AddMenus(QMenuBar* bar) {
   recentFiles = new QMenu(tr("Open &Recent"), bar);
   recentFiles->setObjectName(QStringLiteral("recentFiles"));
   const std::pair<const char*, QString> menus[] = {{"File", tr("&File")}, {"edit", tr("&Edit")}, {"help", tr("&Help")}};
-  const QList<QAction*> items[] = {{newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, exit},
-                                   {undo,        redo,        cut,         copy,
-                                    paste,       selectAll,   nullptr,     copyTranslation,
-                                    swap,        otherSenses, dictionary,  improveDictionary,
-                                    nullptr,     largerText,  smallerText, designedText,
-                                    markGuesses, nullptr,     asYouType,   keepPunctuation,
-                                    usePhrases,  wordByWord},
-                                   {help, about}};
+  const QList<QAction*> items[] = {
+      {newDocument, open, recentFiles->menuAction(), save, saveAs, nullptr, translateDocument, nullptr, exit},
+      {undo,        redo,        cut,         copy,
+       paste,       selectAll,   nullptr,     copyTranslation,
+       swap,        otherSenses, dictionary,  improveDictionary,
+       nullptr,     largerText,  smallerText, designedText,
+       markGuesses, nullptr,     asYouType,   keepPunctuation,
+       usePhrases,  wordByWord},
+      {help, about}};
   for (std::size_t i = 0; i < std::size(menus); ++i) {
     QMenu* menu = bar->addMenu(menus[i].second);
     menu->setObjectName(QString::fromUtf8(menus[i].first));

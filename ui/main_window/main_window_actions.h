@@ -27,6 +27,7 @@ struct MainWindowActions {
   QAction* open = nullptr;
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
+  QAction* translateDocument = nullptr;  // a document translated in its own kind, into a file
   QAction* exit = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;

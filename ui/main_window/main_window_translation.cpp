@@ -30,6 +30,8 @@ Direction MainWindow::CurrentDirection() const {
   return ui_.spanishToEnglish->isChecked() ? Direction::SpanishToEnglish : Direction::EnglishToSpanish;
 }
 
+void MainWindow::TranslateDocument() { document_translation_->Start(CurrentChoices()); }
+
 RunChoices MainWindow::CurrentChoices() const {
   return {CurrentDirection(), actions_.keepPunctuation->isChecked(), actions_.usePhrases->isChecked(), 0,
           actions_.wordByWord->isChecked()};
@@ -39,7 +41,8 @@ void MainWindow::ShowRunning(bool running) {
   for (QWidget* control : {static_cast<QWidget*>(ui_.translateButton), static_cast<QWidget*>(ui_.clearButton),
                            static_cast<QWidget*>(ui_.spanishToEnglish), static_cast<QWidget*>(ui_.englishToSpanish)})
     control->setEnabled(!running);
-  for (QAction* action : {actions_.newDocument, actions_.open, actions_.translate, actions_.swap})
+  for (QAction* action :
+       {actions_.newDocument, actions_.open, actions_.translate, actions_.swap, actions_.translateDocument})
     action->setEnabled(!running);
   actions_.recentFiles->setEnabled(!running && documents_->HasRecentFiles());
   actions_.stop->setEnabled(running);

@@ -1,7 +1,9 @@
 #include "ui/platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QSettings>
+#include <QUrl>
 #include <chrono>
 #include <optional>
 
@@ -21,6 +23,7 @@ Platform SystemPlatform() {
   };
   // Leaves every event loop; the windows are then destroyed without closing.
   platform.end_program = [](int exit_code) { QCoreApplication::exit(exit_code); };
+  platform.open_file = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
   const auto variable = [](const char* name) {
     return qEnvironmentVariableIsSet(name) ? std::optional<std::string>(qEnvironmentVariable(name).toStdString())
                                            : std::nullopt;

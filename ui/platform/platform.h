@@ -17,6 +17,8 @@ struct Platform {
   std::function<double()> clock;  // monotonic seconds
   // Ends the program at once: no window runs a closing step, nothing is saved.
   std::function<void(int exit_code)> end_program;
+  // Opens a file in the desktop's program for its kind: false when none could.
+  std::function<bool(const QString& path)> open_file;
   // Where images of large dictionaries are kept between starts; empty: nowhere.
   std::filesystem::path dictionary_cache;
   // Where the window's choices (kept punctuation) are remembered between

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>parlavo::DocumentTranslation</name>
+    <message numerus="yes">
+        <source>Translating the document: %n part(s) done...</source>
+        <translation>
+            <numerusform>Translating the document: %n part done...</numerusform>
+            <numerusform>Translating the document: %n parts done...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>parlavo::TranslationController</name>
     <message numerus="yes">
         <source>Found only by a guess (a shortened word or a common beginning), and counted as found: %1 of %n words.</source>

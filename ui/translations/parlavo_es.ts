@@ -292,6 +292,62 @@ Open it as text all the same?</source>
     </message>
 </context>
 <context>
+    <name>parlavo::DocumentTranslation</name>
+    <message>
+        <source>Translate Document</source>
+        <translation>Traducir documento</translation>
+    </message>
+    <message numerus="yes">
+        <source>Translating the document: %n part(s) done...</source>
+        <translation>
+            <numerusform>Traduciendo el documento: %n parte hecha...</numerusform>
+            <numerusform>Traduciendo el documento: %n partes hechas...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Documents (*.odt *.docx *.html *.htm *.xhtml *.xht *.md *.markdown *.srt *.txt)|*.odt;*.docx;*.html;*.htm;*.xhtml;*.xht;*.md;*.markdown;*.srt;*.txt|All files (*)|*</source>
+        <translation>Documentos (*.odt *.docx *.html *.htm *.xhtml *.xht *.md *.markdown *.srt *.txt)|*.odt;*.docx;*.html;*.htm;*.xhtml;*.xht;*.md;*.markdown;*.srt;*.txt|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Documents of the same kind (*.%1)|*.%1|All files (*)|*</source>
+        <translation>Documentos del mismo tipo (*.%1)|*.%1|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>The translation cannot replace the document it translates.</source>
+        <translation>La traducción no puede reemplazar el documento que traduce.</translation>
+    </message>
+    <message>
+        <source>Translating the document...</source>
+        <translation>Traduciendo el documento...</translation>
+    </message>
+    <message>
+        <source>The document was not translated: nothing was saved.</source>
+        <translation>No se ha traducido el documento: no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The translation was saved as “%1”.</source>
+        <translation>La traducción se ha guardado como «%1».</translation>
+    </message>
+    <message>
+        <source>The translation was saved as “%1”.<byte value="xd"/>
+Open it now?</source>
+        <translation>La traducción se ha guardado como «%1».<byte value="xd"/>
+¿Quiere abrirla ahora?</translation>
+    </message>
+    <message>
+        <source>No program could open “%1”.</source>
+        <translation>Ningún programa ha podido abrir «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read “%1”: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than 32 MB: it is not translated.</source>
+        <translation>«%1» ocupa más de 32 MB: no se traduce.</translation>
+    </message>
+</context>
+<context>
     <name>parlavo::HelpWindow</name>
     <message>
         <source>General Usage:</source>
@@ -709,6 +765,10 @@ Add them before leaving?</source>
     <message>
         <source>Word &amp;by Word Only</source>
         <translation>Solo pala&amp;bra por palabra</translation>
+    </message>
+    <message>
+        <source>Translate &amp;Document...</source>
+        <translation>&amp;Traducir documento...</translation>
     </message>
 </context>
 <context>

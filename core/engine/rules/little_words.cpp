@@ -21,6 +21,37 @@ bool IsModal(std::uint64_t code) {
   return std::find(std::begin(kModals), std::end(kModals), code) != std::end(kModals);
 }
 
+// A subject and "will" or "would" in one word ("I'll", "they'd"): the
+// subject goes and gives its person, the verb after it takes the tense.
+LittleWord ContractedWill(std::u32string_view typed) {
+  const std::size_t apostrophe = typed.find(U'\'');
+  if (apostrophe == std::u32string_view::npos) return {};
+  const Subject subject = SubjectOf(typed.substr(0, apostrophe));
+  const std::uint64_t ending = FoldedCode(typed.substr(apostrophe));
+  if (!subject.applies() || (ending != Code(U"'ll") && ending != Code(U"'d"))) return {};
+  return {true, U"", ending == Code(U"'ll") ? Tense::Future : Tense::Conditional, false, subject};
+}
+
+// A verb and its "not" in one word, after which a subject pronoun goes: "she
+// isn't" is "no es".
+bool IsNegatedVerb(std::uint64_t code) {
+  switch (code) {
+    case Code(U"can't"):
+    case Code(U"couldn't"):
+    case Code(U"isn't"):
+    case Code(U"aren't"):
+    case Code(U"wasn't"):
+    case Code(U"weren't"):
+    case Code(U"haven't"):
+    case Code(U"hasn't"):
+    case Code(U"hadn't"):
+    case Code(U"mustn't"):
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAhead& next,
@@ -47,10 +78,14 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
     rule = {true, U"", Tense::Future};
   else if (code == Code(U"would"))
     rule = {true, U"", Tense::Conditional};
-  else if (const Subject subject = SubjectOf(typed); subject.applies()) {  // "it shows" is "muestra"
+  else if (const LittleWord contracted = ContractedWill(typed); contracted.applies) {  // "I'll show" is "mostraré"
+    rule = contracted;
+    const bool would = contracted.tense == Tense::Conditional;  // "I'd" may be "I had": only before a verb
+    if (next_kind == WordClasses::Kind::Noun && !would) return rule;
+  } else if (const Subject subject = SubjectOf(typed); subject.applies()) {  // "it shows" is "muestra"
     rule = {true, U"", Tense::None, false, subject};
     const std::uint64_t next_code = FoldedCode(following);
-    if ((next_code != Code(U"not") && BetweenSubjectAndVerb(next_code)) || next_code == Code(U"can't")) return rule;
+    if ((next_code != Code(U"not") && BetweenSubjectAndVerb(next_code)) || IsNegatedVerb(next_code)) return rule;
     // After a pronoun that is only ever a subject, a word the classes call a
     // noun is a verb: "she works", "they play".
     // So is what follows one of a few adverbs: "we always eat".

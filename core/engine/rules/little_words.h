@@ -27,7 +27,8 @@ namespace parlavo {
 // a verb goes ("it shows" is "muestra"; subjects.h gives the verb its
 // person). Never across a line end or a mark.
 // "will" and "would" before a verb go too, and the verb's Spanish
-// translation then takes their tense ("will show" is "mostrará"). After
+// translation then takes their tense ("will show" is "mostrará"), as a
+// subject and its "'ll" or "'d" do ("I'll show" is "mostraré"). After
 // them, after "to" and after can, could, must, should, may, might and
 // cannot, the verb is an infinitive: where the dictionary gives it as
 // something else, it takes the infinitive the word classes give the
@@ -44,7 +45,8 @@ LittleWord LittleWordOf(Direction direction, const WordAhead& word, const WordAh
 // Every little word is short and begins with one of a few letters: a run
 // asks no more of most words.
 inline bool MayBeLittleWord(Direction direction, std::u32string_view typed) {
-  if (typed.size() > 6 || typed.empty()) return false;
+  // Of seven letters, only "they'll".
+  if (typed.empty() || typed.size() > 7 || (typed.size() == 7 && typed[4] != U'\'')) return false;
   const char32_t first = typed.front() < 128 ? typed.front() | 0x20 : FoldCase(typed.front());
   if (direction == Direction::SpanishToEnglish) return typed.size() <= 4 && (first == U's' || first == U'p');
   return first == U'd' || first == U't' || first == U'w' || first == U'i' || first == U'y' || first == U'c' ||

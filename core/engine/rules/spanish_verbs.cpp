@@ -56,6 +56,21 @@ std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code) {
   }
 }
 
+std::optional<VerbTense> DoTense(std::uint64_t code) {
+  switch (code) {
+    case Code(U"do"):
+    case Code(U"does"):
+    case Code(U"don't"):
+    case Code(U"doesn't"):
+      return VerbTense::Present;
+    case Code(U"did"):
+    case Code(U"didn't"):
+      return VerbTense::Preterite;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool IsAdverbBeforeVerb(std::uint64_t code) {
   switch (code) {
     case Code(U"always"):
@@ -80,7 +95,10 @@ bool IsAdverbBeforeVerb(std::uint64_t code) {
 
 bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
   if (typed.empty() || !IsCapitalLetter(typed.front())) return false;
-  if (FoldedCode(typed) != Code(U"i")) return true;
+  // "I'll", "I'm": the "I" with its verb.
+  const bool i =
+      FoldedCode(typed) == Code(U"i") || (typed.size() > 2 && (typed[0] | 0x20) == U'i' && typed[1] == U'\'');
+  if (!i) return true;
   // The pronoun's record is the last; the one before it tells whether a sentence starts.
   if (batch.records.size() < 2) return true;
   const RunRecord& before = batch.records[batch.records.size() - 2];
@@ -91,12 +109,33 @@ bool PronounGivesCapital(std::u32string_view typed, const RecordBatch& batch) {
 
 Subject NounSubjectBefore(const WordClasses& classes, const RecordBatch& batch, std::size_t first) {
   if (first == 0 || first > batch.records.size()) return {};
-  const RunRecord& before = batch.records[first - 1];
+  // Past a "do", "does" or "did" and a "not" ("the heating doesn't work"):
+  // they give the tense and the number, and the verb is its bare form.
+  VerbTense tense = VerbTense::None;
+  Number number = Number::None;
+  bool auxiliary = false;
+  std::size_t at = first - 1;
+  for (int passed = 0; passed < 2 && at > 0; ++passed) {
+    const std::uint64_t code = FoldedCode(batch.records[at].word.typed);
+    const bool not_word = code == Code(U"not");
+    const std::optional<VerbTense> given = not_word ? std::optional<VerbTense>() : DoTense(code);
+    if ((!not_word && !given) || batch.records[at].line_end || !batch.records[at].after.empty()) break;
+    if (given) {
+      tense = *given;
+      auxiliary = true;
+      if (code == Code(U"does") || code == Code(U"doesn't")) number = Number::Singular;
+      if (code == Code(U"do") || code == Code(U"don't")) number = Number::Plural;
+    }
+    --at;
+  }
+  if (!auxiliary) at = first - 1;
+  const RunRecord& before = batch.records[at];
   if (before.line_end || !before.after.empty()) return {};
   const std::u32string_view value = batch.Value(before);
   const auto noun = classes.SpanishNoun(value);
   if (!noun) return {};
-  return {Person::Third, noun->plural ? Number::Plural : Number::Singular, VerbTense::None, true};
+  if (number == Number::None) number = noun->plural ? Number::Plural : Number::Singular;
+  return {Person::Third, number, tense, !auxiliary};
 }
 
 namespace {
@@ -246,6 +285,14 @@ void ApplyProgressive(const WordForms& forms, const WordClasses& classes, std::u
     case Code(U"are"):
     case Code(U"was"):
     case Code(U"were"):
+    case Code(U"i'm"):  // the be with its subject or its "not"
+    case Code(U"you're"):
+    case Code(U"we're"):
+    case Code(U"they're"):
+    case Code(U"isn't"):
+    case Code(U"aren't"):
+    case Code(U"wasn't"):
+    case Code(U"weren't"):
       break;
     default:
       return;
@@ -278,8 +325,13 @@ void ApplyProgressive(const WordForms& forms, const WordClasses& classes, std::u
   if (!gerund) return;
   // The be: a form of ser becomes estar's of the same features.
   const std::u32string_view be_value = batch.Value(be);
-  const std::size_t be_end = WordEnd(be_value, 0);
-  forms.Analyses(Language::Spanish, be_value.substr(0, be_end), readings);
+  // Past a "no" ("isn't": "no es").
+  const std::size_t be_begin =
+      FoldedCode(be_value.substr(0, WordEnd(be_value, 0))) == Code(U"no") && be_value.size() > 3 && be_value[2] == U' '
+          ? 3
+          : 0;
+  const std::size_t be_end = WordEnd(be_value, be_begin);
+  forms.Analyses(Language::Spanish, be_value.substr(be_begin, be_end - be_begin), readings);
   std::optional<std::u32string_view> estar;
   for (const WordForms::Analysis& reading : readings)
     if (reading.lemma == U"ser" && reading.features.category == WordCategory::Verb) {
@@ -288,7 +340,7 @@ void ApplyProgressive(const WordForms& forms, const WordClasses& classes, std::u
     }
   if (!estar) return;
   const std::u32string written = InCaseOf(*gerund, value.substr(0, end));
-  batch.ReplaceInValue(be, 0, be_end, InCaseOf(*estar, be_value.substr(0, be_end)));
+  batch.ReplaceInValue(be, be_begin, be_end, InCaseOf(*estar, be_value.substr(be_begin, be_end - be_begin)));
   batch.ReplaceInValue(record, 0, end, written);
 }
 

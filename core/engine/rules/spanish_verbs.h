@@ -38,6 +38,9 @@ Subject SubjectOf(std::u32string_view typed);
 // for a word that gives none ("will", "not"), and nullopt for a word that
 // is none of them. `code` is the word's FoldedCode.
 std::optional<VerbTense> BetweenSubjectAndVerb(std::uint64_t code);
+// The tense a "do", "does", "did" or their negations give the bare verb
+// after them; nullopt for another word. `code` is the word's FoldedCode.
+std::optional<VerbTense> DoTense(std::uint64_t code);
 // Whether a word may stand between a subject and its verb without being
 // either ("we always eat"): a few adverbs of how often and how far.
 bool IsAdverbBeforeVerb(std::uint64_t code);
@@ -59,7 +62,8 @@ Subject ApplySubject(const WordForms& forms, const WordClasses& classes, const S
 // A noun before a verb is its subject, of the third person and the noun's
 // number ("the children play" is "los niños juegan"): the subject of the
 // record before `first` where its translation is a noun the classes know;
-// none where there is none.
+// none where there is none. Past a "do", "does" or "did" and a "not", whose
+// tense and number it takes ("the heating doesn't work": "no funciona").
 Subject NounSubjectBefore(const WordClasses& classes, const RecordBatch& batch, std::size_t first);
 
 // "be" and a verb's -ing form, into Spanish: estar and the gerund ("we are

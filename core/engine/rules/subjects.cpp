@@ -26,6 +26,18 @@ Opening OpeningAfterWord(std::u32string_view core, Opening before) {
     case Code(U"nunca"):
     case Code(U"entonces"):
     case Code(U"ya"):
+    // The clitics before a verb: the verb opens the clause still ("Te lo diré" is "I will tell you it").
+    case Code(U"me"):
+    case Code(U"te"):
+    case Code(U"se"):
+    case Code(U"nos"):
+    case Code(U"os"):
+    case Code(U"lo"):
+    case Code(U"la"):
+    case Code(U"le"):
+    case Code(U"los"):
+    case Code(U"las"):
+    case Code(U"les"):
       return before;
     case Code(U"y"):
     case Code(U"e"):
@@ -57,14 +69,6 @@ bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind, Opening op
 
 namespace {
 
-// The English form a Spanish reading asks for: its tense, person and number.
-struct Asked {
-  VerbTense tense = VerbTense::None;  // Present, Past, Future (will), Conditional (would), Participle, Gerund
-  Person person = Person::None;
-  Number number = Number::None;
-  bool operator==(const Asked&) const = default;
-};
-
 std::optional<Asked> AskedOf(const WordFeatures& spanish) {
   if (spanish.category != WordCategory::Verb) return std::nullopt;
   Asked asked{VerbTense::None, spanish.person, spanish.number};
@@ -92,20 +96,24 @@ bool IsFormOf(const WordForms& forms, std::u32string_view typed, std::u32string_
   });
 }
 
-// What the Spanish word asks of its English verb: one reading, or readings
-// that all ask the same; a participle or gerund only after its auxiliary.
+}  // namespace
+
 std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typed, const RecordBatch& batch,
-                                 std::vector<WordForms::Analysis>& analyses) {
+                                 std::size_t at, std::vector<WordForms::Analysis>& analyses, bool noun_may_be_verb) {
   forms.Analyses(Language::Spanish, typed, analyses);
   std::optional<Asked> asked;
   bool participle = false, gerund = false, finite = false;
   for (const WordForms::Analysis& analysis : analyses) {
     if (analysis.features.category != WordCategory::Verb) {
-      if (analysis.features.category == WordCategory::Noun) return std::nullopt;
+      if (analysis.features.category == WordCategory::Noun && !noun_may_be_verb) return std::nullopt;
       continue;
     }
-    // A command ("ejecuta") has no subject and keeps its form.
-    if (analysis.features.tense == VerbTense::Imperative) return std::nullopt;
+    // A command ("ejecuta") has no subject and keeps its form; where the
+    // sentence says the word is its verb, the command is the other reading.
+    if (analysis.features.tense == VerbTense::Imperative) {
+      if (noun_may_be_verb) continue;
+      return std::nullopt;
+    }
     participle |= analysis.features.tense == VerbTense::Participle;
     gerund |= analysis.features.tense == VerbTense::Gerund;
     const std::optional<Asked> reading = AskedOf(analysis.features);
@@ -126,15 +134,17 @@ std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typ
   if (finite) return asked;
   if (!participle && !gerund) return std::nullopt;
   // The auxiliary is the record before, with nothing between them.
-  if (batch.records.size() < 2) return std::nullopt;
-  const RunRecord& before = batch.records[batch.records.size() - 2];
-  const RunRecord& verb = batch.records.back();
+  if (at == 0) return std::nullopt;
+  const RunRecord& before = batch.records[at - 1];
+  const RunRecord& verb = batch.records[at];
   if (before.line_end || !before.after.empty() || before.separator != Separator::Space || !verb.before.empty())
     return std::nullopt;
   if (participle && IsFormOf(forms, before.word.typed, U"haber", analyses)) return Asked{VerbTense::Participle};
   if (gerund && IsFormOf(forms, before.word.typed, U"estar", analyses)) return Asked{VerbTense::Gerund};
   return std::nullopt;
 }
+
+namespace {
 
 // The verb readings of an English form of `lemma`, in a stable order.
 std::vector<WordFeatures> VerbReadings(const std::vector<WordForms::Analysis>& analyses, std::u32string_view lemma) {
@@ -165,6 +175,8 @@ bool IsModal(std::u32string_view english) {
   }
 }
 
+}  // namespace
+
 std::u32string_view SubjectOf(const Asked& asked) {
   const bool plural = asked.number == Number::Plural;
   switch (asked.person) {
@@ -177,14 +189,17 @@ std::u32string_view SubjectOf(const Asked& asked) {
   }
 }
 
-}  // namespace
-
 void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view typed, RecordBatch& batch,
                  std::vector<WordForms::Analysis>& analyses) {
-  if (typed.empty() || batch.records.empty()) return;
-  const std::optional<Asked> asked = AskedOfWord(forms, typed, batch, analyses);
+  if (!batch.records.empty()) ApplyPersonAt(forms, opening, typed, batch, batch.records.size() - 1, analyses);
+}
+
+void ApplyPersonAt(const WordForms& forms, Opening opening, std::u32string_view typed, RecordBatch& batch,
+                   std::size_t at, std::vector<WordForms::Analysis>& analyses, bool noun_may_be_verb) {
+  if (typed.empty() || at >= batch.records.size()) return;
+  const std::optional<Asked> asked = AskedOfWord(forms, typed, batch, at, analyses, noun_may_be_verb);
   if (!asked) return;
-  RunRecord& record = batch.records.back();
+  RunRecord& record = batch.records[at];
   const std::u32string_view value = batch.Value(record);
   const std::size_t end = WordEnd(value, 0);
   if (end == 0 || (end >= 2 && IsCapitalLetter(value[1]))) return;  // no word first, or one in capitals

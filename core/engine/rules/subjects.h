@@ -19,6 +19,7 @@
 // record.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,8 @@ namespace parlavo {
 
 // What a word leaves the word after it to open: a clause after a mark or a
 // line's end, or after a conjunction ("y", "pero", "que"), or none. An
-// adverb of time that opens a clause leaves it open ("Ayer compramos"):
+// adverb of time or a clitic that opens a clause leaves it open ("Ayer
+// compramos", "Te lo diré"):
 // `before` is what the word before it left.
 enum class Opening : std::uint8_t { None, AfterMark, AfterWord };
 Opening OpeningAfterWord(std::u32string_view core, Opening before);  // of a short word
@@ -42,7 +44,8 @@ inline Opening OpeningAfter(const WordAhead& word, Opening before) {
   if (core.empty() || core.size() > 8) return Opening::None;
   const char32_t first = core.front() | 0x20;
   if (first != U'y' && first != U'e' && first != U'p' && first != U'q' && first != U'c' && first != U's' &&
-      first != U'a' && first != U'm' && first != U'h' && first != U'l' && first != U'n')
+      first != U'a' && first != U'm' && first != U'h' && first != U'l' && first != U'n' && first != U't' &&
+      first != U'o')
     return Opening::None;
   return OpeningAfterWord(core, before);
 }
@@ -56,5 +59,29 @@ bool MayTakePerson(std::u32string_view typed, WordClasses::Kind kind, Opening op
 // before it left. `analyses` is the forms' scratch, kept between words.
 void ApplyPerson(const WordForms& forms, Opening opening, std::u32string_view typed, RecordBatch& batch,
                  std::vector<WordForms::Analysis>& analyses);
+// The same of the record `at`, for the rules over a sentence; with
+// `noun_may_be_verb`, a word with a noun's reading too is read as the verb
+// where the sentence says it is one ("Trabajo en casa"), and a form that
+// is also a command is read as the other ("No sé": "I don't know").
+void ApplyPersonAt(const WordForms& forms, Opening opening, std::u32string_view typed, RecordBatch& batch,
+                   std::size_t at, std::vector<WordForms::Analysis>& analyses, bool noun_may_be_verb = false);
+
+// The English form a Spanish verb's reading asks for: its tense, person and number.
+struct Asked {
+  VerbTense tense = VerbTense::None;  // Present, Past, Future (will), Conditional (would), Participle, Gerund
+  Person person = Person::None;
+  Number number = Number::None;
+  bool operator==(const Asked&) const = default;
+};
+// What the Spanish verb `typed` of the record `at` asks: one reading, or
+// readings that all ask the same; a participle or gerund only after its
+// auxiliary; none for a command, or a word with a noun's reading, unless
+// `noun_may_be_verb`.
+std::optional<Asked> AskedOfWord(const WordForms& forms, std::u32string_view typed, const RecordBatch& batch,
+                                 std::size_t at, std::vector<WordForms::Analysis>& analyses,
+                                 bool noun_may_be_verb = false);
+// The English subject pronoun of a first or second person ("I", "we",
+// "you"); empty for the third.
+std::u32string_view SubjectOf(const Asked& asked);
 
 }  // namespace parlavo

@@ -25,6 +25,11 @@ bool HoldsCapital(std::u32string_view text) {
   return std::any_of(text.begin(), text.end(), [](char32_t c) { return IsCapitalLetter(c); });
 }
 
+// The English "I" (and "I'm", "I will") is written so wherever it stands.
+bool IsCapitalI(std::u32string_view text) {
+  return !text.empty() && text[0] == U'I' && (text.size() == 1 || text[1] == U' ' || text[1] == U'\'');
+}
+
 }  // namespace
 
 char32_t MatchCase(char32_t result_first, std::u32string_view source) {
@@ -41,7 +46,8 @@ void MatchCaseFrom(std::u32string& text, std::size_t start, std::u32string_view 
   } else if (AllCapitals(source)) {
     for (std::size_t i = start; i < text.size(); ++i) text[i] = Cp1252Capital(text[i]);
   } else if (const char32_t first = MatchCase(text[start], source);
-             !IsSmallLetter(first) || !HoldsCapital(std::u32string_view(text).substr(start + 1))) {
+             !IsSmallLetter(first) || (!HoldsCapital(std::u32string_view(text).substr(start + 1)) &&
+                                       !IsCapitalI(std::u32string_view(text).substr(start)))) {
     text[start] = first;
   }
 }

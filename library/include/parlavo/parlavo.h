@@ -158,6 +158,17 @@ class Dictionary {
   ~Dictionary();
 
   Translation Translate(std::string_view text, const Options& options = {}) const;
+  // A document translated whole, in its own kind, all but its text as it
+  // was: `format` is "html", "srt", "markdown", "odt", "docx" or "text", or
+  // "auto", which chooses by
+  // the extension of the document's `name` ("page.html"). The statistics
+  // count its text alone. Throws Error for a document that cannot be read
+  // as that format, or one larger than 32 MiB.
+  Translation TranslateDocument(std::string_view document, std::string_view format = "auto",
+                                const Options& options = {}, std::string_view name = {}) const;
+  // The document in the file at `path`, its format chosen by its name with "auto".
+  Translation TranslateDocumentFile(const std::string& path, std::string_view format = "auto",
+                                    const Options& options = {}) const;
 
   std::size_t PairCount() const;
   // The lines of a UTF-8 dictionary that hold characters beyond
@@ -174,6 +185,7 @@ class Dictionary {
  private:
   struct Loaded;
   const Loaded& loaded() const;  // throws Error once moved from
+  static void Fill(Statistics& statistics, std::size_t words, std::size_t unknown, std::size_t guessed, double seconds);
   std::unique_ptr<const Loaded> loaded_;
 };
 

@@ -141,6 +141,12 @@ const MatchCaseRow kMatchCaseRows[] = {
     {"USB-C", "usbc", "USB-C"},
     {"iPhone", "Teléfono", "IPhone"},
     {"eBay", "subasta", "eBay"},
+    // The English I stays a capital; a word that only begins with I does not.
+    {"I", "yo", "I"},
+    {"I'm", "estoy", "I'm"},
+    {"I will", "iré", "I will"},
+    {"Ice", "hielo", "ice"},
+    {"I", "YO", "I"},
 };
 
 class MatchCaseTest : public ::testing::Test, public ::testing::WithParamInterface<MatchCaseRow> {};

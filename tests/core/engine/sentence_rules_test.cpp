@@ -34,7 +34,7 @@ const SentenceRow kSentenceRows[] = {
     {"an exclamation, and a statement after it", kEn, true, "The house! The house.", "\xC2\xA1La casa! La casa."},
     {"the opening mark goes inside the quote", kEn, true, "\"Where house?\"",
      "\"\xC2\xBF"
-     "Donde casa?\""},
+     "D\xC3\xB3nde casa?\""},
     {"a quoted question within a statement", kEn, true, "Good \"house?\" now.", "Bien \"casa?\" now."},
     {"a command's marks are no sentence's", kEn, true, ":House! $? House?) By :house!", ":Casa! $? Casa?) By :casa!"},
     {"a sentence begins with a capital", kEn, true, "the house?", "la casa?"},
