@@ -201,7 +201,11 @@ std::pair<std::u32string, std::u32string> PhraseTable::Pair(std::size_t i) const
 PhraseTable PhraseTable::FromBytes(std::string_view bytes) {
   PhraseTable table;
   table.utf8_ = DetectIndexEncoding(bytes) == IndexEncoding::Utf8;
-  const std::size_t line_count = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  // As many lines as line ends at most, a lone CR's too: a table filled to
+  // its last slot would leave a lookup of a missing key no end.
+  const std::size_t line_count = static_cast<std::size_t>(std::count_if(
+                                     bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; })) +
+                                 1;
   for (std::size_t side = 0; side < 2; ++side) {
     table.keys_[side].Reserve(line_count);
     table.first_words_[side].Reserve(line_count);

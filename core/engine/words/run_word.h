@@ -39,9 +39,10 @@ inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end)
 // without the option ("ho?la" is "hola"), so the figures are the same.
 inline RunWord SplitRunWord(std::u32string_view word, bool line_end, const RunOptions& options, WordScratch& scratch) {
   RunWord split = SplitWord(LookedUpWord(word, line_end), options.keep_punctuation);
-  // A CR before a line's last kept mark is the line break's, as it is
-  // where the mark goes ("casa\r,\n"): the same word is looked up.
-  if (line_end && options.keep_punctuation && !split.after.empty() && !split.core.empty() && split.core.back() == U'\r')
+  // A CR before a line's last kept mark (a quote, a bracket, and with the
+  // option a comma) is the line break's, as it is where the mark goes
+  // ("casa\r,\n", "casa\r»\n"): the same word is looked up.
+  if (line_end && !split.after.empty() && !split.core.empty() && split.core.back() == U'\r')
     split.core.remove_suffix(1);
   if (options.keep_punctuation &&
       std::any_of(split.core.begin(), split.core.end(), [](char32_t c) { return IsKeptPunctuation(c); })) {

@@ -72,6 +72,8 @@ const RunCase kRunCases[] = {
     {"line break", "hola\r\nmundo", Direction::SpanishToEnglish, "hello\r\nworld   ", 4, 0},
     {"short line-final word is found", "sol\r\nsol", Direction::SpanishToEnglish, "sun\r\nsun   ", 4, 0},
     {"unknown line-final word keeps no CR", "xyz\r\nhola", Direction::SpanishToEnglish, "xyz\r\nhello   ", 4, 1},
+    {"a CR before a line's closing quote is the line break's", "mundo\r»\nhola", Direction::SpanishToEnglish,
+     "world»\r\nhello   ", 4, 0},
     {"two spaces give an empty word", "hola  mundo", Direction::SpanishToEnglish, "hello  world   ", 5, 0},
     {"leading space gives an empty first word", " hola", Direction::SpanishToEnglish, " hello   ", 4, 0},
     {"only punctuation", "?!", Direction::SpanishToEnglish, "   ", 3, 0},
