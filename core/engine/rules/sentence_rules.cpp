@@ -1,5 +1,6 @@
 #include "engine/rules/sentence_rules.h"
 
+#include "engine/rules/capitals.h"
 #include "engine/rules/english_clauses.h"
 #include "engine/rules/english_sentence.h"
 #include "engine/rules/object_pronouns.h"
@@ -36,6 +37,8 @@ void ApplySentenceRules(const RunOptions& options, Direction direction, RecordBa
     PlaceObjectPronouns(options, batch, first, end);
   }
   if (options.keep_punctuation) MarkQuestion(direction, batch, first, end);
+  // Last: the words are in their places.
+  MendCapitals(direction, batch, first, end);
 }
 
 }  // namespace parlavo

@@ -127,7 +127,7 @@ const ClauseRow kClauseRows[] = {
     {"on weekdays, and a noun's word that is the verb", true,
      "Los s\xC3\xA1"
      "bados trabajo.",
-     "On saturdays I work."},
+     "On Saturdays I work."},
     {"a noun's word before a preposition", false, "Trabajo en la casa", "I work in the house"},
 };
 

@@ -14,7 +14,9 @@ namespace {
 
 using test::U32;
 
-constexpr const char* kDictionary = "white:blanca\r\nhouse:casa\r\nthe:la\r\ngood:bien\r\nwhere:donde\r\n";
+constexpr const char* kDictionary =
+    "white:blanca\r\nhouse:casa\r\nthe:la\r\ngood:bien\r\nwhere:donde\r\nmonday:lunes\r\nEnglish:inglés\r\nI:yo\r\n"
+    "on:en\r\nspeak:hablo\r\nMadrid:Madrid\r\n";
 constexpr const char* kClasses = "es casa n f sg\nes blanca adj\nen white adj\nen house n\n";
 
 struct SentenceRow {
@@ -49,6 +51,13 @@ const SentenceRow kSentenceRows[] = {
      "\xC2\xBF"
      "Casa blanca?",
      "White house?"},
+    // The capitals each language writes its own way.
+    {"Spanish writes days and languages small", kEn, false, "Good on Monday I speak English",
+     "Bien en lunes yo hablo inglés"},
+    {"but a sentence's first word keeps its capital", kEn, false, "Monday", "Lunes"},
+    {"a capital that moved with its word goes", kEn, false, "the White house", "la casa blanca"},
+    {"a name keeps its capital", kEn, false, "good Madrid", "bien Madrid"},
+    {"English writes them with a capital", kEs, false, "bien en lunes hablo inglés", "good on Monday speak English"},
     {"and one within a sentence", kEs, true,
      "Bien, \xC2\xBF"
      "casa? \xC2\xA1"

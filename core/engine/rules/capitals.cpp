@@ -1,0 +1,77 @@
+#include "engine/rules/capitals.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "text/letter_case.h"
+
+namespace parlavo {
+namespace {
+
+// The days, the months and the languages as Spanish writes them, small.
+constexpr std::array<std::u32string_view, 37> kSpanishNames = {
+    U"lunes",     U"martes",    U"miércoles", U"jueves",  U"viernes", U"sábado",  U"domingo", U"enero",
+    U"febrero",   U"marzo",     U"abril",     U"mayo",    U"junio",   U"julio",   U"agosto",  U"septiembre",
+    U"octubre",   U"noviembre", U"diciembre", U"inglés",  U"español", U"francés", U"alemán",  U"italiano",
+    U"portugués", U"chino",     U"japonés",   U"ruso",    U"árabe",   U"catalán", U"gallego", U"euskera",
+    U"griego",    U"holandés",  U"polaco",    U"sábados", U"domingos"};
+
+// The English words written with a capital that Spanish writes small.
+constexpr std::array<std::u32string_view, 43> kEnglishNames = {
+    U"monday",   U"tuesday",    U"wednesday", U"thursday", U"friday",    U"saturday",  U"sunday",     U"mondays",
+    U"tuesdays", U"wednesdays", U"thursdays", U"fridays",  U"saturdays", U"sundays",   U"january",    U"february",
+    U"march",    U"april",      U"june",      U"july",     U"august",    U"september", U"october",    U"november",
+    U"december", U"english",    U"spanish",   U"french",   U"german",    U"italian",   U"portuguese", U"chinese",
+    U"japanese", U"russian",    U"arabic",    U"catalan",  U"galician",  U"basque",    U"greek",      U"dutch",
+    U"polish",   U"american",   U"british"};
+
+std::u32string Small(std::u32string_view word) {
+  std::u32string small;
+  for (const char32_t c : word) small.push_back(FoldCase(c));
+  return small;
+}
+
+template <std::size_t N>
+bool Holds(const std::array<std::u32string_view, N>& names, std::u32string_view word) {
+  if (word.size() < 4 || word.size() > 10) return false;
+  const std::u32string small = Small(word);
+  return std::find(names.begin(), names.end(), small) != names.end();
+}
+
+bool IsPronounI(std::u32string_view typed) { return typed == U"I"; }
+
+// A capital that only opens the word: not an acronym's, not "I"'s.
+bool OpensWithCapital(std::u32string_view value) {
+  return !value.empty() && IsCapitalLetter(value[0]) && (value.size() == 1 || !IsCapitalLetter(value[1])) &&
+         value != U"I" && !value.starts_with(U"I ") && !value.starts_with(U"I'");
+}
+
+void SetFirst(RecordBatch& batch, RunRecord& record, char32_t letter) {
+  std::u32string value(batch.Value(record));
+  value[0] = letter;
+  batch.SetValue(record, value);
+}
+
+}  // namespace
+
+void MendCapitals(Direction direction, RecordBatch& batch, std::size_t first, std::size_t end) {
+  // The sentence's first word written keeps the capital it has.
+  std::size_t opening = first;
+  while (opening < end && batch.Value(batch.records[opening]).empty()) ++opening;
+  for (std::size_t r = opening + 1; r < end; ++r) {
+    RunRecord& record = batch.records[r];
+    const std::u32string_view value = batch.Value(record);
+    const std::u32string_view typed = record.word.typed;
+    if (value.empty() || typed.empty()) continue;
+    if (direction == Direction::SpanishToEnglish) {
+      if (IsSmallLetter(value[0]) && Holds(kSpanishNames, typed)) SetFirst(batch, record, Cp1252Capital(value[0]));
+      continue;
+    }
+    if (OpensWithCapital(value) && (IsSmallLetter(typed[0]) || IsPronounI(typed) || Holds(kEnglishNames, typed)))
+      SetFirst(batch, record, Cp1252Small(value[0]));
+  }
+}
+
+}  // namespace parlavo
