@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "text/letter_case.h"
@@ -27,17 +26,17 @@ constexpr std::array<std::u32string_view, 43> kEnglishNames = {
     U"japanese", U"russian",    U"arabic",    U"catalan",  U"galician",  U"basque",    U"greek",      U"dutch",
     U"polish",   U"american",   U"british"};
 
-std::u32string Small(std::u32string_view word) {
-  std::u32string small;
-  for (const char32_t c : word) small.push_back(FoldCase(c));
-  return small;
-}
-
+// Asked of every word: the length and the first letter rule out most
+// before a name is read whole.
 template <std::size_t N>
 bool Holds(const std::array<std::u32string_view, N>& names, std::u32string_view word) {
   if (word.size() < 4 || word.size() > 10) return false;
-  const std::u32string small = Small(word);
-  return std::find(names.begin(), names.end(), small) != names.end();
+  const char32_t first = FoldCase(word[0]);
+  return std::any_of(names.begin(), names.end(), [&](std::u32string_view name) {
+    return name.size() == word.size() && name[0] == first &&
+           std::equal(name.begin() + 1, name.end(), word.begin() + 1,
+                      [](char32_t a, char32_t b) { return a == FoldCase(b); });
+  });
 }
 
 bool IsPronounI(std::u32string_view typed) { return typed == U"I"; }
