@@ -160,7 +160,8 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     forms.lemma_slots_[side].assign(std::bit_ceil(2 * lemma_lines[side] + 1), Slot{});
   }
   forms.entries_.reserve(entries[0] + entries[1]);
-  // At most this much text: it is never copied as it grows.
+  // At most this much text: it is never copied as it grows, and its unused
+  // end is never written, so it costs address space, not memory.
   forms.text_.reserve(letters + lemma_letters);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = Fields(lines[i]);
@@ -171,7 +172,6 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     if (Status added = forms.AddLemma(fields[0] == "en" ? 0 : 1, *lemma, numbers, paradigms); !added.ok())
       return fault(i, added.message());
   }
-  forms.text_.shrink_to_fit();
   return Status::Ok();
 }
 
