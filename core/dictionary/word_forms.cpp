@@ -123,7 +123,7 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
   };
   Paradigms paradigms;
   // Each side's forms and lines of lemmas, counted first, size its tables.
-  std::size_t entries[2] = {0, 0}, lemma_lines[2] = {0, 0}, letters = 0;
+  std::size_t entries[2] = {0, 0}, lemma_lines[2] = {0, 0}, letters = 0, lemma_letters = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = Fields(lines[i]);
     if (fields.empty()) continue;
@@ -142,6 +142,7 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     if (fields.size() < 3) return fault(i, "the lemma has no paradigm");
     const std::size_t side = fields[0] == "en" ? 0 : 1;
     ++lemma_lines[side];
+    lemma_letters += fields[1].size();
     for (std::size_t f = 2; f < fields.size(); ++f) {
       std::size_t number = 0;
       if (!ParseNumber(fields[f], number) || number >= paradigms.list.size())
@@ -159,6 +160,9 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     forms.lemma_slots_[side].assign(std::bit_ceil(2 * lemma_lines[side] + 1), Slot{});
   }
   forms.entries_.reserve(entries[0] + entries[1]);
+  // At most this much text: it is never copied as it grows, and its unused
+  // end is never written, so it costs address space, not memory.
+  forms.text_.reserve(letters + lemma_letters);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = Fields(lines[i]);
     if (fields.empty() || fields[0] == "p") continue;
@@ -168,7 +172,6 @@ Status WordForms::FromBytes(std::string_view bytes, WordForms& forms) {
     if (Status added = forms.AddLemma(fields[0] == "en" ? 0 : 1, *lemma, numbers, paradigms); !added.ok())
       return fault(i, added.message());
   }
-  forms.text_.shrink_to_fit();
   return Status::Ok();
 }
 
@@ -185,10 +188,11 @@ Status WordForms::AddLemma(std::size_t side, std::u32string_view lemma, std::str
   // A lemma on several lines (a verb's and an adjective's) has them all, in order.
   std::vector<Slot>& lemma_slots = lemma_slots_[side];
   const std::u32string_view key = LemmaOf(added);
+  const std::uint64_t lemma_hash = HashOf(key);
   Slot& at_lemma =
-      lemma_slots[Probe(lemma_slots, HashOf(key), [&](std::uint32_t at) { return LemmaOf(lemmas_[at]) == key; })];
+      lemma_slots[Probe(lemma_slots, lemma_hash, [&](std::uint32_t at) { return LemmaOf(lemmas_[at]) == key; })];
   if (at_lemma.check != 0) lemmas_[index].next = at_lemma.at;
-  at_lemma = {CheckOf(HashOf(key)), index};
+  at_lemma = {CheckOf(lemma_hash), index};
   std::vector<Slot>& form_slots = form_slots_[side];
   for (const std::string_view number : Fields(numbers)) {
     std::size_t n = 0;
@@ -201,8 +205,8 @@ Status WordForms::AddLemma(std::size_t side, std::u32string_view lemma, std::str
       if (form.empty() || form.size() > UINT8_MAX)
         return Status::Error("a form of \"" + utf8::Encode(lemma) + "\" has no letters or too many");
       const auto entry = static_cast<std::uint32_t>(entries_.size());
-      Slot& slot =
-          form_slots[Probe(form_slots, HashOf(form), [&](std::uint32_t at) { return FormOf(entries_[at]) == form; })];
+      const std::uint64_t hash = HashOf(form);
+      Slot& slot = form_slots[Probe(form_slots, hash, [&](std::uint32_t at) { return FormOf(entries_[at]) == form; })];
       Entry& made_entry = entries_.emplace_back();
       made_entry.lemma = index;
       made_entry.features = made.features;
@@ -215,7 +219,7 @@ Status WordForms::AddLemma(std::size_t side, std::u32string_view lemma, std::str
         made_entry.form = entries_[slot.at].form;
         made_entry.next = slot.at;
       }
-      slot = {CheckOf(HashOf(form)), entry};
+      slot = {CheckOf(hash), entry};
     }
   }
   lemmas_[index].count = static_cast<std::uint32_t>(entries_.size()) - lemmas_[index].first;
