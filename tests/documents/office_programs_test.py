@@ -79,7 +79,7 @@ WORD_CLASSES = 'es casa n f sg\nes canción n f sg\nes blanca adj\nes grande adj
 # What LibreOffice reads in each translation, paragraph by paragraph.
 EXPECTED_TEXT = ['The song', 'The white house', 'Hello, world.', 'The big song']
 # The runs LibreOffice sees, each around its word's translation.
-EXPECTED_RUNS = {'carta.odt': ['<b>house</b>', '<i>world</i>', '<b>big</b>'], 'informe.docx': ['<b>house</b>']}
+EXPECTED_RUNS = {'carta.odt': ['<b>house</b>', '<i>world</i>', '<b>big</b>'], 'informe.docx': ['<b>house</b>', '<i>world</i>']}
 
 
 def write_zip(path, members):
