@@ -66,9 +66,9 @@ Span PlaceTag(std::u32string_view source, std::u32string_view output, std::span<
     if (!first || word.source_begin < first->source_begin) first = &word;
     if (!last || word.source_end > last->source_end) last = &word;
   }
-  if (!span) {  // it wraps no word: it stays where its text was
+  if (!span) {  // it wraps no word: it stays where its text was, around the marks the translation kept of it
     const std::size_t at = PlacePoint(source, output, words, mark.begin);
-    return {at, at};
+    return {at, ExtendForward(source, mark.begin, mark.end, output, at)};
   }
   if (first->source_begin >= mark.begin && span->begin == first->output_begin)
     span->begin = ExtendBack(source, mark.begin, first->source_begin, output, span->begin);

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace parlavo {
@@ -102,8 +104,16 @@ Status ZipMemberNames(std::string_view archive_bytes, std::vector<std::string>& 
 Status ReplaceZipMembers(std::string_view archive_bytes, const ZipMembers& members, std::string& written) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
-  if (!source) return Status::Error(Reason(&error));
+  // Writing keeps the archive's unchanged start and may then free the buffer
+  // under it (libzip 1.7 does), so the source owns a copy it may free.
+  void* copy = std::malloc(std::max<std::size_t>(archive_bytes.size(), 1));
+  if (!copy) return Status::Error("the archive is too large to be written");
+  std::memcpy(copy, archive_bytes.data(), archive_bytes.size());
+  zip_source_t* source = zip_source_buffer_create(copy, archive_bytes.size(), 1, &error);
+  if (!source) {
+    std::free(copy);
+    return Status::Error(Reason(&error));
+  }
   zip_source_keep(source);  // read once the archive is closed
   const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> kept(source, &zip_source_free);
   Archive archive;

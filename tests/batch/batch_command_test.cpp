@@ -673,5 +673,35 @@ TEST_F(BatchCommandTest, StatsNameTheDictionaryInItsPlainForm) {
   EXPECT_NE(err_.str().find("Dictionary: " + (dir_ / "index").string() + "\n"), std::string::npos) << err_.str();
 }
 
+struct SelfTranslationRow {
+  const char* name;
+  std::string text;
+};
+
+const SelfTranslationRow kSelfTranslationRows[] = {
+    {"utf-8 lines with the marks punctuation keeps", "Hola, mundo.\n\n\xC2\xBFLa casa blanca? \xC2\xA1S\xC3\xAD!\n"},
+    {"cr lf lines and blank lines at the end", "la casa y la casa grande\r\n\r\nhola\r\n\r\n\r\n"},
+    {"windows-1252 with quotes and brackets", "\xBFLa casa? \xA1S\xED! (grande); \xABhola\xBB: \"mundo\""},
+    {"runs of spaces, hyphens and dots", "  hola  mundo\nla casa-blanca, hola...\n"},
+};
+
+class SelfTranslationTest : public BatchCommandTest, public ::testing::WithParamInterface<SelfTranslationRow> {};
+
+// With every word its own translation, each in its place and every mark
+// kept, a text comes back byte for byte, as the documents do.
+TEST_P(SelfTranslationTest, IsByteIdentical) {
+  Write(index_, test::Cp1252("La:La\r\nla:la\r\ncasa:casa\r\nblanca:blanca\r\nHola:Hola\r\nhola:hola\r\n"
+                             "mundo:mundo\r\nS\u00ed:S\u00ed\r\ngrande:grande\r\ny:y\r\n"));
+  Write(dir_ / "same.txt", GetParam().text);
+  ASSERT_EQ(Run({"--index", index_, "--no-phrases", "--word-by-word", "--keep-punctuation", "--no-word-classes",
+                 (dir_ / "same.txt").string()}),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommandTest, SelfTranslationTest, ::testing::ValuesIn(kSelfTranslationRows),
+                         test::ByName());
+
 }  // namespace
 }  // namespace parlavo

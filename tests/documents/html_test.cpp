@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <gumbo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "document_command.h"
 #include "test_rows.h"
@@ -67,30 +71,46 @@ TEST_P(HtmlRowsTest, TranslatesTheTextAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, HtmlRowsTest, ::testing::ValuesIn(kHtmlRows), test::ByName());
 
-// The elements in document order, with their attributes.
-void Tags(const GumboNode* node, std::string& tags) {
-  if (node->type == GUMBO_NODE_DOCUMENT) {
-    for (unsigned i = 0; i < node->v.document.children.length; ++i)
-      Tags(static_cast<const GumboNode*>(node->v.document.children.data[i]), tags);
+// The elements in document order, with their attributes. With `by_block`,
+// the tags inside a paragraph (whose words, and the tags around them, a
+// translation may reorder) are listed at its end, sorted, each once per
+// time it stands there; every other element is in its place.
+const std::set<std::string> kInlineTags = {"a", "abbr", "b", "br", "em", "i", "img", "s", "span", "u", "wbr"};
+
+void Tags(const GumboNode* node, bool by_block, std::string& tags, std::vector<std::string>* in_block) {
+  const GumboVector* children = &node->v.document.children;
+  std::string tag;
+  if (node->type == GUMBO_NODE_ELEMENT) {
+    tag = std::string("<") + gumbo_normalized_tagname(node->v.element.tag);
+    for (unsigned i = 0; i < node->v.element.attributes.length; ++i) {
+      const auto* attribute = static_cast<const GumboAttribute*>(node->v.element.attributes.data[i]);
+      tag += std::string(" ") + attribute->name + "=" + attribute->value;
+    }
+    tag += ">";
+    children = &node->v.element.children;
+  } else if (node->type != GUMBO_NODE_DOCUMENT) {
     return;
   }
-  if (node->type != GUMBO_NODE_ELEMENT) return;
-  tags += "<";
-  tags += gumbo_normalized_tagname(node->v.element.tag);
-  for (unsigned i = 0; i < node->v.element.attributes.length; ++i) {
-    const auto* attribute = static_cast<const GumboAttribute*>(node->v.element.attributes.data[i]);
-    tags += std::string(" ") + attribute->name + "=" + attribute->value;
+  const bool inline_tag = by_block && in_block && kInlineTags.contains(gumbo_normalized_tagname(node->v.element.tag));
+  if (inline_tag) {
+    in_block->push_back(tag);
+    for (unsigned i = 0; i < children->length; ++i)
+      Tags(static_cast<const GumboNode*>(children->data[i]), by_block, tags, in_block);
+    return;
   }
-  tags += ">";
-  for (unsigned i = 0; i < node->v.element.children.length; ++i)
-    Tags(static_cast<const GumboNode*>(node->v.element.children.data[i]), tags);
-  tags += "</>";
+  std::vector<std::string> block;
+  tags += tag;
+  for (unsigned i = 0; i < children->length; ++i)
+    Tags(static_cast<const GumboNode*>(children->data[i]), by_block, tags, &block);
+  std::sort(block.begin(), block.end());
+  for (const std::string& inside : block) tags += inside;
+  if (node->type == GUMBO_NODE_ELEMENT) tags += "</>";
 }
 
-std::string TreeOf(const std::string& page) {
+std::string TreeOf(const std::string& page, bool by_block = false) {
   GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
   std::string tags;
-  Tags(output->document, tags);
+  Tags(output->document, by_block, tags, nullptr);
   gumbo_destroy_output(&kGumboDefaultOptions, output);
   return tags;
 }
@@ -104,12 +124,49 @@ const std::string kPage =
     "  <p>Hola<br>\n     mundo</p>\n"
     "</body>\n</html>\n";
 
-// The translation parses to the tags and attributes the page has.
-TEST_F(HtmlTest, TheTranslationHasThePagesTree) {
-  ASSERT_EQ(Run("page.html", kPage, {"--word-classes", (dir_ / "word-classes").string()}), 0) << err_.str();
-  EXPECT_NE(out_.str(), kPage);
-  EXPECT_EQ(TreeOf(out_.str()), TreeOf(kPage));
+struct TreeRow {
+  const char* name;
+  std::string page;
+  bool reordered;  // the translation moves tags among the words of a paragraph
+};
+
+const TreeRow kTreeRows[] = {
+    {"a page of headings, links, lists, a table and breaks", kPage, false},
+    {"tags nested around words that change places",
+     "<div><p><i>la <span class=\"n\"><b>casa</b></span></i> <u>blanca</u> y <a href=\"/\"><em>la</em> "
+     "casa <s>grande</s></a></p></div>",
+     true},
+    {"void elements, forms and references in attributes",
+     "<p>Hola <img src=\"casa.png\" alt=\"la casa\"> mundo<br><input type=\"text\" value=\"hola &amp; "
+     "mundo\"><wbr>la casa</p><hr><p title=\"&laquo;hola&raquo;\">la <abbr title=\"x\">casa</abbr></p>",
+     false},
+    {"code, scripts and a form's text beside translated text",
+     "<p>la casa <code>la <b>casa</b></code> blanca</p><pre><b>hola</b> mundo</pre>"
+     "<script>if (a < b) document.write(\"<p>hola</p>\");</script><textarea>la casa</textarea><p>hola</p>",
+     false},
+    {"xhtml",
+     "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Hola</title>"
+     "</head><body><p>la <b>casa</b> blanca<br /></p><p>hola <i>mundo</i></p></body></html>",
+     true},
+    {"a windows-1252 page", "<p>la canci\xF3n <b>grande</b></p><ul><li>la <i>casa</i> blanca</li></ul>", false},
+};
+
+class HtmlTreeTest : public HtmlTest, public ::testing::WithParamInterface<TreeRow> {};
+
+// The translation parses to the tags and attributes, in their order, that
+// the page has: only its text differs, and, where the translation moves words
+// with their tags, the order of the tags inside a paragraph.
+TEST_P(HtmlTreeTest, TheTranslationHasThePagesTree) {
+  const TreeRow& row = GetParam();
+  ASSERT_EQ(Run("page.html", row.page, {"--word-classes", (dir_ / "word-classes").string()}), 0) << err_.str();
+  EXPECT_NE(out_.str(), row.page);
+  EXPECT_EQ(TreeOf(out_.str(), true), TreeOf(row.page, true));
+  if (!row.reordered) {
+    EXPECT_EQ(TreeOf(out_.str()), TreeOf(row.page));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Documents, HtmlTreeTest, ::testing::ValuesIn(kTreeRows), test::ByName());
 
 // With every word its own translation, each in its place and every mark
 // kept, the page comes back byte for byte, in UTF-8 and in Windows-1252.

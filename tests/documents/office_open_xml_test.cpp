@@ -79,7 +79,8 @@ const DocxRow kDocxRows[] = {
     {"a run of marks alone keeps them",
      "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>(</w:t></w:r><w:r><w:rPr>"
      "<w:b/></w:rPr><w:t>)</w:t></w:r></w:p>",
-     "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>()</w:t></w:r></w:p>"},
+     "<w:p><w:r><w:t>:</w:t></w:r></w:p><w:p><w:r><w:t>(</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>)</w:t></w:r>"
+     "</w:p>"},
     {"tabs and breaks inside a run stand where the run reads a space",
      "<w:p><w:r><w:t>hola</w:t><w:tab/><w:t>mundo</w:t><w:br/><w:t>hola</w:t></w:r></w:p>",
      "<w:p><w:r><w:t>hello</w:t><w:tab/><w:t>world</w:t><w:br/><w:t>hello</w:t></w:r></w:p>"},
