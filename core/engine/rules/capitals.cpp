@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "text/letter_case.h"
@@ -26,12 +27,24 @@ constexpr std::array<std::u32string_view, 43> kEnglishNames = {
     U"japanese", U"russian",    U"arabic",    U"catalan",  U"galician",  U"basque",    U"greek",      U"dutch",
     U"polish",   U"american",   U"british"};
 
-// Asked of every word: the length and the first letter rule out most
-// before a name is read whole.
+// A name's length and first letter as one of 64 bits: asked of every word,
+// it rules out most before any name is read.
+constexpr std::uint64_t Bit(std::size_t size, char32_t first) {
+  return std::uint64_t{1} << ((size * 13 + static_cast<std::size_t>(first)) % 64);
+}
 template <std::size_t N>
-bool Holds(const std::array<std::u32string_view, N>& names, std::u32string_view word) {
+constexpr std::uint64_t BitsOf(const std::array<std::u32string_view, N>& names) {
+  std::uint64_t bits = 0;
+  for (const std::u32string_view name : names) bits |= Bit(name.size(), name[0]);
+  return bits;
+}
+constexpr std::uint64_t kSpanishBits = BitsOf(kSpanishNames), kEnglishBits = BitsOf(kEnglishNames);
+
+template <std::size_t N>
+bool Holds(const std::array<std::u32string_view, N>& names, std::uint64_t bits, std::u32string_view word) {
   if (word.size() < 4 || word.size() > 10) return false;
   const char32_t first = FoldCase(word[0]);
+  if (!(bits & Bit(word.size(), first))) return false;
   return std::any_of(names.begin(), names.end(), [&](std::u32string_view name) {
     return name.size() == word.size() && name[0] == first &&
            std::equal(name.begin() + 1, name.end(), word.begin() + 1,
@@ -65,10 +78,12 @@ void MendCapitals(Direction direction, RecordBatch& batch, std::size_t first, st
     const std::u32string_view typed = record.word.typed;
     if (value.empty() || typed.empty()) continue;
     if (direction == Direction::SpanishToEnglish) {
-      if (IsSmallLetter(value[0]) && Holds(kSpanishNames, typed)) SetFirst(batch, record, Cp1252Capital(value[0]));
+      if (IsSmallLetter(value[0]) && Holds(kSpanishNames, kSpanishBits, typed))
+        SetFirst(batch, record, Cp1252Capital(value[0]));
       continue;
     }
-    if (OpensWithCapital(value) && (IsSmallLetter(typed[0]) || IsPronounI(typed) || Holds(kEnglishNames, typed)))
+    if (OpensWithCapital(value) &&
+        (IsSmallLetter(typed[0]) || IsPronounI(typed) || Holds(kEnglishNames, kEnglishBits, typed)))
       SetFirst(batch, record, Cp1252Small(value[0]));
   }
 }
