@@ -13,6 +13,8 @@ std::u32string_view SeparatorText(Separator separator, LineBreaks breaks) {
       return U"";
     case Separator::De:
       return U" de ";
+    case Separator::Tab:
+      return U"\t";
   }
   return U" ";
 }

@@ -22,6 +22,7 @@ enum class Separator : std::uint8_t {
   LineBreak,  // the text's own: CR LF, or a text box's LF
   None,       // the word went with its separator, or joins the next ("de" + "l")
   De,         // " de ": an English noun before a noun ("el gerente de paquete")
+  Tab,        // the text's own tab between two words
 };
 
 struct RunRecord {

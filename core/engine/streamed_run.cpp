@@ -116,9 +116,11 @@ void StreamedRun::Take(std::u32string_view piece, bool finishing, std::u32string
     const char32_t c = text_[i];
     if (!EndsAWord(c, base + i)) continue;
     const std::u32string_view word(text_.data() + start, i - start);
+    // No rule reaches across a tab, as across a removed mark: it parts fields.
     words_.push_back({SplitRunWord(word, c == U'\n', options_, scratch_), c == U'\n',
-                      phrases && (marks_[i] || marks_[i + 1]), start,
+                      phrases && (c == U'\t' || marks_[i] || marks_[i + 1]), start,
                       phrases && std::max(marks_[i], marks_[i + 1]) == kSentenceEnd});
+    words_.back().word.tab_after = c == U'\t';
     start = i + 1;
   }
   // A phrase may start at any of the last words, and a word may change

@@ -683,6 +683,7 @@ const SelfTranslationRow kSelfTranslationRows[] = {
     {"cr lf lines and blank lines at the end", "la casa y la casa grande\r\n\r\nhola\r\n\r\n\r\n"},
     {"windows-1252 with quotes and brackets", "\xBFLa casa? \xA1S\xED! (grande); \xABhola\xBB: \"mundo\""},
     {"runs of spaces, hyphens and dots", "  hola  mundo\nla casa-blanca, hola...\n"},
+    {"tabs between words and at a line's ends", "\thola\tmundo\t\tla casa\t\n\tgrande\n"},
 };
 
 class SelfTranslationTest : public BatchCommandTest, public ::testing::WithParamInterface<SelfTranslationRow> {};

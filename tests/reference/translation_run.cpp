@@ -50,7 +50,7 @@ void TranslationRun::Start(std::u32string_view source, Direction direction, cons
     const bool line_end = text_[end] == U'\n';
     const WordAhead word{
         SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options, scratch), line_end,
-        !marks_.empty() && (marks_[end] || marks_[end + 1])};
+        !marks_.empty() && (text_[end] == U'\t' || marks_[end] || marks_[end + 1])};
     tags.Prepare(word, keys);
     keep(
         tags.Push(start, word, keys, !marks_.empty() && std::max(marks_[end], marks_[end + 1]) == kSentenceEnd, known));
@@ -84,9 +84,11 @@ void TranslationRun::TranslateNextUnit(const Dictionary& dictionary, bool rules)
     while (end < text_.size() && !EndsAWord(text_[end], end)) ++end;
     if (end >= text_.size()) return std::optional<WordAhead>();
     const bool line_end = text_[end] == U'\n';
-    return std::optional<WordAhead>(
+    std::optional<WordAhead> word(
         {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_, scratch_), line_end,
-         !marks_.empty() && (marks_[end] || marks_[end + 1])});
+         !marks_.empty() && (text_[end] == U'\t' || marks_[end] || marks_[end + 1])});
+    word->word.tab_after = text_[end] == U'\t';
+    return word;
   };
   std::size_t end = 0, next_end = 0;
   const std::optional<WordAhead> word = word_at(position_, end);
@@ -184,7 +186,8 @@ bool TranslationRun::TranslateNextPhrase() {
     if (end >= text_.size()) break;
     const bool line_end = text_[end] == U'\n';
     ahead[count] = {SplitRunWord(std::u32string_view(text_.data() + start, end - start), line_end, options_, scratch_),
-                    line_end, marks_[end] || marks_[end + 1]};
+                    line_end, text_[end] == U'\t' || marks_[end] || marks_[end + 1]};
+    ahead[count].word.tab_after = text_[end] == U'\t';
     ends[count] = end;
     start = end + 1;
   }

@@ -35,6 +35,7 @@ std::size_t TranslatePhrase(const PhraseTable& phrases, Direction direction, std
   }
   const WordAhead& last = ahead[match->words - 1];
   RunRecord& record = batch.Begin(parts[0].before, last.word.after, last.line_end, cores[0]);
+  if (last.word.tab_after) record.separator = Separator::Tab;
   const std::size_t start = batch.values().size();
   batch.values().append(match->value);
   MatchCaseFrom(batch.values(), start, cores[0]);

@@ -25,7 +25,7 @@ namespace parlavo {
 // A word ends at a space or a line feed; a line feed in first place of the
 // (cleaned) text belongs to the first word.
 inline bool EndsAWord(char32_t c, std::size_t position_in_text) {
-  return c == U' ' || (c == U'\n' && position_in_text != 0);
+  return c == U' ' || c == U'\t' || (c == U'\n' && position_in_text != 0);
 }
 // The word a piece looks up: at a line's end, without the CR of a CR LF.
 inline std::u32string_view LookedUpWord(std::u32string_view word, bool line_end) {

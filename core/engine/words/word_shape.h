@@ -10,6 +10,7 @@ namespace parlavo {
 // gives "(parenthesis)", "Precio:" gives "Price:".
 struct RunWord {
   std::u32string_view before, core, after;
+  bool tab_after = false;  // a tab, not a space, ends it: written back after its translation
 };
 RunWord SplitWord(std::u32string_view word, bool keep_punctuation);
 

@@ -70,6 +70,9 @@ const RunCase kRunCases[] = {
      "(hello) World: «sun»; 'hello'   ", 6, 0},
     {"marks alone leave an empty word", "( hola )", Direction::SpanishToEnglish, "( hello )   ", 5, 0},
     {"line break", "hola\r\nmundo", Direction::SpanishToEnglish, "hello\r\nworld   ", 4, 0},
+    // A tab parts two words as a space does, and stays: "hola\tmundo" was one word, found as "hello" alone.
+    {"a tab parts two words and stays", "hola\tmundo\t\tsol", Direction::SpanishToEnglish, "hello\tworld\t\tsun   ", 6,
+     0},
     {"short line-final word is found", "sol\r\nsol", Direction::SpanishToEnglish, "sun\r\nsun   ", 4, 0},
     {"unknown line-final word keeps no CR", "xyz\r\nhola", Direction::SpanishToEnglish, "xyz\r\nhello   ", 4, 1},
     {"a CR before a line's closing quote is the line break's", "mundo\r»\nhola", Direction::SpanishToEnglish,

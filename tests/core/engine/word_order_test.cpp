@@ -55,6 +55,7 @@ const OrderRow kOrderRows[] = {
     {"a pair takes two words only", kEs, false, "casa blanca grande", "white house big"},
     {"edge marks stay where they were", kEs, true, "(casa blanca)", "(white house)"},
     {"never across a kept mark", kEs, true, "casa, blanca", "house, white"},
+    {"never across a tab, which parts fields", kEs, false, "casa\tblanca casa blanca", "house\twhite white house"},
     {"never across a removed mark", kEs, false, "casa, blanca", "house white"},
     {"never across a line end", kEs, false, "casa\nblanca", "house\r\nwhite"},
     {"never across a bracket", kEs, false, "casa (blanca)", "house (white)"},
