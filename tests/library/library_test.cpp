@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/batch_command.h"
+#include "documents/zip_fixture.h"
 #include "test_rows.h"
 #include "test_support.h"
 
@@ -377,6 +378,15 @@ const DocumentRow kDocumentRows[] = {
     {"subtitles", "srt", "", "srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nhola mundo\r\n\r\n", 2},
     {"a web page chosen by its name", "auto", "pagina.HTML", "html", "<title>canción</title><p>hola</p>", 2},
     {"text by its name", "auto", "notes.txt", "text", "<i>hola</i> mundo\n", 3},  // as text, a tag is a word
+    {"markdown", "markdown", "", "markdown", "# Hola\n\n*mundo* `hola`\n",
+     3},  // the space before the code ends an empty word
+    {"an office document by its name", "auto", "carta.docx", "docx",
+     parlavo::test::Zip({{"[Content_Types].xml", "<Types/>"},
+                         {"word/document.xml",
+                          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                          "<w:body><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>hola</w:t></w:r><w:r><w:t> mundo</w:t></w:r>"
+                          "</w:p></w:body></w:document>"}}),
+     2},
 };
 
 class LibraryDocumentTest : public LibraryTest, public ::testing::WithParamInterface<DocumentRow> {};

@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "documents/zip_archive.h"
+#include "documents/zip_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/main_window/main_window.h"
 
@@ -51,6 +53,27 @@ class DocumentTranslationTest : public test::MainWindowTest {
             QStringLiteral("The translation was saved as \u201C%1\u201D.\r\nOpen it now?").arg(Path("page.html"))});
     QVERIFY(fake_.opened.empty());
     QVERIFY(Child<QStatusBar>("StatusBar1")->currentMessage().contains(QStringLiteral("page.html")));
+  }
+
+  // An office document's bytes go whole to its translation: the bold run
+  // follows its word.
+  void translatesAnOfficeDocument() {
+    const std::string open =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:body><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>hola</w:t></w:r><w:r><w:t xml:space=\"preserve\">"
+        " mundo</w:t></w:r></w:p></w:body></w:document>";
+    const std::string document = test::Zip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", open}});
+    test::WriteFile(Path("carta.docx"), QByteArray::fromStdString(document));
+    fake_.files.answers = {Path("carta.docx"), Path("letter.docx")};
+    fake_.messages.answers = {MessageAnswer::No};
+    QVERIFY(TranslateDocument());
+    QCOMPARE(fake_.files.shown[1].FileName, QStringLiteral("carta.en.docx"));
+    std::string body;
+    const Status read = ReadZipMember(test::ReadFile(Path("letter.docx")).toStdString(), "word/document.xml",
+                                      std::size_t{1} << 20, body);
+    QVERIFY2(read.ok(), read.message().c_str());
+    QVERIFY2(body.find("<w:b/></w:rPr><w:t>hello</w:t>") != std::string::npos, body.c_str());
+    QVERIFY2(body.find("world") != std::string::npos, body.c_str());
   }
 
   void opensTheTranslationWhenAsked() {
