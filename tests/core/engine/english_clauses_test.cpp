@@ -131,15 +131,7 @@ const ClauseRow kClauseRows[] = {
     {"a noun's word before a preposition", false, "Trabajo en la casa", "I work in the house"},
 };
 
-RunOptions Options(bool keep_punctuation) {
-  RunOptions options;
-  options.keep_punctuation = keep_punctuation;
-  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
-  auto forms = std::make_shared<WordForms>();
-  EXPECT_TRUE(WordForms::FromBytes(kForms, *forms).ok());
-  options.forms = std::move(forms);
-  return options;
-}
+RunOptions Options(bool keep_punctuation) { return test::RuleOptions(kClasses, kForms, keep_punctuation); }
 
 class ClauseTest : public ::testing::TestWithParam<ClauseRow> {};
 

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/status.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_classes.h"
+#include "dictionary/word_forms.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "reference/translation_run.h"
@@ -31,6 +35,20 @@ std::u32string Streamed(StreamedRun& run, std::u32string_view text, NextSize siz
   }
   run.Finish(piece);
   return output + piece;
+}
+
+// A rule's table's options: its fixture's word classes and, unless empty,
+// its word forms, which must read.
+inline RunOptions RuleOptions(std::string_view classes, std::string_view forms, bool keep_punctuation) {
+  RunOptions options;
+  options.keep_punctuation = keep_punctuation;
+  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(classes));
+  if (forms.empty()) return options;
+  auto read = std::make_shared<WordForms>();
+  const Status status = WordForms::FromBytes(forms, *read);
+  EXPECT_TRUE(status.ok()) << status.message();
+  options.forms = std::move(read);
+  return options;
 }
 
 // `expected` from every run, the streamed run's pieces counted as the

@@ -113,16 +113,7 @@ const QuestionRow kObjectPronounRows[] = {
 
 class QuestionTest : public ::testing::TestWithParam<QuestionRow> {
  protected:
-  static RunOptions Options(bool keep_punctuation) {
-    RunOptions options;
-    options.keep_punctuation = keep_punctuation;
-    options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
-    auto forms = std::make_shared<WordForms>();
-    const Status status = WordForms::FromBytes(kForms, *forms);
-    EXPECT_TRUE(status.ok()) << status.message();
-    options.forms = std::move(forms);
-    return options;
-  }
+  static RunOptions Options(bool keep_punctuation) { return test::RuleOptions(kClasses, kForms, keep_punctuation); }
   const Dictionary dictionary_ = test::DictionaryOf(kDictionary);
 };
 

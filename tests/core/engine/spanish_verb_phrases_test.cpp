@@ -257,15 +257,7 @@ const VerbPhraseRow kVerbPhraseRows[] = {
 };
 
 RunOptions Options(bool keep_punctuation, bool with_forms) {
-  RunOptions options;
-  options.keep_punctuation = keep_punctuation;
-  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
-  if (with_forms) {
-    auto forms = std::make_shared<WordForms>();
-    EXPECT_TRUE(WordForms::FromBytes(kForms, *forms).ok());
-    options.forms = std::move(forms);
-  }
-  return options;
+  return test::RuleOptions(kClasses, with_forms ? kForms : "", keep_punctuation);
 }
 
 class VerbPhraseTest : public ::testing::TestWithParam<VerbPhraseRow> {};

@@ -94,12 +94,7 @@ const PersonRow kPersonRows[] = {
 };
 
 RunOptions Options(bool keep_punctuation, bool phrases) {
-  RunOptions options;
-  options.keep_punctuation = keep_punctuation;
-  options.classes = std::make_shared<const WordClasses>(WordClasses::FromBytes(kClasses));
-  auto forms = std::make_shared<WordForms>();
-  EXPECT_TRUE(WordForms::FromBytes(kForms, *forms).ok());
-  options.forms = std::move(forms);
+  RunOptions options = test::RuleOptions(kClasses, kForms, keep_punctuation);
   if (phrases)
     options.phrases = std::make_shared<const PhraseTable>(PhraseTable::FromBytes("casa blanca:white house\r\n"));
   return options;
