@@ -39,12 +39,7 @@ class OfficeOpenXmlTest : public test::DocumentCommand {
         "es casa n f sg\nes blanca adj\nes grande adj\nen house n\nen white adj\nen big adj\n");
   }
 
-  std::string Member(const std::string& name) {
-    std::string bytes;
-    const Status read = ReadZipMember(out_.str(), name, kLargestMember, bytes);
-    EXPECT_TRUE(read.ok()) << read.message();
-    return bytes;
-  }
+  std::string Member(const std::string& name) { return test::ZipMember(out_.str(), name); }
 };
 
 struct DocxRow {

@@ -49,12 +49,7 @@ class OpenDocumentTest : public test::DocumentCommand {
   }
 
   // The command on the archive, to standard output; the member of what it wrote.
-  std::string Member(const std::string& name) {
-    std::string bytes;
-    const Status read = ReadZipMember(out_.str(), name, kLargestMember, bytes);
-    EXPECT_TRUE(read.ok()) << read.message();
-    return bytes;
-  }
+  std::string Member(const std::string& name) { return test::ZipMember(out_.str(), name); }
 };
 
 struct OdtRow {

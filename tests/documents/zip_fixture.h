@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "documents/zip_archive.h"
+
 namespace parlavo::test {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
@@ -33,6 +35,14 @@ inline std::string Zip(const Members& members) {
   zip_source_close(buffer);
   zip_source_free(buffer);
   return bytes;
+}
+
+// A member of an archive a translation wrote, of at most a megabyte; where
+// it cannot be read, what says why, which no expected member equals.
+inline std::string ZipMember(const std::string& archive, const std::string& name) {
+  std::string bytes;
+  const Status read = ReadZipMember(archive, name, std::size_t{1} << 20, bytes);
+  return read.ok() ? bytes : "<unreadable: " + read.message() + ">";
 }
 
 }  // namespace parlavo::test

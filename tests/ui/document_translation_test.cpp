@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "documents/zip_archive.h"
 #include "documents/zip_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/main_window/main_window.h"
@@ -68,10 +67,7 @@ class DocumentTranslationTest : public test::MainWindowTest {
     fake_.messages.answers = {MessageAnswer::No};
     QVERIFY(TranslateDocument());
     QCOMPARE(fake_.files.shown[1].FileName, QStringLiteral("carta.en.docx"));
-    std::string body;
-    const Status read = ReadZipMember(test::ReadFile(Path("letter.docx")).toStdString(), "word/document.xml",
-                                      std::size_t{1} << 20, body);
-    QVERIFY2(read.ok(), read.message().c_str());
+    const std::string body = test::ZipMember(test::ReadFile(Path("letter.docx")).toStdString(), "word/document.xml");
     QVERIFY2(body.find("<w:b/></w:rPr><w:t>hello</w:t>") != std::string::npos, body.c_str());
     QVERIFY2(body.find("world") != std::string::npos, body.c_str());
   }
