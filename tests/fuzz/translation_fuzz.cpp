@@ -20,6 +20,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/phrase_table.h"
 #include "dictionary/word_forms.h"
+#include "dictionary/word_senses.h"
 #include "engine/parallel_run.h"
 #include "engine/streamed_run.h"
 #include "engine/word_places.h"
@@ -27,6 +28,17 @@
 #include "reference/linear_cascade.h"
 #include "reference/translation_run.h"
 #include "text/decoding.h"
+
+constexpr const char* kSenses =
+    "parlavo word senses 1\n"
+    "technical en system file files\n"
+    "technical es sistema archivo archivos\n"
+    "en-es house/houses casa/casas *\n"
+    "en-es house/houses hogar/hogares home <the >of\n"
+    "es-en casa/casas house/houses *\n"
+    "es-en casa/casas home/homes en <la\n"
+    "es-en blanca/blancas white/- *\n"
+    "es-en blanca/blancas blank/- >page\n";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
@@ -55,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.classes = std::make_shared<const parlavo::WordClasses>(parlavo::WordClasses::FromBytes(class_bytes));
   auto forms = std::make_shared<parlavo::WordForms>();
   if (parlavo::WordForms::FromBytes(form_bytes, *forms).ok()) options.forms = std::move(forms);
+  // The sense the sentence needs, over the words the seeds' dictionaries hold.
+  auto senses = std::make_shared<parlavo::WordSenses>();
+  if (!parlavo::WordSenses::FromBytes(kSenses, *senses).ok()) __builtin_trap();
+  options.senses = std::move(senses);
   parlavo::TranslationRun whole;
   whole.Start(text, direction, options);
   whole.TranslateAll(dictionary);
